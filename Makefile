@@ -1,0 +1,33 @@
+# The README's two commands: `make run` and `make test`. Each installs what is
+# missing, configures and builds in build/, then starts the program or runs
+# every test.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test deps build configure format clean
+
+run: build
+	@if [ -x $(BUILD_DIR)/bin/an1x-splicor ]; then \
+		$(BUILD_DIR)/bin/an1x-splicor; \
+	else \
+		$(BUILD_DIR)/bin/an1x-breed --help; \
+	fi
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+format: configure
+	cmake --build $(BUILD_DIR) --target format
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,30 @@
+#include "bank/ErrorReport.h"
+
+#include <iostream>
+#include <utility>
+
+namespace an1x {
+namespace {
+
+void WriteToStandardError(const std::string& message) {
+    std::cerr << message << '\n';
+}
+
+ErrorReporter& CurrentReporter() {
+    static ErrorReporter reporter = WriteToStandardError;
+    return reporter;
+}
+
+} // namespace
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
+    if (!reporter)
+        reporter = WriteToStandardError;
+    return std::exchange(CurrentReporter(), std::move(reporter));
+}
+
+void ReportError(const std::string& message) {
+    CurrentReporter()(message);
+}
+
+} // namespace an1x

@@ -1,0 +1,65 @@
+#include "breeding/BreedingRun.h"
+
+#include "breeding/SoundCrossing.h"
+
+#include <numeric>
+#include <utility>
+
+namespace an1x {
+namespace {
+
+constexpr int kDisperseSwaps = 256;
+
+ParentSound ParentAt(const CAN1xEditDoc& bank, int slot) {
+    return {bank.Sound(slot), bank.Supplement(slot)};
+}
+
+bool IsPosition(int position) {
+    return position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
+}
+
+std::uint32_t ShuffleIndex(RandomSource& random) {
+    return random.R15() % bankfile::kSlotCount;
+}
+
+} // namespace
+
+void ResetOrder(PopulationOrder& order) {
+    std::iota(order.begin(), order.end(), 0);
+}
+
+bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
+              const PopulationOrder& order2, BreedingFlags& flags, int selected1, int selected2,
+              bool adjustPitch, RandomSource& random) {
+    if (flags.bank1Loaded != 1 || flags.bank2Loaded != 1)
+        return false;
+    const bool classic = flags.chemical == 0;
+    if (classic && !(IsPosition(selected1) && IsPosition(selected2)))
+        return false;
+
+    for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i) {
+        const int slot1 = order1[classic ? selected1 : i];
+        const int slot2 = order2[classic ? selected2 : i];
+        BreedSound(ParentAt(banks.bank1, slot1), ParentAt(banks.bank2, slot2),
+                   {banks.offspring.Sound(i), banks.offspring.Supplement(i)}, adjustPitch, random);
+    }
+    for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
+        banks.offspring.ExtensionA(i).fill(0);
+    flags.generated = 1;
+    return true;
+}
+
+int Disperse(PopulationOrder& order, int selected, RandomSource& random) {
+    for (int swap = 0; swap < kDisperseSwaps; ++swap) {
+        const auto a = static_cast<int>(ShuffleIndex(random));
+        const auto b = static_cast<int>(ShuffleIndex(random));
+        std::swap(order[a], order[b]);
+        if (a == selected)
+            selected = b;
+        else if (b == selected)
+            selected = a;
+    }
+    return selected;
+}
+
+} // namespace an1x

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+
+// Map of the 1104-byte sound record as far as breeding treats its areas differently.
+namespace an1x::sound {
+
+// Bytes 0-103 hold the name (0-9) and the settings common to the sound.
+inline constexpr std::size_t kCommonBegin = 0;
+inline constexpr std::size_t kCommonEnd = 104;
+// Copied from parent 1; decides, with parent 2's, how the halves are paired.
+inline constexpr std::size_t kModeByte = 11;
+
+// Four blocks of 192 bytes, mixed position by position.
+inline constexpr std::size_t kBlocksBegin = 104;
+inline constexpr std::size_t kBlocksEnd = 872;
+
+// Two halves of 116 bytes; parent 2's halves may be swapped or doubled.
+inline constexpr std::size_t kHalfSize = 116;
+inline constexpr std::size_t kHalfABegin = 872;
+inline constexpr std::size_t kHalfBBegin = kHalfABegin + kHalfSize;
+
+// Offsets within each half of the two pitch bytes that Adjust Pitch snaps.
+inline constexpr std::size_t kPitchOffsets[] = {24, 33};
+
+} // namespace an1x::sound

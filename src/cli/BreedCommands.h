@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+#include <ostream>
+
+namespace an1x::cli {
+
+// Each runs one command whose operands have been counted; returns the exit code.
+int RunList(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunClassic(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunChemical(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+} // namespace an1x::cli

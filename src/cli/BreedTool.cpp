@@ -1,0 +1,88 @@
+#include "cli/BreedTool.h"
+
+#include "bank/ErrorReport.h"
+#include "cli/BreedCommands.h"
+
+#include <functional>
+#include <map>
+
+namespace an1x::cli {
+namespace {
+
+using Runner = std::function<int(const CommandLine&, std::ostream&, std::ostream&)>;
+
+struct Command {
+    std::size_t operandCount;
+    bool needsOutput;
+    Runner run;
+};
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands{
+        {"list", {1, false, RunList}},
+        {"info", {1, false, RunInfo}},
+        {"classic", {4, true, RunClassic}},
+        {"chemical", {2, true, RunChemical}},
+    };
+    return commands;
+}
+
+// Checks what the parser cannot know: the command, its operands and -o.
+std::string CheckCommand(const CommandLine& line) {
+    const auto found = Commands().find(line.command);
+    if (found == Commands().end())
+        return "unknown command " + line.command;
+    const Command& command = found->second;
+    if (line.operands.size() != command.operandCount)
+        return line.command + " takes " + std::to_string(command.operandCount) + " operands";
+    if (command.needsOutput != line.output.has_value())
+        return command.needsOutput ? line.command + " needs -o OUT"
+                                   : line.command + " takes no -o";
+    if (line.command == "classic" &&
+        !(ParsePosition(line.operands[1]) && ParsePosition(line.operands[3])))
+        return "positions are list positions from 1 to 128";
+    if (line.command != "chemical" && (line.disperse1 || line.disperse2))
+        return "--disperse1 and --disperse2 belong to chemical";
+    return {};
+}
+
+int UsageError(std::ostream& err, const std::string& problem) {
+    err << "an1x-breed: " << problem << '\n';
+    PrintUsage(err);
+    return kExitUsage;
+}
+
+} // namespace
+
+void PrintUsage(std::ostream& stream) {
+    stream << "usage:\n"
+              "  an1x-breed list BANK\n"
+              "  an1x-breed info BANK\n"
+              "  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] [--seed N]\n"
+              "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
+              "                      [--no-pitch] [--seed N]\n"
+              "\n"
+              "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
+              "default 1) sets the random start value; 1 breeds what the desktop program does.\n";
+}
+
+int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        PrintUsage(out);
+        return kExitSuccess;
+    }
+    std::string problem;
+    const std::optional<CommandLine> line = ParseCommandLine(args, problem);
+    if (!line)
+        return UsageError(err, problem);
+    if (problem = CheckCommand(*line); !problem.empty())
+        return UsageError(err, problem);
+
+    // This tool prints each failure itself, with its path and reason.
+    const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
+    const int code = Commands().at(line->command).run(*line, out, err);
+    SetErrorReporter(previous);
+    return code;
+}
+
+} // namespace an1x::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace an1x::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs one an1x-breed call from a fresh start: new documents, the random
+// source in its start state, identity orders. `args` excludes the program
+// name. Returns the exit code.
+int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+void PrintUsage(std::ostream& stream);
+
+} // namespace an1x::cli

@@ -1,0 +1,72 @@
+#include "cli/CommandLine.h"
+
+#include "bank/BankFormat.h"
+
+#include <charconv>
+
+namespace an1x::cli {
+namespace {
+
+template <typename Number> std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<int> ParsePosition(const std::string& text) {
+    const std::optional<int> position = ParseNumber<int>(text);
+    if (!position || *position < 1 || *position > static_cast<int>(bankfile::kSlotCount))
+        return std::nullopt;
+    return position;
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    if (args.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    CommandLine line;
+    line.command = args.front();
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
+                                word == "--disperse2";
+        if (takesValue && i + 1 >= args.size()) {
+            error = word + " needs a value";
+            return std::nullopt;
+        }
+        if (word == "-o") {
+            line.output = args[++i];
+        } else if (word == "--no-pitch") {
+            line.adjustPitch = false;
+        } else if (word == "--seed") {
+            const auto seed = ParseNumber<std::uint64_t>(args[++i]);
+            if (!seed) {
+                error = "--seed takes a number from 0 to 18446744073709551615";
+                return std::nullopt;
+            }
+            line.seed = *seed;
+        } else if (word == "--disperse1" || word == "--disperse2") {
+            const auto position = ParsePosition(args[++i]);
+            if (!position) {
+                error = word + " takes a list position from 1 to 128";
+                return std::nullopt;
+            }
+            (word == "--disperse1" ? line.disperse1 : line.disperse2) = position;
+        } else if (word.size() > 1 && word.front() == '-') {
+            error = "unknown option " + word;
+            return std::nullopt;
+        } else {
+            line.operands.push_back(word);
+        }
+    }
+    return line;
+}
+
+} // namespace an1x::cli

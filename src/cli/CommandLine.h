@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace an1x::cli {
+
+// The words of one an1x-breed call, sorted into operands and options.
+struct CommandLine {
+    std::string command;
+    std::vector<std::string> operands;
+    std::optional<std::string> output;
+    bool adjustPitch = true;
+    std::uint64_t seed = 1;
+    std::optional<int> disperse1; // list positions, 1 to 128
+    std::optional<int> disperse2;
+};
+
+// Sorts `args` (without the program name). Returns nothing and sets `error`
+// for an unknown option, a missing option value or a value out of range.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+
+// A list position as the user writes it, "1" to "128".
+std::optional<int> ParsePosition(const std::string& text);
+
+} // namespace an1x::cli

@@ -1,0 +1,63 @@
+#include "BankFixtures.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace an1x::test {
+
+using namespace bankfile;
+
+Bytes MakeBankFile(int soundCount, bool withExtensions, Byte flavour) {
+    const std::size_t size = AnnouncedFileSize(static_cast<std::size_t>(soundCount), withExtensions);
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<Byte>((i * 31 + flavour * 97 + i / 251) & 0xFF);
+    bytes[kSoundCountOffset] = static_cast<Byte>(soundCount);
+    bytes[kExtensionFlagOffset] = withExtensions ? kExtensionsPresent : 0x00;
+    return bytes;
+}
+
+std::size_t SoundOffset(int slot) {
+    return kFirstSoundOffset + static_cast<std::size_t>(slot) * kSoundSize;
+}
+
+TempDir::TempDir() {
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() /
+            ("an1x-test-" + std::to_string(device()) + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempDir::Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ReportRecorder::ReportRecorder()
+    : previous_(SetErrorReporter([this](const std::string& message) {
+          messages_.push_back(message);
+      })) {}
+
+ReportRecorder::~ReportRecorder() {
+    SetErrorReporter(previous_);
+}
+
+} // namespace an1x::test

@@ -1,0 +1,16 @@
+# Regenerates the demo banks into a scratch folder and fails when the copies
+# in examples/ differ, so the shipped files always match their generator.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "make-demo-banks failed")
+endif()
+file(GLOB made RELATIVE ${WORK} ${WORK}/*.an1)
+foreach(name IN LISTS made)
+    file(SHA256 ${WORK}/${name} fresh)
+    file(SHA256 ${EXAMPLES}/${name} shipped)
+    if(NOT fresh STREQUAL shipped)
+        message(FATAL_ERROR "examples/${name} is out of date: run the demo-banks target")
+    endif()
+endforeach()

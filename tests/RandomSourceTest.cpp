@@ -1,0 +1,50 @@
+#include "breeding/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+namespace an1x {
+namespace {
+
+// Expected values worked out from the two recurrences: start S = 1, one R15
+// thrown away (low word 22695478), then the draws below.
+TEST(RandomSource, startStateThrowsOneR15Away) {
+    EXPECT_EQ(RandomSource().State(), 22695478u);
+}
+
+TEST(RandomSource, firstR15ValuesFromStart) {
+    RandomSource random;
+    EXPECT_EQ(random.R15(), 130u);
+    EXPECT_EQ(random.R15(), 10982u);
+    EXPECT_EQ(random.R15(), 1090u);
+    EXPECT_EQ(random.State(), 71484141u);
+}
+
+TEST(RandomSource, firstR31ValuesFromStart) {
+    RandomSource random;
+    EXPECT_EQ(random.R31(), 1410184549u);
+    EXPECT_EQ(random.R31(), 672584604u);
+    EXPECT_EQ(random.R31(), 1915668986u);
+    EXPECT_EQ(random.State(), 17451107683973251821u);
+}
+
+TEST(RandomSource, outputsShareTheLowWordAndR15KeepsTheHighWord) {
+    RandomSource random;
+    EXPECT_EQ(random.R15(), 130u);
+    EXPECT_EQ(random.R31(), 814966984u);
+    const std::uint64_t highWord = random.State() >> 32;
+    EXPECT_EQ(random.R15(), 8068u);
+    EXPECT_EQ(random.State() >> 32, highWord);
+    EXPECT_EQ(random.R31(), 299976309u);
+}
+
+TEST(RandomSource, startValueReplacesOne) {
+    RandomSource fromOne(1);
+    RandomSource fromSeven(7);
+    EXPECT_EQ(RandomSource(1).State(), RandomSource().State());
+    EXPECT_NE(fromOne.R31(), fromSeven.R31());
+    RandomSource largest(UINT64_MAX);
+    EXPECT_EQ(largest.State() >> 32, 0xFFFF'FFFFu);
+}
+
+} // namespace
+} // namespace an1x
