@@ -28,14 +28,18 @@ struct BankTheme {
 };
 
 const BankTheme kThemes[] = {
-    {"demo-keys-and-pads.an1", "SPLICDEMO1", 11,
+    {"demo-keys-and-pads.an1",
+     "SPLICDEMO1",
+     11,
      {"Warm", "Icy", "Soft", "Dusty", "Amber", "Pale", "Deep", "Slow"},
-     {"Pad", "Keys", "Choir", "Bell", "Strng", "Organ", "Glass", "Haze", "Tine", "Harp",
-      "Air", "Mist", "Reed", "Veil", "Drift", "Hymn"}},
-    {"demo-bass-and-leads.an1", "SPLICDEMO2", 23,
+     {"Pad", "Keys", "Choir", "Bell", "Strng", "Organ", "Glass", "Haze", "Tine", "Harp", "Air",
+      "Mist", "Reed", "Veil", "Drift", "Hymn"}},
+    {"demo-bass-and-leads.an1",
+     "SPLICDEMO2",
+     23,
      {"Fat", "Acid", "Hard", "Dirty", "Sharp", "Wide", "Sub", "Hot"},
-     {"Bass", "Lead", "Saw", "Sync", "Pluck", "Zap", "Growl", "Buzz", "Reso", "Wire",
-      "Snap", "Squar", "Hook", "Riff", "Bite", "Grit"}},
+     {"Bass", "Lead", "Saw", "Sync", "Pluck", "Zap", "Growl", "Buzz", "Reso", "Wire", "Snap",
+      "Squar", "Hook", "Riff", "Bite", "Grit"}},
 };
 
 Byte Below(RandomSource& random, unsigned limit) {
@@ -43,8 +47,8 @@ Byte Below(RandomSource& random, unsigned limit) {
 }
 
 void WriteName(SoundRecord& sound, const BankTheme& theme, int slot) {
-    const std::string name = std::string(theme.adjectives[slot % 8]) + " " +
-                             theme.nouns[(slot / 8) % 16];
+    const std::string name =
+        std::string(theme.adjectives[slot % 8]) + " " + theme.nouns[(slot / 8) % 16];
     std::memset(sound.data(), ' ', bankfile::kNameSize);
     std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
 }

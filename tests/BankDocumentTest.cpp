@@ -1,10 +1,8 @@
+#include "BankFixtures.h"
 #include "bank/CAN1xEditDoc.h"
 
-#include "BankFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace an1x {
@@ -58,7 +56,8 @@ TEST_F(BankDocument, loadSetsTheTwoHeaderBytesAndSaveWritesThem) {
     const Bytes saved = SaveAndRead();
     ASSERT_EQ(saved.size(), withoutFlag.size() + kExtensionsSize);
     EXPECT_EQ(saved[kExtensionFlagOffset], kExtensionsPresent);
-    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kExtensionFlagOffset, withoutFlag.begin()));
+    EXPECT_TRUE(
+        std::equal(saved.begin(), saved.begin() + kExtensionFlagOffset, withoutFlag.begin()));
     EXPECT_TRUE(std::equal(saved.begin() + kExtensionFlagOffset + 1,
                            saved.begin() + static_cast<std::ptrdiff_t>(withoutFlag.size()),
                            withoutFlag.begin() + kExtensionFlagOffset + 1));
@@ -82,7 +81,8 @@ TEST_F(BankDocument, shortBankFillsItsSlotsAndKeepsTheRest) {
     const Bytes shortBank = MakeBankFile(64, true, 9);
     ASSERT_EQ(doc->Load(Write("short.an1", shortBank)), 1);
     EXPECT_EQ(doc->Contents().soundCount, 128);
-    EXPECT_EQ(0, std::memcmp(doc->Sound(63).data(), shortBank.data() + SoundOffset(63), kSoundSize));
+    EXPECT_EQ(0,
+              std::memcmp(doc->Sound(63).data(), shortBank.data() + SoundOffset(63), kSoundSize));
     for (int slot = 64; slot < 128; ++slot) {
         ASSERT_EQ(doc->Sound(slot), earlier.sounds[slot]);
         ASSERT_EQ(doc->Supplement(slot), earlier.supplement[slot]);

@@ -9,7 +9,8 @@ namespace an1x::test {
 using namespace bankfile;
 
 Bytes MakeBankFile(int soundCount, bool withExtensions, Byte flavour) {
-    const std::size_t size = AnnouncedFileSize(static_cast<std::size_t>(soundCount), withExtensions);
+    const std::size_t size =
+        AnnouncedFileSize(static_cast<std::size_t>(soundCount), withExtensions);
     Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<Byte>((i * 31 + flavour * 97 + i / 251) & 0xFF);
@@ -43,7 +44,8 @@ std::vector<std::string> TempDir::Entries() const {
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadBytes(const std::filesystem::path& path) {
@@ -52,9 +54,8 @@ Bytes ReadBytes(const std::filesystem::path& path) {
 }
 
 ReportRecorder::ReportRecorder()
-    : previous_(SetErrorReporter([this](const std::string& message) {
-          messages_.push_back(message);
-      })) {}
+    : previous_(
+          SetErrorReporter([this](const std::string& message) { messages_.push_back(message); })) {}
 
 ReportRecorder::~ReportRecorder() {
     SetErrorReporter(previous_);

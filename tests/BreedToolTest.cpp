@@ -1,13 +1,163 @@
 #include "cli/BreedTool.h"
 
 #include "BankFixtures.h"
+#include "bank/ListEntry.h"
+#include "breeding/BreedingRun.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
-
+#include <memory>
 #include <sstream>
 
 namespace an1x::cli {
 namespace {
-TEST(BreedTool, placeholder) { SUCCEED(); }
+
+using namespace test;
+
+class BreedTool : public testing::Test {
+protected:
+    void SetUp() override {
+        Bytes first = MakeBankFile(128, true, 3);
+        std::memcpy(first.data() + SoundOffset(0), "Glass Bell", 10);
+        std::memcpy(first.data() + SoundOffset(1), "Two\nLines\0", 10);
+        WriteBytes(dir.File("one.an1"), first);
+        WriteBytes(dir.File("two.an1"), MakeBankFile(128, true, 200));
+    }
+
+    int Run(std::vector<std::string> args) {
+        out.str({});
+        err.str({});
+        return RunBreedTool(args, out, err);
+    }
+
+    std::string File(const std::string& name) const { return dir.File(name).string(); }
+
+    // The offspring bank the desktop program would save after the same steps.
+    Bytes Bred(bool chemical, int selected1, int selected2, bool adjustPitch,
+               std::uint64_t seed = 1, int disperse1 = kNoSelection) {
+        auto bank1 = std::make_unique<CAN1xEditDoc>();
+        auto bank2 = std::make_unique<CAN1xEditDoc>();
+        auto offspring = std::make_unique<CAN1xEditDoc>();
+        EXPECT_EQ(bank1->Load(File("one.an1")) & offspring->Load(File("one.an1")) &
+                      bank2->Load(File("two.an1")),
+                  1);
+        PopulationOrder order1{};
+        PopulationOrder order2{};
+        ResetOrder(order1);
+        ResetOrder(order2);
+        RandomSource random(seed);
+        BreedingFlags flags{0, chemical ? 1 : 0, 1, 1};
+        if (disperse1 != kNoSelection)
+            Disperse(order1, disperse1, random);
+        Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
+                 adjustPitch, random);
+        EXPECT_EQ(offspring->Save(File("expected.an1")), 1);
+        return ReadBytes(dir.File("expected.an1"));
+    }
+
+    TempDir dir;
+    ReportRecorder reports;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(BreedTool, listPrintsTheEntriesAsTheWindowShowsThem) {
+    ASSERT_EQ(Run({"list", File("one.an1")}), kExitSuccess);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> entries;
+    while (std::getline(lines, line))
+        entries.push_back(line);
+    ASSERT_EQ(entries.size(), 128u);
+    EXPECT_EQ(entries[0], "1    Glass Bell");
+    EXPECT_EQ(entries[1], "2    Two.Lines");
+    EXPECT_EQ(entries[127].substr(0, 5), "128  ");
+}
+
+TEST_F(BreedTool, infoShowsTheHeaderAsOnDiskAndTheTrailingBytes) {
+    Bytes bytes = MakeBankFile(64, false, 3);
+    bytes.insert(bytes.end(), {0xDE, 0xAD});
+    WriteBytes(dir.File("short.an1"), bytes);
+    ASSERT_EQ(Run({"info", File("short.an1")}), kExitSuccess);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("sound count:    64\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("(no extension sections)"), std::string::npos) << text;
+    EXPECT_NE(text.find("file size:      " + std::to_string(bytes.size())), std::string::npos);
+    EXPECT_NE(text.find("after the last section: 2 bytes, starting DE AD"), std::string::npos)
+        << text;
+}
+
+TEST_F(BreedTool, classicBreedsWhatTheDesktopProgramBreeds) {
+    EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1")}),
+              kExitSuccess);
+    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true));
+
+    EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
+                   "--no-pitch", "--seed", "18446744073709551615"}),
+              kExitSuccess);
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, false, UINT64_MAX));
+}
+
+TEST_F(BreedTool, chemicalDispersesThenBreedsPositionByPosition) {
+    EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "--disperse1", "10", "-o",
+                   File("o.an1")}),
+              kExitSuccess);
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(true, kNoSelection, kNoSelection, true, 1, 9));
+    EXPECT_NE(ReadBytes(dir.File("o.an1")), Bred(true, kNoSelection, kNoSelection, true));
+}
+
+TEST_F(BreedTool, usageErrorsExitWithTwoAndPrintTheUsage) {
+    const std::vector<std::vector<std::string>> calls = {
+        {},
+        {"breed"},
+        {"list"},
+        {"list", "a", "b"},
+        {"classic", "a", "0", "b", "1", "-o", "o"},
+        {"classic", "a", "1", "b", "129", "-o", "o"},
+        {"classic", "a", "x", "b", "1", "-o", "o"},
+        {"classic", "a", "1", "b", "1"},
+        {"chemical", "a", "b", "-o"},
+        {"chemical", "a", "b", "-o", "o", "--seed", "-1"},
+        {"chemical", "a", "b", "-o", "o", "--seed", "18446744073709551616"},
+        {"chemical", "a", "b", "-o", "o", "--disperse2", "200"},
+        {"chemical", "a", "b", "-o", "o", "--pitch"},
+        {"classic", "a", "1", "b", "1", "-o", "o", "--disperse1", "3"},
+        {"list", "a", "-o", "o"},
+    };
+    for (const auto& call : calls) {
+        EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
+        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
+    const Bytes existing(100, 0x5A);
+    WriteBytes(dir.File("o.an1"), existing);
+    WriteBytes(dir.File("cut.an1"), Bytes(500, 1));
+
+    EXPECT_EQ(Run({"classic", File("one.an1"), "1", File("cut.an1"), "1", "-o", File("o.an1")}),
+              kExitFileError);
+    EXPECT_EQ(err.str(), "an1x-breed: " + File("cut.an1") +
+                             ": Error Opening File (file ends inside the slot table)\n");
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
+
+    EXPECT_EQ(Run({"chemical", File("missing.an1"), File("two.an1"), "-o", File("o.an1")}),
+              kExitFileError);
+    EXPECT_EQ(err.str(), "an1x-breed: " + File("missing.an1") +
+                             ": Error Opening File (No such file or directory)\n");
+
+    const std::string badOut = File("no-such-folder/o.an1");
+    EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "-o", badOut}), kExitFileError);
+    EXPECT_EQ(err.str(),
+              "an1x-breed: " + badOut + ": Error Opening File (No such file or directory)\n");
+
+    EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
+    EXPECT_TRUE(reports.Messages().empty()) << "the tool prints its own error line";
+}
+
 } // namespace
 } // namespace an1x::cli

@@ -3,9 +3,8 @@
 #include "BankFixtures.h"
 #include "breeding/SoundCrossing.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace an1x {

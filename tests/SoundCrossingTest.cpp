@@ -3,7 +3,6 @@
 #include "breeding/SoundLayout.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace an1x {
@@ -71,9 +70,9 @@ TEST(MixByte, reducesOneR31ModuloTheRangeSize) {
 }
 
 TEST(SnapPitch, movesToTheNearestStepOnTheSideOfForty) {
-    const std::pair<int, int> cases[] = {{40, 40}, {45, 40}, {51, 40}, {52, 52}, {63, 52},
-                                         {64, 64}, {39, 40}, {29, 40}, {28, 28}, {27, 28},
-                                         {0, 4},   {255, 244}};
+    const std::pair<int, int> cases[] = {{40, 40}, {45, 40}, {51, 40}, {52, 52},
+                                         {63, 52}, {64, 64}, {39, 40}, {29, 40},
+                                         {28, 28}, {27, 28}, {0, 4},   {255, 244}};
     for (const auto& [in, out] : cases) {
         Byte value = static_cast<Byte>(in);
         SnapPitch(value);
@@ -146,15 +145,12 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
     expectSide(sound::kHalfBBegin, c.halfBMeetsB);
 }
 
-INSTANTIATE_TEST_SUITE_P(ModeTable, HalfPairing,
-                         testing::Values(PairingCase{1, 2, true, false},
-                                         PairingCase{2, 1, true, false},
-                                         PairingCase{3, 1, false, false},
-                                         PairingCase{3, 2, true, true},
-                                         PairingCase{0, 0, false, true},
-                                         PairingCase{1, 1, false, true},
-                                         PairingCase{2, 3, false, true},
-                                         PairingCase{3, 3, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    ModeTable, HalfPairing,
+    testing::Values(PairingCase{1, 2, true, false}, PairingCase{2, 1, true, false},
+                    PairingCase{3, 1, false, false}, PairingCase{3, 2, true, true},
+                    PairingCase{0, 0, false, true}, PairingCase{1, 1, false, true},
+                    PairingCase{2, 3, false, true}, PairingCase{3, 3, false, true}));
 
 TEST(BreedSound, adjustPitchLeavesOnlyStepsOfTwelveAroundForty) {
     auto parent1 = Filled(0, 0);

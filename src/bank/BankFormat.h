@@ -28,7 +28,8 @@ inline constexpr std::size_t kExtensionFlagOffset = kHeaderBytesOffset + kHeader
 inline constexpr std::size_t kSlotTableRecordSize = 70;
 inline constexpr std::size_t kSlotTableOffset = kHeaderSize;
 inline constexpr std::size_t kSlotTrailerSize = 28;
-inline constexpr std::size_t kSlotTrailerOffset = kSlotTableOffset + kSlotCount * kSlotTableRecordSize;
+inline constexpr std::size_t kSlotTrailerOffset =
+    kSlotTableOffset + kSlotCount * kSlotTableRecordSize;
 
 inline constexpr std::size_t kSoundSize = 1104;
 inline constexpr std::size_t kSupplementSize = 70;
@@ -48,7 +49,8 @@ inline constexpr std::size_t kNameBufferSize = 12;
 
 // What one announced sound adds to the file without and with the extensions.
 inline constexpr std::size_t kBytesPerSound = kSoundSize + kSupplementSize;
-inline constexpr std::size_t kExtensionBytesPerSound = kExtensionASize + kExtensionBSize + kExtensionCSize;
+inline constexpr std::size_t kExtensionBytesPerSound =
+    kExtensionASize + kExtensionBSize + kExtensionCSize;
 
 // Size of a file that announces `soundCount` sounds.
 constexpr std::size_t AnnouncedFileSize(std::size_t soundCount, bool withExtensions) {

@@ -33,7 +33,8 @@ void MixHalf(const SoundRecord& parent1, std::size_t ownHalf, const SoundRecord&
     for (std::size_t j = 0; j < sound::kHalfSize; ++j) {
         Byte& out = child[ownHalf + j];
         out = MixByte(parent1[ownHalf + j], parent2[pairedHalf + j], random);
-        if (adjustPitch && std::ranges::find(sound::kPitchOffsets, j) != std::end(sound::kPitchOffsets))
+        if (adjustPitch &&
+            std::ranges::find(sound::kPitchOffsets, j) != std::end(sound::kPitchOffsets))
             SnapPitch(out);
     }
 }

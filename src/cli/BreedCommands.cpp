@@ -11,6 +11,15 @@
 namespace an1x::cli {
 namespace {
 
+// A name byte that is a control character would break the one-entry-a-line
+// output that scripts rely on, so it is shown as a dot.
+std::string Printable(std::string entry) {
+    for (char& c : entry)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '.';
+    return entry;
+}
+
 int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
     err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
     return kExitFileError;
@@ -64,7 +73,7 @@ int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!bank->Load(path))
         return FileError(err, path, bank->LastError());
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
-        out << ListEntryText(*bank, slot) << '\n';
+        out << Printable(ListEntryText(*bank, slot)) << '\n';
     return kExitSuccess;
 }
 

@@ -36,8 +36,7 @@ std::string CheckCommand(const CommandLine& line) {
     if (line.operands.size() != command.operandCount)
         return line.command + " takes " + std::to_string(command.operandCount) + " operands";
     if (command.needsOutput != line.output.has_value())
-        return command.needsOutput ? line.command + " needs -o OUT"
-                                   : line.command + " takes no -o";
+        return command.needsOutput ? line.command + " needs -o OUT" : line.command + " takes no -o";
     if (line.command == "classic" &&
         !(ParsePosition(line.operands[1]) && ParsePosition(line.operands[3])))
         return "positions are list positions from 1 to 128";

@@ -35,8 +35,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     line.command = args.front();
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
-        const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
-                                word == "--disperse2";
+        const bool takesValue =
+            word == "-o" || word == "--seed" || word == "--disperse1" || word == "--disperse2";
         if (takesValue && i + 1 >= args.size()) {
             error = word + " needs a value";
             return std::nullopt;
