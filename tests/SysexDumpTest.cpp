@@ -148,11 +148,11 @@ TEST_F(VoiceDumpTest, refusesBytesThatWouldBeCopiedWithTheirHighBitSet) {
         std::size_t offset;
         const char* named;
     } cases[] = {
-        {5, false, 50, "position 6 cannot be sent: byte 50 of its sound record is 0x80"},
-        {0, false, 103, "position 1 cannot be sent: byte 103 of its sound record is 0x80"},
-        {127, false, 872, "position 128 cannot be sent: byte 872 of its sound record is 0x80"},
-        {64, false, 1103, "position 65 cannot be sent: byte 1103 of its sound record is 0x80"},
-        {2, true, 69, "position 3 cannot be sent: byte 69 of its supplement record is 0x80"},
+        {5, false, 50, "position 6: byte 50 of its sound record is 0x80"},
+        {0, false, 103, "position 1: byte 103 of its sound record is 0x80"},
+        {127, false, 872, "position 128: byte 872 of its sound record is 0x80"},
+        {64, false, 1103, "position 65: byte 1103 of its sound record is 0x80"},
+        {2, true, 69, "position 3: byte 69 of its supplement record is 0x80"},
     };
     for (const auto& c : cases) {
         auto doc = std::make_unique<CAN1xEditDoc>();

@@ -20,11 +20,6 @@ std::string Printable(std::string entry) {
     return entry;
 }
 
-int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
-    err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
-    return kExitFileError;
-}
-
 // The desktop program's state right after its set-up.
 struct Session {
     explicit Session(std::uint64_t seed) : random(seed) {
@@ -66,6 +61,11 @@ int BreedAndSave(Session& session, const CommandLine& line, int selected1, int s
 }
 
 } // namespace
+
+int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
+    err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
+    return kExitFileError;
+}
 
 int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];

@@ -2,6 +2,7 @@
 
 #include "bank/ErrorReport.h"
 #include "cli/BreedCommands.h"
+#include "cli/SyxCommand.h"
 
 #include <functional>
 #include <map>
@@ -19,10 +20,9 @@ struct Command {
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
-        {"list", {1, false, RunList}},
-        {"info", {1, false, RunInfo}},
-        {"classic", {4, true, RunClassic}},
-        {"chemical", {2, true, RunChemical}},
+        {"list", {1, false, RunList}},      {"info", {1, false, RunInfo}},
+        {"classic", {4, true, RunClassic}}, {"chemical", {2, true, RunChemical}},
+        {"syx", {1, true, RunSyx}},
     };
     return commands;
 }
@@ -42,6 +42,8 @@ std::string CheckCommand(const CommandLine& line) {
         return "positions are list positions from 1 to 128";
     if (line.command != "chemical" && (line.disperse1 || line.disperse2))
         return "--disperse1 and --disperse2 belong to chemical";
+    if (line.command != "syx" && (line.device || line.slot))
+        return "--device and --slot belong to syx";
     return {};
 }
 
@@ -60,9 +62,12 @@ void PrintUsage(std::ostream& stream) {
               "  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] [--seed N]\n"
               "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
               "                      [--no-pitch] [--seed N]\n"
+              "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
               "\n"
               "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
-              "default 1) sets the random start value; 1 breeds what the desktop program does.\n";
+              "default 1) sets the random start value; 1 breeds what the desktop program does.\n"
+              "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
+              "messages for device N (1 to 16, default 1).\n";
 }
 
 int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

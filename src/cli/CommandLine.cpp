@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "bank/BankFormat.h"
+#include "sysex/VoiceDump.h"
 
 #include <charconv>
 
@@ -35,8 +36,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     line.command = args.front();
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
-        const bool takesValue =
-            word == "-o" || word == "--seed" || word == "--disperse1" || word == "--disperse2";
+        const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
+                                word == "--disperse2" || word == "--device" || word == "--slot";
         if (takesValue && i + 1 >= args.size()) {
             error = word + " needs a value";
             return std::nullopt;
@@ -59,6 +60,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             (word == "--disperse1" ? line.disperse1 : line.disperse2) = position;
+        } else if (word == "--slot") {
+            line.slot = ParsePosition(args[++i]);
+            if (!line.slot) {
+                error = "--slot takes a list position from 1 to 128";
+                return std::nullopt;
+            }
+        } else if (word == "--device") {
+            line.device = ParseNumber<int>(args[++i]);
+            if (!line.device || !sysex::IsValidDevice(*line.device)) {
+                error = "--device takes a device number from 1 to 16";
+                return std::nullopt;
+            }
         } else if (word.size() > 1 && word.front() == '-') {
             error = "unknown option " + word;
             return std::nullopt;

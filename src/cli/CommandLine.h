@@ -16,6 +16,8 @@ struct CommandLine {
     std::uint64_t seed = 1;
     std::optional<int> disperse1; // list positions, 1 to 128
     std::optional<int> disperse2;
+    std::optional<int> device; // synth device number, 1 to 16
+    std::optional<int> slot;   // list position, 1 to 128
 };
 
 // Sorts `args` (without the program name). Returns nothing and sets `error`

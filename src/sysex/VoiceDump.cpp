@@ -43,9 +43,9 @@ std::optional<std::size_t> FirstEightBitByte(const Record& record, std::size_t b
 }
 
 std::string Unsendable(int slot, const char* record, std::size_t offset, std::uint8_t value) {
-    return "position " + std::to_string(slot + 1) + " cannot be sent: byte " +
-           std::to_string(offset) + " of its " + record + " record is " + Hex(value) +
-           ", and only bytes below 0x80 can be sent there";
+    return "position " + std::to_string(slot + 1) + ": byte " + std::to_string(offset) +
+           " of its " + record + " record is " + Hex(value) +
+           "; only bytes below 0x80 can be sent there";
 }
 
 } // namespace

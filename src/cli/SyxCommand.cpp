@@ -1,0 +1,33 @@
+#include "cli/SyxCommand.h"
+
+#include "bank/AtomicFile.h"
+#include "bank/CAN1xEditDoc.h"
+#include "cli/BreedCommands.h"
+#include "cli/BreedTool.h"
+#include "sysex/VoiceDump.h"
+
+#include <memory>
+
+namespace an1x::cli {
+
+int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const std::string& path = line.operands[0];
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    if (!bank->Load(path))
+        return FileError(err, path, bank->LastError());
+
+    const int device = line.device.value_or(sysex::kDefaultDevice);
+    const sysex::Dump dump = line.slot ? sysex::UserVoiceDump(*bank, *line.slot - 1, device)
+                                       : sysex::BankDump(*bank, device);
+    if (!dump.Ok()) {
+        err << "an1x-breed: " << path << ": Cannot Send As SysEx (" << dump.error << ")\n";
+        return kExitFileError;
+    }
+    if (const std::string reason =
+            WriteFileAtomically(*line.output, sysex::Concatenate(dump.messages));
+        !reason.empty())
+        return FileError(err, *line.output, reason);
+    return kExitSuccess;
+}
+
+} // namespace an1x::cli
