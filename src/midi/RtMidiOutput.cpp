@@ -15,8 +15,16 @@ std::vector<RtMidi::Api> Systems() {
     return apis;
 }
 
+// The names users know the systems by.
 std::string SystemName(RtMidi::Api api) {
-    return RtMidi::getApiDisplayName(api);
+    switch (api) {
+    case RtMidi::LINUX_ALSA:
+        return "ALSA";
+    case RtMidi::UNIX_JACK:
+        return "JACK";
+    default:
+        return RtMidi::getApiDisplayName(api);
+    }
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+// One run through a real MIDI stack: a JACK server with a dummy sound card,
+// its MIDI dump client as the synth, and RtMidi's JACK output in between.
+// Skips where JACK cannot start.
+
+#include "midi/RtMidiOutput.h"
+#include "midi/SendQueue.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+namespace an1x::midi {
+namespace {
+
+constexpr const char* kDumpClient = "an1x-dump";
+constexpr int kStartSeconds = 5;
+
+// The messages in jack_midi_dump's output, one a line: "   0: f0 43 ... f7".
+std::vector<sysex::Message> DumpedMessages(const QByteArray& output) {
+    std::vector<sysex::Message> messages;
+    for (const QByteArray& line : output.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        sysex::Message message;
+        for (const QByteArray& word : line.mid(colon + 1).simplified().split(' ')) {
+            bool ok = false;
+            const uint byte = word.toUInt(&ok, 16);
+            if (ok)
+                message.push_back(static_cast<std::uint8_t>(byte));
+        }
+        if (!message.empty())
+            messages.push_back(message);
+    }
+    return messages;
+}
+
+// A sound with every kind of byte, sendable as it stands.
+std::unique_ptr<CAN1xEditDoc> BankWithOneSound(int slot) {
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    SoundRecord& sound = bank->Sound(slot);
+    for (std::size_t k = 0; k < sound.size(); ++k)
+        sound[k] = static_cast<Byte>(k % 0x80);
+    for (std::size_t k = sysex::kPairedBegin; k < sysex::kPairedEnd; ++k)
+        sound[k] = static_cast<Byte>(k);
+    bank->Supplement(slot).fill(0x33);
+    return bank;
+}
+
+// Interrupts `process` as a user's Ctrl+C would: the dump client then leaves
+// the server cleanly, which lets the server itself stop at once.
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+class JackAuditionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        for (const char* program : {"jackd", "jack_wait", "jack_midi_dump"})
+            if (QStandardPaths::findExecutable(program).isEmpty())
+                QSKIP(qPrintable(QString("JACK cannot start: %1 is not installed").arg(program)));
+        // A server of our own, so that no other JACK user is disturbed.
+        const QString server = QString("an1x-test-%1").arg(QCoreApplication::applicationPid());
+        qputenv("JACK_DEFAULT_SERVER", server.toUtf8());
+        qputenv("JACK_NO_START_SERVER", "1");
+
+        jackd_.setProcessChannelMode(QProcess::MergedChannels);
+        // A period of 1024 frames gives each MIDI port a 4 KiB buffer, room
+        // for the longest message.
+        jackd_.start("jackd", {"--no-realtime", "--name", server, "-d", "dummy", "-r", "48000",
+                               "-p", "1024"});
+        if (!jackd_.waitForStarted())
+            QSKIP(qPrintable("JACK cannot start: " + jackd_.errorString()));
+        QProcess wait;
+        wait.start("jack_wait", {"--wait", "--timeout", QString::number(kStartSeconds)});
+        wait.waitForFinished((kStartSeconds + 2) * 1000);
+        if (wait.exitCode() != 0 || jackd_.state() != QProcess::Running) {
+            jackd_.waitForFinished(500);
+            const QString said = QString::fromLocal8Bit(jackd_.readAll()).simplified().right(300);
+            Stop(jackd_);
+            QSKIP(qPrintable("JACK cannot start here: " + said));
+        }
+
+        dump_.start("jack_midi_dump", {kDumpClient});
+        QVERIFY(dump_.waitForStarted());
+        output_ = std::make_unique<RtMidiOutput>("an1x-test");
+        const std::string port = std::string("JACK: ") + kDumpClient + ":input";
+        QTRY_VERIFY_WITH_TIMEOUT(Contains(output_->ListPorts(), port), kStartSeconds * 1000);
+        QCOMPARE(QString::fromStdString(output_->Open(port)), QString());
+    }
+
+    void cleanupTestCase() {
+        output_.reset();
+        Stop(dump_);
+        Stop(jackd_);
+    }
+
+    void auditionArrivesAsTheFourEditBufferMessages() {
+        const auto bank = BankWithOneSound(42);
+        const sysex::Dump dump = sysex::EditBufferDump(*bank, 42, 1);
+        QVERIFY(dump.Ok());
+        // An older audition still queued is dropped by the newer one.
+        const sysex::Dump older = sysex::EditBufferDump(*bank, 0, 1);
+        SendQueue queue(*output_);
+        queue.SetPause(10);
+        queue.Enqueue(SendQueue::Kind::Audition, older.messages);
+        queue.Enqueue(SendQueue::Kind::Audition, dump.messages);
+        QSignalSpy failed(&queue, &SendQueue::SendFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(queue.IsIdle(), 5000);
+        QCOMPARE(failed.count(), 0);
+
+        QByteArray dumped;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dumped += dump_.readAllStandardOutput(), DumpedMessages(dumped).size() >= 4), 5000);
+        const std::vector<sysex::Message> messages = DumpedMessages(dumped);
+        QCOMPARE(messages.size(), std::size_t{4});
+        for (std::size_t i = 0; i < 4; ++i)
+            QVERIFY2(messages[i] == dump.messages[i], qPrintable(QString("message %1").arg(i)));
+    }
+
+private:
+    static bool Contains(const std::vector<std::string>& ports, const std::string& port) {
+        return std::find(ports.begin(), ports.end(), port) != ports.end();
+    }
+
+    QProcess jackd_;
+    QProcess dump_;
+    std::unique_ptr<RtMidiOutput> output_;
+};
+
+} // namespace an1x::midi
+
+QTEST_GUILESS_MAIN(an1x::midi::JackAuditionTest)
+#include "JackAuditionTest.moc"
