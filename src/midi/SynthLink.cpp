@@ -1,0 +1,60 @@
+#include "midi/SynthLink.h"
+
+#include "sysex/VoiceDump.h"
+
+namespace an1x::midi {
+
+SynthLink::SynthLink(MidiOutput& output, QObject* parent)
+    : QObject(parent), output_(output), queue_(output) {}
+
+QString SynthLink::Apply(const MidiSettings& settings) {
+    settings_ = settings;
+    queue_.SetPause(settings.pauseMs);
+    if (settings.port.isEmpty()) {
+        output_.Close();
+        return {};
+    }
+    if (output_.OpenPort() == settings.port.toStdString())
+        return {};
+    return QString::fromStdString(output_.Open(settings.port.toStdString()));
+}
+
+QStringList SynthLink::Ports() {
+    QStringList ports;
+    for (const std::string& port : output_.ListPorts())
+        ports.append(QString::fromStdString(port));
+    return ports;
+}
+
+QString SynthLink::Unavailable() {
+    if (!output_.OpenPort().empty())
+        return {};
+    if (settings_.port.isEmpty())
+        return Ports().isEmpty() ? kNoMidiOutput : kNoPortChosen;
+    if (const QString failure = Apply(settings_); !failure.isEmpty())
+        return QString("The MIDI output port \"%1\" cannot be opened: %2")
+            .arg(settings_.port, failure);
+    return {};
+}
+
+QString SynthLink::Audition(const CAN1xEditDoc& bank, int slot) {
+    if (const QString why = Unavailable(); !why.isEmpty())
+        return why;
+    sysex::Dump dump = sysex::EditBufferDump(bank, slot, settings_.device);
+    if (!dump.Ok())
+        return QString::fromStdString(dump.error);
+    queue_.Enqueue(SendQueue::Kind::Audition, std::move(dump.messages));
+    return {};
+}
+
+QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch) {
+    if (const QString why = Unavailable(); !why.isEmpty())
+        return why;
+    sysex::Dump dump = sysex::BankDump(bank, settings_.device);
+    if (!dump.Ok())
+        return QString::fromStdString(dump.error);
+    batch = queue_.Enqueue(SendQueue::Kind::Bank, std::move(dump.messages));
+    return {};
+}
+
+} // namespace an1x::midi

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+#include "midi/MidiOutput.h"
+#include "midi/MidiSettings.h"
+#include "midi/SendQueue.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace an1x::midi {
+
+// What the window's MIDI menu works through: the chosen port and device, the
+// send queue, and the dumps of bank slots. Every failure comes back as text
+// for the user; nothing here throws at the window.
+class SynthLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SynthLink(MidiOutput& output, QObject* parent = nullptr);
+
+    const MidiSettings& Settings() const { return settings_; }
+    // Takes `settings` and opens their port (an empty port closes it).
+    // Returns an empty string, or why the port could not be opened; the
+    // settings are taken either way, so the port is tried again later.
+    QString Apply(const MidiSettings& settings);
+
+    QStringList Ports();
+
+    // Empty when messages can go out now; otherwise what to tell the user.
+    // A chosen port that could not be opened before is tried again.
+    QString Unavailable();
+
+    // Sends sound `slot` of `bank` to the synth's edit buffer, dropping what
+    // is still queued of an older audition. Returns an empty string, or why
+    // it cannot be sent.
+    QString Audition(const CAN1xEditDoc& bank, int slot);
+
+    // Queues all 128 sounds of `bank` as user voices. Returns an empty
+    // string and sets `batch`, or returns why it cannot be sent.
+    QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch);
+
+    SendQueue& Queue() { return queue_; }
+
+private:
+    MidiOutput& output_;
+    SendQueue queue_;
+    MidiSettings settings_;
+};
+
+// What the menu items say when there is nothing to send through.
+inline constexpr char kNoMidiOutput[] = "No MIDI output is available";
+inline constexpr char kNoPortChosen[] = "No MIDI output port is chosen";
+
+} // namespace an1x::midi
