@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+
+namespace an1x::ui {
+
+// The window font every control uses unless it asks for Courier New.
+QFont WindowFont();
+// "Courier New" at `pixelSize` pixels, for the lists, labels and switches.
+QFont CourierFont(int pixelSize);
+
+// Lets "Courier New" and "MS Sans Serif" fall back to fonts of the same
+// metrics where they are missing, so texts still fit the fixed layout.
+void InstallFontFallbacks();
+
+} // namespace an1x::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+namespace an1x::ui {
+
+// Text from a bank (sound names are 8-bit) as the window shows it: in the
+// system's 8-bit code page on Windows and as Latin-1 elsewhere, so every byte
+// maps to one character and none is lost or replaced.
+QString FromBankText(const std::string& bytes);
+
+// A path chosen in a dialog as the file functions take it.
+std::filesystem::path ToFileSystemPath(const QString& path);
+
+} // namespace an1x::ui

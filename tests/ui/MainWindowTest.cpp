@@ -1,0 +1,577 @@
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "ui/About.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+constexpr int kSlots = 128;
+
+// Every control the tests drive, found by its name on the form.
+struct Controls {
+    explicit Controls(QWidget& window)
+        : Label1(Child<QLabel>(window, "Label1")), Label2(Child<QLabel>(window, "Label2")),
+          Label3(Child<QLabel>(window, "Label3")), Label4(Child<QLabel>(window, "Label4")),
+          ListBox1(Child<QListWidget>(window, "ListBox1")),
+          ListBox2(Child<QListWidget>(window, "ListBox2")),
+          ListBox3(Child<QListWidget>(window, "ListBox3")),
+          Button1(Child<QPushButton>(window, "Button1")),
+          Button2(Child<QPushButton>(window, "Button2")),
+          Button3(Child<QPushButton>(window, "Button3")),
+          btnDoIt(Child<QPushButton>(window, "btnDoIt")),
+          chkbPitch(Child<QCheckBox>(window, "chkbPitch")),
+          RadioGroupFlavor(Child<QGroupBox>(window, "RadioGroupFlavor")),
+          rbClassic(Child<QRadioButton>(window, "rbClassic")),
+          rbChemical(Child<QRadioButton>(window, "rbChemical")),
+          ButtonDisperse1(Child<QPushButton>(window, "ButtonDisperse1")),
+          ButtonDisperse2(Child<QPushButton>(window, "ButtonDisperse2")),
+          About2(Child<QAction>(window, "About2")) {}
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QListWidget* ListBox1;
+    QListWidget* ListBox2;
+    QListWidget* ListBox3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* btnDoIt;
+    QCheckBox* chkbPitch;
+    QGroupBox* RadioGroupFlavor;
+    QRadioButton* rbClassic;
+    QRadioButton* rbChemical;
+    QPushButton* ButtonDisperse1;
+    QPushButton* ButtonDisperse2;
+    QAction* About2;
+};
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? list->row(selected.first()) : -1;
+}
+
+QString Folder(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;   // sounds "r000rrrrrr" to "r127rrrrrr"
+    QString blueBank;  // sounds "b000bbbbbb" to ...
+    QString greenBank; // in a sub-folder of its own
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<Controls> controls;
+
+    // Shows a new main window, as a fresh start of the program would.
+    void Start() {
+        controls.reset();
+        window = std::make_unique<TfrmMain>(*services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        controls = std::make_unique<Controls>(*window);
+        QTRY_VERIFY(controls->rbClassic->isChecked());
+    }
+
+    void LoadFirst(const QString& path) {
+        services->openAnswers.append(path);
+        Click(controls->Button1);
+    }
+
+    void LoadSecond(const QString& path) {
+        services->openAnswers.append(path);
+        Click(controls->Button2);
+    }
+
+    void LoadBoth() {
+        LoadFirst(redBank);
+        LoadSecond(blueBank);
+        QCOMPARE(controls->ListBox1->count(), kSlots);
+        QCOMPARE(controls->ListBox2->count(), kSlots);
+    }
+
+    void ChooseChemical() { Click(controls->rbChemical); }
+
+    // Drags `data` over a list and drops it; returns whether it was taken.
+    bool DropOn(QListWidget* list, const QMimeData& data) {
+        QWidget* target = list->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+        blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("more")));
+        greenBank = WriteBank(folder, QStringLiteral("more/green.an1"), LetterNames('g'));
+    }
+
+    void init() {
+        ExceptionBoxes().clear();
+        services = std::make_unique<FakeServices>();
+        Start();
+    }
+
+    void cleanup() {
+        controls.reset();
+        window.reset();
+        services.reset();
+        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
+                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
+    }
+
+    // ---- the window itself ----
+
+    void window_hasAFixedClientAreaBelowTheMenu() {
+        QCOMPARE(window->centralWidget()->size(), QSize(770, 502));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(window->windowTitle(), QStringLiteral("AN1x Splicor"));
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!controls->btnDoIt->icon().isNull());
+        QCOMPARE(controls->btnDoIt->text(), QString());
+        QCOMPARE(controls->About2->text(), QStringLiteral("&About"));
+    }
+
+    // The labels and switches use a font with Courier New's widths, so the
+    // fixed layout still holds every text where Courier New is missing.
+    void texts_fitTheirControls() {
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 controls->Label1, controls->Label2, controls->Label3, controls->Label4,
+                 controls->ListBox1, controls->ButtonDisperse1, controls->ButtonDisperse2}) {
+            QVERIFY2(QFontInfo(widget->font()).fixedPitch(), qPrintable(widget->objectName()));
+            QCOMPARE(widget->font().pixelSize(), 11);
+        }
+        for (QLabel* label :
+             {controls->Label1, controls->Label2, controls->Label3, controls->Label4})
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+    }
+
+    void setUp_choosesClassicAndShowsTheStepLabels() {
+        QVERIFY(controls->Label1->isVisible());
+        QVERIFY(controls->Label2->isVisible());
+        QVERIFY(!controls->ButtonDisperse1->isVisible());
+        QVERIFY(!controls->ButtonDisperse2->isVisible());
+        QVERIFY(controls->chkbPitch->isChecked());
+        QCOMPARE(controls->ListBox1->count(), 0);
+        QCOMPARE(services->reads, 1);
+    }
+
+    void setUp_runsOnceOnly() {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(services->reads, 1);
+    }
+
+    void tab_walksTheStepsInOrder() {
+        QCOMPARE(QApplication::focusWidget(), controls->Button1);
+        QStringList visited;
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        // The offspring list is no tab stop, the hidden Disperse buttons are
+        // skipped, and the flavor switch is entered at its chosen item.
+        QCOMPARE(visited, (QStringList{"ListBox1", "Button2", "ListBox2", "chkbPitch", "btnDoIt",
+                                       "Button3", "rbClassic", "Button1"}));
+    }
+
+    // ---- loading ----
+
+    void loadFirst_listsTheBankAndSelectsTheFirstSound() {
+        LoadFirst(redBank);
+        const QStringList entries = EntryTexts(*controls->ListBox1);
+        QCOMPARE(entries.size(), kSlots);
+        QCOMPARE(entries.first(), QStringLiteral("1    r000rrrrrr"));
+        QCOMPARE(entries.at(9), QStringLiteral("10   r009rrrrrr"));
+        QCOMPARE(entries.last(), QStringLiteral("128  r127rrrrrr"));
+        QCOMPARE(SelectedRow(controls->ListBox1), 0);
+        QCOMPARE(services->openFolders, QStringList{QString()});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void loadSecond_listsTheBankAndSelectsTheFirstSound() {
+        LoadSecond(blueBank);
+        QCOMPARE(controls->ListBox2->count(), kSlots);
+        QCOMPARE(controls->ListBox2->item(5)->text(), QStringLiteral("6    b005bbbbbb"));
+        QCOMPARE(SelectedRow(controls->ListBox2), 0);
+        QCOMPARE(controls->ListBox1->count(), 0);
+    }
+
+    // Names are 8-bit; each byte shows as one character, none replaced.
+    void load_showsEveryByteOfAName() {
+        const QString path = WriteBank(folder, QStringLiteral("accents.an1"), [](int slot) {
+            return slot == 0 ? std::string("Caf\xe9 \xc4\xff\x01") : std::string("plain");
+        });
+        LoadFirst(path);
+        QCOMPARE(controls->ListBox1->item(0)->text(),
+                 QStringLiteral("1    Caf\u00e9 \u00c4\u00ff\u0001"));
+    }
+
+    void cancelledDialogs_changeNothing() {
+        LoadFirst(redBank);
+        ClickRow(controls->ListBox1, 7);
+        const QStringList before = EntryTexts(*controls->ListBox1);
+
+        Click(controls->Button1); // no answer queued: cancelled
+        Click(controls->Button2);
+        LoadSecond(blueBank);
+        Click(controls->btnDoIt);
+        Click(controls->Button3); // cancelled save
+
+        QCOMPARE(EntryTexts(*controls->ListBox1), before);
+        QCOMPARE(SelectedRow(controls->ListBox1), 7);
+        const QString redFolder = Folder(redBank);
+        QCOMPARE(services->openFolders, (QStringList{QString(), redFolder, redFolder, redFolder}));
+        QCOMPARE(services->saveFolders, QStringList{redFolder});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void failedLoad_isReportedAndChangesNothing() {
+        LoadFirst(redBank);
+        ClickRow(controls->ListBox1, 3);
+        LoadFirst(QDir(folder.path()).filePath(QStringLiteral("missing/none.an1")));
+        LoadSecond(QDir(folder.path()).filePath(QStringLiteral("missing/none.an1")));
+
+        QCOMPARE(services->messages, (QStringList{"Error Opening File", "Error Opening File"}));
+        QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    r000rrrrrr"));
+        QCOMPARE(SelectedRow(controls->ListBox1), 3);
+        QCOMPARE(controls->ListBox2->count(), 0);
+        // The folder is still the one the good load came from.
+        Click(controls->Button1);
+        QCOMPARE(services->openFolders.last(), Folder(redBank));
+        // The second bank never loaded, so there is nothing to generate.
+        Click(controls->btnDoIt);
+        QCOMPARE(controls->ListBox3->count(), 0);
+    }
+
+    // ---- generating and saving ----
+
+    void tooEarlyClicks_doNothingAndSayNothing() {
+        Click(controls->Button3);
+        Click(controls->btnDoIt);
+        ChooseChemical();
+        Click(controls->ButtonDisperse1);
+        Click(controls->ButtonDisperse2);
+        LoadFirst(redBank);
+        Click(controls->btnDoIt);
+        Click(controls->ButtonDisperse2);
+        Click(controls->Button3);
+
+        QCOMPARE(controls->ListBox2->count(), 0);
+        QCOMPARE(controls->ListBox3->count(), 0);
+        QVERIFY(services->saveFolders.isEmpty());
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void generate_classicBreedsTheSelectedPair() {
+        LoadBoth();
+        ClickRow(controls->ListBox1, 5);
+        ClickRow(controls->ListBox2, 9);
+        Click(controls->btnDoIt);
+
+        const QStringList offspring = EntryTexts(*controls->ListBox3);
+        QCOMPARE(offspring.size(), kSlots);
+        int differentFromParent = 0;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            QCOMPARE(EntryNumber(offspring[slot]), slot + 1);
+            const QString name = EntryName(offspring[slot]);
+            QVERIFY2(IsBlendOf(name, QStringLiteral("r005rrrrrr"), QStringLiteral("b009bbbbbb")),
+                     qPrintable(name));
+            differentFromParent += name != QStringLiteral("r005rrrrrr") ? 1 : 0;
+        }
+        QVERIFY(differentFromParent > kSlots / 2);
+        QCOMPARE(SelectedRow(controls->ListBox3), -1);
+    }
+
+    void generate_chemicalBreedsPositionByPosition() {
+        LoadBoth();
+        ChooseChemical();
+        Click(controls->btnDoIt);
+
+        const QStringList offspring = EntryTexts(*controls->ListBox3);
+        QCOMPARE(offspring.size(), kSlots);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const QString name = EntryName(offspring[slot]);
+            QVERIFY2(IsBlendOf(name, EntryName(controls->ListBox1->item(slot)->text()),
+                               EntryName(controls->ListBox2->item(slot)->text())),
+                     qPrintable(name));
+        }
+    }
+
+    void generate_classicNeedsASelectionInBothLists() {
+        LoadBoth();
+        controls->ListBox2->clearSelection();
+        Click(controls->btnDoIt);
+        QCOMPARE(controls->ListBox3->count(), 0);
+        Click(controls->Button3);
+        QVERIFY(services->saveFolders.isEmpty());
+    }
+
+    void save_writesTheOffspringAndRemembersItsFolder() {
+        LoadBoth();
+        Click(controls->btnDoIt);
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("more/children.an1"));
+        services->saveAnswers.append(target);
+        Click(controls->Button3);
+
+        QStringList listed;
+        for (const QString& entry : EntryTexts(*controls->ListBox3))
+            listed.append(EntryName(entry));
+        QCOMPARE(SoundNamesIn(target), listed);
+        Click(controls->Button1);
+        QCOMPARE(services->openFolders.last(), Folder(target));
+    }
+
+    void failedSave_isReportedAndKeepsTheFolder() {
+        LoadBoth();
+        Click(controls->btnDoIt);
+        services->saveAnswers.append(
+            QDir(folder.path()).filePath(QStringLiteral("missing/children.an1")));
+        Click(controls->Button3);
+        QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        Click(controls->Button1);
+        QCOMPARE(services->openFolders.last(), Folder(blueBank));
+    }
+
+    // After a run, a new first bank is read into the offspring document too;
+    // the listed offspring stay, but a save writes the new bank's sounds.
+    void loadFirstAfterRun_reloadsTheOffspringBankOnly() {
+        LoadBoth();
+        Click(controls->btnDoIt);
+        const QStringList listed = EntryTexts(*controls->ListBox3);
+        LoadFirst(greenBank);
+        QCOMPARE(EntryTexts(*controls->ListBox3), listed);
+
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("after.an1"));
+        services->saveAnswers.append(target);
+        Click(controls->Button3);
+        QCOMPARE(SoundNamesIn(target), SoundNamesIn(greenBank));
+    }
+
+    // ---- flavors and populations ----
+
+    void flavorSwitch_showsTheMatchingControls() {
+        ChooseChemical();
+        QVERIFY(!controls->Label1->isVisible());
+        QVERIFY(!controls->Label2->isVisible());
+        QVERIFY(controls->ButtonDisperse1->isVisible());
+        QVERIFY(controls->ButtonDisperse2->isVisible());
+        QVERIFY(controls->Label3->isVisible());
+        Click(controls->rbClassic);
+        QVERIFY(controls->Label1->isVisible());
+        QVERIFY(controls->Label2->isVisible());
+        QVERIFY(!controls->ButtonDisperse1->isVisible());
+        QVERIFY(!controls->ButtonDisperse2->isVisible());
+    }
+
+    void disperse_keepsTheSelectedSoundSelected_data() {
+        QTest::addColumn<int>("list");
+        QTest::newRow("population 1") << 1;
+        QTest::newRow("population 2") << 2;
+    }
+
+    void disperse_keepsTheSelectedSoundSelected() {
+        QFETCH(int, list);
+        QListWidget* box = list == 1 ? controls->ListBox1 : controls->ListBox2;
+        QPushButton* disperse = list == 1 ? controls->ButtonDisperse1 : controls->ButtonDisperse2;
+        LoadBoth();
+        ChooseChemical();
+        ClickRow(box, 10);
+        const QString selected = box->item(10)->text();
+        const QStringList before = EntryTexts(*box);
+
+        Click(disperse);
+        const QStringList after = EntryTexts(*box);
+        QVERIFY(after != before);
+        QCOMPARE(QSet<QString>(after.begin(), after.end()),
+                 QSet<QString>(before.begin(), before.end()));
+        QCOMPARE(box->item(SelectedRow(box))->text(), selected);
+    }
+
+    // The line-ups survive a switch back to Classic, where a list position
+    // still means the sound shown there.
+    void flavorSwitch_keepsBothOrders() {
+        LoadBoth();
+        ChooseChemical();
+        Click(controls->ButtonDisperse1);
+        Click(controls->ButtonDisperse2);
+        const QStringList lineUp1 = EntryTexts(*controls->ListBox1);
+        const QStringList lineUp2 = EntryTexts(*controls->ListBox2);
+
+        Click(controls->rbClassic);
+        QCOMPARE(EntryTexts(*controls->ListBox1), lineUp1);
+        QCOMPARE(EntryTexts(*controls->ListBox2), lineUp2);
+        ClickRow(controls->ListBox1, 20);
+        ClickRow(controls->ListBox2, 30);
+        Click(controls->btnDoIt);
+        const QString parent1 = EntryName(lineUp1[20]);
+        const QString parent2 = EntryName(lineUp2[30]);
+        for (const QString& entry : EntryTexts(*controls->ListBox3))
+            QVERIFY2(IsBlendOf(EntryName(entry), parent1, parent2), qPrintable(entry));
+
+        ChooseChemical();
+        Click(controls->btnDoIt);
+        const QStringList offspring = EntryTexts(*controls->ListBox3);
+        for (int position = 0; position < kSlots; ++position)
+            QVERIFY(IsBlendOf(EntryName(offspring[position]), EntryName(lineUp1[position]),
+                              EntryName(lineUp2[position])));
+    }
+
+    // ---- the remembered folder ----
+
+    void folder_flowsToTheStoreAndBackAtTheNextStart() {
+        services->storedLastDir = QStringLiteral("/where/it/was");
+        window.reset();
+        Start();
+        Click(controls->Button1);
+        QCOMPARE(services->openFolders.last(), QStringLiteral("/where/it/was"));
+
+        LoadSecond(greenBank);
+        QVERIFY(window->close());
+        QCOMPARE(services->writes, 1);
+        QCOMPARE(services->storedLastDir, Folder(greenBank));
+
+        Start();
+        Click(controls->Button2);
+        QCOMPARE(services->openFolders.last(), Folder(greenBank));
+    }
+
+    void folder_ofTheWrongTypeIsReportedAndLeftEmpty() {
+        services->readError = QStringLiteral("Invalid data type for 'LastDir'");
+        window.reset();
+        Start();
+        QCOMPARE(ExceptionBoxes(), QStringList{"Invalid data type for 'LastDir'"});
+        ExceptionBoxes().clear();
+        // The rest of the set-up stands.
+        QVERIFY(controls->Label1->isVisible());
+        LoadFirst(redBank);
+        QCOMPARE(services->openFolders.last(), QString());
+        QCOMPARE(controls->ListBox1->count(), kSlots);
+    }
+
+    void folder_thatCannotBeWrittenIsReportedAndTheWindowStillCloses() {
+        LoadFirst(redBank);
+        services->writeError = QStringLiteral("Failed to set data for 'LastDir'");
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(ExceptionBoxes(), QStringList{"Failed to set data for 'LastDir'"});
+        ExceptionBoxes().clear();
+        // The documents are gone: late clicks reach none of them.
+        Click(controls->Button1);
+        Click(controls->btnDoIt);
+        QCOMPARE(services->openFolders.size(), 1);
+    }
+
+    // ---- drag and drop ----
+
+    void drop_oneBankLoadsItLikeTheButton() {
+        QMimeData bank;
+        bank.setUrls({QUrl::fromLocalFile(greenBank)});
+        QVERIFY(DropOn(controls->ListBox2, bank));
+        QTRY_COMPARE(controls->ListBox2->count(), kSlots);
+        QCOMPARE(controls->ListBox2->item(0)->text(), QStringLiteral("1    g000gggggg"));
+        QCOMPARE(SelectedRow(controls->ListBox2), 0);
+
+        QVERIFY(DropOn(controls->ListBox1, bank));
+        QTRY_COMPARE(controls->ListBox1->count(), kSlots);
+        Click(controls->Button1);
+        QCOMPARE(services->openFolders.last(), Folder(greenBank));
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void drop_ofAnythingElseIsRefused() {
+        QMimeData twoBanks;
+        twoBanks.setUrls({QUrl::fromLocalFile(redBank), QUrl::fromLocalFile(blueBank)});
+        QMimeData text;
+        text.setUrls({QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("a.txt")))});
+        QVERIFY(!DropOn(controls->ListBox1, twoBanks));
+        QVERIFY(!DropOn(controls->ListBox2, text));
+        QVERIFY(!DropOn(controls->ListBox3, twoBanks));
+        QCoreApplication::processEvents();
+        QCOMPARE(controls->ListBox1->count(), 0);
+        QCOMPARE(controls->ListBox2->count(), 0);
+    }
+
+    void drop_ofAMissingBankIsReportedLikeAFailedLoad() {
+        LoadFirst(redBank);
+        QMimeData missing;
+        missing.setUrls(
+            {QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("gone.an1")))});
+        QVERIFY(DropOn(controls->ListBox1, missing));
+        QTRY_COMPARE(services->messages, QStringList{"Error Opening File"});
+        QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    r000rrrrrr"));
+    }
+
+    // ---- About ----
+
+    void about_showsTheAboutWindowModally() {
+        TfrmAbout about;
+        window->SetAboutWindow(&about);
+        bool wasModal = false;
+        QTimer::singleShot(0, &about, [&] {
+            wasModal = QApplication::activeModalWidget() == &about;
+            QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, QPoint(159, 80));
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, &about, &QDialog::reject);
+        watchdog.start(10000);
+        controls->About2->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(watchdog.isActive());
+        QVERIFY(!about.isVisible());
+        QCOMPARE(services->reads, 1);
+        window->SetAboutWindow(nullptr);
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,79 @@
+#include "TestBanks.h"
+
+#include "bank/ErrorReport.h"
+#include "ui/NativeText.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace an1x::ui::test {
+
+SoundNamer LetterNames(char letter) {
+    return [letter](int slot) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", slot);
+        return std::string(1, letter) + number + std::string(6, letter);
+    };
+}
+
+QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names) {
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    // A new document announces no sounds; a bank file holds all 128.
+    bank->Contents().soundCount = static_cast<Byte>(bankfile::kSlotCount);
+    bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        const std::string name = names(slot);
+        SoundRecord& sound = bank->Sound(slot);
+        std::fill(sound.begin(), sound.end(), static_cast<Byte>(slot));
+        std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
+    }
+    const QString path = QDir(folder.path()).filePath(fileName);
+    bank->Save(ToFileSystemPath(path));
+    return path;
+}
+
+QStringList SoundNamesIn(const QString& path) {
+    const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    const bool loaded = bank->Load(ToFileSystemPath(path)) == 1;
+    SetErrorReporter(previous);
+    QStringList names;
+    for (int slot = 0; loaded && slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        char buffer[bankfile::kNameBufferSize];
+        names.append(FromBankText(bank->GetSoundName(slot, buffer)));
+    }
+    return names;
+}
+
+QString EntryName(const QString& entry) {
+    // "%-3d  ": the number fills at least three characters, then two spaces.
+    const qsizetype numberEnd = std::max<qsizetype>(entry.indexOf(QLatin1Char(' ')), 3);
+    return entry.mid(numberEnd + 2);
+}
+
+int EntryNumber(const QString& entry) {
+    return entry.section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+QStringList EntryTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.append(list.item(row)->text());
+    return texts;
+}
+
+bool IsBlendOf(const QString& child, const QString& parent1, const QString& parent2) {
+    if (child.size() != parent1.size() || child.size() != parent2.size())
+        return false;
+    for (qsizetype k = 0; k < child.size(); ++k) {
+        const QChar a = parent1[k];
+        const QChar b = parent2[k];
+        if (child[k] < std::min(a, b) || child[k] > std::max(a, b))
+            return false;
+    }
+    return true;
+}
+
+} // namespace an1x::ui::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+namespace an1x::ui::test {
+
+// Names a bank's sounds: the 10 name bytes of slot `slot`.
+using SoundNamer = std::function<std::string(int slot)>;
+
+// "<letter><slot, 3 digits><letter x6>", e.g. "r007rrrrrr": two banks with
+// different letters give names that differ at every position.
+SoundNamer LetterNames(char letter);
+
+// Writes a bank file named `fileName` in `folder` and returns its path.
+QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names);
+
+// The sound names of a bank file, by slot; empty when it does not load.
+QStringList SoundNamesIn(const QString& path);
+
+// The name part of a list entry ("12   r011rrrrrr" gives "r011rrrrrr") and
+// its number as shown (12).
+QString EntryName(const QString& entry);
+int EntryNumber(const QString& entry);
+
+QStringList EntryTexts(const QListWidget& list);
+
+// Whether every character of `child` lies between the characters of the
+// two parents at the same position.
+bool IsBlendOf(const QString& child, const QString& parent1, const QString& parent2);
+
+} // namespace an1x::ui::test
