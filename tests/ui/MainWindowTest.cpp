@@ -126,15 +126,20 @@ private:
 
     void ChooseChemical() { Click(controls->rbChemical); }
 
-    // Drags `data` over a list and drops it; returns whether it was taken.
+    // Drags `data` over a list and drops it, with Shift held so that the
+    // file manager proposes a move; returns whether the list took it, and
+    // took it as a copy, so the file manager leaves the user's file alone.
     bool DropOn(QListWidget* list, const QMimeData& data) {
         QWidget* target = list->viewport();
         const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
-        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        if (drop.proposedAction() != Qt::MoveAction)
+            qWarning("the drop proposes no move; the copy check is weaker");
         QApplication::sendEvent(target, &drop);
         return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
     }
@@ -508,6 +513,16 @@ private slots:
         Click(controls->Button1);
         Click(controls->btnDoIt);
         QCOMPARE(services->openFolders.size(), 1);
+    }
+
+    // A window closed before it was ever set up has not read the stored
+    // folder, so it leaves it as it was.
+    void folder_isKeptByAWindowThatWasNeverSetUp() {
+        services->storedLastDir = QStringLiteral("/kept");
+        TfrmMain unseen(*services);
+        QVERIFY(unseen.close());
+        QCOMPARE(services->writes, 0);
+        QCOMPARE(services->storedLastDir, QStringLiteral("/kept"));
     }
 
     // ---- drag and drop ----
