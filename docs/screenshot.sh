@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png from the real program: under Xvfb, xdotool walks
+# it through the four steps on the demo banks (load both, pick a sound in
+# each, generate) and ImageMagick grabs the main window.
+#
+# Needs a build (`make test` or `make run`) and, beyond the build's own
+# packages, xvfb, xdotool and imagemagick. Run it from anywhere:
+#   docs/screenshot.sh [OUTPUT.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ -z "${AN1X_SCREENSHOT_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" \
+        env AN1X_SCREENSHOT_DISPLAY=1 "$0" "$@"
+fi
+
+output=${1:-docs/screenshot.png}
+# A settings folder of its own, so the user's remembered folder is untouched.
+config=$(mktemp -d)
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$config"' EXIT
+XDG_CONFIG_HOME=$config build/bin/an1x-splicor &
+program=$!
+
+window=$(xdotool search --sync --name '^AN1x Splicor$' | head -1)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 502)) # the client area is 502 pixels high, below the menu bar
+
+# Clicks at a point of the client area, as the form's table gives them.
+click() {
+    xdotool mousemove --window "$window" "$1" $((menu + $2)) click 1
+    sleep 0.5
+}
+
+# Opens a bank through the "..." button at (x, y) and its file dialog.
+load() {
+    click "$1" "$2"
+    xdotool mousemove 512 384 # over the dialog, so that it gets the keys
+    xdotool type --delay 15 "$PWD/$3"
+    xdotool key Return
+    sleep 1
+}
+
+row_y() { echo $((56 + 2 + $1 * 14 + 7)); }
+
+load 32 76 examples/demo-keys-and-pads.an1
+load 384 76 examples/demo-bass-and-leads.an1
+click 100 "$(row_y 4)"  # "Amber Pad"
+click 280 "$(row_y 10)" # "Sharp Lead"
+click 480 280           # generate
+xdotool mousemove --window "$window" 760 $((menu + 490))
+sleep 0.5
+import -window "$window" "$output"
+echo "wrote $output"
