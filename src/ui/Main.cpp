@@ -11,6 +11,7 @@
 #include "ui/PlatformServices.h"
 #include "ui_Main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
@@ -20,7 +21,7 @@ namespace an1x::ui {
 namespace {
 
 constexpr QSize kClientSize(770, 502);
-constexpr int kListFontPixels = 11;
+constexpr int kCourierPixels = 11;
 constexpr int kListRowHeight = 14;
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
@@ -30,7 +31,9 @@ enum FlavorItem { kClassic = 0, kChemical = 1 };
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform) {
     components->setupUi(this);
+    SetUpFonts();
     SetUpControls();
+    SetUpWindow();
     ConnectHandlers();
     // The documents this window owns report their failures in its message box.
     previousReporter = SetErrorReporter([this](const std::string& message) {
@@ -42,7 +45,7 @@ TfrmMain::~TfrmMain() {
     SetErrorReporter(std::move(previousReporter));
 }
 
-void TfrmMain::SetUpControls() {
+void TfrmMain::SetUpWindow() {
     // A fixed client area below the menu bar; minimize only, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -50,27 +53,30 @@ void TfrmMain::SetUpControls() {
     centralWidget()->setFixedSize(kClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(WindowIcon());
+    adjustSize();
+    CentreOnScreen(*this);
+}
 
+void TfrmMain::SetUpFonts() {
     setFont(WindowFont());
     // The menu bar keeps the desktop's own font, as menus do.
     components->MainMenu1->setFont(QApplication::font(components->MainMenu1));
-    for (QWidget* courier : std::initializer_list<QWidget*>{
+    for (QWidget* control : std::initializer_list<QWidget*>{
              components->Label1, components->Label2, components->Label3, components->Label4,
              components->ListBox1, components->ListBox2, components->ListBox3,
              components->chkbPitch, components->RadioGroupFlavor, components->ButtonDisperse1,
              components->ButtonDisperse2})
-        courier->setFont(CourierFont(kListFontPixels));
+        control->setFont(CourierFont(kCourierPixels));
+}
+
+void TfrmMain::SetUpControls() {
     for (QListWidget* list : {components->ListBox1, components->ListBox2, components->ListBox3})
         SetRowHeight(*list, kListRowHeight);
-
     components->btnDoIt->setIcon(GeneratePicture());
     flavorItems.addButton(components->rbClassic, kClassic);
     flavorItems.addButton(components->rbChemical, kChemical);
     // Keyboard focus starts on the first control in tab order.
     components->Button1->setFocus();
-
-    adjustSize();
-    CentreOnScreen(*this);
 }
 
 void TfrmMain::ConnectHandlers() {

@@ -66,7 +66,9 @@ private:
     bool IsSetUp() const { return bank1 != nullptr; }
 
     void SetUpOnce();
+    void SetUpFonts();
     void SetUpControls();
+    void SetUpWindow();
     void ConnectHandlers();
 
     std::unique_ptr<Ui::TfrmMain> components;
