@@ -1,0 +1,26 @@
+cmake_minimum_required(VERSION 3.25)
+# Builds a MIME database from our type alone, as update-mime-database does on
+# install, and checks that *.an1 maps to the bank type and the type to our icon.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/mime/packages)
+file(COPY ${MIME_FILE} DESTINATION ${WORK}/mime/packages)
+# Point the data path at the scratch folder, or update-mime-database warns.
+set(ENV{XDG_DATA_HOME} ${WORK})
+set(ENV{XDG_DATA_DIRS} ${WORK})
+execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${WORK}/mime
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+    message(FATAL_ERROR "update-mime-database rejected ${MIME_FILE}:\n${output}")
+endif()
+file(STRINGS ${WORK}/mime/globs2 globs REGEX "application/x-an1x-bank")
+if(NOT globs MATCHES ":application/x-an1x-bank:\\*\\.an1$")
+    message(FATAL_ERROR "*.an1 is not registered as application/x-an1x-bank: ${globs}")
+endif()
+file(STRINGS ${WORK}/mime/icons icons)
+if(NOT "application/x-an1x-bank:an1x-splicor" IN_LIST icons)
+    message(FATAL_ERROR "the bank type does not use the an1x-splicor icon: ${icons}")
+endif()
+file(READ ${WORK}/mime/application/x-an1x-bank.xml type)
+if(NOT type MATCHES "<comment>AN1x bank</comment>")
+    message(FATAL_ERROR "the bank type is not described as \"AN1x bank\"")
+endif()
