@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build configure format clean
+.PHONY: run test package deps build configure format clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/bin/an1x-splicor ]; then \
@@ -16,6 +16,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# A Debian package of the installed program, written to $(BUILD_DIR)/.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 deps:
 	@scripts/install-deps

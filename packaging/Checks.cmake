@@ -41,3 +41,7 @@ add_test(NAME package_holds_every_installed_file
             -DNAME=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
             "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPackage.cmake)
+
+add_test(NAME platform_icons_match_the_drawing
+    COMMAND ${CMAKE_COMMAND} -DFILE_COMMAND=${FILE_COMMAND} -DICONS=${AN1X_RESOURCES}/icons
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPlatformIcons.cmake)
