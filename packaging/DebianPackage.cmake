@@ -20,6 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # dpkg-shlibdeps works out the library packages, Qt's among them, from the
 # binaries themselves.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows are laid out for the metrics of Courier New and MS Sans Serif;
+# the program falls back to the Liberation fonts, which share them.
+if(TARGET an1x-splicor)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+endif()
 # Their triggers refresh the icon cache, the menu and the file types on install.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils")
 
