@@ -1,5 +1,6 @@
 #include "breeding/BreedingRun.h"
 
+#include "breeding/CrossingPlan.h"
 #include "breeding/SoundCrossing.h"
 
 #include <numeric>
@@ -37,11 +38,19 @@ bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
     if (classic && !(IsPosition(selected1) && IsPosition(selected2)))
         return false;
 
-    for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i) {
-        const int slot1 = order1[classic ? selected1 : i];
-        const int slot2 = order2[classic ? selected2 : i];
-        BreedSound(ParentAt(banks.bank1, slot1), ParentAt(banks.bank2, slot2),
-                   {banks.offspring.Sound(i), banks.offspring.Supplement(i)}, adjustPitch, random);
+    const auto child = [&](int slot) -> ChildSound {
+        return {banks.offspring.Sound(slot), banks.offspring.Supplement(slot)};
+    };
+    if (classic) {
+        // One pair, 128 times: its ranges are worked out once.
+        const CrossingPlan plan = PlanCrossing(ParentAt(banks.bank1, order1[selected1]),
+                                               ParentAt(banks.bank2, order2[selected2]));
+        for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
+            BreedFromPlan(plan, child(i), adjustPitch, random);
+    } else {
+        for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
+            BreedSound(ParentAt(banks.bank1, order1[i]), ParentAt(banks.bank2, order2[i]), child(i),
+                       adjustPitch, random);
     }
     for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
         banks.offspring.ExtensionA(i).fill(0);

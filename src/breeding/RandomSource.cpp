@@ -4,7 +4,6 @@ namespace an1x {
 namespace {
 
 constexpr std::uint32_t kR15Multiplier = 22695477u;
-constexpr std::uint64_t kR31Multiplier = (std::uint64_t{346} << 32) | 20021u;
 constexpr std::uint64_t kLowWordMask = 0xFFFF'FFFFu;
 
 } // namespace
@@ -20,8 +19,8 @@ std::uint32_t RandomSource::R15() {
 }
 
 std::uint32_t RandomSource::R31() {
-    state_ = state_ * kR31Multiplier + 1u;
-    return static_cast<std::uint32_t>(state_ >> 32) & 0x7FFF'FFFFu;
+    state_ = R31Steps(1).From(state_);
+    return R31Value(state_);
 }
 
 } // namespace an1x
