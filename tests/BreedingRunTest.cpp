@@ -1,7 +1,7 @@
 #include "breeding/BreedingRun.h"
 
 #include "BankFixtures.h"
-#include "breeding/SoundCrossing.h"
+#include "PlainCrossing.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ protected:
     std::unique_ptr<ChildCopy> Expected(int slot1, int slot2, RandomSource& reference,
                                         bool adjustPitch = true) const {
         auto child = std::make_unique<ChildCopy>();
-        BreedSound({bank1->Sound(slot1), bank1->Supplement(slot1)},
-                   {bank2->Sound(slot2), bank2->Supplement(slot2)},
-                   {child->sound, child->supplement}, adjustPitch, reference);
+        PlainBreedSound({bank1->Sound(slot1), bank1->Supplement(slot1)},
+                        {bank2->Sound(slot2), bank2->Supplement(slot2)},
+                        {child->sound, child->supplement}, adjustPitch, reference);
         return child;
     }
 
