@@ -5,17 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace an1x {
 namespace {
 
 using namespace sound;
-
-// Placing drawn bytes relies on the areas following each other without gaps.
-static_assert(kCommonEnd == kBlocksBegin && kBlocksEnd == kHalfABegin);
-static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
-
-using DrawnBytes = std::array<Byte, kDrawsPerCrossing>;
 
 // Which of parent 2's halves meets each of parent 1's, given both mode bytes.
 struct HalfPairing {
@@ -23,8 +18,9 @@ struct HalfPairing {
     std::size_t forHalfB;
 };
 
+constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
+
 HalfPairing PairHalves(Byte mode1, Byte mode2) {
-    constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
     constexpr HalfPairing kSwapped{kHalfBBegin, kHalfABegin};
     constexpr HalfPairing kBothA{kHalfABegin, kHalfABegin};
     constexpr HalfPairing kBothB{kHalfBBegin, kHalfBBegin};
@@ -37,52 +33,71 @@ HalfPairing PairHalves(Byte mode1, Byte mode2) {
     return kStraight;
 }
 
-// A parent's bytes in the order a crossing draws them, with the halves that
-// meet the child's half A and half B.
-DrawnBytes InDrawOrder(const ParentSound& parent, HalfPairing halves) {
-    DrawnBytes bytes;
-    const auto sound = parent.sound.begin();
-    auto out = std::copy(sound, sound + kModeByte, bytes.begin());
-    out = std::copy(sound + kModeByte + 1, sound + kHalfABegin, out);
-    out = std::copy_n(sound + static_cast<std::ptrdiff_t>(halves.forHalfA), kHalfSize, out);
-    out = std::copy_n(sound + static_cast<std::ptrdiff_t>(halves.forHalfB), kHalfSize, out);
-    std::copy(parent.supplement.begin(), parent.supplement.end(), out);
-    return bytes;
+// The draws of a crossing, in order, are five runs of neighbouring bytes.
+// Parent 1 and the child share offsets; parent 2's differ only for the halves.
+struct DrawRun {
+    bool inSupplement;
+    std::size_t offset;
+    std::size_t pairedOffset;
+    std::size_t size;
+};
+
+constexpr std::size_t kRunCount = 5;
+
+constexpr std::array<DrawRun, kRunCount> DrawRuns(HalfPairing halves) {
+    return {{{false, 0, 0, kModeByte},
+             {false, kModeByte + 1, kModeByte + 1, kHalfABegin - kModeByte - 1},
+             {false, kHalfABegin, halves.forHalfA, kHalfSize},
+             {false, kHalfBBegin, halves.forHalfB, kHalfSize},
+             {true, 0, 0, bankfile::kSupplementSize}}};
 }
 
-// Puts drawn bytes where they belong in the child and the mode byte between them.
-void Place(const DrawnBytes& drawn, Byte mode, const ChildSound& child) {
-    const auto soundEnd = drawn.begin() + static_cast<std::ptrdiff_t>(bankfile::kSoundSize - 1);
-    const auto afterMode = std::copy_n(drawn.begin(), kModeByte, child.sound.begin());
-    *afterMode = mode;
-    std::copy(drawn.begin() + kModeByte, soundEnd, afterMode + 1);
-    std::copy(soundEnd, drawn.end(), child.supplement.begin());
+static_assert(kCommonEnd == kBlocksBegin && kBlocksEnd == kHalfABegin,
+              "the runs assume that the areas follow each other without gaps");
+static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
+
+template <typename Sound> auto RunStart(Sound& sound, const DrawRun& run, std::size_t offset) {
+    return (run.inSupplement ? sound.supplement.data() : sound.sound.data()) + offset;
 }
 
 } // namespace
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2) {
-    const Byte mode1 = parent1.sound[kModeByte];
-    const DrawnBytes first = InDrawOrder(parent1, {kHalfABegin, kHalfBBegin});
-    const DrawnBytes second = InDrawOrder(parent2, PairHalves(mode1, parent2.sound[kModeByte]));
     CrossingPlan plan;
-    plan.mode = mode1;
-    for (std::size_t k = 0; k < kDrawsPerCrossing; ++k) {
-        const auto [low, high] = std::minmax(first[k], second[k]);
-        plan.low[k] = low;
-        plan.span[k] = static_cast<Byte>(high - low);
+    plan.mode = parent1.sound[kModeByte];
+    std::size_t k = 0;
+    for (const DrawRun& run : DrawRuns(PairHalves(plan.mode, parent2.sound[kModeByte]))) {
+        const Byte* first = RunStart(parent1, run, run.offset);
+        const Byte* second = RunStart(parent2, run, run.pairedOffset);
+        // Plain min and max of values, which the compiler does 16 bytes at a time.
+        for (std::size_t i = 0; i < run.size; ++i, ++k) {
+            const Byte low = std::min(first[i], second[i]);
+            plan.low[k] = low;
+            plan.span[k] = static_cast<Byte>(std::max(first[i], second[i]) - low);
+        }
     }
     return plan;
 }
 
 void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjustPitch,
                    RandomSource& random) {
-    // The kernel: MixByte for every draw of the crossing, in draw order.
-    DrawnBytes drawn;
+    // The kernel: MixByte for every draw in order, split in two passes. The
+    // first makes the draws and reduces each into its range; the second adds
+    // the low ends, which the compiler does many bytes at a time.
+    std::array<Byte, kDrawsPerCrossing> offsets;
     random.ForEachR31(kDrawsPerCrossing, [&](std::size_t k, std::uint32_t draw) {
-        drawn[k] = static_cast<Byte>(plan.low[k] + ReduceDraw(draw, plan.span[k]));
+        offsets[k] = static_cast<Byte>(ReduceDraw(draw, plan.span[k]));
     });
-    Place(drawn, plan.mode, child);
+    std::size_t k = 0;
+    for (const DrawRun& run : DrawRuns(kStraight)) {
+        const auto at = static_cast<std::ptrdiff_t>(k);
+        const auto size = static_cast<std::ptrdiff_t>(run.size);
+        std::transform(plan.low.begin() + at, plan.low.begin() + at + size, offsets.begin() + at,
+                       RunStart(child, run, run.offset), std::plus<>());
+        k += run.size;
+    }
+    child.sound[kModeByte] = plan.mode;
+
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.
     if (adjustPitch)

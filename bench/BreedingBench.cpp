@@ -1,0 +1,185 @@
+// Speed of Generate next to the floor that a straightforward Generate cannot
+// beat, and of the file round trip around it. Prints Google Benchmark's table
+// and then one `generate/floor ratio` line per flavor, from the same run.
+#include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingRun.h"
+#include "breeding/CrossingPlan.h"
+#include "breeding/RandomSource.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace an1x {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChildren = static_cast<int>(bankfile::kSlotCount);
+constexpr auto kDrawsPerRun = static_cast<std::int64_t>(kChildren * kDrawsPerCrossing);
+
+// Two banks of made-up sounds, every byte random, so that every range from
+// 1 to 256 values occurs.
+struct FixtureBanks {
+    std::unique_ptr<CAN1xEditDoc> bank1 = std::make_unique<CAN1xEditDoc>();
+    std::unique_ptr<CAN1xEditDoc> bank2 = std::make_unique<CAN1xEditDoc>();
+    std::unique_ptr<CAN1xEditDoc> offspring = std::make_unique<CAN1xEditDoc>();
+
+    FixtureBanks() {
+        std::mt19937 pick(2024);
+        for (CAN1xEditDoc* bank : {bank1.get(), bank2.get()}) {
+            BankContents& contents = bank->Contents();
+            for (int slot = 0; slot < kChildren; ++slot) {
+                for (Byte& byte : bank->Sound(slot))
+                    byte = static_cast<Byte>(pick());
+                for (Byte& byte : bank->Supplement(slot))
+                    byte = static_cast<Byte>(pick());
+            }
+            contents.soundCount = static_cast<Byte>(bankfile::kSlotCount);
+            contents.extensionFlag = bankfile::kExtensionsPresent;
+        }
+        *offspring = *bank1;
+    }
+};
+
+// The plain loop: as many R31 draws as a run makes, each reduced with `%` by
+// a range of 1 to 256 taken from fixture bytes, written to a buffer.
+void BM_DrawFloor(benchmark::State& state) {
+    const FixtureBanks banks;
+    std::vector<std::uint32_t> ranges(kDrawsPerCrossing);
+    const SoundRecord& sound = banks.bank1->Sound(0);
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        ranges[k] = sound[k % sound.size()] + 1u;
+    std::vector<Byte> buffer(static_cast<std::size_t>(kDrawsPerRun));
+    RandomSource random;
+    for (auto _ : state) {
+        Byte* out = buffer.data();
+        for (int child = 0; child < kChildren; ++child)
+            for (const std::uint32_t range : ranges)
+                *out++ = static_cast<Byte>(random.R31() % range);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawsPerRun);
+}
+
+void RunGenerate(benchmark::State& state, bool chemical) {
+    FixtureBanks banks;
+    PopulationOrder order1{};
+    PopulationOrder order2{};
+    ResetOrder(order1);
+    ResetOrder(order2);
+    RandomSource random;
+    Disperse(order2, kNoSelection, random);
+    BreedingFlags flags;
+    flags.bank1Loaded = flags.bank2Loaded = 1;
+    flags.chemical = chemical ? 1 : 0;
+    for (auto _ : state) {
+        Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
+                 true, random);
+        benchmark::DoNotOptimize(banks.offspring->Contents());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawsPerRun);
+}
+
+void BM_GenerateClassic(benchmark::State& state) {
+    RunGenerate(state, false);
+}
+
+void BM_GenerateChemical(benchmark::State& state) {
+    RunGenerate(state, true);
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(fs::temp_directory_path() /
+                ("an1x-bench-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    fs::path File(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// What a user's round trip costs around a run: both banks read, the
+// offspring written (atomically, flushed to disk).
+void BM_LoadSave(benchmark::State& state) {
+    const ScratchFolder folder;
+    FixtureBanks banks;
+    if (!banks.bank1->Save(folder.File("one.an1")) || !banks.bank2->Save(folder.File("two.an1"))) {
+        state.SkipWithError("cannot write the fixture banks");
+        return;
+    }
+    for (auto _ : state) {
+        if (!banks.bank1->Load(folder.File("one.an1")) ||
+            !banks.bank2->Load(folder.File("two.an1")) ||
+            !banks.offspring->Save(folder.File("offspring.an1"))) {
+            state.SkipWithError("file round trip failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * 3 *
+                            static_cast<std::int64_t>(bankfile::kFullFileSize));
+}
+
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateClassic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateChemical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
+
+// Shows the table as usual and keeps each benchmark's CPU time per
+// iteration: the median when repetitions were asked for, else the one run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !cpuTime_.count(Name(run))))
+                cpuTime_[Name(run)] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void PrintRatio(const char* flavor, const std::string& generate) const {
+        const auto floor = cpuTime_.find("BM_DrawFloor");
+        const auto run = cpuTime_.find(generate);
+        if (floor != cpuTime_.end() && run != cpuTime_.end() && floor->second > 0)
+            std::printf("%-9s generate/floor ratio: %.2f\n", flavor, run->second / floor->second);
+    }
+
+private:
+    static std::string Name(const Run& run) { return run.run_name.function_name; }
+    std::map<std::string, double> cpuTime_;
+};
+
+} // namespace
+} // namespace an1x
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    an1x::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.PrintRatio("classic", "BM_GenerateClassic");
+    reporter.PrintRatio("chemical", "BM_GenerateChemical");
+    return 0;
+}
