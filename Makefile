@@ -5,11 +5,23 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format clean bench
+.PHONY: run test package deps build configure format clean bench sanitize fuzz
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# `make sanitize`: the core and command-line tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer (and the library's own bounds checks).
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+# `make fuzz`: the libFuzzer target, built with clang, run for FUZZ_SECONDS
+# from our seed banks. Inputs that crash it are kept in fuzz/crashes/, where
+# the core tests pick them up.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CORPUS = fuzz/corpus-work
 
 run: build
 	@if [ -x $(BUILD_DIR)/bin/an1x-splicor ]; then \
@@ -44,5 +56,27 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
 
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAN1X_BUILD_GUI=OFF \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DAN1X_BUILD_FUZZ=ON -DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=OFF \
+		-DAN1X_WARNINGS_AS_ERRORS=OFF \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzz-load an1x-fuzz-seeds
+	mkdir -p $(FUZZ_CORPUS) fuzz/crashes
+	$(FUZZ_DIR)/bin/an1x-fuzz-seeds $(FUZZ_DIR)/seeds
+	$(FUZZ_DIR)/bin/an1x-fuzz-load -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ $(FUZZ_CORPUS) $(FUZZ_DIR)/seeds
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
