@@ -1,9 +1,16 @@
 #include "BankFixtures.h"
 #include "bank/CAN1xEditDoc.h"
 
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/resource.h>
+#endif
 
 namespace an1x {
 namespace {
@@ -185,17 +192,94 @@ TEST_F(BankDocument, saveReplacesAnExistingFileWhole) {
     EXPECT_EQ(dir.Entries().size(), 2u);
 }
 
-TEST_F(BankDocument, failedSaveLeavesTheTargetAndNoTemporaryFile) {
-    ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1);
+// What a failed Save must leave as it was: the names in the target's folder
+// (so no temporary file either) and the bytes of an existing target.
+struct SaveSurroundings {
+    std::set<std::string> names;
+    Bytes target;
+    bool operator==(const SaveSurroundings&) const = default;
+};
+
+SaveSurroundings Surroundings(const std::filesystem::path& target) {
+    SaveSurroundings state;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error))
+        state.names.insert(entry.path().filename().string());
+    if (std::filesystem::is_regular_file(target, error))
+        state.target = ReadBytes(target);
+    return state;
+}
+
+class FailedSave : public BankDocument {
+protected:
+    void SetUp() override { ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1); }
+
+    void ExpectRefused(const std::filesystem::path& target, const std::string& reason) {
+        const SaveSurroundings before = Surroundings(target);
+        const std::size_t reported = reports.Messages().size();
+        EXPECT_EQ(doc->Save(target), 0) << target;
+        EXPECT_EQ(doc->LastError(), reason) << target;
+        ASSERT_EQ(reports.Messages().size(), reported + 1) << target;
+        EXPECT_EQ(reports.Messages().back(), "Error Opening File");
+        EXPECT_EQ(Surroundings(target), before) << target;
+    }
+};
+
+TEST_F(FailedSave, toAFolderOrIntoAMissingFolderChangesNothing) {
     const std::filesystem::path folderTarget = dir.File("folder.an1");
     std::filesystem::create_directory(folderTarget);
-    EXPECT_EQ(doc->Save(folderTarget), 0);
-    EXPECT_EQ(doc->LastError(), "is a folder");
-    EXPECT_EQ(doc->Save(dir.File("missing/out.an1")), 0);
-    EXPECT_EQ(doc->LastError(), "No such file or directory");
-    EXPECT_EQ(reports.Messages().size(), 2u);
-    EXPECT_EQ(dir.Entries().size(), 2u); // in.an1 and the folder
+    ExpectRefused(folderTarget, "is a folder");
+    ExpectRefused(dir.File("missing/out.an1"), "No such file or directory");
 }
+
+#ifdef __linux__
+// Nobody, root included, may create files in the folders of /proc; the
+// process's name there is an existing target that must stay as it is.
+TEST_F(FailedSave, inAFolderWhereNobodyMayCreateFilesKeepsTheExistingTarget) {
+    const std::filesystem::path target = "/proc/self/comm";
+    if (!std::filesystem::is_regular_file(target))
+        GTEST_SKIP() << "no " << target;
+    const int probe = ::open("/proc/self/an1x-probe", O_CREAT | O_EXCL | O_WRONLY, 0666);
+    const int refusal = errno;
+    ASSERT_LT(probe, 0) << "this system lets files be created in /proc";
+    ExpectRefused(target, std::strerror(refusal));
+}
+
+// Lowers the largest file this process may write, and ignores the signal
+// that going past it raises, so that a write past it fails with EFBIG as on
+// a full disk. Both are restored afterwards.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+    bool active_ = false;
+};
+
+TEST_F(FailedSave, whenTheDiskFillsUpPartWayKeepsTheExistingTarget) {
+    const std::filesystem::path target = Write("target.an1", Bytes(1000, 0xAA));
+    {
+        const FileSizeLimit limit(kFullFileSize / 3);
+        ASSERT_TRUE(limit.Active());
+        ExpectRefused(target, "File too large");
+    }
+    EXPECT_EQ(ReadBytes(target), Bytes(1000, 0xAA));
+}
+#endif
 
 TEST_F(BankDocument, saveThroughALinkReplacesTheLinkedFile) {
     const std::filesystem::path real = Write("real.an1", Bytes(10, 1));
