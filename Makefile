@@ -9,7 +9,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
-BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+# Repetitions run interleaved, so that other work on the machine slows each
+# benchmark alike; the ratios use each benchmark's fastest repetition.
+BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+	--benchmark_report_aggregates_only=true
 
 # `make sanitize`: the core and command-line tests built with AddressSanitizer
 # and UndefinedBehaviorSanitizer (and the library's own bounds checks).

@@ -6,6 +6,7 @@
 #include "breeding/CrossingPlan.h"
 #include "breeding/RandomSource.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -137,13 +138,19 @@ void BM_LoadSave(benchmark::State& state) {
                             static_cast<std::int64_t>(bankfile::kFullFileSize));
 }
 
-BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GenerateClassic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GenerateChemical)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
+// On a shared machine other work only ever slows a repetition down, so the
+// fastest repetition is the one closest to what the code itself costs.
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_GenerateClassic)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_GenerateChemical)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
-// iteration: the median when repetitions were asked for, else the one run.
+// iteration: the fastest repetition when there were several, else the run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -151,8 +158,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !cpuTime_.count(Name(run))))
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (fastest || (run.run_type == Run::RT_Iteration && !cpuTime_.count(Name(run))))
                 cpuTime_[Name(run)] = run.GetAdjustedCPUTime();
         }
     }

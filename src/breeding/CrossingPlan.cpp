@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 namespace an1x {
 namespace {
@@ -60,41 +59,47 @@ template <typename Sound> auto RunStart(Sound& sound, const DrawRun& run, std::s
     return (run.inSupplement ? sound.supplement.data() : sound.sound.data()) + offset;
 }
 
+// A parent's bytes in the order the draws meet them, with `halves` meeting
+// the child's halves.
+std::array<Byte, kDrawsPerCrossing> InDrawOrder(const ParentSound& parent, HalfPairing halves) {
+    std::array<Byte, kDrawsPerCrossing> bytes;
+    auto out = bytes.begin();
+    for (const DrawRun& run : DrawRuns(halves))
+        out = std::copy_n(RunStart(parent, run, run.pairedOffset), run.size, out);
+    return bytes;
+}
+
 } // namespace
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2) {
     CrossingPlan plan;
     plan.mode = parent1.sound[kModeByte];
-    std::size_t k = 0;
-    for (const DrawRun& run : DrawRuns(PairHalves(plan.mode, parent2.sound[kModeByte]))) {
-        const Byte* first = RunStart(parent1, run, run.offset);
-        const Byte* second = RunStart(parent2, run, run.pairedOffset);
-        // Plain min and max of values, which the compiler does 16 bytes at a time.
-        for (std::size_t i = 0; i < run.size; ++i, ++k) {
-            const Byte low = std::min(first[i], second[i]);
-            plan.low[k] = low;
-            plan.span[k] = static_cast<Byte>(std::max(first[i], second[i]) - low);
-        }
+    const auto first = InDrawOrder(parent1, kStraight);
+    const auto second = InDrawOrder(parent2, PairHalves(plan.mode, parent2.sound[kModeByte]));
+    // Plain min and max of values, which the compiler does 16 bytes at a time.
+    for (std::size_t k = 0; k < kDrawsPerCrossing; ++k) {
+        const Byte low = std::min(first[k], second[k]);
+        plan.low[k] = low;
+        plan.span[k] = static_cast<Byte>(std::max(first[k], second[k]) - low);
     }
     return plan;
 }
 
 void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjustPitch,
                    RandomSource& random) {
-    // The kernel: MixByte for every draw in order, split in two passes. The
-    // first makes the draws and reduces each into its range; the second adds
-    // the low ends, which the compiler does many bytes at a time.
+    // The kernel: MixByte for every draw in order, in two passes. The first
+    // makes the draws and reduces each into its range; the second adds the
+    // low ends, many bytes at a time. (src/CMakeLists.txt keeps GCC from
+    // packing the first pass's neighbouring stores, which slows it down.)
     std::array<Byte, kDrawsPerCrossing> offsets;
     random.ForEachR31(kDrawsPerCrossing, [&](std::size_t k, std::uint32_t draw) {
         offsets[k] = static_cast<Byte>(ReduceDraw(draw, plan.span[k]));
     });
     std::size_t k = 0;
     for (const DrawRun& run : DrawRuns(kStraight)) {
-        const auto at = static_cast<std::ptrdiff_t>(k);
-        const auto size = static_cast<std::ptrdiff_t>(run.size);
-        std::transform(plan.low.begin() + at, plan.low.begin() + at + size, offsets.begin() + at,
-                       RunStart(child, run, run.offset), std::plus<>());
-        k += run.size;
+        Byte* out = RunStart(child, run, run.offset);
+        for (std::size_t i = 0; i < run.size; ++i, ++k)
+            out[i] = static_cast<Byte>(plan.low[k] + offsets[k]);
     }
     child.sound[kModeByte] = plan.mode;
 

@@ -16,11 +16,12 @@ inline constexpr std::size_t kDrawsPerCrossing =
 
 // What a crossing of one parent pair needs, worked out once for the pair:
 // the range of every draw, in draw order, and the mode byte that the child
-// inherits. A Classic run breeds 128 children from one plan.
+// inherits. A Classic run breeds 128 children from one plan. (PlanCrossing
+// fills every byte, so the arrays are not zeroed first.)
 struct CrossingPlan {
-    Byte mode = 0;
-    std::array<Byte, kDrawsPerCrossing> low{};
-    std::array<Byte, kDrawsPerCrossing> span{}; // high - low
+    Byte mode;
+    std::array<Byte, kDrawsPerCrossing> low;
+    std::array<Byte, kDrawsPerCrossing> span; // high - low
 };
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2);

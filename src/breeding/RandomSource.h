@@ -26,8 +26,10 @@ public:
     // leaves the state where `count` calls of R31 would. Each R31 step waits
     // for the multiplication before it; here four lanes run four states
     // apart, each jumping four steps at a time, so that their
-    // multiplications overlap. `use` must not touch this source.
-    template <typename Use> void ForEachR31(std::size_t count, Use&& use);
+    // multiplications overlap. `use` must not touch this source; it is taken
+    // by value, like the standard algorithms' function objects, so that what
+    // it holds can stay in registers.
+    template <typename Use> void ForEachR31(std::size_t count, Use use);
 
     std::uint64_t State() const { return state_; }
 
@@ -57,7 +59,7 @@ private:
     std::uint64_t state_;
 };
 
-template <typename Use> void RandomSource::ForEachR31(std::size_t count, Use&& use) {
+template <typename Use> void RandomSource::ForEachR31(std::size_t count, Use use) {
     constexpr Jump kOne = R31Steps(1), kTwo = R31Steps(2), kThree = R31Steps(3);
     constexpr Jump kAcross = R31Steps(kLanes);
     // Lane j holds the state of draw k + j while draws k to k + 3 are handed out.
