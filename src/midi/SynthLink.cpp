@@ -42,9 +42,16 @@ QString SynthLink::Audition(const CAN1xEditDoc& bank, int slot) {
         return why;
     sysex::Dump dump = sysex::EditBufferDump(bank, slot, settings_.device);
     if (!dump.Ok())
-        return QString::fromStdString(dump.error);
+        return CannotSendAsSysex(dump.error);
     queue_.Enqueue(SendQueue::Kind::Audition, std::move(dump.messages));
     return {};
+}
+
+QString SynthLink::CheckBank(const CAN1xEditDoc& bank) {
+    if (const QString why = Unavailable(); !why.isEmpty())
+        return why;
+    const sysex::Dump dump = sysex::BankDump(bank, settings_.device);
+    return dump.Ok() ? QString() : CannotSendAsSysex(dump.error);
 }
 
 QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch) {
@@ -52,9 +59,13 @@ QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch)
         return why;
     sysex::Dump dump = sysex::BankDump(bank, settings_.device);
     if (!dump.Ok())
-        return QString::fromStdString(dump.error);
+        return CannotSendAsSysex(dump.error);
     batch = queue_.Enqueue(SendQueue::Kind::Bank, std::move(dump.messages));
     return {};
+}
+
+QString CannotSendAsSysex(const std::string& reason) {
+    return QString("Cannot Send As SysEx (%1)").arg(QString::fromStdString(reason));
 }
 
 } // namespace an1x::midi

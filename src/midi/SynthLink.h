@@ -37,6 +37,10 @@ public:
     // it cannot be sent.
     QString Audition(const CAN1xEditDoc& bank, int slot);
 
+    // Empty when all 128 sounds of `bank` can be sent now; otherwise what to
+    // tell the user. Lets the caller ask before anything goes out.
+    QString CheckBank(const CAN1xEditDoc& bank);
+
     // Queues all 128 sounds of `bank` as user voices. Returns an empty
     // string and sets `batch`, or returns why it cannot be sent.
     QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch);
@@ -52,5 +56,9 @@ private:
 // What the menu items say when there is nothing to send through.
 inline constexpr char kNoMidiOutput[] = "No MIDI output is available";
 inline constexpr char kNoPortChosen[] = "No MIDI output port is chosen";
+
+// What the user is told about a sound that cannot be sent, `reason` naming
+// its position and byte; the same words as the command-line tool's.
+QString CannotSendAsSysex(const std::string& reason);
 
 } // namespace an1x::midi

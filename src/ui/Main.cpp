@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "midi/SynthLink.h"
 #include "ui/About.h"
 #include "ui/BankDrop.h"
 #include "ui/FolderPart.h"
@@ -29,12 +30,14 @@ enum FlavorItem { kClassic = 0, kChemical = 1 };
 } // namespace
 
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
-    : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform) {
+    : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
+      synth(std::make_unique<midi::SynthLink>(platform.MidiOutput())) {
     components->setupUi(this);
     SetUpFonts();
     SetUpControls();
     SetUpWindow();
     ConnectHandlers();
+    ConnectMidiHandlers();
     // The documents this window owns report their failures in its message box.
     previousReporter = SetErrorReporter([this](const std::string& message) {
         services.ShowMessage(this, QString::fromLocal8Bit(message));
@@ -75,6 +78,7 @@ void TfrmMain::SetUpControls() {
     components->btnDoIt->setIcon(GeneratePicture());
     flavorItems.addButton(components->rbClassic, kClassic);
     flavorItems.addButton(components->rbChemical, kChemical);
+    EnableOffspringItems();
     // Keyboard focus starts on the first control in tab order.
     components->Button1->setFocus();
 }
@@ -201,6 +205,7 @@ void TfrmMain::btnDoItClick() {
                  components->chkbPitch->isChecked(), random);
     if (ran)
         FillList(*components->ListBox3, *offspring);
+    EnableOffspringItems();
 }
 
 void TfrmMain::Button3Click() {

@@ -4,13 +4,20 @@
 #include "bank/ErrorReport.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/RandomSource.h"
+#include "midi/MidiSettings.h"
+#include "midi/SendQueue.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QListWidget;
+
+namespace an1x::midi {
+class SynthLink;
+}
 
 namespace Ui {
 class TfrmMain;
@@ -19,6 +26,7 @@ class TfrmMain;
 namespace an1x::ui {
 
 class PlatformServices;
+class ProgressView;
 class TfrmAbout;
 
 // The main window: the four steps across its top, the three bank documents
@@ -56,6 +64,15 @@ private:
     void ButtonDisperse1Click();
     void ButtonDisperse2Click();
 
+    // The "&MIDI" menu and the lists' selections it listens to.
+    void Settings1Click();
+    void Audition1Click(bool checked);
+    void SendBank1Click();
+    void ExportSysEx1Click();
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListBox3Click();
+
     // What a "..." button does once its dialog has given a path; a dropped
     // bank file takes the same way.
     void LoadFirstBank(const QString& path);
@@ -65,11 +82,27 @@ private:
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return bank1 != nullptr; }
 
+    // What the MIDI menu works through: the link to the synth, which reads
+    // the stored settings and tries their port the first time it is used.
+    midi::SynthLink& Synth();
+    const midi::MidiSettings& CurrentMidiSettings();
+    void AuditionSelected(const QListWidget& list, const CAN1xEditDoc& bank,
+                          const PopulationOrder* order);
+    void StopAuditioning(const QString& why);
+    void BankMessageSent(quint64 batch, int sent);
+    void BatchEnded(quint64 batch, bool complete);
+    void SendFailed(quint64 batch, const QString& reason);
+    void EnableOffspringItems();
+    // Shows `text` once the current event is done with, so that no box opens
+    // in the middle of a click on a list or inside a send.
+    void ShowMessageLater(const QString& text);
+
     void SetUpOnce();
     void SetUpFonts();
     void SetUpControls();
     void SetUpWindow();
     void ConnectHandlers();
+    void ConnectMidiHandlers();
 
     std::unique_ptr<Ui::TfrmMain> components;
     QButtonGroup flavorItems;
@@ -88,6 +121,15 @@ private:
     TfrmAbout* aboutWindow = nullptr;
     bool activatedOnce = false;
     ErrorReporter previousReporter;
+
+    std::unique_ptr<midi::SynthLink> synth;
+    std::optional<midi::MidiSettings> midiSettings;
+    bool synthReady = false;
+    // The offspring bank on its way to the synth, while it is.
+    midi::SendQueue::BatchId bankBatch = 0;
+    std::unique_ptr<ProgressView> bankProgress;
+    int bankVoicesSent = 0;
+    QString bankFailure;
 };
 
 } // namespace an1x::ui

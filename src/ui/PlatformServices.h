@@ -1,18 +1,39 @@
 #pragma once
 
+#include "midi/MidiSettings.h"
+
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
 
 class QWidget;
+
+namespace an1x::midi {
+class MidiOutput;
+}
 
 namespace an1x::ui {
 
 // What the bank dialogs offer.
 inline constexpr char kBankFileFilter[] = "An1x Edit Files (*.an1)";
 inline constexpr char kBankFileSuffix[] = "an1";
+// What the SysEx export dialog offers.
+inline constexpr char kSysexFileFilter[] = "SysEx Files (*.syx)";
+inline constexpr char kSysexFileSuffix[] = "syx";
+
+// A progress dialog that stays open, without holding up the event loop, for
+// as long as this object lives.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    virtual void SetValue(int done) = 0;
+};
 
 // Everything the main window asks of the desktop: the file dialogs, message
-// boxes and the remembered folder. The program passes QtPlatformServices;
-// window tests pass a fake that answers at once, so no test ever blocks.
+// boxes, the remembered folder and the way to the synth. The program passes
+// QtPlatformServices; window tests pass a fake that answers at once, so no
+// test ever blocks.
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
@@ -32,6 +53,35 @@ public:
     // value of the wrong type or a failed write.
     virtual QString ReadLastDir() = 0;
     virtual void WriteLastDir(const QString& folder) = 0;
+
+    // ---- the MIDI menu ----
+
+    // The MIDI system; it lives as long as these services.
+    virtual midi::MidiOutput& MidiOutput() = 0;
+
+    // The MIDI settings stored beside the remembered folder. Reading never
+    // fails (a bad value reads as its default); writing returns false when
+    // the store could not be written.
+    virtual midi::MidiSettings ReadMidiSettings() = 0;
+    virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
+
+    // The settings dialog, offering `ports`. Returns false, leaving
+    // `settings` alone, when the user cancels.
+    virtual bool EditMidiSettings(QWidget* parent, const QStringList& ports,
+                                  midi::MidiSettings& settings) = 0;
+
+    // The save dialog for a SysEx file, like the bank save dialog.
+    virtual QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
+
+    // A question with an answer that goes ahead and one that does not; true
+    // when the user chose to go ahead. The safe answer is the default.
+    virtual bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) = 0;
+
+    // Opens a progress dialog counting to `total`. `cancelled` runs when the
+    // user asks to stop; the caller then closes the dialog by dropping it.
+    virtual std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text,
+                                                       int total,
+                                                       std::function<void()> cancelled) = 0;
 };
 
 } // namespace an1x::ui

@@ -1,36 +1,83 @@
 #include "ui/QtPlatformServices.h"
 
 #include "ui/LastDirSetting.h"
+#include "ui/MidiSettingsDialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 
 namespace an1x::ui {
 namespace {
 
-QString RunBankDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialFolder) {
-    QFileDialog dialog(parent, QString(), initialFolder, QLatin1String(kBankFileFilter));
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialFolder,
+                      const char* filter, const char* suffix) {
+    QFileDialog dialog(parent, QString(), initialFolder, QLatin1String(filter));
     dialog.setAcceptMode(mode);
     // Also for opening: a typed name that does not exist goes on to the load,
     // which reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QLatin1String(kBankFileSuffix));
+    dialog.setDefaultSuffix(QLatin1String(suffix));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
+// A window-modal progress dialog shown without a local event loop: the
+// window's own loop keeps running, so the sends behind it go on.
+class QtProgressView : public ProgressView {
+public:
+    QtProgressView(QWidget* parent, const QString& text, int total,
+                   std::function<void()> cancelled)
+        : dialog(new QProgressDialog(text, QObject::tr("Cancel"), 0, total, parent)),
+          bar(new QProgressBar) {
+        dialog->setBar(bar);
+        bar->setRange(0, total);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        QObject::connect(dialog, &QProgressDialog::canceled, dialog, std::move(cancelled));
+        dialog->show();
+    }
+
+    // The dialog may be dropped from inside its own cancel signal, so it is
+    // deleted once control is back in the event loop.
+    ~QtProgressView() override {
+        if (dialog == nullptr)
+            return;
+        dialog->disconnect();
+        dialog->hide();
+        dialog->deleteLater();
+    }
+
+    // Set on the bar, not the dialog: a modal progress dialog's setValue()
+    // runs the event loop itself, and the sends must not be nested in it.
+    void SetValue(int done) override {
+        if (bar != nullptr)
+            bar->setValue(done);
+    }
+
+private:
+    QPointer<QProgressDialog> dialog;
+    QPointer<QProgressBar> bar;
+};
+
 } // namespace
 
 QString QtPlatformServices::GetOpenFileName(QWidget* parent, const QString& initialFolder) {
-    return RunBankDialog(parent, QFileDialog::AcceptOpen, initialFolder);
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kBankFileFilter,
+                         kBankFileSuffix);
 }
 
 QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& initialFolder) {
     // A save dialog asks before it replaces an existing file.
-    return RunBankDialog(parent, QFileDialog::AcceptSave, initialFolder);
+    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kBankFileFilter,
+                         kBankFileSuffix);
 }
 
 void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text) {
@@ -44,6 +91,42 @@ QString QtPlatformServices::ReadLastDir() {
 
 void QtPlatformServices::WriteLastDir(const QString& folder) {
     ui::WriteLastDir(*OpenNativeSettings(), folder);
+}
+
+midi::MidiSettings QtPlatformServices::ReadMidiSettings() {
+    return midi::ReadMidiSettings(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteMidiSettings(const midi::MidiSettings& settings) {
+    return midi::WriteMidiSettings(*OpenNativeSettings(), settings);
+}
+
+bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& ports,
+                                          midi::MidiSettings& settings) {
+    TfrmMidiSettings dialog(ports, settings, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.Settings();
+    return true;
+}
+
+QString QtPlatformServices::GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) {
+    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kSysexFileFilter,
+                         kSysexFileSuffix);
+}
+
+bool QtPlatformServices::Confirm(QWidget* parent, const QString& text, const QString& goAhead) {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Cancel, parent);
+    QPushButton* yes = box.addButton(goAhead, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent,
+                                                               const QString& text, int total,
+                                                               std::function<void()> cancelled) {
+    return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
 }
 
 } // namespace an1x::ui

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "midi/RtMidiOutput.h"
 #include "ui/PlatformServices.h"
 
 namespace an1x::ui {
 
-// The real dialogs, message boxes and settings store.
+// The real dialogs, message boxes, settings store and MIDI system.
 class QtPlatformServices : public PlatformServices {
 public:
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
@@ -12,6 +13,20 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
+
+    midi::MidiOutput& MidiOutput() override { return midiOutput; }
+    midi::MidiSettings ReadMidiSettings() override;
+    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    bool EditMidiSettings(QWidget* parent, const QStringList& ports,
+                          midi::MidiSettings& settings) override;
+    QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
+                                               std::function<void()> cancelled) override;
+
+private:
+    // Touches no MIDI system until the MIDI menu is first used.
+    midi::RtMidiOutput midiOutput;
 };
 
 } // namespace an1x::ui

@@ -53,6 +53,7 @@ private slots:
         SynthLink link(output);
         QCOMPARE(link.Unavailable(), QString(kNoMidiOutput));
         QCOMPARE(link.Audition(*SendableBank(), 9), QString(kNoMidiOutput));
+        QCOMPARE(link.CheckBank(*SendableBank()), QString(kNoMidiOutput));
 
         output.ports = {"Fake: synth"};
         QCOMPARE(link.Unavailable(), QString(kNoPortChosen));
@@ -91,11 +92,13 @@ private slots:
         link.Apply({"Fake: synth", 1, 0});
         auto bank = SendableBank();
         bank->Supplement(9)[3] = 0xA0;
-        QCOMPARE(link.Audition(*bank, 9),
-                 QString("position 10: byte 3 of its supplement record is 0xA0; only bytes below "
-                         "0x80 can be sent there"));
+        const QString why("Cannot Send As SysEx (position 10: byte 3 of its supplement record is "
+                          "0xA0; only bytes below 0x80 can be sent there)");
+        QCOMPARE(link.Audition(*bank, 9), why);
+        QCOMPARE(link.CheckBank(*bank), why);
         SendQueue::BatchId batch = 0;
-        QVERIFY(link.SendBank(*bank, batch).startsWith("position 10: "));
+        QCOMPARE(link.SendBank(*bank, batch), why);
+        QCOMPARE(link.CheckBank(*SendableBank()), QString());
         QVERIFY(link.Queue().IsIdle());
         QVERIFY(output.sent.empty());
     }

@@ -9,6 +9,18 @@ QString NextAnswer(QStringList& answers) {
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 
+// Records what the window shows in a progress dialog.
+class FakeProgressView : public ProgressView {
+public:
+    explicit FakeProgressView(std::shared_ptr<FakeServices::Progress> shown)
+        : shown_(std::move(shown)) {}
+    ~FakeProgressView() override { shown_->open = false; }
+    void SetValue(int done) override { shown_->values.append(done); }
+
+private:
+    std::shared_ptr<FakeServices::Progress> shown_;
+};
+
 } // namespace
 
 QString FakeServices::GetOpenFileName(QWidget*, const QString& initialFolder) {
@@ -37,6 +49,47 @@ void FakeServices::WriteLastDir(const QString& folder) {
     if (writeError)
         throw SettingsError(writeError->toStdString());
     storedLastDir = folder;
+}
+
+midi::MidiSettings FakeServices::ReadMidiSettings() {
+    ++midiReads;
+    return storedMidi;
+}
+
+bool FakeServices::WriteMidiSettings(const midi::MidiSettings& settings) {
+    if (midiWriteFails)
+        return false;
+    storedMidi = settings;
+    return true;
+}
+
+bool FakeServices::EditMidiSettings(QWidget*, const QStringList& ports,
+                                    midi::MidiSettings& settings) {
+    offeredPorts.append(ports);
+    if (settingsAnswers.isEmpty())
+        return false;
+    settings = settingsAnswers.takeFirst();
+    return true;
+}
+
+QString FakeServices::GetSysexSaveFileName(QWidget*, const QString& initialFolder) {
+    sysexSaveFolders.append(initialFolder);
+    return NextAnswer(sysexSaveAnswers);
+}
+
+bool FakeServices::Confirm(QWidget*, const QString& text, const QString&) {
+    questions.append(text);
+    return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();
+}
+
+std::unique_ptr<ProgressView> FakeServices::OpenProgress(QWidget*, const QString& text, int total,
+                                                         std::function<void()> cancelled) {
+    auto shown = std::make_shared<Progress>();
+    shown->text = text;
+    shown->total = total;
+    shown->cancel = std::move(cancelled);
+    progresses.push_back(shown);
+    return std::make_unique<FakeProgressView>(shown);
 }
 
 } // namespace an1x::ui::test

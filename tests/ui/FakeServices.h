@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FakeMidiOutput.h"
 #include "ui/PlatformServices.h"
 
+#include <QList>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace an1x::ui::test {
 
@@ -28,11 +31,54 @@ public:
     int reads = 0;
     int writes = 0;
 
+    // The MIDI system: a fake with one port unless the test points it at
+    // another output.
+    an1x::test::FakeMidiOutput fakeMidi;
+    midi::MidiOutput* midiOutput = &fakeMidi;
+
+    // The MIDI settings in the store, and whether writing them fails.
+    midi::MidiSettings storedMidi;
+    bool midiWriteFails = false;
+    int midiReads = 0;
+
+    // The next answers of the settings dialog (none left: cancelled) and the
+    // ports each one offered.
+    QList<midi::MidiSettings> settingsAnswers;
+    QList<QStringList> offeredPorts;
+
+    QStringList sysexSaveAnswers;
+    QStringList sysexSaveFolders;
+
+    // The next answers to questions (none left: the safe answer), and each
+    // question asked.
+    QList<bool> confirmAnswers;
+    QStringList questions;
+
+    // Every progress dialog opened, open or not.
+    struct Progress {
+        QString text;
+        int total = 0;
+        QList<int> values;
+        bool open = true;
+        std::function<void()> cancel;
+    };
+    std::vector<std::shared_ptr<Progress>> progresses;
+
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
     QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
+
+    midi::MidiOutput& MidiOutput() override { return *midiOutput; }
+    midi::MidiSettings ReadMidiSettings() override;
+    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    bool EditMidiSettings(QWidget* parent, const QStringList& ports,
+                          midi::MidiSettings& settings) override;
+    QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
+                                               std::function<void()> cancelled) override;
 };
 
 } // namespace an1x::ui::test
