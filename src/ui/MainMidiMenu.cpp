@@ -226,9 +226,9 @@ void TfrmMain::ExportSysEx1Click() {
     const std::string failure =
         WriteFileAtomically(ToFileSystemPath(path), sysex::Concatenate(dump.messages));
     if (!failure.empty())
-        services.ShowMessage(this, QStringLiteral("%1: Error Opening File (%2)")
-                                       .arg(QDir::toNativeSeparators(path),
-                                            QString::fromLocal8Bit(failure)));
+        services.ShowMessage(
+            this, QStringLiteral("%1: Error Opening File (%2)")
+                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
 }
 
 } // namespace an1x::ui

@@ -32,8 +32,7 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 // window's own loop keeps running, so the sends behind it go on.
 class QtProgressView : public ProgressView {
 public:
-    QtProgressView(QWidget* parent, const QString& text, int total,
-                   std::function<void()> cancelled)
+    QtProgressView(QWidget* parent, const QString& text, int total, std::function<void()> cancelled)
         : dialog(new QProgressDialog(text, QObject::tr("Cancel"), 0, total, parent)),
           bar(new QProgressBar) {
         dialog->setBar(bar);
@@ -123,8 +122,8 @@ bool QtPlatformServices::Confirm(QWidget* parent, const QString& text, const QSt
     return box.clickedButton() == yes;
 }
 
-std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent,
-                                                               const QString& text, int total,
+std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, const QString& text,
+                                                               int total,
                                                                std::function<void()> cancelled) {
     return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
 }

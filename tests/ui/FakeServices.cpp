@@ -66,6 +66,7 @@ bool FakeServices::WriteMidiSettings(const midi::MidiSettings& settings) {
 bool FakeServices::EditMidiSettings(QWidget*, const QStringList& ports,
                                     midi::MidiSettings& settings) {
     offeredPorts.append(ports);
+    shownSettings.append(settings);
     if (settingsAnswers.isEmpty())
         return false;
     settings = settingsAnswers.takeFirst();

@@ -41,10 +41,11 @@ public:
     bool midiWriteFails = false;
     int midiReads = 0;
 
-    // The next answers of the settings dialog (none left: cancelled) and the
-    // ports each one offered.
+    // The next answers of the settings dialog (none left: cancelled), and the
+    // ports and settings each one showed.
     QList<midi::MidiSettings> settingsAnswers;
     QList<QStringList> offeredPorts;
+    QList<midi::MidiSettings> shownSettings;
 
     QStringList sysexSaveAnswers;
     QStringList sysexSaveFolders;

@@ -63,21 +63,6 @@ struct Controls {
     QAction* About2;
 };
 
-void Click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ClickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-int SelectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.size() == 1 ? list->row(selected.first()) : -1;
-}
-
 QString Folder(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }

@@ -34,13 +34,18 @@ QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const So
     return path;
 }
 
-QStringList SoundNamesIn(const QString& path) {
+std::unique_ptr<CAN1xEditDoc> ReadBank(const QString& path) {
     const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
-    const auto bank = std::make_unique<CAN1xEditDoc>();
+    auto bank = std::make_unique<CAN1xEditDoc>();
     const bool loaded = bank->Load(ToFileSystemPath(path)) == 1;
     SetErrorReporter(previous);
+    return loaded ? std::move(bank) : nullptr;
+}
+
+QStringList SoundNamesIn(const QString& path) {
+    const std::unique_ptr<CAN1xEditDoc> bank = ReadBank(path);
     QStringList names;
-    for (int slot = 0; loaded && slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+    for (int slot = 0; bank && slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         char buffer[bankfile::kNameBufferSize];
         names.append(FromBankText(bank->GetSoundName(slot, buffer)));
     }

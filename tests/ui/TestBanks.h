@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace an1x::ui::test {
@@ -20,6 +21,9 @@ SoundNamer LetterNames(char letter);
 
 // Writes a bank file named `fileName` in `folder` and returns its path.
 QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names);
+
+// The bank file at `path`, or null when it does not load.
+std::unique_ptr<CAN1xEditDoc> ReadBank(const QString& path);
 
 // The sound names of a bank file, by slot; empty when it does not load.
 QStringList SoundNamesIn(const QString& path);

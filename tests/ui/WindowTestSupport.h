@@ -2,6 +2,8 @@
 
 #include "ui/Application.h"
 
+#include <QAbstractButton>
+#include <QListWidget>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -21,6 +23,12 @@ template <typename Widget> Widget* Child(QWidget& window, const char* name) {
                      __FILE__, __LINE__);
     return child;
 }
+
+void Click(QAbstractButton* button);
+// Clicks the entry at `row`, scrolling it into view first.
+void ClickRow(QListWidget* list, int row);
+// The one selected row, or -1.
+int SelectedRow(const QListWidget* list);
 
 } // namespace an1x::ui::test
 

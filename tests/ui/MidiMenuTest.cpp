@@ -1,0 +1,421 @@
+// The main window's "&MIDI" menu against a fake MIDI output: what goes out
+// for a selection, the bank send with its question and progress, the SysEx
+// export, the settings, and what the user is told when nothing can be sent.
+
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "midi/SynthLink.h"
+#include "sysex/VoiceDump.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+constexpr int kSlots = 128;
+const QString kFakePort = QStringLiteral("Fake: synth");
+
+std::vector<sysex::Message> SentMessages(const FakeServices& services, std::size_t from = 0) {
+    std::vector<sysex::Message> messages;
+    const auto& sent = services.fakeMidi.sent;
+    for (std::size_t i = from; i < sent.size(); ++i)
+        messages.push_back(sent[i].bytes);
+    return messages;
+}
+
+// The slot a list entry shows: its number minus one.
+int SlotShownAt(const QListWidget* list, int row) {
+    return EntryNumber(list->item(row)->text()) - 1;
+}
+
+// An unselected row whose entry is not the slot of the same number, so that
+// a sound found there can only have come through the population order.
+int ShuffledRow(const QListWidget* list) {
+    for (int row = 0; row + 1 < list->count(); ++row)
+        if (SlotShownAt(list, row) != row && row != SelectedRow(list))
+            return row;
+    return -1;
+}
+
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+} // namespace
+
+class MidiMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;
+    QString blueBank;
+    QString accentBank; // every name holds the byte 0xE9, which cannot be sent
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename Widget> Widget* Get(const char* name) {
+        return Child<Widget>(*window, name);
+    }
+    QListWidget* List(int number) {
+        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
+    }
+    QAction* Item(const char* name) { return Get<QAction>(name); }
+
+    void Load(const char* button, const QString& path) {
+        services->openAnswers.append(path);
+        Click(Get<QPushButton>(button));
+    }
+
+    void Generate(const QString& first, const QString& second) {
+        Load("Button1", first);
+        Load("Button2", second);
+        Click(Get<QPushButton>("btnDoIt"));
+        QCOMPARE(List(3)->count(), kSlots);
+    }
+
+    // The offspring bank as it stands, read back from a save.
+    std::unique_ptr<CAN1xEditDoc> Offspring() {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("offspring.an1"));
+        services->saveAnswers.append(path);
+        Click(Get<QPushButton>("Button3"));
+        return ReadBank(path);
+    }
+
+    void Audition(bool on) {
+        if (Item("Audition1")->isChecked() != on)
+            Item("Audition1")->trigger();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+        blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
+        accentBank = WriteBank(folder, QStringLiteral("accent.an1"),
+                               [](int slot) { return "Caf\xe9" + std::to_string(slot); });
+    }
+
+    void init() {
+        ExceptionBoxes().clear();
+        services = std::make_unique<FakeServices>();
+        services->storedMidi = {kFakePort, 1, 0};
+        window = std::make_unique<TfrmMain>(*services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
+    }
+
+    void cleanup() {
+        window.reset();
+        services.reset();
+        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
+                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
+    }
+
+    void menu_standsBeforeHelpAndWaitsForOffspring() {
+        QStringList menus;
+        for (const QAction* menu : window->menuBar()->actions())
+            menus.append(menu->text());
+        QCOMPARE(menus, (QStringList{"&MIDI", "&Help"}));
+        QStringList items;
+        for (const QAction* item : Get<QMenu>("MIDI1")->actions())
+            if (!item->isSeparator())
+                items.append(item->text());
+        QCOMPARE(items,
+                 (QStringList{"Settings...", "Audition selected sound",
+                              "Send offspring bank to synth...", "Export offspring as SysEx..."}));
+        QVERIFY(Item("Audition1")->isCheckable());
+        QVERIFY(!Item("Audition1")->isChecked());
+        QVERIFY(!Item("SendBank1")->isEnabled());
+        QVERIFY(!Item("ExportSysEx1")->isEnabled());
+        QCOMPARE(window->centralWidget()->size(), QSize(770, 502));
+        // Starting the program touches no MIDI system and no MIDI setting.
+        QCOMPARE(services->midiReads, 0);
+        QCOMPARE(services->fakeMidi.OpenPort(), std::string());
+
+        Generate(redBank, blueBank);
+        QVERIFY(Item("SendBank1")->isEnabled());
+        QVERIFY(Item("ExportSysEx1")->isEnabled());
+    }
+
+    void nothingToSendThrough_isSaidAndNothingGoesOut_data() {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no MIDI system")
+            << QStringList() << QString() << "No MIDI output is available";
+        QTest::newRow("no port chosen")
+            << QStringList{kFakePort} << QString() << "No MIDI output port is chosen";
+        QTest::newRow("chosen port gone")
+            << QStringList{kFakePort} << "Fake: gone"
+            << "The MIDI output port \"Fake: gone\" cannot be opened: no port named Fake: gone";
+    }
+
+    void nothingToSendThrough_isSaidAndNothingGoesOut() {
+        QFETCH(QStringList, ports);
+        QFETCH(QString, chosen);
+        QFETCH(QString, said);
+        services->fakeMidi.ports.clear();
+        for (const QString& port : ports)
+            services->fakeMidi.ports.push_back(port.toStdString());
+        services->storedMidi.port = chosen;
+        Generate(redBank, blueBank);
+
+        Item("Audition1")->trigger();
+        QCOMPARE(services->messages, QStringList{said});
+        QVERIFY(!Item("Audition1")->isChecked());
+
+        Item("SendBank1")->trigger();
+        QCOMPARE(services->messages, (QStringList{said, said}));
+        QVERIFY(services->questions.isEmpty());
+        QVERIFY(services->progresses.empty());
+
+        // Export needs no synth.
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("no-midi.syx"));
+        services->sysexSaveAnswers.append(target);
+        Item("ExportSysEx1")->trigger();
+        QCOMPARE(QFileInfo(target).size(), qint64{sysex::kBankDumpSize});
+        QCOMPARE(services->messages.size(), 2);
+        QVERIFY(services->fakeMidi.sent.empty());
+    }
+
+    void audition_sendsTheSelectedSoundThroughTheOrders() {
+        services->storedMidi = {kFakePort, 3, 0};
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        Click(Get<QRadioButton>("rbChemical"));
+        Click(Get<QPushButton>("ButtonDisperse1"));
+        Click(Get<QPushButton>("ButtonDisperse2"));
+        Click(Get<QPushButton>("btnDoIt"));
+        const auto red = ReadBank(redBank);
+        const auto blue = ReadBank(blueBank);
+        const auto offspring = Offspring();
+        QVERIFY(red && blue && offspring);
+
+        Audition(true);
+        QVERIFY(Item("Audition1")->isChecked());
+        struct Case {
+            int list;
+            int row;
+            int slot;
+            const CAN1xEditDoc* bank;
+        };
+        const int row1 = ShuffledRow(List(1));
+        const int row2 = ShuffledRow(List(2));
+        QVERIFY(row1 >= 0 && row2 >= 0);
+        for (const Case& c : {Case{1, row1, SlotShownAt(List(1), row1), red.get()},
+                              Case{2, row2, SlotShownAt(List(2), row2), blue.get()},
+                              Case{3, 7, 7, offspring.get()}}) {
+            const std::size_t before = services->fakeMidi.sent.size();
+            ClickRow(List(c.list), c.row);
+            QTRY_COMPARE(services->fakeMidi.sent.size(), before + 4);
+            QVERIFY2(SentMessages(*services, before) ==
+                         sysex::EditBufferDump(*c.bank, c.slot, 3).messages,
+                     qPrintable(QStringLiteral("list %1").arg(c.list)));
+        }
+
+        // The keyboard selects too.
+        List(1)->setFocus();
+        QTest::keyClick(List(1), Qt::Key_Down);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{16});
+        QCOMPARE(SentMessages(*services, 12),
+                 sysex::EditBufferDump(*red, SlotShownAt(List(1), row1 + 1), 3).messages);
+
+        Audition(false);
+        ClickRow(List(2), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(services->fakeMidi.sent.size(), std::size_t{16});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void audition_newerSelectionDropsWhatIsQueuedForAnOlderOne() {
+        services->storedMidi.pauseMs = 500;
+        Load("Button1", redBank);
+        const auto red = ReadBank(redBank);
+        Audition(true);
+        ClickRow(List(1), 1);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{1});
+        ClickRow(List(1), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(services->fakeMidi.sent.size(), std::size_t{5}, 10000);
+
+        const auto older = sysex::EditBufferDump(*red, 1, 1).messages;
+        const auto newer = sysex::EditBufferDump(*red, 2, 1).messages;
+        QVERIFY(SentMessages(*services, 0).front() == older.front());
+        QVERIFY(SentMessages(*services, 1) == newer);
+    }
+
+    void audition_thatFailsIsReportedOnceAndStops() {
+        services->fakeMidi.failAt = 0;
+        Load("Button1", redBank);
+        Audition(true);
+        ClickRow(List(1), 4);
+        QTRY_COMPARE(services->messages,
+                     QStringList{"The sound could not be sent to the synth: the cable came out"});
+        QVERIFY(!Item("Audition1")->isChecked());
+        ClickRow(List(1), 5);
+        QCoreApplication::processEvents();
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY(services->fakeMidi.sent.empty());
+    }
+
+    void sendBank_asksFirstThenSendsUntilCancelled() {
+        Generate(redBank, blueBank);
+        const auto offspring = Offspring();
+
+        Item("SendBank1")->trigger(); // the question is answered no
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY(services->questions.first().contains(
+            QStringLiteral("replaces all 128 user voices in the synth's memory")));
+        QCoreApplication::processEvents();
+        QVERIFY(services->progresses.empty());
+        QVERIFY(services->fakeMidi.sent.empty());
+
+        services->confirmAnswers.append(true);
+        Item("SendBank1")->trigger();
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        const auto progress = services->progresses.front();
+        QCOMPARE(progress->total, kSlots);
+        // 128 messages of 1953 bytes at 3125 bytes a second, no pause.
+        QVERIFY2(progress->text.contains(QStringLiteral("about 80 seconds")),
+                 qPrintable(progress->text));
+        QTRY_VERIFY(progress->values.size() >= 2);
+
+        progress->cancel();
+        QVERIFY(!progress->open);
+        const int sent = progress->values.last();
+        QTRY_COMPARE(services->messages,
+                     QStringList{QStringLiteral("Sending stopped. User voices 1 to %1 in the "
+                                                "synth have been replaced; the others are as "
+                                                "they were.")
+                                     .arg(sent)});
+        const auto messages = SentMessages(*services);
+        QCOMPARE(messages.size(), std::size_t(sent));
+        const auto expected = sysex::BankDump(*offspring, 1).messages;
+        for (int voice = 0; voice < sent; ++voice)
+            QVERIFY(messages[voice] == expected[voice]);
+    }
+
+    void sendBank_thatFailsSaysHowFarItGot() {
+        services->fakeMidi.failAt = 1;
+        services->confirmAnswers.append(true);
+        Generate(redBank, blueBank);
+        Item("SendBank1")->trigger();
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        QTRY_VERIFY(!services->progresses.front()->open);
+        QTRY_COMPARE(services->messages,
+                     QStringList{"The offspring bank could not be sent: the cable came out. User "
+                                 "voice 1 in the synth has been replaced; the others are as they "
+                                 "were."});
+        QCOMPARE(services->fakeMidi.sent.size(), std::size_t{1});
+    }
+
+    // A sound whose name holds a byte the synth cannot take is named, and
+    // nothing is asked, written or sent.
+    void unsendableSound_isNamedEverywhere() {
+        const QString said = QStringLiteral(
+            "Cannot Send As SysEx (position %1: byte 3 of its sound record is 0xE9; only bytes "
+            "below 0x80 can be sent there)");
+        Generate(accentBank, accentBank);
+        services->confirmAnswers.append(true);
+        Item("SendBank1")->trigger();
+        services->sysexSaveAnswers.append(QDir(folder.path()).filePath(QStringLiteral("x.syx")));
+        Item("ExportSysEx1")->trigger();
+        QCOMPARE(services->messages, (QStringList{said.arg(1), said.arg(1)}));
+        QVERIFY(services->questions.isEmpty());
+        QVERIFY(services->sysexSaveFolders.isEmpty());
+
+        Audition(true);
+        ClickRow(List(1), 9);
+        QTRY_COMPARE(services->messages.size(), 3);
+        QCOMPARE(services->messages.last(), said.arg(10));
+        QVERIFY(Item("Audition1")->isChecked());
+        QVERIFY(services->fakeMidi.sent.empty());
+    }
+
+    void export_writesTheOffspringAsUserVoices() {
+        services->storedMidi.device = 2;
+        Generate(redBank, blueBank);
+        const auto offspring = Offspring();
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("exports")));
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("exports/kids.syx"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older file");
+        old.close();
+
+        Item("ExportSysEx1")->trigger(); // cancelled
+        services->sysexSaveAnswers.append(target);
+        Item("ExportSysEx1")->trigger();
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(),
+                 Bytes(sysex::Concatenate(sysex::BankDump(*offspring, 2).messages)));
+        QVERIFY(services->messages.isEmpty());
+        // Both dialogs opened in the remembered folder, which stays the
+        // folder of the last bank file.
+        const QString bankFolder = QDir::toNativeSeparators(QFileInfo(redBank).absolutePath());
+        QCOMPARE(services->sysexSaveFolders, (QStringList{bankFolder, bankFolder}));
+        Click(Get<QPushButton>("Button1"));
+        QCOMPARE(services->openFolders.last(), bankFolder);
+
+        const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/kids.syx"));
+        services->sysexSaveAnswers.append(nowhere);
+        Item("ExportSysEx1")->trigger();
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY2(services->messages.first().startsWith(QDir::toNativeSeparators(nowhere) +
+                                                       ": Error Opening File ("),
+                 qPrintable(services->messages.first()));
+    }
+
+    void settings_areOfferedStoredAndApplied() {
+        services->fakeMidi.ports = {"Fake: synth", "Fake: other"};
+        services->storedMidi = {QString(), 1, 100};
+
+        Item("Settings1")->trigger(); // cancelled
+        QCOMPARE(services->offeredPorts, (QList<QStringList>{{"Fake: synth", "Fake: other"}}));
+        QCOMPARE(services->shownSettings.first(), (midi::MidiSettings{QString(), 1, 100}));
+        QCOMPARE(services->storedMidi, (midi::MidiSettings{QString(), 1, 100}));
+        QCOMPARE(services->fakeMidi.OpenPort(), std::string());
+
+        const midi::MidiSettings other{"Fake: other", 5, 250};
+        services->settingsAnswers.append(other);
+        Item("Settings1")->trigger();
+        QCOMPARE(services->storedMidi, other);
+        QCOMPARE(services->fakeMidi.OpenPort(), std::string("Fake: other"));
+        QVERIFY(services->messages.isEmpty());
+
+        // A port that cannot be opened is said so, and kept for later.
+        services->settingsAnswers.append({"Fake: gone", 5, 250});
+        Item("Settings1")->trigger();
+        QCOMPARE(services->shownSettings.last(), other);
+        QCOMPARE(services->messages, QStringList{"The MIDI output port \"Fake: gone\" cannot be "
+                                                 "opened: no port named Fake: gone"});
+        QCOMPARE(services->storedMidi.port, QStringLiteral("Fake: gone"));
+
+        // A store that cannot be written is said so; the settings still hold.
+        services->midiWriteFails = true;
+        services->settingsAnswers.append(other);
+        Item("Settings1")->trigger();
+        QCOMPARE(services->messages.size(), 2);
+        QVERIFY(services->messages.last().startsWith("The MIDI settings could not be stored"));
+        QCOMPARE(services->fakeMidi.OpenPort(), std::string("Fake: other"));
+        QCOMPARE(services->midiReads, 1);
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(MidiMenuTest)
+#include "MidiMenuTest.moc"
