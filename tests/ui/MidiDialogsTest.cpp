@@ -1,0 +1,175 @@
+// The real dialogs behind the MIDI menu: the settings dialog, the question
+// before a bank send, the progress dialog, and where the settings are kept.
+
+#include "WindowTestSupport.h"
+#include "ui/LastDirSetting.h"
+#include "ui/MidiSettingsDialog.h"
+#include "ui/QtPlatformServices.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+struct SettingsControls {
+    explicit SettingsControls(QWidget& dialog)
+        : port(Child<QComboBox>(dialog, "cbPort")), device(Child<QSpinBox>(dialog, "seDevice")),
+          pause(Child<QSpinBox>(dialog, "sePause")), noPorts(Child<QLabel>(dialog, "lblNoPorts")) {
+    }
+
+    QStringList PortEntries() const {
+        QStringList entries;
+        for (int i = 0; i < port->count(); ++i)
+            entries.append(port->itemText(i));
+        return entries;
+    }
+
+    QComboBox* port;
+    QSpinBox* device;
+    QSpinBox* pause;
+    QLabel* noPorts;
+};
+
+// Runs `answer` on the message box that `ask` opens, and closes any box
+// still open after ten seconds so that a fault cannot hang the test.
+bool AnswerBox(const std::function<bool()>& ask, const std::function<void(QMessageBox&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            answer(*box);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    watchdog.start(10000);
+    const bool answered = ask();
+    if (!watchdog.isActive())
+        QTest::qFail("the box was still open after ten seconds", __FILE__, __LINE__);
+    return answered;
+}
+
+} // namespace
+
+class MidiDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsDialog_showsAndReturnsTheSettings() {
+        const midi::MidiSettings stored{"JACK: synth:in", 7, 300};
+        TfrmMidiSettings dialog({"ALSA: USB MIDI 1", "JACK: synth:in"}, stored);
+        SettingsControls controls(dialog);
+        QCOMPARE(controls.PortEntries(),
+                 (QStringList{"(none)", "ALSA: USB MIDI 1", "JACK: synth:in"}));
+        QCOMPARE(controls.port->currentText(), QStringLiteral("JACK: synth:in"));
+        QCOMPARE(controls.device->minimum(), 1);
+        QCOMPARE(controls.device->maximum(), 16);
+        QCOMPARE(controls.pause->minimum(), 0);
+        QCOMPARE(controls.pause->maximum(), 1000);
+        QVERIFY(controls.noPorts->isHidden());
+        QCOMPARE(dialog.Settings(), stored);
+
+        controls.port->setCurrentIndex(1);
+        controls.device->setValue(16);
+        controls.pause->setValue(1000);
+        QCOMPARE(dialog.Settings(), (midi::MidiSettings{"ALSA: USB MIDI 1", 16, 1000}));
+        controls.port->setCurrentIndex(0);
+        QCOMPARE(dialog.Settings().port, QString());
+    }
+
+    // A chosen port that is not there now stays chosen, and the dialog says
+    // when there is no port at all.
+    void settingsDialog_keepsAMissingPort() {
+        TfrmMidiSettings dialog({}, {"ALSA: unplugged", 2, 100});
+        SettingsControls controls(dialog);
+        QCOMPARE(controls.PortEntries(),
+                 (QStringList{"(none)", "ALSA: unplugged (not available now)"}));
+        QCOMPARE(controls.port->currentIndex(), 1);
+        QVERIFY(!controls.noPorts->isHidden());
+        QCOMPARE(controls.noPorts->text(), QStringLiteral("No MIDI output is available"));
+        QCOMPARE(dialog.Settings(), (midi::MidiSettings{"ALSA: unplugged", 2, 100}));
+    }
+
+    void settings_areKeptBesideTheFolder() {
+        QtPlatformServices services;
+        services.WriteLastDir(QStringLiteral("/banks"));
+        const midi::MidiSettings chosen{"JACK: synth:in", 4, 250};
+        QVERIFY(services.WriteMidiSettings(chosen));
+        QCOMPARE(services.ReadMidiSettings(), chosen);
+        QCOMPARE(services.ReadLastDir(), QStringLiteral("/banks"));
+        const std::unique_ptr<QSettings> store = OpenNativeSettings();
+        QCOMPARE(store->value(QStringLiteral("MidiPort")).toString(), chosen.port);
+        QCOMPARE(store->value(QStringLiteral("LastDir")).toString(), QStringLiteral("/banks"));
+    }
+
+    // The safe answer is the default: Enter does not send.
+    void confirm_defaultsToTheSafeAnswer() {
+        QtPlatformServices services;
+        QWidget parent;
+        QString shownText;
+        const bool byEnter = AnswerBox(
+            [&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
+            [&](QMessageBox& box) {
+                shownText = box.text();
+                QTest::keyClick(&box, Qt::Key_Return);
+            });
+        QVERIFY(!byEnter);
+        QCOMPARE(shownText, QStringLiteral("Replace?"));
+
+        const bool bySend = AnswerBox(
+            [&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
+            [](QMessageBox& box) {
+                for (QAbstractButton* button : box.buttons())
+                    if (button->text() == QStringLiteral("Send"))
+                        button->click();
+            });
+        QVERIFY(bySend);
+    }
+
+    // The progress dialog holds up nothing, counts, and can be dropped from
+    // inside its own cancel, as the window does.
+    void progress_countsAndCancelsWithoutBlocking() {
+        QtPlatformServices services;
+        QWidget parent;
+        parent.show();
+        std::unique_ptr<ProgressView> view;
+        int cancels = 0;
+        view = services.OpenProgress(&parent, QStringLiteral("Sending..."), 128, [&] {
+            ++cancels;
+            view.reset();
+        });
+        auto* shown = parent.findChild<QProgressDialog*>();
+        QVERIFY(shown != nullptr);
+        QPointer<QProgressDialog> dialog(shown);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Sending..."));
+        view->SetValue(5);
+        QCOMPARE(dialog->findChild<QProgressBar*>()->value(), 5);
+        QCOMPARE(dialog->findChild<QProgressBar*>()->maximum(), 128);
+
+        QPushButton* cancel = dialog->findChild<QPushButton*>();
+        QVERIFY(cancel != nullptr);
+        cancel->click();
+        QCOMPARE(cancels, 1);
+        QVERIFY(view == nullptr);
+        QTRY_VERIFY(dialog.isNull());
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(MidiDialogsTest)
+#include "MidiDialogsTest.moc"
