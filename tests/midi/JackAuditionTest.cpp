@@ -1,12 +1,21 @@
-// One run through a real MIDI stack: a JACK server with a dummy sound card,
-// its MIDI dump client as the synth, and RtMidi's JACK output in between.
+// Runs through a real MIDI stack: a JACK server with a dummy sound card,
+// its MIDI dump client as the synth, and RtMidi's JACK output in between,
+// first from the send queue alone and then from the main window's menu.
 // Skips where JACK cannot start.
 
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
 #include "midi/RtMidiOutput.h"
 #include "midi/SendQueue.h"
+#include "ui/Main.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -98,15 +107,20 @@ private slots:
         dump_.start("jack_midi_dump", {kDumpClient});
         QVERIFY(dump_.waitForStarted());
         output_ = std::make_unique<RtMidiOutput>("an1x-test");
-        const std::string port = std::string("JACK: ") + kDumpClient + ":input";
-        QTRY_VERIFY_WITH_TIMEOUT(Contains(output_->ListPorts(), port), kStartSeconds * 1000);
-        QCOMPARE(QString::fromStdString(output_->Open(port)), QString());
+        port_ = std::string("JACK: ") + kDumpClient + ":input";
+        QTRY_VERIFY_WITH_TIMEOUT(Contains(output_->ListPorts(), port_), kStartSeconds * 1000);
+        QCOMPARE(QString::fromStdString(output_->Open(port_)), QString());
     }
 
     void cleanupTestCase() {
         output_.reset();
         Stop(dump_);
         Stop(jackd_);
+    }
+
+    void init() {
+        // What an earlier test left in the dump is not this test's.
+        dump_.readAllStandardOutput();
     }
 
     void auditionArrivesAsTheFourEditBufferMessages() {
@@ -132,6 +146,57 @@ private slots:
             QVERIFY2(messages[i] == dump.messages[i], qPrintable(QString("message %1").arg(i)));
     }
 
+    // The window with the real output behind its menu: a selection in the
+    // offspring list is heard, and the bank send puts user voices on the
+    // port until it is cancelled.
+    void windowAuditionsAndSendsTheBank() {
+        using namespace ui::test;
+        QTemporaryDir folder;
+        ui::test::FakeServices services;
+        services.midiOutput = output_.get();
+        services.storedMidi = {QString::fromStdString(port_), 1, 10};
+        ui::TfrmMain window(services);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(Child<QRadioButton>(window, "rbClassic")->isChecked());
+        services.openAnswers = {WriteBank(folder, "red.an1", LetterNames('r')),
+                                WriteBank(folder, "blue.an1", LetterNames('b'))};
+        Click(Child<QPushButton>(window, "Button1"));
+        Click(Child<QPushButton>(window, "Button2"));
+        Click(Child<QPushButton>(window, "btnDoIt"));
+        const QString saved = QDir(folder.path()).filePath("offspring.an1");
+        services.saveAnswers = {saved};
+        Click(Child<QPushButton>(window, "Button3"));
+        const std::unique_ptr<CAN1xEditDoc> offspring = ReadBank(saved);
+        QVERIFY(offspring != nullptr);
+
+        Child<QAction>(window, "Audition1")->trigger();
+        ClickRow(Child<QListWidget>(window, "ListBox3"), 5);
+        QByteArray dumped;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dumped += dump_.readAllStandardOutput(), DumpedMessages(dumped).size() >= 4), 5000);
+        QVERIFY(DumpedMessages(dumped) == sysex::EditBufferDump(*offspring, 5, 1).messages);
+
+        services.confirmAnswers = {true};
+        Child<QAction>(window, "SendBank1")->trigger();
+        QCOMPARE(services.progresses.size(), std::size_t{1});
+        const auto progress = services.progresses.front();
+        QTRY_VERIFY_WITH_TIMEOUT(progress->values.size() >= 2, 5000);
+        progress->cancel();
+        const int sent = progress->values.last();
+        QTRY_VERIFY_WITH_TIMEOUT((dumped += dump_.readAllStandardOutput(),
+                                  DumpedMessages(dumped).size() >= std::size_t(4 + sent)),
+                                 5000);
+        const std::vector<sysex::Message> messages = DumpedMessages(dumped);
+        QCOMPARE(messages.size(), std::size_t(4 + sent));
+        const sysex::Dump bank = sysex::BankDump(*offspring, 1);
+        for (int voice = 0; voice < sent; ++voice)
+            QVERIFY2(messages[std::size_t(4 + voice)] == bank.messages[std::size_t(voice)],
+                     qPrintable(QString("voice %1").arg(voice + 1)));
+        QTRY_COMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first().startsWith("Sending stopped."));
+    }
+
 private:
     static bool Contains(const std::vector<std::string>& ports, const std::string& port) {
         return std::find(ports.begin(), ports.end(), port) != ports.end();
@@ -140,9 +205,10 @@ private:
     QProcess jackd_;
     QProcess dump_;
     std::unique_ptr<RtMidiOutput> output_;
+    std::string port_;
 };
 
 } // namespace an1x::midi
 
-QTEST_GUILESS_MAIN(an1x::midi::JackAuditionTest)
+AN1X_WINDOW_TEST_MAIN(an1x::midi::JackAuditionTest)
 #include "JackAuditionTest.moc"
