@@ -27,8 +27,7 @@ namespace {
 struct SettingsControls {
     explicit SettingsControls(QWidget& dialog)
         : port(Child<QComboBox>(dialog, "cbPort")), device(Child<QSpinBox>(dialog, "seDevice")),
-          pause(Child<QSpinBox>(dialog, "sePause")), noPorts(Child<QLabel>(dialog, "lblNoPorts")) {
-    }
+          pause(Child<QSpinBox>(dialog, "sePause")), noPorts(Child<QLabel>(dialog, "lblNoPorts")) {}
 
     QStringList PortEntries() const {
         QStringList entries;
@@ -121,22 +120,22 @@ private slots:
         QtPlatformServices services;
         QWidget parent;
         QString shownText;
-        const bool byEnter = AnswerBox(
-            [&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
-            [&](QMessageBox& box) {
-                shownText = box.text();
-                QTest::keyClick(&box, Qt::Key_Return);
-            });
+        const bool byEnter =
+            AnswerBox([&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
+                      [&](QMessageBox& box) {
+                          shownText = box.text();
+                          QTest::keyClick(&box, Qt::Key_Return);
+                      });
         QVERIFY(!byEnter);
         QCOMPARE(shownText, QStringLiteral("Replace?"));
 
-        const bool bySend = AnswerBox(
-            [&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
-            [](QMessageBox& box) {
-                for (QAbstractButton* button : box.buttons())
-                    if (button->text() == QStringLiteral("Send"))
-                        button->click();
-            });
+        const bool bySend =
+            AnswerBox([&] { return services.Confirm(&parent, QStringLiteral("Replace?"), "Send"); },
+                      [](QMessageBox& box) {
+                          for (QAbstractButton* button : box.buttons())
+                              if (button->text() == QStringLiteral("Send"))
+                                  button->click();
+                      });
         QVERIFY(bySend);
     }
 
