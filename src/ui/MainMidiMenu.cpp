@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 
 namespace an1x::ui {
 namespace {
