@@ -32,8 +32,7 @@ QString SynthLink::Unavailable() {
     if (settings_.port.isEmpty())
         return Ports().isEmpty() ? kNoMidiOutput : kNoPortChosen;
     if (const QString failure = Apply(settings_); !failure.isEmpty())
-        return QString("The MIDI output port \"%1\" cannot be opened: %2")
-            .arg(settings_.port, failure);
+        return PortCannotBeOpened(settings_.port, failure);
     return {};
 }
 
@@ -66,6 +65,10 @@ QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch)
 
 QString CannotSendAsSysex(const std::string& reason) {
     return QString("Cannot Send As SysEx (%1)").arg(QString::fromStdString(reason));
+}
+
+QString PortCannotBeOpened(const QString& port, const QString& failure) {
+    return QString("The MIDI output port \"%1\" cannot be opened: %2").arg(port, failure);
 }
 
 } // namespace an1x::midi

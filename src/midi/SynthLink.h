@@ -61,4 +61,7 @@ inline constexpr char kNoPortChosen[] = "No MIDI output port is chosen";
 // its position and byte; the same words as the command-line tool's.
 QString CannotSendAsSysex(const std::string& reason);
 
+// What the user is told when the chosen port refuses to open.
+QString PortCannotBeOpened(const QString& port, const QString& failure);
+
 } // namespace an1x::midi

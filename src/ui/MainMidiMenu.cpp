@@ -108,9 +108,7 @@ void TfrmMain::Settings1Click() {
                                                   "hold until the program ends."));
     synthReady = true;
     if (const QString failure = synth->Apply(chosen); !failure.isEmpty())
-        services.ShowMessage(this, QStringLiteral("The MIDI output port \"%1\" cannot be "
-                                                  "opened: %2")
-                                       .arg(chosen.port, failure));
+        services.ShowMessage(this, midi::PortCannotBeOpened(chosen.port, failure));
 }
 
 void TfrmMain::Audition1Click(bool checked) {
