@@ -19,6 +19,14 @@ Bytes MakeBankFile(int soundCount, bool withExtensions, Byte flavour) {
     return bytes;
 }
 
+std::uint64_t ContentsChecksum(const BankContents& contents) {
+    const auto* bytes = reinterpret_cast<const Byte*>(&contents);
+    std::uint64_t hash = 14695981039346656037u;
+    for (std::size_t i = 0; i < sizeof contents; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211u;
+    return hash;
+}
+
 std::size_t SoundOffset(int slot) {
     return kFirstSoundOffset + static_cast<std::size_t>(slot) * kSoundSize;
 }

@@ -16,6 +16,9 @@ using Bytes = std::vector<Byte>;
 // offset, so two fixtures with different flavours differ everywhere.
 Bytes MakeBankFile(int soundCount, bool withExtensions, Byte flavour = 1);
 
+// FNV-1a over every byte a document holds; pins whole banks in golden tests.
+std::uint64_t ContentsChecksum(const BankContents& contents);
+
 // Offset in such a file of the first byte of sound `slot`.
 std::size_t SoundOffset(int slot);
 

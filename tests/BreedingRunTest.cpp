@@ -17,15 +17,6 @@ struct ChildCopy {
     SupplementRecord supplement{};
 };
 
-// FNV-1a over every byte the offspring document holds.
-std::uint64_t Checksum(const BankContents& contents) {
-    const auto* bytes = reinterpret_cast<const Byte*>(&contents);
-    std::uint64_t hash = 14695981039346656037u;
-    for (std::size_t i = 0; i < sizeof contents; ++i)
-        hash = (hash ^ bytes[i]) * 1099511628211u;
-    return hash;
-}
-
 // Three documents as the window holds them after both banks were loaded.
 class BreedingRun : public testing::Test {
 protected:
@@ -133,7 +124,7 @@ TEST_P(GoldenBank, breedsTheSameBytesAsEver) {
     flags.chemical = GetParam().chemical ? 1 : 0;
     Disperse(order1, 0, random);
     ASSERT_TRUE(Run(3, 120, GetParam().adjustPitch));
-    EXPECT_EQ(Checksum(offspring->Contents()), GetParam().checksum);
+    EXPECT_EQ(ContentsChecksum(offspring->Contents()), GetParam().checksum);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFlavours, GoldenBank,

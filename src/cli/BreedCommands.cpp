@@ -2,7 +2,7 @@
 
 #include "bank/CAN1xEditDoc.h"
 #include "bank/ListEntry.h"
-#include "breeding/BreedingRun.h"
+#include "breeding/BreedingSession.h"
 #include "cli/BankInfo.h"
 #include "cli/BreedTool.h"
 
@@ -20,43 +20,21 @@ std::string Printable(std::string entry) {
     return entry;
 }
 
-// The desktop program's state right after its set-up.
-struct Session {
-    explicit Session(std::uint64_t seed) : random(seed) {
-        ResetOrder(order1);
-        ResetOrder(order2);
-    }
-
-    CAN1xEditDoc bank1;
-    CAN1xEditDoc bank2;
-    CAN1xEditDoc offspring;
-    PopulationOrder order1{};
-    PopulationOrder order2{};
-    BreedingFlags flags;
-    RandomSource random;
-};
-
 // Loads the parents as the window's two "..." buttons would. Returns the exit
 // code of a failure, or kExitSuccess.
-int LoadParents(Session& session, const std::string& bank1Path, const std::string& bank2Path,
-                std::ostream& err) {
-    if (!session.bank1.Load(bank1Path))
-        return FileError(err, bank1Path, session.bank1.LastError());
-    if (!session.offspring.Load(bank1Path))
-        return FileError(err, bank1Path, session.offspring.LastError());
-    session.flags.bank1Loaded = 1;
-    if (!session.bank2.Load(bank2Path))
-        return FileError(err, bank2Path, session.bank2.LastError());
-    session.flags.bank2Loaded = 1;
+int LoadParents(BreedingSession& session, const std::string& bank1Path,
+                const std::string& bank2Path, std::ostream& err) {
+    if (!session.LoadBank(BankList::First, bank1Path))
+        return FileError(err, bank1Path, session.LastError());
+    if (!session.LoadBank(BankList::Second, bank2Path))
+        return FileError(err, bank2Path, session.LastError());
     return kExitSuccess;
 }
 
-int BreedAndSave(Session& session, const CommandLine& line, int selected1, int selected2,
-                 std::ostream& err) {
-    Generate({session.bank1, session.bank2, session.offspring}, session.order1, session.order2,
-             session.flags, selected1, selected2, line.adjustPitch, session.random);
-    if (!session.offspring.Save(*line.output))
-        return FileError(err, *line.output, session.offspring.LastError());
+int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
+    session.Generate(line.adjustPitch);
+    if (!session.SaveBank(BankList::Offspring, *line.output))
+        return FileError(err, *line.output, session.LastError());
     return kExitSuccess;
 }
 
@@ -88,24 +66,29 @@ int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
 }
 
 int RunClassic(const CommandLine& line, std::ostream&, std::ostream& err) {
-    const auto session = std::make_unique<Session>(line.seed);
-    if (const int code = LoadParents(*session, line.operands[0], line.operands[2], err))
+    BreedingSession session(line.seed);
+    if (const int code = LoadParents(session, line.operands[0], line.operands[2], err))
         return code;
-    const int selected1 = *ParsePosition(line.operands[1]) - 1;
-    const int selected2 = *ParsePosition(line.operands[3]) - 1;
-    return BreedAndSave(*session, line, selected1, selected2, err);
+    session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
+    session.Select(BankList::Second, *ParsePosition(line.operands[3]) - 1);
+    return BreedAndSave(session, line, err);
 }
 
 int RunChemical(const CommandLine& line, std::ostream&, std::ostream& err) {
-    const auto session = std::make_unique<Session>(line.seed);
-    if (const int code = LoadParents(*session, line.operands[0], line.operands[1], err))
+    BreedingSession session(line.seed);
+    if (const int code = LoadParents(session, line.operands[0], line.operands[1], err))
         return code;
-    session->flags.chemical = 1;
-    if (line.disperse1)
-        Disperse(session->order1, *line.disperse1 - 1, session->random);
-    if (line.disperse2)
-        Disperse(session->order2, *line.disperse2 - 1, session->random);
-    return BreedAndSave(*session, line, kNoSelection, kNoSelection, err);
+    session.SetChemical(true);
+    // The position given is the one selected, as in the window.
+    if (line.disperse1) {
+        session.Select(BankList::First, *line.disperse1 - 1);
+        session.Disperse(BankList::First);
+    }
+    if (line.disperse2) {
+        session.Select(BankList::Second, *line.disperse2 - 1);
+        session.Disperse(BankList::Second);
+    }
+    return BreedAndSave(session, line, err);
 }
 
 } // namespace an1x::cli

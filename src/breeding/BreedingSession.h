@@ -1,0 +1,138 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingRun.h"
+#include "breeding/Keepers.h"
+#include "breeding/RandomSource.h"
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace an1x {
+
+// The three lists a user works with.
+enum class BankList { First, Second, Offspring };
+
+// Everything an undo puts back: the documents, the flags the runs set, both
+// orders, the lists' selections and the keepers. Documents and keepers are
+// shared between steps that did not change them, so a step costs only what
+// its action made new.
+struct SessionStep {
+    std::shared_ptr<const CAN1xEditDoc> bank1;
+    std::shared_ptr<const CAN1xEditDoc> bank2;
+    std::shared_ptr<const CAN1xEditDoc> offspring;
+    std::int32_t generated = 0;
+    std::int32_t bank1Loaded = 0;
+    std::int32_t bank2Loaded = 0;
+    PopulationOrder order1{};
+    PopulationOrder order2{};
+    int selected1 = kNoSelection;
+    int selected2 = kNoSelection;
+    int selected3 = kNoSelection;
+    std::shared_ptr<const Keepers> keepers;
+};
+
+// One breeding session, from the program's start to its end: the three bank
+// documents, the flags, both population orders, the random source, the
+// keepers and the history that Undo and Redo walk. The desktop program and
+// an1x-breed both drive it, so both breed the same bytes from the same
+// actions.
+//
+// Every action that changes what the lists show is undoable. The random
+// source is not part of a step: Generate after Undo breeds new children,
+// while the same actions after a fresh start still give the same bytes.
+// The flavor and Adjust Pitch are controls that the next action reads.
+class BreedingSession {
+public:
+    // Reads a bank file into a document; returns 1 or 0 as
+    // CAN1xEditDoc::Load does, and reports its own failures.
+    using BankReader = std::function<int(CAN1xEditDoc&, const std::filesystem::path&)>;
+    // Fills a document from something already read; returns 1 or 0.
+    using BankFill = std::function<int(CAN1xEditDoc&)>;
+
+    static constexpr std::size_t kHistoryLimit = 128;
+
+    explicit BreedingSession(std::uint64_t seed = RandomSource::kDefaultStartValue,
+                             BankReader reader = {});
+
+    // Loads a parent bank from a file, as its "..." button does: the first
+    // bank's file is read a second time into the offspring document. When
+    // that second reading fails, the offspring becomes a copy of the first
+    // bank just read, so a later Save never writes an emptied bank.
+    int LoadBank(BankList list, const std::filesystem::path& path);
+    // The same from something already read (received from the synth, the
+    // keepers, the offspring).
+    int LoadBank(BankList list, const BankFill& fill);
+    bool UseOffspringAs(BankList list);
+    // Writes a list's bank, or the keepers as a bank, to a file; not an
+    // action, so nothing to undo.
+    int SaveBank(BankList list, const std::filesystem::path& path);
+    int SaveKeepers(const std::filesystem::path& path);
+    // Why the last failed load or save failed.
+    const std::string& LastError() const { return lastError_; }
+    bool UseKeepersAs(BankList list);
+
+    bool Disperse(BankList list);
+    bool CanGenerate() const;
+    bool Generate(bool adjustPitch);
+
+    bool CanKeep(BankList list) const;
+    bool KeepSelected(BankList list);
+    bool RemoveKeeper(std::size_t index);
+    bool MoveKeeper(std::size_t from, std::size_t to);
+    // Puts back the keepers stored by an earlier run; not an action.
+    void RestoreKeepers(Keepers keepers);
+
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    bool Undo();
+    bool Redo();
+    std::size_t UndoDepth() const { return undo_.size(); }
+
+    // Selections are the lists' own; the session keeps them so that runs,
+    // keeps and undo see what the user sees.
+    void Select(BankList list, int position);
+    int Selected(BankList list) const;
+
+    void SetChemical(bool chemical) { chemical_ = chemical ? 1 : 0; }
+    bool Chemical() const { return chemical_ != 0; }
+
+    const CAN1xEditDoc& Bank(BankList list) const;
+    // The order a list shows its bank through; the offspring list has none.
+    const PopulationOrder* Order(BankList list) const;
+    bool Loaded(BankList list) const;
+    bool Generated() const { return now_.generated != 0; }
+    const Keepers& GetKeepers() const { return *now_.keepers; }
+    // The bank slot shown at `position` of `list`.
+    int SlotAt(BankList list, int position) const;
+
+    RandomSource& Random() { return random_; }
+
+    // Called after every change of the keepers, undo and redo included, so
+    // that they can be stored at once.
+    void OnKeepersChanged(std::function<void(const Keepers&)> listener) {
+        keepersChanged_ = std::move(listener);
+    }
+
+private:
+    void Record();
+    void Restore(SessionStep step);
+    bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
+    void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
+    int Save(CAN1xEditDoc document, const std::filesystem::path& path);
+
+    SessionStep now_;
+    std::int32_t chemical_ = 0;
+    std::deque<SessionStep> undo_;
+    std::deque<SessionStep> redo_;
+    RandomSource random_;
+    BankReader reader_;
+    std::function<void(const Keepers&)> keepersChanged_;
+    std::string lastError_;
+};
+
+} // namespace an1x

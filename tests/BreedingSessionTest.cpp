@@ -1,0 +1,269 @@
+#include "breeding/BreedingSession.h"
+
+#include "BankFixtures.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace an1x {
+namespace {
+
+using namespace test;
+
+// What the three lists show, and what the next action starts from.
+struct Seen {
+    BankContents bank1;
+    BankContents bank2;
+    BankContents offspring;
+    bool loaded1, loaded2, generated;
+    PopulationOrder order1, order2;
+    int selected1, selected2, selected3;
+    std::vector<KeptSound> keepers;
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::unique_ptr<Seen> Look(const BreedingSession& session) {
+    auto seen = std::make_unique<Seen>(Seen{session.Bank(BankList::First).Contents(),
+                                            session.Bank(BankList::Second).Contents(),
+                                            session.Bank(BankList::Offspring).Contents(),
+                                            session.Loaded(BankList::First),
+                                            session.Loaded(BankList::Second),
+                                            session.Generated(),
+                                            *session.Order(BankList::First),
+                                            *session.Order(BankList::Second),
+                                            session.Selected(BankList::First),
+                                            session.Selected(BankList::Second),
+                                            session.Selected(BankList::Offspring),
+                                            {}});
+    for (std::size_t i = 0; i < session.GetKeepers().Size(); ++i)
+        seen->keepers.push_back(session.GetKeepers().At(i));
+    return seen;
+}
+
+class Session : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(one, MakeBankFile(128, true, 3));
+        WriteBytes(two, MakeBankFile(128, true, 200));
+        WriteBytes(three, MakeBankFile(64, false, 90));
+    }
+
+    void LoadBoth() {
+        ASSERT_EQ(session.LoadBank(BankList::First, one), 1);
+        ASSERT_EQ(session.LoadBank(BankList::Second, two), 1);
+    }
+
+    TempDir dir;
+    ReportRecorder reports;
+    std::filesystem::path one = dir.File("one.an1");
+    std::filesystem::path two = dir.File("two.an1");
+    std::filesystem::path three = dir.File("three.an1");
+    BreedingSession session;
+};
+
+// The same whole banks as the runs without a session have always bred.
+TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
+    struct Golden {
+        bool chemical;
+        bool adjustPitch;
+        std::uint64_t checksum;
+    };
+    for (const Golden golden :
+         {Golden{false, false, 15265277922364336125u}, Golden{false, true, 12730322493746779232u},
+          Golden{true, false, 7908259583383673868u}, Golden{true, true, 8445798990873815574u}}) {
+        BreedingSession fresh;
+        ASSERT_EQ(fresh.LoadBank(BankList::First, one), 1);
+        ASSERT_EQ(fresh.LoadBank(BankList::Second, two), 1);
+        fresh.SetChemical(golden.chemical);
+        ASSERT_TRUE(fresh.Disperse(BankList::First));
+        fresh.Select(BankList::First, 3);
+        fresh.Select(BankList::Second, 120);
+        ASSERT_TRUE(fresh.Generate(golden.adjustPitch));
+        EXPECT_EQ(ContentsChecksum(fresh.Bank(BankList::Offspring).Contents()), golden.checksum)
+            << "chemical " << golden.chemical << ", pitch " << golden.adjustPitch;
+    }
+}
+
+// Every undoable action, from a state where each of them can act: Undo
+// brings back what the lists showed before it, Redo what they showed after.
+TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
+    using Action = std::function<bool(BreedingSession&)>;
+    const std::vector<std::pair<std::string, Action>> actions{
+        {"load first", [&](BreedingSession& s) { return s.LoadBank(BankList::First, three) == 1; }},
+        {"load second", [&](BreedingSession& s) { return s.LoadBank(BankList::Second, one) == 1; }},
+        {"disperse first", [](BreedingSession& s) { return s.Disperse(BankList::First); }},
+        {"disperse second", [](BreedingSession& s) { return s.Disperse(BankList::Second); }},
+        {"generate", [](BreedingSession& s) { return s.Generate(true); }},
+        {"offspring as first",
+         [](BreedingSession& s) { return s.UseOffspringAs(BankList::First); }},
+        {"offspring as second",
+         [](BreedingSession& s) { return s.UseOffspringAs(BankList::Second); }},
+        {"keep from first", [](BreedingSession& s) { return s.KeepSelected(BankList::First); }},
+        {"keep from offspring",
+         [](BreedingSession& s) { return s.KeepSelected(BankList::Offspring); }},
+        {"remove keeper", [](BreedingSession& s) { return s.RemoveKeeper(0); }},
+        {"move keeper", [](BreedingSession& s) { return s.MoveKeeper(2, 0); }},
+        {"keepers as first", [](BreedingSession& s) { return s.UseKeepersAs(BankList::First); }},
+        {"keepers as second", [](BreedingSession& s) { return s.UseKeepersAs(BankList::Second); }},
+    };
+    for (const auto& [name, action] : actions) {
+        BreedingSession s;
+        ASSERT_EQ(s.LoadBank(BankList::First, one), 1);
+        ASSERT_EQ(s.LoadBank(BankList::Second, two), 1);
+        ASSERT_TRUE(s.Disperse(BankList::Second));
+        s.Select(BankList::First, 7);
+        ASSERT_TRUE(s.Generate(true));
+        s.Select(BankList::Offspring, 5);
+        for (const BankList list : {BankList::First, BankList::Second, BankList::Offspring})
+            ASSERT_TRUE(s.KeepSelected(list));
+        const auto before = Look(s);
+        ASSERT_TRUE(action(s)) << name;
+        const auto after = Look(s);
+        ASSERT_NE(*after, *before) << name;
+        ASSERT_TRUE(s.Undo()) << name;
+        EXPECT_EQ(*Look(s), *before) << name;
+        ASSERT_TRUE(s.Redo()) << name;
+        EXPECT_EQ(*Look(s), *after) << name;
+    }
+}
+
+// Load, load, generate, first bank from the offspring, generate, undo,
+// generate: the last run starts from the first offspring's parents again,
+// but with the random source where the undone run left it.
+TEST_F(Session, undoDoesNotRewindTheRandomSource) {
+    LoadBoth();
+    ASSERT_TRUE(session.Generate(true));
+    ASSERT_TRUE(session.UseOffspringAs(BankList::First));
+    ASSERT_TRUE(session.Generate(true));
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.Generate(true));
+
+    auto bank1 = std::make_unique<CAN1xEditDoc>();
+    auto bank2 = std::make_unique<CAN1xEditDoc>();
+    auto offspring = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(bank1->Load(one) + bank2->Load(two) + offspring->Load(one), 3);
+    PopulationOrder order{};
+    ResetOrder(order);
+    BreedingFlags flags{0, 0, 1, 1};
+    RandomSource random;
+    ASSERT_TRUE(Generate({*bank1, *bank2, *offspring}, order, order, flags, 0, 0, true, random));
+    auto child = std::make_unique<CAN1xEditDoc>(*offspring);
+    auto grandchild = std::make_unique<CAN1xEditDoc>(*offspring);
+    ASSERT_TRUE(Generate({*child, *bank2, *grandchild}, order, order, flags, 0, 0, true, random));
+    ASSERT_TRUE(Generate({*bank1, *bank2, *offspring}, order, order, flags, 0, 0, true, random));
+
+    EXPECT_EQ(session.Bank(BankList::Offspring).Contents(), offspring->Contents());
+    EXPECT_EQ(session.Bank(BankList::First).Contents(), bank1->Contents());
+}
+
+TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
+    int reads = 0;
+    BreedingSession failing(RandomSource::kDefaultStartValue,
+                            [&](CAN1xEditDoc& document, const std::filesystem::path& path) {
+                                return ++reads == 2 ? 0 : document.Load(path);
+                            });
+    ASSERT_EQ(failing.LoadBank(BankList::First, one), 1);
+    EXPECT_EQ(failing.Bank(BankList::Offspring).Contents(),
+              failing.Bank(BankList::First).Contents());
+    ASSERT_EQ(failing.LoadBank(BankList::Second, two), 1);
+    ASSERT_TRUE(failing.Generate(true));
+    ASSERT_EQ(failing.SaveBank(BankList::Offspring, dir.File("out.an1")), 1);
+    const Bytes saved = ReadBytes(dir.File("out.an1"));
+    ASSERT_EQ(saved.size(), bankfile::kFullFileSize);
+    const Bytes source = ReadBytes(one);
+    EXPECT_TRUE(
+        std::equal(source.begin(), source.begin() + bankfile::kFirstSoundOffset, saved.begin()))
+        << "the header and slot table come from the first bank's file";
+}
+
+TEST_F(Session, aFailedLoadChangesNothingAndIsNoStep) {
+    LoadBoth();
+    const auto before = Look(session);
+    const std::size_t depth = session.UndoDepth();
+    WriteBytes(dir.File("short.an1"), Bytes(100, 1));
+    EXPECT_EQ(session.LoadBank(BankList::First, dir.File("short.an1")), 0);
+    EXPECT_EQ(session.LoadBank(BankList::Second, dir.File("missing.an1")), 0);
+    EXPECT_FALSE(session.LastError().empty());
+    EXPECT_EQ(*Look(session), *before);
+    EXPECT_EQ(session.UndoDepth(), depth);
+}
+
+TEST_F(Session, actionsThatCannotActAreNoSteps) {
+    EXPECT_FALSE(session.Generate(true));
+    EXPECT_FALSE(session.Disperse(BankList::First));
+    EXPECT_FALSE(session.UseOffspringAs(BankList::First));
+    EXPECT_FALSE(session.UseKeepersAs(BankList::Second));
+    EXPECT_FALSE(session.KeepSelected(BankList::Offspring));
+    EXPECT_FALSE(session.RemoveKeeper(0));
+    EXPECT_FALSE(session.CanUndo());
+    LoadBoth();
+    session.Select(BankList::Second, kNoSelection);
+    EXPECT_FALSE(session.Generate(true)) << "Classic needs both selections";
+    session.SetChemical(true);
+    EXPECT_TRUE(session.Generate(true));
+    EXPECT_EQ(session.UndoDepth(), 3u);
+}
+
+TEST_F(Session, historyKeepsTheLatestStepsAndANewActionDropsRedo) {
+    LoadBoth();
+    for (std::size_t i = 0; i < BreedingSession::kHistoryLimit + 10; ++i)
+        ASSERT_TRUE(session.Disperse(BankList::First));
+    EXPECT_EQ(session.UndoDepth(), BreedingSession::kHistoryLimit);
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.CanRedo());
+    ASSERT_TRUE(session.Disperse(BankList::Second));
+    EXPECT_FALSE(session.CanRedo());
+}
+
+TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
+    LoadBoth();
+    ASSERT_TRUE(session.Disperse(BankList::First));
+    session.Select(BankList::First, 9);
+    ASSERT_TRUE(session.Generate(false));
+    session.Select(BankList::Offspring, 127);
+    std::vector<std::size_t> stored;
+    session.OnKeepersChanged([&](const Keepers& keepers) { stored.push_back(keepers.Size()); });
+
+    ASSERT_TRUE(session.KeepSelected(BankList::First));
+    ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
+    const Keepers& keepers = session.GetKeepers();
+    const int slot = session.SlotAt(BankList::First, 9);
+    EXPECT_EQ(keepers.At(0), SlotOf(session.Bank(BankList::First), slot));
+    EXPECT_EQ(keepers.At(1), SlotOf(session.Bank(BankList::Offspring), 127));
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 1}));
+}
+
+TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {
+    CAN1xEditDoc source;
+    CAN1xEditDoc other;
+    for (int slot = 0; slot < 128; ++slot) {
+        source.Sound(slot).fill(static_cast<Byte>(slot));
+        other.Sound(slot).fill(static_cast<Byte>(200));
+    }
+    source.Contents().tag.fill('T');
+    Keepers keepers;
+    ASSERT_TRUE(keepers.Add(source, 50));
+    ASSERT_TRUE(keepers.Add(other, 3));
+    ASSERT_TRUE(keepers.Add(source, 7));
+    keepers.Move(2, 0);
+    const CAN1xEditDoc bank = keepers.ToBank();
+    EXPECT_EQ(bank.Sound(0)[0], 7);
+    EXPECT_EQ(bank.Sound(1)[0], 50);
+    EXPECT_EQ(bank.Sound(2)[0], 200);
+    EXPECT_EQ(bank.Sound(3)[0], 3) << "past the keepers, the first source's own sounds";
+    EXPECT_EQ(bank.Contents().tag, source.Contents().tag);
+    EXPECT_EQ(bank.Contents().soundCount, 128);
+
+    while (!keepers.Full())
+        ASSERT_TRUE(keepers.Add(other, 0));
+    EXPECT_FALSE(keepers.Add(other, 0));
+    EXPECT_EQ(keepers.Size(), Keepers::kCapacity);
+}
+
+} // namespace
+} // namespace an1x

@@ -1,0 +1,123 @@
+#include "breeding/KeepersFile.h"
+
+#include "BankFixtures.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace an1x {
+namespace {
+
+using namespace test;
+
+Keepers SomeKeepers(std::size_t count) {
+    CAN1xEditDoc bank;
+    for (int slot = 0; slot < 128; ++slot) {
+        bank.Sound(slot).fill(static_cast<Byte>(slot + 1));
+        bank.Supplement(slot).fill(static_cast<Byte>(slot + 2));
+        bank.Contents().extensionC[static_cast<std::size_t>(slot)].fill(static_cast<Byte>(slot));
+    }
+    bank.Contents().tag.fill('K');
+    Keepers keepers;
+    for (std::size_t i = 0; i < count; ++i)
+        keepers.Add(bank, static_cast<int>((i * 37) % 128));
+    return keepers;
+}
+
+TEST(KeepersFile, readsBackWhatItWrote) {
+    TempDir dir;
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, Keepers::kCapacity}) {
+        const auto path = dir.File("data") / "keepers.bin";
+        const Keepers keepers = SomeKeepers(count);
+        ASSERT_EQ(WriteKeepersFile(path, keepers), "");
+        const KeepersRead read = ReadKeepersFile(path);
+        EXPECT_TRUE(read.found);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.keepers, keepers) << count << " keepers";
+    }
+}
+
+TEST(KeepersFile, noFileIsNoError) {
+    TempDir dir;
+    const KeepersRead read = ReadKeepersFile(dir.File("none"));
+    EXPECT_FALSE(read.found);
+    EXPECT_TRUE(read.keepers.Empty());
+    EXPECT_EQ(read.error, "");
+}
+
+TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
+    TempDir dir;
+    const auto good = dir.File("good");
+    ASSERT_EQ(WriteKeepersFile(good, SomeKeepers(3)), "");
+    const Bytes whole = ReadBytes(good);
+    struct Damage {
+        const char* what;
+        Bytes bytes;
+    };
+    Bytes wrongMagic = whole;
+    wrongMagic[0] = 'X';
+    Bytes wrongVersion = whole;
+    wrongVersion[8] = 9;
+    Bytes tooMany = whole;
+    tooMany[9] = 129;
+    Bytes longer = whole;
+    longer.push_back(0);
+    const std::vector<Damage> damages{
+        {"empty", {}},
+        {"wrong magic", wrongMagic},
+        {"wrong version", wrongVersion},
+        {"more than 128", tooMany},
+        {"cut inside the bank", Bytes(whole.begin(), whole.begin() + 5000)},
+        {"cut inside the sounds", Bytes(whole.begin(), whole.end() - 10)},
+        {"bytes after the sounds", longer},
+    };
+    const auto path = dir.File("keepers");
+    for (const Damage& damage : damages) {
+        WriteBytes(path, damage.bytes);
+        const KeepersRead read = ReadKeepersFile(path);
+        EXPECT_TRUE(read.found) << damage.what;
+        EXPECT_NE(read.error, "") << damage.what;
+        EXPECT_TRUE(read.keepers.Empty()) << damage.what;
+        const auto aside = SetKeepersFileAside(path);
+        ASSERT_FALSE(aside.empty()) << damage.what;
+        EXPECT_EQ(ReadBytes(aside), damage.bytes) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(dir.Entries().size(), damages.size() + 1) << "each set aside under its own name";
+}
+
+#ifndef _WIN32
+// A process that keeps sounds one after another, killed at some moment in
+// between: the file holds all the keepers of one of the last writes, never a
+// damaged or emptied set. (A temporary file that the kill cut short may stay
+// beside it; it is never read.)
+TEST(KeepersFile, survivesAKillBetweenTwoKeeps) {
+    TempDir dir;
+    const auto path = dir.File("keepers");
+    ASSERT_EQ(WriteKeepersFile(path, SomeKeepers(1)), "");
+    for (const useconds_t delay : {2000u, 9000u, 23000u}) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (std::size_t count = 1;; count = count % Keepers::kCapacity + 1)
+                WriteKeepersFile(path, SomeKeepers(count));
+        }
+        usleep(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const KeepersRead read = ReadKeepersFile(path);
+        EXPECT_EQ(read.error, "") << "killed after " << delay << " us";
+        EXPECT_EQ(read.keepers, SomeKeepers(read.keepers.Size()));
+        EXPECT_FALSE(read.keepers.Empty());
+    }
+}
+#endif
+
+} // namespace
+} // namespace an1x
