@@ -17,6 +17,7 @@ struct Seen {
     BankContents bank1;
     BankContents bank2;
     BankContents offspring;
+    BankContents listed; // what the offspring list shows
     bool loaded1, loaded2, generated;
     PopulationOrder order1, order2;
     int selected1, selected2, selected3;
@@ -230,12 +231,21 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
 
     ASSERT_TRUE(session.KeepSelected(BankList::First));
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
-    const Keepers& keepers = session.GetKeepers();
+    const Keepers keepers = session.GetKeepers();
     const int slot = session.SlotAt(BankList::First, 9);
     EXPECT_EQ(keepers.At(0), SlotOf(session.Bank(BankList::First), slot));
     EXPECT_EQ(keepers.At(1), SlotOf(session.Bank(BankList::Offspring), 127));
+    // A first bank loaded after the run reads the offspring document anew;
+    // the list, and so a keep from it, still has the children.
+    ASSERT_EQ(session.LoadBank(BankList::First, three), 1);
+    ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
+    EXPECT_EQ(session.GetKeepers().At(2), keepers.At(1));
+    EXPECT_NE(session.Bank(BankList::Offspring).Contents(),
+              session.Listed(BankList::Offspring)->Contents());
     ASSERT_TRUE(session.Undo());
-    EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 1}));
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 3, 2, 1}));
 }
 
 TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {

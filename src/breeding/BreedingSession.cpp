@@ -133,6 +133,7 @@ bool BreedingSession::Generate(bool adjustPitch) {
                    now_.selected1, now_.selected2, adjustPitch, random_);
     Record();
     now_.offspring = std::move(offspring);
+    now_.offspringListed = now_.offspring;
     now_.generated = flags.generated;
     now_.selected3 = kNoSelection;
     return true;
@@ -149,7 +150,7 @@ bool BreedingSession::KeepSelected(BankList list) {
     if (!CanKeep(list))
         return false;
     const int slot = SlotAt(list, Selected(list));
-    return ChangeKeepers([&](Keepers& keepers) { return keepers.Add(Bank(list), slot); });
+    return ChangeKeepers([&](Keepers& keepers) { return keepers.Add(*Listed(list), slot); });
 }
 
 bool BreedingSession::RemoveKeeper(std::size_t index) {
@@ -254,6 +255,12 @@ const CAN1xEditDoc& BreedingSession::Bank(BankList list) const {
         return *now_.offspring;
     }
     return *now_.offspring;
+}
+
+const CAN1xEditDoc* BreedingSession::Listed(BankList list) const {
+    if (list == BankList::Offspring)
+        return now_.offspringListed.get();
+    return Loaded(list) ? &Bank(list) : nullptr;
 }
 
 const PopulationOrder* BreedingSession::Order(BankList list) const {

@@ -25,6 +25,10 @@ struct SessionStep {
     std::shared_ptr<const CAN1xEditDoc> bank1;
     std::shared_ptr<const CAN1xEditDoc> bank2;
     std::shared_ptr<const CAN1xEditDoc> offspring;
+    // What the offspring list shows: the bank the last run bred. Loading a
+    // first bank reads the offspring document anew but leaves the list as
+    // it was, so the two can differ until the next run.
+    std::shared_ptr<const CAN1xEditDoc> offspringListed;
     std::int32_t generated = 0;
     std::int32_t bank1Loaded = 0;
     std::int32_t bank2Loaded = 0;
@@ -102,6 +106,9 @@ public:
     bool Chemical() const { return chemical_ != 0; }
 
     const CAN1xEditDoc& Bank(BankList list) const;
+    // The bank whose sounds `list` shows; for the offspring list that is
+    // the last run's children, or nothing before the first run.
+    const CAN1xEditDoc* Listed(BankList list) const;
     // The order a list shows its bank through; the offspring list has none.
     const PopulationOrder* Order(BankList list) const;
     bool Loaded(BankList list) const;
