@@ -18,27 +18,29 @@ struct Seen {
     BankContents bank2;
     BankContents offspring;
     BankContents listed; // what the offspring list shows
-    bool loaded1, loaded2, generated;
-    PopulationOrder order1, order2;
-    int selected1, selected2, selected3;
+    bool loaded1 = false, loaded2 = false, generated = false;
+    PopulationOrder order1{}, order2{};
+    int selected1 = 0, selected2 = 0, selected3 = 0;
     std::vector<KeptSound> keepers;
 
     bool operator==(const Seen&) const = default;
 };
 
 std::unique_ptr<Seen> Look(const BreedingSession& session) {
-    auto seen = std::make_unique<Seen>(Seen{session.Bank(BankList::First).Contents(),
-                                            session.Bank(BankList::Second).Contents(),
-                                            session.Bank(BankList::Offspring).Contents(),
-                                            session.Loaded(BankList::First),
-                                            session.Loaded(BankList::Second),
-                                            session.Generated(),
-                                            *session.Order(BankList::First),
-                                            *session.Order(BankList::Second),
-                                            session.Selected(BankList::First),
-                                            session.Selected(BankList::Second),
-                                            session.Selected(BankList::Offspring),
-                                            {}});
+    auto seen = std::make_unique<Seen>();
+    seen->bank1 = session.Bank(BankList::First).Contents();
+    seen->bank2 = session.Bank(BankList::Second).Contents();
+    seen->offspring = session.Bank(BankList::Offspring).Contents();
+    if (const CAN1xEditDoc* listed = session.Listed(BankList::Offspring))
+        seen->listed = listed->Contents();
+    seen->loaded1 = session.Loaded(BankList::First);
+    seen->loaded2 = session.Loaded(BankList::Second);
+    seen->generated = session.Generated();
+    seen->order1 = *session.Order(BankList::First);
+    seen->order2 = *session.Order(BankList::Second);
+    seen->selected1 = session.Selected(BankList::First);
+    seen->selected2 = session.Selected(BankList::Second);
+    seen->selected3 = session.Selected(BankList::Offspring);
     for (std::size_t i = 0; i < session.GetKeepers().Size(); ++i)
         seen->keepers.push_back(session.GetKeepers().At(i));
     return seen;
