@@ -2,6 +2,8 @@
 
 #include "sysex/VoiceDump.h"
 
+#include <algorithm>
+
 namespace an1x::midi {
 
 SynthLink::SynthLink(MidiOutput& output, QObject* parent)
@@ -46,21 +48,34 @@ QString SynthLink::Audition(const CAN1xEditDoc& bank, int slot) {
     return {};
 }
 
-QString SynthLink::CheckBank(const CAN1xEditDoc& bank) {
+QString SynthLink::CheckBank(const CAN1xEditDoc& bank, int count) {
     if (const QString why = Unavailable(); !why.isEmpty())
         return why;
-    const sysex::Dump dump = sysex::BankDump(bank, settings_.device);
+    const sysex::Dump dump = UserVoicesDump(bank, count, settings_.device);
     return dump.Ok() ? QString() : CannotSendAsSysex(dump.error);
 }
 
-QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch) {
+QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch, int count) {
     if (const QString why = Unavailable(); !why.isEmpty())
         return why;
-    sysex::Dump dump = sysex::BankDump(bank, settings_.device);
+    sysex::Dump dump = UserVoicesDump(bank, count, settings_.device);
     if (!dump.Ok())
         return CannotSendAsSysex(dump.error);
     batch = queue_.Enqueue(SendQueue::Kind::Bank, std::move(dump.messages));
     return {};
+}
+
+sysex::Dump UserVoicesDump(const CAN1xEditDoc& bank, int count, int device) {
+    if (count == kBankVoices)
+        return sysex::BankDump(bank, device);
+    sysex::Dump dump;
+    for (int slot = 0; slot < std::clamp(count, 0, kBankVoices); ++slot) {
+        sysex::Dump voice = sysex::UserVoiceDump(bank, slot, device);
+        if (!voice.Ok())
+            return voice;
+        dump.messages.push_back(std::move(voice.messages.front()));
+    }
+    return dump;
 }
 
 QString CannotSendAsSysex(const std::string& reason) {

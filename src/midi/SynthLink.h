@@ -4,12 +4,20 @@
 #include "midi/MidiOutput.h"
 #include "midi/MidiSettings.h"
 #include "midi/SendQueue.h"
+#include "sysex/VoiceDump.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace an1x::midi {
+
+inline constexpr int kBankVoices = static_cast<int>(bankfile::kSlotCount);
+
+// Slots 0 to `count` - 1 of `bank` as the synth's user voices of the same
+// numbers, in order. Fails whole on the first slot that cannot be sent, so
+// slots past `count` never matter.
+sysex::Dump UserVoicesDump(const CAN1xEditDoc& bank, int count, int device);
 
 // What the window's MIDI menu works through: the chosen port and device, the
 // send queue, and the dumps of bank slots. Every failure comes back as text
@@ -37,13 +45,15 @@ public:
     // it cannot be sent.
     QString Audition(const CAN1xEditDoc& bank, int slot);
 
-    // Empty when all 128 sounds of `bank` can be sent now; otherwise what to
-    // tell the user. Lets the caller ask before anything goes out.
-    QString CheckBank(const CAN1xEditDoc& bank);
+    // Empty when the first `count` sounds of `bank` can be sent now;
+    // otherwise what to tell the user. Lets the caller ask before anything
+    // goes out.
+    QString CheckBank(const CAN1xEditDoc& bank, int count = kBankVoices);
 
-    // Queues all 128 sounds of `bank` as user voices. Returns an empty
-    // string and sets `batch`, or returns why it cannot be sent.
-    QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch);
+    // Queues the first `count` sounds of `bank` as user voices 1 to `count`.
+    // Returns an empty string and sets `batch`, or returns why it cannot be
+    // sent.
+    QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch, int count = kBankVoices);
 
     SendQueue& Queue() { return queue_; }
 

@@ -1,6 +1,5 @@
 #include "ui/Main.h"
 
-#include "midi/SynthLink.h"
 #include "ui/About.h"
 #include "ui/BankDrop.h"
 #include "ui/FolderPart.h"
@@ -31,7 +30,7 @@ enum FlavorItem { kClassic = 0, kChemical = 1 };
 
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
-      synth(std::make_unique<midi::SynthLink>(platform.MidiOutput())) {
+      midiMenu(platform) {
     components->setupUi(this);
     SetUpFonts();
     SetUpControls();

@@ -4,20 +4,14 @@
 #include "bank/ErrorReport.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/RandomSource.h"
-#include "midi/MidiSettings.h"
-#include "midi/SendQueue.h"
+#include "ui/MidiMenu.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
-#include <optional>
 
 class QListWidget;
-
-namespace an1x::midi {
-class SynthLink;
-}
 
 namespace Ui {
 class TfrmMain;
@@ -26,7 +20,6 @@ class TfrmMain;
 namespace an1x::ui {
 
 class PlatformServices;
-class ProgressView;
 class TfrmAbout;
 
 // The main window: the four steps across its top, the three bank documents
@@ -82,20 +75,9 @@ private:
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return bank1 != nullptr; }
 
-    // What the MIDI menu works through: the link to the synth, which reads
-    // the stored settings and tries their port the first time it is used.
-    midi::SynthLink& Synth();
-    const midi::MidiSettings& CurrentMidiSettings();
     void AuditionSelected(const QListWidget& list, const CAN1xEditDoc& bank,
                           const PopulationOrder* order);
-    void StopAuditioning(const QString& why);
-    void BankMessageSent(quint64 batch, int sent);
-    void BatchEnded(quint64 batch, bool complete);
-    void SendFailed(quint64 batch, const QString& reason);
     void EnableOffspringItems();
-    // Shows `text` once the current event is done with, so that no box opens
-    // in the middle of a click on a list or inside a send.
-    void ShowMessageLater(const QString& text);
 
     void SetUpOnce();
     void SetUpFonts();
@@ -122,14 +104,8 @@ private:
     bool activatedOnce = false;
     ErrorReporter previousReporter;
 
-    std::unique_ptr<midi::SynthLink> synth;
-    std::optional<midi::MidiSettings> midiSettings;
-    bool synthReady = false;
-    // The offspring bank on its way to the synth, while it is.
-    midi::SendQueue::BatchId bankBatch = 0;
-    std::unique_ptr<ProgressView> bankProgress;
-    int bankVoicesSent = 0;
-    QString bankFailure;
+    // What the "&MIDI" menu does; the window only wires its items to it.
+    MidiMenu midiMenu;
 };
 
 } // namespace an1x::ui

@@ -2,6 +2,8 @@
 // for a selection, the bank send with its question and progress, the SysEx
 // export, the settings, and what the user is told when nothing can be sent.
 
+#include "ui/MidiMenu.h"
+
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
@@ -379,6 +381,77 @@ private slots:
         QVERIFY2(services->messages.first().startsWith(QDir::toNativeSeparators(nowhere) +
                                                        ": Error Opening File ("),
                  qPrintable(services->messages.first()));
+    }
+
+    // Another window sends and exports only the voices it holds: the
+    // question, the progress, what goes out and what the user is told all
+    // name exactly those voices.
+    void firstVoices_areAskedForSentAndExportedByNumber_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("one") << 1 << "user voice 1"
+                             << "The voice stored there now is lost unless it is saved elsewhere.";
+        QTest::newRow("three")
+            << 3 << "user voices 1 to 3"
+            << "The voices stored there now are lost unless they are saved elsewhere.";
+    }
+
+    void firstVoices_areAskedForSentAndExportedByNumber() {
+        QFETCH(int, count);
+        QFETCH(QString, replaced);
+        QFETCH(QString, lost);
+        // Slots past the voices taken hold a byte that cannot be sent, which
+        // must not matter.
+        auto bank = ReadBank(accentBank);
+        const auto red = ReadBank(redBank);
+        QVERIFY(bank && red);
+        for (int slot = 0; slot < count; ++slot) {
+            bank->Sound(slot) = red->Sound(slot);
+            bank->Supplement(slot) = red->Supplement(slot);
+        }
+        const auto expected = midi::UserVoicesDump(*bank, count, 1).messages;
+        QCOMPARE(expected.size(), std::size_t(count));
+        QWidget other;
+        MidiMenu menu(*services);
+        const VoicesToSend voices{*bank, count, QStringLiteral("the keepers")};
+
+        services->confirmAnswers.append(true);
+        menu.SendVoices(&other, voices);
+        QCOMPARE(services->questions,
+                 QStringList{QStringLiteral("Sending the keepers replaces %1 in the synth's "
+                                            "memory. %2\n\nSend the keepers now?")
+                                 .arg(replaced, lost)});
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        const auto progress = services->progresses.front();
+        QCOMPARE(progress->total, count);
+        QVERIFY2(progress->text.startsWith(QStringLiteral("Sending the keepers to the synth")),
+                 qPrintable(progress->text));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress->open, 10000);
+        QVERIFY(SentMessages(*services) == expected);
+        QVERIFY(services->messages.isEmpty());
+
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("keepers.syx"));
+        services->sysexSaveAnswers.append(target);
+        menu.ExportVoices(&other, voices, folder.path());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), Bytes(sysex::Concatenate(expected)));
+        QCOMPARE(services->sysexSaveFolders, QStringList{folder.path()});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void firstVoices_thatStopPartWaySayWhichWereReplaced() {
+        services->fakeMidi.failAt = 3;
+        services->confirmAnswers.append(true);
+        const auto red = ReadBank(redBank);
+        QWidget other;
+        MidiMenu menu(*services);
+        menu.SendVoices(&other, {*red, 12, QStringLiteral("the keepers")});
+        QTRY_COMPARE(services->messages,
+                     QStringList{"The keepers could not be sent: the cable came out. User voices "
+                                 "1 to 3 in the synth have been replaced; the others are as they "
+                                 "were."});
     }
 
     void settings_areOfferedStoredAndApplied() {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+#include "midi/MidiSettings.h"
+#include "midi/SendQueue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace an1x::midi {
+class SynthLink;
+}
+
+namespace an1x::ui {
+
+class PlatformServices;
+class ProgressView;
+
+// The voices a bank send or a SysEx export takes: the first `count` slots of
+// `bank`, which go to user voices 1 to `count`. `name` is how the user is
+// told about them, lower case, as in "Send the offspring bank now?".
+struct VoicesToSend {
+    const CAN1xEditDoc& bank;
+    int count;
+    QString name;
+};
+
+// What the "&MIDI" menu does, for any window that shows sounds: the MIDI
+// settings, auditioning a sound, sending voices to the synth after asking,
+// and exporting them as SysEx. It holds the link to the synth, the settings
+// and the bank send in progress; windows only pass it what they show.
+//
+// Everything goes out through the link's queue on the event loop, so no
+// window waits for the cable. Each operation takes the window it was asked
+// from: its questions and messages open over that window, and so do the
+// messages that come later about what it started.
+class MidiMenu : public QObject {
+    Q_OBJECT
+
+public:
+    MidiMenu(PlatformServices& services, QObject* parent = nullptr);
+    ~MidiMenu() override;
+
+    // "Settings...": shows the settings dialog, then stores and applies
+    // what the user chose.
+    void EditSettings(QWidget* from);
+
+    // "Audition selected sound". Turning it on when nothing can be sent says
+    // why and leaves it off.
+    bool Auditioning() const { return auditioning_; }
+    void SetAuditioning(QWidget* from, bool on);
+    // While auditioning, sends sound `slot` of `bank` to the synth's edit
+    // buffer, dropping what is still queued of an older audition.
+    void Audition(QWidget* from, const CAN1xEditDoc& bank, int slot);
+
+    // Asks, then sends `voices` to the synth behind a progress dialog that
+    // can stop it. Does nothing while another send is on its way.
+    void SendVoices(QWidget* from, const VoicesToSend& voices);
+    bool Sending() const { return batch_ != 0; }
+
+    // Writes `voices` as user-voice messages to a file the user chooses in
+    // a dialog opened in `initialFolder`.
+    void ExportVoices(QWidget* from, const VoicesToSend& voices, const QString& initialFolder);
+
+signals:
+    // Auditioning was turned on or off, by the user or by a failure.
+    void AuditioningChanged(bool on);
+
+private:
+    // The link reads the stored settings and tries their port the first time
+    // it is used, so starting the program touches no MIDI system.
+    midi::SynthLink& Synth();
+    const midi::MidiSettings& CurrentSettings();
+    void StopAuditioning(const QString& why);
+    void VoiceSent(quint64 batch, int sent);
+    void BatchEnded(quint64 batch, bool complete);
+    void SendFailed(quint64 batch, const QString& reason);
+    // Shows `text` once the current event is done with, so that no box opens
+    // in the middle of a click on a list or inside a send.
+    void ShowMessageLater(const QPointer<QWidget>& over, const QString& text);
+
+    PlatformServices& services_;
+    std::unique_ptr<midi::SynthLink> synth_;
+    std::optional<midi::MidiSettings> settings_;
+    bool synthReady_ = false;
+
+    bool auditioning_ = false;
+    QPointer<QWidget> auditionFrom_;
+
+    // The voices on their way to the synth, while they are.
+    midi::SendQueue::BatchId batch_ = 0;
+    QPointer<QWidget> batchFrom_;
+    QString batchName_;
+    std::unique_ptr<ProgressView> progress_;
+    int voicesSent_ = 0;
+    QString failure_;
+};
+
+} // namespace an1x::ui
