@@ -60,6 +60,19 @@ int CAN1xEditDoc::Load(const std::filesystem::path& fileName) {
     }
 }
 
+int CAN1xEditDoc::LoadWith(const ContentsReader& read) {
+    try {
+        auto next = std::make_unique<BankContents>(*contents_);
+        if (std::string reason = read(*next); !reason.empty())
+            return Fail(std::move(reason));
+        MarkComplete(*next);
+        contents_ = std::move(next);
+        return 1;
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}
+
 int CAN1xEditDoc::Save(const std::filesystem::path& fileName) {
     try {
         if (std::string reason = WriteFileAtomically(fileName, WriteBank(*contents_));

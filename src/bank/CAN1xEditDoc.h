@@ -3,6 +3,7 @@
 #include "bank/BankRecords.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,13 @@ public:
     // through ReportError and its reason is kept for LastError.
     int Load(const std::filesystem::path& fileName);
     int Save(const std::filesystem::path& fileName);
+
+    // Load's contract for a file read elsewhere (a SysEx file, say): `read`
+    // fills a copy of this document's contents and returns an empty string,
+    // or the reason it failed. Only a success replaces the contents and
+    // marks them complete, as Load does; a failure is reported as Load's.
+    using ContentsReader = std::function<std::string(BankContents&)>;
+    int LoadWith(const ContentsReader& read);
 
     // Fills a kNameBufferSize-byte buffer with the terminated name of `slot`
     // and returns it.

@@ -40,8 +40,15 @@ inline constexpr std::size_t kHeaderSize = 9;
 // Checksum and F7.
 inline constexpr std::size_t kTrailerSize = 2;
 inline constexpr std::size_t kFramingSize = kHeaderSize + kTrailerSize;
+inline constexpr std::size_t kManufacturerOffset = 1;
+inline constexpr std::size_t kDeviceOffset = 2;
+inline constexpr std::size_t kModelOffset = 3;
 inline constexpr std::size_t kCountOffset = 4;
 inline constexpr std::size_t kAddressOffset = 6;
+inline constexpr std::size_t kDataOffset = kHeaderSize;
+// The device byte: the message type in the high four bits, the device number
+// minus one in the low four.
+inline constexpr std::uint8_t kMessageTypeMask = 0xF0;
 
 using Address = std::array<std::uint8_t, 3>;
 
@@ -59,9 +66,15 @@ inline constexpr std::size_t kVoiceDataSize = kSupplementData + bankfile::kSuppl
 static_assert(kPairedEnd == sound::kHalfABegin &&
               sound::kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 static_assert(kPairedDataEnd == 1640 && kVoiceDataSize == 1942);
+// A pair carries one record byte, so high x 128 + low stays below this.
+inline constexpr unsigned kPairedValueLimit = 0x100;
 
 // A stored user voice: slot v goes to 11 v 00 and takes all of the data.
 inline constexpr std::uint8_t kUserVoiceHigh = 0x11;
+inline constexpr std::uint8_t kUserVoiceLow = 0x00;
+constexpr Address UserVoiceAddress(std::uint8_t voice) {
+    return {kUserVoiceHigh, voice, kUserVoiceLow};
+}
 inline constexpr std::size_t kUserVoiceMessageSize = kFramingSize + kVoiceDataSize;
 static_assert(kUserVoiceMessageSize == 1953);
 inline constexpr std::size_t kBankDumpSize = bankfile::kSlotCount * kUserVoiceMessageSize;

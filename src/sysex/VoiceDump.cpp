@@ -1,6 +1,7 @@
 #include "sysex/VoiceDump.h"
 
-#include <cstdio>
+#include "sysex/HexText.h"
+
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -26,12 +27,6 @@ std::uint8_t Low7(std::size_t value) {
     return static_cast<std::uint8_t>(value & (kDataLimit - 1));
 }
 
-std::string Hex(std::uint8_t byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", byte);
-    return text;
-}
-
 // The first byte at or above 0x80 in [begin, end) of `record`, as an offset.
 template <typename Record>
 std::optional<std::size_t> FirstEightBitByte(const Record& record, std::size_t begin,
@@ -44,7 +39,7 @@ std::optional<std::size_t> FirstEightBitByte(const Record& record, std::size_t b
 
 std::string Unsendable(int slot, const char* record, std::size_t offset, std::uint8_t value) {
     return "position " + std::to_string(slot + 1) + ": byte " + std::to_string(offset) +
-           " of its " + record + " record is " + Hex(value) +
+           " of its " + record + " record is " + HexByte(value) +
            "; only bytes below 0x80 can be sent there";
 }
 
@@ -107,8 +102,9 @@ Dump UserVoiceDump(const CAN1xEditDoc& bank, int slot, int device) {
     DeviceByte(device);
     if (std::string error = FindUnsendableByte(bank, slot); !error.empty())
         return {{}, std::move(error)};
-    const Address address{kUserVoiceHigh, static_cast<std::uint8_t>(slot), 0x00};
-    return {{BulkMessage(device, address, VoiceData(bank, slot))}, {}};
+    return {{BulkMessage(device, UserVoiceAddress(static_cast<std::uint8_t>(slot)),
+                         VoiceData(bank, slot))},
+            {}};
 }
 
 Dump EditBufferDump(const CAN1xEditDoc& bank, int slot, int device) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "bank/BankRecords.h"
+#include "sysex/VoiceMessage.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace an1x::sysex {
+
+// Where a slot's voice in a SysEx file came from.
+enum class SlotSource : std::uint8_t { kNone, kUserVoice, kEditBuffer };
+
+struct SysexSlot {
+    SlotSource source = SlotSource::kNone;
+    Voice voice; // only meaningful when source is not kNone
+};
+
+// What a SysEx file holds besides its voices, for reports.
+struct SysexCounts {
+    std::size_t userVoices = 0; // messages; a later one for a slot replaces an earlier
+    std::size_t editBufferSets = 0;
+    std::size_t otherAddresses = 0; // AN1x bulk dumps that carry no voice, skipped
+    std::size_t otherMessages = 0;  // other makers' or models' messages, skipped
+    std::size_t bytesOutside = 0;   // bytes between messages, skipped
+};
+
+struct SysexBank {
+    std::vector<SysexSlot> slots; // one per bank slot once read; empty on failure
+    SysexCounts counts;
+    std::string error; // "at byte N: ..." naming the byte in the file
+
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads the bytes of a SysEx file as a bank, all or nothing.
+//
+// The file is a run of messages F0 ... F7; bytes between messages are
+// skipped. Each AN1x bulk dump must pass CheckBulkDump. A user-voice message
+// (11 vv 00, 1942 data bytes) fills slot vv. The four edit-buffer messages
+// (10 00 00, 10 10 00, 10 11 00, 10 0E 00, in that order; other messages may
+// come between them) make one voice, and such sets fill, in file order, the
+// lowest slots that no user-voice message names. Other AN1x addresses and
+// other makers' or models' messages are skipped and counted.
+//
+// Refused, naming the byte: a broken or cut-off message, a bulk dump that
+// fails its checks, a voice of the wrong size or with a Free EG pair above
+// 255, an edit-buffer set out of order or incomplete, more voices than the
+// bank has slots, and a file with no AN1x voice at all.
+SysexBank ReadSysexBank(std::span<const std::uint8_t> file);
+
+// Puts the voices of a bank read without error into their slots of
+// `contents`. A filled slot's extensionA record is cleared, as breeding
+// clears it for every new sound; everything else keeps its bytes.
+void PutVoices(const SysexBank& bank, BankContents& contents);
+
+} // namespace an1x::sysex
