@@ -5,6 +5,8 @@
 #include "breeding/BreedingSession.h"
 #include "cli/BankInfo.h"
 #include "cli/BreedTool.h"
+#include "cli/SysexInfo.h"
+#include "sysex/BankFile.h"
 
 #include <memory>
 
@@ -48,7 +50,7 @@ int FileError(std::ostream& err, const std::string& path, const std::string& rea
 int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!bank->Load(path))
+    if (!sysex::LoadBankFile(*bank, path))
         return FileError(err, path, bank->LastError());
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
         out << Printable(ListEntryText(*bank, slot)) << '\n';
@@ -58,15 +60,17 @@ int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
 int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!bank->Load(path))
+    if (!sysex::LoadBankFile(*bank, path))
         return FileError(err, path, bank->LastError());
-    if (const std::string reason = PrintBankInfo(path, out); !reason.empty())
+    const std::string reason =
+        sysex::IsSysexFile(path) ? PrintSysexInfo(path, out) : PrintBankInfo(path, out);
+    if (!reason.empty())
         return FileError(err, path, reason);
     return kExitSuccess;
 }
 
 int RunClassic(const CommandLine& line, std::ostream&, std::ostream& err) {
-    BreedingSession session(line.seed);
+    BreedingSession session(line.seed, sysex::LoadBankFile);
     if (const int code = LoadParents(session, line.operands[0], line.operands[2], err))
         return code;
     session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
@@ -75,7 +79,7 @@ int RunClassic(const CommandLine& line, std::ostream&, std::ostream& err) {
 }
 
 int RunChemical(const CommandLine& line, std::ostream&, std::ostream& err) {
-    BreedingSession session(line.seed);
+    BreedingSession session(line.seed, sysex::LoadBankFile);
     if (const int code = LoadParents(session, line.operands[0], line.operands[1], err))
         return code;
     session.SetChemical(true);

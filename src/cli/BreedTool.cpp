@@ -2,6 +2,7 @@
 
 #include "bank/ErrorReport.h"
 #include "cli/BreedCommands.h"
+#include "cli/ConvertCommand.h"
 #include "cli/SyxCommand.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
         {"list", {1, false, RunList}},      {"info", {1, false, RunInfo}},
         {"classic", {4, true, RunClassic}}, {"chemical", {2, true, RunChemical}},
-        {"syx", {1, true, RunSyx}},
+        {"syx", {1, true, RunSyx}},         {"convert", {1, true, RunConvert}},
     };
     return commands;
 }
@@ -42,8 +43,12 @@ std::string CheckCommand(const CommandLine& line) {
         return "positions are list positions from 1 to 128";
     if (line.command != "chemical" && (line.disperse1 || line.disperse2))
         return "--disperse1 and --disperse2 belong to chemical";
-    if (line.command != "syx" && (line.device || line.slot))
-        return "--device and --slot belong to syx";
+    const bool writesSysex =
+        line.command == "convert" && OutputKind(*line.output) == BankFileKind::kSysex;
+    if (line.command == "convert" && !OutputKind(*line.output))
+        return "convert writes .an1 or .syx files; OUT must end in one of them";
+    if (line.command != "syx" && (line.slot || (line.device && !writesSysex)))
+        return "--device belongs to syx and convert to .syx, --slot to syx";
     return {};
 }
 
@@ -63,11 +68,15 @@ void PrintUsage(std::ostream& stream) {
               "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
               "                      [--no-pitch] [--seed N]\n"
               "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
+              "  an1x-breed convert IN -o OUT [--device N]\n"
               "\n"
+              "Each BANK and IN is an .an1 bank file or a SysEx file of AN1x voices (.syx;\n"
+              "a file whose first byte is F0 is read as SysEx).\n"
               "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
               "default 1) sets the random start value; 1 breeds what the desktop program does.\n"
               "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
-              "messages for device N (1 to 16, default 1).\n";
+              "messages for device N (1 to 16, default 1). convert writes IN to OUT as the\n"
+              "kind that OUT's extension names: .an1 or .syx.\n";
 }
 
 int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -4,6 +4,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
+#include "sysex/BankFile.h"
 #include "sysex/VoiceDump.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace an1x::cli {
 int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!bank->Load(path))
+    if (!sysex::LoadBankFile(*bank, path))
         return FileError(err, path, bank->LastError());
 
     const int device = line.device.value_or(sysex::kDefaultDevice);

@@ -1,0 +1,39 @@
+#include "cli/ConvertCommand.h"
+
+#include "bank/CAN1xEditDoc.h"
+#include "cli/BreedCommands.h"
+#include "cli/BreedTool.h"
+#include "cli/SyxCommand.h"
+#include "sysex/BankFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+namespace an1x::cli {
+
+std::optional<BankFileKind> OutputKind(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".an1")
+        return BankFileKind::kAn1;
+    if (extension == ".syx")
+        return BankFileKind::kSysex;
+    return std::nullopt;
+}
+
+int RunConvert(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (OutputKind(*line.output) == BankFileKind::kSysex)
+        return RunSyx(line, out, err);
+    const std::string& path = line.operands[0];
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    if (!sysex::LoadBankFile(*bank, path))
+        return FileError(err, path, bank->LastError());
+    if (!bank->Save(*line.output))
+        return FileError(err, *line.output, bank->LastError());
+    return kExitSuccess;
+}
+
+} // namespace an1x::cli

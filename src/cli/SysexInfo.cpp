@@ -1,0 +1,62 @@
+#include "cli/SysexInfo.h"
+
+#include "sysex/BankFile.h"
+#include "sysex/SysexBank.h"
+
+#include <vector>
+
+namespace an1x::cli {
+namespace {
+
+using sysex::SlotSource;
+
+std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "1, 3, 6-9": the list positions of the slots filled from `source`.
+std::string Positions(const sysex::SysexBank& bank, SlotSource source) {
+    std::string text;
+    const int count = static_cast<int>(bank.slots.size());
+    for (int slot = 0; slot < count; ++slot) {
+        if (bank.slots[slot].source != source)
+            continue;
+        int last = slot;
+        while (last + 1 < count && bank.slots[last + 1].source == source)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(slot + 1);
+        if (last > slot)
+            text += "-" + std::to_string(last + 1);
+        slot = last;
+    }
+    return text.empty() ? text : ", into positions " + text;
+}
+
+} // namespace
+
+std::string PrintSysexInfo(const std::filesystem::path& path, std::ostream& out) {
+    std::vector<std::uint8_t> bytes;
+    if (std::string reason = sysex::ReadFileBytes(path, bytes); !reason.empty())
+        return reason;
+    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
+    if (!bank.Ok())
+        return bank.error;
+    const sysex::SysexCounts& counts = bank.counts;
+    out << "format:           SysEx\n"
+        << "file size:        " << bytes.size() << " bytes\n"
+        << "user voices:      " << Counted(counts.userVoices, "message", "messages")
+        << Positions(bank, SlotSource::kUserVoice) << '\n'
+        << "edit-buffer sets: " << counts.editBufferSets << Positions(bank, SlotSource::kEditBuffer)
+        << '\n'
+        << "skipped:          "
+        << Counted(counts.otherAddresses, "AN1x message to another address",
+                   "AN1x messages to other addresses")
+        << ", "
+        << Counted(counts.otherMessages, "message of another maker or model",
+                   "messages of other makers or models")
+        << '\n'
+        << "between messages: " << Counted(counts.bytesOutside, "byte", "bytes") << '\n';
+    return {};
+}
+
+} // namespace an1x::cli
