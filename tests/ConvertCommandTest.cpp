@@ -151,8 +151,7 @@ TEST_F(SysexBanks, listAndInfoShowWhatAMixedFileHolds) {
                              " bytes\n"
                              "user voices:      4 messages, into positions 1, 4, 6, 128\n"
                              "edit-buffer sets: 2, into positions 2-3\n"
-                             "skipped:          1 AN1x message to another address, 1 message of "
-                             "another maker or model\n"
+                             "skipped:          1 AN1x message without a voice, 1 other message\n"
                              "between messages: 1 byte\n");
 }
 

@@ -100,7 +100,7 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
         Join({UserVoiceMessage(a, 5), test::OtherMakerMessage(), EditBufferMessages(e1, 3),
               UserVoiceMessage(b, 0, 16), test::SystemBlockMessage(), Bytes{0x00, 0xF7, 0x12},
               EditBufferMessages(e2), UserVoiceMessage(c, 127), test::UniversalMessage(),
-              UserVoiceMessage(d, 2), EditBufferMessages(e3)});
+              UserVoiceMessage(d, 2), test::ParameterChangeMessage(), EditBufferMessages(e3)});
     const SysexBank bank = ReadSysexBank(file);
     ASSERT_TRUE(bank.Ok()) << bank.error;
     ASSERT_EQ(bank.slots.size(), 128u);
@@ -125,7 +125,7 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
     }
     EXPECT_EQ(bank.counts.userVoices, 4u);
     EXPECT_EQ(bank.counts.editBufferSets, 3u);
-    EXPECT_EQ(bank.counts.otherAddresses, 1u);
+    EXPECT_EQ(bank.counts.an1xWithoutVoice, 2u);
     EXPECT_EQ(bank.counts.otherMessages, 2u);
     EXPECT_EQ(bank.counts.bytesOutside, 3u);
 }

@@ -18,8 +18,10 @@ Bytes UserVoiceMessage(const sysex::Voice& voice, int slot, int device = 1);
 Bytes EditBufferMessages(const sysex::Voice& voice, int device = 1);
 
 // Messages that a bank file may hold but that carry no voice: the synth's
-// system block, and universal and other makers' messages.
+// system block and a parameter change, and universal and other makers'
+// messages.
 Bytes SystemBlockMessage();
+Bytes ParameterChangeMessage();
 Bytes UniversalMessage();
 Bytes OtherMakerMessage();
 

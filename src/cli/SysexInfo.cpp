@@ -48,12 +48,8 @@ std::string PrintSysexInfo(const std::filesystem::path& path, std::ostream& out)
         << Positions(bank, SlotSource::kUserVoice) << '\n'
         << "edit-buffer sets: " << counts.editBufferSets << Positions(bank, SlotSource::kEditBuffer)
         << '\n'
-        << "skipped:          "
-        << Counted(counts.otherAddresses, "AN1x message to another address",
-                   "AN1x messages to other addresses")
-        << ", "
-        << Counted(counts.otherMessages, "message of another maker or model",
-                   "messages of other makers or models")
+        << "skipped:          " << Counted(counts.an1xWithoutVoice, "AN1x message", "AN1x messages")
+        << " without a voice, " << Counted(counts.otherMessages, "other message", "other messages")
         << '\n'
         << "between messages: " << Counted(counts.bytesOutside, "byte", "bytes") << '\n';
     return {};

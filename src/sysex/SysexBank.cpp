@@ -17,6 +17,12 @@ using bankfile::kSlotCount;
 // from where that part starts.
 static_assert(kEditBufferParts.front().dataEnd >= kPairedDataEnd);
 
+// Any message of the synth's maker and model, whatever its type.
+bool IsAn1xMessage(Bytes message) {
+    return message.size() > kModelOffset && message[kManufacturerOffset] == kManufacturer &&
+           message[kModelOffset] == kModel;
+}
+
 Fault Shifted(Fault fault, std::size_t base) {
     fault.offset += base;
     return fault;
@@ -79,7 +85,7 @@ private:
 
     std::optional<Fault> Take(std::size_t start, Bytes message) {
         if (!IsAn1xBulkDump(message)) {
-            ++bank_.counts.otherMessages;
+            ++(IsAn1xMessage(message) ? bank_.counts.an1xWithoutVoice : bank_.counts.otherMessages);
             return std::nullopt;
         }
         if (std::optional<Fault> fault = CheckBulkDump(message))
@@ -89,7 +95,7 @@ private:
             return TakeUserVoice(start, message, address[1]);
         if (const std::optional<std::size_t> part = EditBufferPartIndex(address))
             return TakeEditBufferPart(start, message, *part);
-        ++bank_.counts.otherAddresses;
+        ++bank_.counts.an1xWithoutVoice;
         return std::nullopt;
     }
 

@@ -22,9 +22,9 @@ struct SysexSlot {
 struct SysexCounts {
     std::size_t userVoices = 0; // messages; a later one for a slot replaces an earlier
     std::size_t editBufferSets = 0;
-    std::size_t otherAddresses = 0; // AN1x bulk dumps that carry no voice, skipped
-    std::size_t otherMessages = 0;  // other makers' or models' messages, skipped
-    std::size_t bytesOutside = 0;   // bytes between messages, skipped
+    std::size_t an1xWithoutVoice = 0; // other addresses, parameter changes and the like
+    std::size_t otherMessages = 0;    // other makers', models' and universal messages
+    std::size_t bytesOutside = 0;     // bytes between messages, skipped
 };
 
 struct SysexBank {
@@ -42,8 +42,9 @@ struct SysexBank {
 // (11 vv 00, 1942 data bytes) fills slot vv. The four edit-buffer messages
 // (10 00 00, 10 10 00, 10 11 00, 10 0E 00, in that order; other messages may
 // come between them) make one voice, and such sets fill, in file order, the
-// lowest slots that no user-voice message names. Other AN1x addresses and
-// other makers' or models' messages are skipped and counted.
+// lowest slots that no user-voice message names. Other AN1x messages (other
+// addresses, or not bulk dumps) and other makers' or models' messages are
+// skipped and counted.
 //
 // Refused, naming the byte: a broken or cut-off message, a bulk dump that
 // fails its checks, a voice of the wrong size or with a Free EG pair above
