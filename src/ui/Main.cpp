@@ -26,6 +26,11 @@ constexpr int kListRowHeight = 14;
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
+// How the window reads a bank file, for every way a list gets one.
+int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
+    return bank.Load(path);
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
@@ -72,12 +77,15 @@ void TfrmMain::SetUpFonts() {
 }
 
 void TfrmMain::SetUpControls() {
-    for (QListWidget* list : {components->ListBox1, components->ListBox2, components->ListBox3})
-        SetRowHeight(*list, kListRowHeight);
+    lists = {{*components->ListBox1, BankList::First},
+             {*components->ListBox2, BankList::Second},
+             {*components->ListBox3, BankList::Offspring}};
+    for (SessionList& list : lists)
+        SetRowHeight(list.Widget(), kListRowHeight);
     components->btnDoIt->setIcon(GeneratePicture());
     flavorItems.addButton(components->rbClassic, kClassic);
     flavorItems.addButton(components->rbChemical, kChemical);
-    EnableOffspringItems();
+    EnableItems();
     // Keyboard focus starts on the first control in tab order.
     components->Button1->setFocus();
 }
@@ -97,10 +105,15 @@ void TfrmMain::ConnectHandlers() {
     connect(components->ButtonDisperse2, &QPushButton::clicked, this,
             &TfrmMain::ButtonDisperse2Click);
 
+    // Selection by mouse or keyboard goes to the session, and the selection
+    // an action makes comes from it.
+    for (const SessionList& list : lists)
+        connect(&list.Widget(), &QListWidget::itemSelectionChanged, this,
+                [this, shown = list.List()] { ListBoxClick(Shown(shown)); });
     connect(new BankDropTarget(*components->ListBox1), &BankDropTarget::bankDropped, this,
-            &TfrmMain::LoadFirstBank);
+            [this](const QString& path) { LoadBank(BankList::First, path); });
     connect(new BankDropTarget(*components->ListBox2), &BankDropTarget::bankDropped, this,
-            &TfrmMain::LoadSecondBank);
+            [this](const QString& path) { LoadBank(BankList::Second, path); });
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -133,13 +146,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormActivate() {
-    bank1 = std::make_unique<CAN1xEditDoc>();
-    bank2 = std::make_unique<CAN1xEditDoc>();
-    offspring = std::make_unique<CAN1xEditDoc>();
+    session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
     components->rbClassic->setChecked(true);
-    flags = BreedingFlags{};
-    ResetOrder(order1);
-    ResetOrder(order2);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
     lastDir = services.ReadLastDir();
@@ -150,9 +158,7 @@ void TfrmMain::FormClose() {
     // must not overwrite it.
     if (!IsSetUp())
         return;
-    bank1.reset();
-    bank2.reset();
-    offspring.reset();
+    session.reset();
     services.WriteLastDir(lastDir);
 }
 
@@ -161,7 +167,7 @@ void TfrmMain::Button1Click() {
         return;
     const QString path = services.GetOpenFileName(this, lastDir);
     if (!path.isEmpty())
-        LoadFirstBank(path);
+        LoadBank(BankList::First, path);
 }
 
 void TfrmMain::Button2Click() {
@@ -169,51 +175,30 @@ void TfrmMain::Button2Click() {
         return;
     const QString path = services.GetOpenFileName(this, lastDir);
     if (!path.isEmpty())
-        LoadSecondBank(path);
+        LoadBank(BankList::Second, path);
 }
 
-void TfrmMain::LoadFirstBank(const QString& path) {
-    if (!IsSetUp() || !bank1->Load(ToFileSystemPath(path)))
-        return;
-    // The offspring bank starts as a copy of the first bank's file. When this
-    // second reading fails it has said so, and the load goes on regardless.
-    offspring->Load(ToFileSystemPath(path));
-    ResetOrder(order1);
-    FillList(*components->ListBox1, *bank1);
-    SelectPosition(*components->ListBox1, 0);
-    flags.bank1Loaded = 1;
-    RememberFolderOf(path);
-}
-
-void TfrmMain::LoadSecondBank(const QString& path) {
-    if (!IsSetUp() || !bank2->Load(ToFileSystemPath(path)))
-        return;
-    ResetOrder(order2);
-    FillList(*components->ListBox2, *bank2);
-    SelectPosition(*components->ListBox2, 0);
-    flags.bank2Loaded = 1;
-    RememberFolderOf(path);
+void TfrmMain::LoadBank(BankList list, const QString& path) {
+    // The first bank's file is read into the offspring document too. When
+    // that second reading fails it has said so, and the load goes on.
+    if (Perform([&](BreedingSession& s) { return s.LoadBank(list, ToFileSystemPath(path)) != 0; }))
+        RememberFolderOf(path);
 }
 
 void TfrmMain::btnDoItClick() {
-    if (!IsSetUp())
-        return;
-    const bool ran =
-        Generate({*bank1, *bank2, *offspring}, order1, order2, flags,
-                 SelectedPosition(*components->ListBox1), SelectedPosition(*components->ListBox2),
-                 components->chkbPitch->isChecked(), random);
-    if (ran)
-        FillList(*components->ListBox3, *offspring);
-    EnableOffspringItems();
+    const bool adjustPitch = components->chkbPitch->isChecked();
+    Perform([&](BreedingSession& s) { return s.Generate(adjustPitch); });
 }
 
 void TfrmMain::Button3Click() {
-    if (!IsSetUp() || flags.generated == 0)
+    if (!IsSetUp() || !session->Generated())
         return;
     const QString path = services.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
         return;
-    if (offspring->Save(ToFileSystemPath(path)))
+    // The offspring document, which a first bank loaded after the last run
+    // has replaced even though the list still shows that run's children.
+    if (session->SaveBank(BankList::Offspring, ToFileSystemPath(path)))
         RememberFolderOf(path);
 }
 
@@ -228,26 +213,17 @@ void TfrmMain::RadioGroupFlavorClick() {
     components->Label2->setVisible(!chemical);
     components->ButtonDisperse1->setVisible(chemical);
     components->ButtonDisperse2->setVisible(chemical);
-    flags.chemical = chemical ? 1 : 0;
+    if (IsSetUp())
+        session->SetChemical(chemical);
+    EnableItems();
 }
 
 void TfrmMain::ButtonDisperse1Click() {
-    if (IsSetUp())
-        DispersePopulation(flags.bank1Loaded, order1, *components->ListBox1, *bank1);
+    Perform([](BreedingSession& s) { return s.Disperse(BankList::First); });
 }
 
 void TfrmMain::ButtonDisperse2Click() {
-    if (IsSetUp())
-        DispersePopulation(flags.bank2Loaded, order2, *components->ListBox2, *bank2);
-}
-
-void TfrmMain::DispersePopulation(std::int32_t loaded, PopulationOrder& order, QListWidget& list,
-                                  const CAN1xEditDoc& bank) {
-    if (loaded == 0)
-        return;
-    const int selected = Disperse(order, SelectedPosition(list), random);
-    FillList(list, bank, order);
-    SelectPosition(list, selected);
+    Perform([](BreedingSession& s) { return s.Disperse(BankList::Second); });
 }
 
 void TfrmMain::RememberFolderOf(const QString& path) {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "bank/CAN1xEditDoc.h"
 #include "bank/ErrorReport.h"
-#include "breeding/BreedingRun.h"
-#include "breeding/RandomSource.h"
+#include "breeding/BreedingSession.h"
 #include "ui/MidiMenu.h"
+#include "ui/SessionList.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QListWidget;
 
@@ -22,14 +23,15 @@ namespace an1x::ui {
 class PlatformServices;
 class TfrmAbout;
 
-// The main window: the four steps across its top, the three bank documents
-// and the breeding state behind them, and the remembered folder.
+// The main window: the four steps across its top, the three lists that show
+// the breeding session behind them, and the remembered folder.
 //
-// Everything happens in the event handlers below, named after the control
-// and event they serve. The window sets itself up once (FormActivate), on its
-// first activation or as soon as the event loop runs after it is first
-// shown; a click that comes before that, or before the bank it needs is
-// loaded, does nothing.
+// The session holds the documents, flags, orders and history; the window
+// turns clicks into its actions and shows what it holds. Everything happens
+// in the event handlers below, named after the control and event they serve.
+// The window sets itself up once (FormActivate), on its first activation or
+// as soon as the event loop runs after it is first shown; a click that comes
+// before that, or before the bank it needs is loaded, does nothing.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -39,6 +41,21 @@ public:
 
     // The window that "&Help" -> "&About" shows; the application owns it.
     void SetAboutWindow(TfrmAbout* about) { aboutWindow = about; }
+
+    // The session the lists show, from set-up until the window closes; null
+    // outside that time.
+    const BreedingSession* Session() const { return session.get(); }
+    // Runs `action` on the session as one of the window's own actions, then
+    // shows what changed. Other windows that drive the same session take
+    // this way, so that every list stays true. Returns what `action` did.
+    bool Perform(const std::function<bool(BreedingSession&)>& action);
+
+    // The "&MIDI" menu's operations, for other windows that show sounds.
+    MidiMenu& Midi() { return midiMenu; }
+
+signals:
+    // The session changed: an action ran, or one was undone or redone.
+    void SessionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -57,27 +74,29 @@ private:
     void ButtonDisperse1Click();
     void ButtonDisperse2Click();
 
-    // The "&MIDI" menu and the lists' selections it listens to.
+    // The "&MIDI" menu.
     void Settings1Click();
     void Audition1Click(bool checked);
     void SendBank1Click();
     void ExportSysEx1Click();
-    void ListBox1Click();
-    void ListBox2Click();
-    void ListBox3Click();
+
+    // A list's selection, by mouse or keyboard, goes to the session and,
+    // while auditioning, to the synth.
+    void ListBoxClick(SessionList& list);
 
     // What a "..." button does once its dialog has given a path; a dropped
     // bank file takes the same way.
-    void LoadFirstBank(const QString& path);
-    void LoadSecondBank(const QString& path);
-    void DispersePopulation(std::int32_t loaded, PopulationOrder& order, QListWidget& list,
-                            const CAN1xEditDoc& bank);
+    void LoadBank(BankList list, const QString& path);
     void RememberFolderOf(const QString& path);
-    bool IsSetUp() const { return bank1 != nullptr; }
+    bool IsSetUp() const { return session != nullptr; }
 
-    void AuditionSelected(const QListWidget& list, const CAN1xEditDoc& bank,
-                          const PopulationOrder* order);
-    void EnableOffspringItems();
+    // Shows the session: refills the lists whose bank or order changed,
+    // selects what the session has selected, and enables the items that can
+    // act.
+    void ShowSession();
+    void AuditionSelected(const SessionList& list);
+    void EnableItems();
+    SessionList& Shown(BankList list);
 
     void SetUpOnce();
     void SetUpFonts();
@@ -88,14 +107,12 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> components;
     QButtonGroup flavorItems;
+    std::vector<SessionList> lists;
 
-    std::unique_ptr<CAN1xEditDoc> bank1;
-    std::unique_ptr<CAN1xEditDoc> bank2;
-    std::unique_ptr<CAN1xEditDoc> offspring;
-    BreedingFlags flags;
-    PopulationOrder order1{};
-    PopulationOrder order2{};
-    RandomSource random;
+    std::unique_ptr<BreedingSession> session;
+    // While the window shows the session, the selections it makes are the
+    // session's own and go nowhere.
+    bool showingSession = false;
 
     QString lastDir;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "breeding/BreedingSession.h"
+
+class QListWidget;
+
+namespace an1x::ui {
+
+// One of the main window's lists showing what the session holds for it: the
+// bank through its order, and the selection. It refills only when the bank
+// or the order has changed, so an action costs the lists it touched and
+// no more.
+//
+// A bank is known by its address: the session never changes a document in
+// place and keeps the one shown alive until the next action, after which the
+// window shows the session again.
+class SessionList {
+public:
+    SessionList(QListWidget& widget, BankList list) : widget_(&widget), list_(list) {}
+
+    QListWidget& Widget() const { return *widget_; }
+    BankList List() const { return list_; }
+
+    // Shows the session's bank, order and selection for this list. Returns
+    // true when that selected a sound that was not selected before.
+    bool Show(const BreedingSession& session);
+
+private:
+    QListWidget* widget_;
+    BankList list_;
+    const CAN1xEditDoc* shownBank_ = nullptr;
+    PopulationOrder shownOrder_{};
+};
+
+} // namespace an1x::ui
