@@ -41,6 +41,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     SetUpControls();
     SetUpWindow();
     ConnectHandlers();
+    ConnectBreedingHandlers();
     ConnectMidiHandlers();
     // The documents this window owns report their failures in its message box.
     previousReporter = SetErrorReporter([this](const std::string& message) {
@@ -49,6 +50,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    disconnect(focusTracking);
     SetErrorReporter(std::move(previousReporter));
 }
 

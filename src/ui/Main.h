@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QListWidget;
@@ -74,6 +75,16 @@ private:
     void ButtonDisperse1Click();
     void ButtonDisperse2Click();
 
+    // The "&Breeding" menu: each item is one session action, but for
+    // "Show &keepers...", which opens the keepers window.
+    void ConnectBreedingHandlers();
+    void EnableBreedingItems();
+    void ShowKeepers();
+    bool CanShowKeepers() const;
+    // "&Keep selected sound" keeps from the list that has the focus, or had
+    // it last when a button has it now.
+    void FocusChanged(QWidget* now);
+
     // The "&MIDI" menu.
     void Settings1Click();
     void Audition1Click(bool checked);
@@ -110,6 +121,9 @@ private:
     std::vector<SessionList> lists;
 
     std::unique_ptr<BreedingSession> session;
+    std::optional<BankList> lastFocusedList;
+    // Ended as the window goes, before its controls do.
+    QMetaObject::Connection focusTracking;
     // While the window shows the session, the selections it makes are the
     // session's own and go nowhere.
     bool showingSession = false;

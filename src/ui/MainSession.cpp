@@ -50,6 +50,7 @@ void TfrmMain::AuditionSelected(const SessionList& list) {
 }
 
 void TfrmMain::EnableItems() {
+    EnableBreedingItems();
     const bool generated = IsSetUp() && session->Generated();
     components->SendBank1->setEnabled(generated);
     components->ExportSysEx1->setEnabled(generated);

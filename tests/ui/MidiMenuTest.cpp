@@ -128,11 +128,11 @@ private slots:
                  qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
-    void menu_standsBeforeHelpAndWaitsForOffspring() {
+    void menu_standsBetweenBreedingAndHelpAndWaitsForOffspring() {
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&Breeding", "&MIDI", "&Help"}));
         QStringList items;
         for (const QAction* item : Get<QMenu>("MIDI1")->actions())
             if (!item->isSeparator())
