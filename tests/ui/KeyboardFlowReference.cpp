@@ -1,0 +1,24 @@
+// Writes the bank that the keyboard flow of keyboard_flow.sh saves, bred by
+// the session from the same actions: load BANK1 and BANK2, generate, use
+// the offspring as first bank, generate, undo, generate again, save to OUT.
+
+#include "breeding/BreedingSession.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using an1x::BankList;
+    if (argc != 4) {
+        std::cerr << "usage: keyboard_flow_reference BANK1 BANK2 OUT\n";
+        return 2;
+    }
+    an1x::BreedingSession session;
+    const bool saved = session.LoadBank(BankList::First, argv[1]) &&
+                       session.LoadBank(BankList::Second, argv[2]) && session.Generate(true) &&
+                       session.UseOffspringAs(BankList::First) && session.Generate(true) &&
+                       session.Undo() && session.Generate(true) &&
+                       session.SaveBank(BankList::Offspring, argv[3]);
+    if (!saved)
+        std::cerr << "keyboard_flow_reference: " << session.LastError() << '\n';
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The breeding loop by keyboard alone, as a user does it, in the real program
+# under a real X server with a window manager: load two banks through the
+# real file dialogs, generate, Ctrl+1, generate, Ctrl+Z, generate again,
+# save. The saved file must hold exactly what the session breeds from the
+# same actions.
+#
+#   keyboard_flow.sh PROGRAM REFERENCE EXAMPLES_DIR
+#
+# PROGRAM is an1x-splicor, REFERENCE keyboard_flow_reference. Needs
+# xvfb-run, openbox and xdotool; ctest runs it when they are installed.
+set -euo pipefail
+
+if [[ -z "${AN1X_FLOW_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env AN1X_FLOW_DISPLAY=1 "$0" "$@"
+fi
+
+program=$(realpath "$1")
+reference=$(realpath "$2")
+examples=$(realpath "$3")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "keyboard_flow: $*" >&2
+    # What the screen showed, for whoever has to find out why.
+    if command -v import >/dev/null; then
+        import -window root "${TMPDIR:-/tmp}/keyboard_flow_failure.png" 2>/dev/null &&
+            echo "keyboard_flow: screen saved as ${TMPDIR:-/tmp}/keyboard_flow_failure.png" >&2
+    fi
+    exit 1
+}
+
+# Waits until a window whose title starts with $1 is shown, or is gone ($2).
+wait_for_window() {
+    local title=$1 want=$2
+    for _ in $(seq 100); do
+        if xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; then
+            [[ $want == shown ]] && return 0
+        else
+            [[ $want == gone ]] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window \"$title\" is not $want"
+}
+
+# Answers the file dialog that the last key opened with `path`.
+answer_dialog() {
+    local title=$1 path=$2
+    wait_for_window "$title" shown
+    sleep 0.3
+    xdotool type --delay 10 "$path"
+    xdotool key Return
+    wait_for_window "$title" gone
+}
+
+first=$examples/demo-keys-and-pads.an1
+second=$examples/demo-bass-and-leads.an1
+saved=$work/flow.an1
+expected=$work/expected.an1
+
+export XDG_CONFIG_HOME=$work/config
+openbox >/dev/null 2>&1 &
+pids+=($!)
+"$program" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
+    fail "the main window did not open"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+
+# The focus starts on the first bank's "..." button.
+xdotool key space
+answer_dialog Open "$first"
+xdotool key Tab Tab space # the second bank's "..."
+answer_dialog Open "$second"
+xdotool key Tab Tab Tab space # to the Generate button, and generate
+xdotool key ctrl+1 space ctrl+z space
+xdotool key Tab space # the save button
+answer_dialog Save "$saved"
+xdotool key alt+F4
+wait "${pids[1]}" || fail "the program did not end cleanly"
+
+[[ -f $saved ]] || fail "nothing was saved"
+"$reference" "$first" "$second" "$expected"
+cmp "$saved" "$expected" || fail "the saved bank is not what the session breeds"
+echo "keyboard_flow: the saved bank is what the session breeds from the same actions"
