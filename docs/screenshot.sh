@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png from the real program: under Xvfb, xdotool walks
 # it through the four steps on the demo banks (load both, pick a sound in
-# each, generate) and ImageMagick grabs the main window.
+# each, generate), keeps a child, opens the "Breeding" menu and ImageMagick
+# grabs the main window.
 #
 # Needs a build (`make test` or `make run`) and, beyond the build's own
 # packages, xvfb, xdotool and imagemagick. Run it from anywhere:
@@ -48,7 +49,12 @@ load 384 76 examples/demo-bass-and-leads.an1
 click 100 "$(row_y 4)"  # "Amber Pad"
 click 280 "$(row_y 10)" # "Sharp Lead"
 click 480 280           # generate
-xdotool mousemove --window "$window" 760 $((menu + 490))
+click 640 "$(row_y 6)"  # a child worth keeping
+xdotool key ctrl+k
+# The menu bar's first title, "Breeding", then its whole window with the
+# menu over it, cut from the screen.
+xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
 sleep 0.5
-import -window "$window" "$output"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "wrote $output"
