@@ -43,7 +43,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectHandlers();
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
-    // The documents this window owns report their failures in its message box.
+    // The session's documents report their failures in this window's message box.
     previousReporter = SetErrorReporter([this](const std::string& message) {
         services.ShowMessage(this, QString::fromLocal8Bit(message));
     });
