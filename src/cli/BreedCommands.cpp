@@ -54,7 +54,8 @@ int LoadParents(Session& session, const std::string& bank1Path, const std::strin
 int BreedAndSave(Session& session, const CommandLine& line, int selected1, int selected2,
                  std::ostream& err) {
     Generate({session.bank1, session.bank2, session.offspring}, session.order1, session.order2,
-             session.flags, selected1, selected2, line.adjustPitch, session.random);
+             session.flags, selected1, selected2, line.adjustPitch, session.random,
+             BreedingOptionsOf(line));
     if (!session.offspring.Save(*line.output))
         return FileError(err, *line.output, session.offspring.LastError());
     return kExitSuccess;
