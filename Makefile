@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
 # Repetitions run interleaved, so that other work on the machine slows each
-# benchmark alike; the ratios use each benchmark's fastest repetition.
+# benchmark alike; the ratios use each benchmark's median repetition.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	--benchmark_report_aggregates_only=true
 

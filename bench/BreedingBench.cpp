@@ -1,12 +1,12 @@
 // Speed of Generate next to the floor that a straightforward Generate cannot
 // beat, and of the file round trip around it. Prints Google Benchmark's table
-// and then one `generate/floor ratio` line per flavor, from the same run.
+// and then one `generate/floor ratio` line per flavor, plain and steered,
+// from the same run.
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/CrossingPlan.h"
 #include "breeding/RandomSource.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace an1x {
@@ -69,7 +70,8 @@ void BM_DrawFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDrawsPerRun);
 }
 
-void RunGenerate(benchmark::State& state, bool chemical) {
+// Both flavors as the window runs them, with "Adjust Pitch" ticked.
+void BM_Generate(benchmark::State& state, bool chemical, const BreedingOptions& options) {
     FixtureBanks banks;
     PopulationOrder order1{};
     PopulationOrder order2{};
@@ -82,19 +84,44 @@ void RunGenerate(benchmark::State& state, bool chemical) {
     flags.chemical = chemical ? 1 : 0;
     for (auto _ : state) {
         Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
-                 true, random);
+                 true, random, options);
         benchmark::DoNotOptimize(banks.offspring->Contents());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kDrawsPerRun);
 }
 
-void BM_GenerateClassic(benchmark::State& state) {
-    RunGenerate(state, false);
+// A steered run: three sections kept, one of them a scene, and an amount
+// that narrows every other range.
+BreedingOptions Steered() {
+    BreedingOptions options;
+    for (const SoundSection kept :
+         {SoundSection::Common, SoundSection::Scene1, SoundSection::StepSequence})
+        options.SetKept(kept);
+    options.SetAmount(37);
+    return options;
 }
 
-void BM_GenerateChemical(benchmark::State& state) {
-    RunGenerate(state, true);
+struct GenerateCase {
+    const char* name;
+    bool chemical;
+    BreedingOptions options;
+};
+
+const std::vector<GenerateCase>& GenerateCases() {
+    static const std::vector<GenerateCase> cases = {
+        {"classic", false, BreedingOptions{}},
+        {"chemical", true, BreedingOptions{}},
+        {"classic_steered", false, Steered()},
+        {"chemical_steered", true, Steered()},
+    };
+    return cases;
+}
+
+constexpr std::string_view kGeneratePrefix = "BM_Generate/";
+
+std::string GenerateName(const GenerateCase& run) {
+    return std::string(kGeneratePrefix) + run.name;
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.
@@ -138,19 +165,13 @@ void BM_LoadSave(benchmark::State& state) {
                             static_cast<std::int64_t>(bankfile::kFullFileSize));
 }
 
-// On a shared machine other work only ever slows a repetition down, so the
-// fastest repetition is the one closest to what the code itself costs.
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
-BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_GenerateClassic)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_GenerateChemical)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
-// iteration: the fastest repetition when there were several, else the run.
+// iteration: the median of its repetitions when there were several, so that
+// a repetition slowed by other work on the machine does not count, else the
+// one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -158,21 +179,25 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (fastest || (run.run_type == Run::RT_Iteration && !cpuTime_.count(Name(run))))
-                cpuTime_[Name(run)] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !cpuTime_.count(name)))
+                cpuTime_[name] = run.GetAdjustedCPUTime();
         }
     }
 
-    void PrintRatio(const char* flavor, const std::string& generate) const {
+    // One line for each Generate benchmark, next to the floor of the same run.
+    void PrintRatios() const {
         const auto floor = cpuTime_.find("BM_DrawFloor");
-        const auto run = cpuTime_.find(generate);
-        if (floor != cpuTime_.end() && run != cpuTime_.end() && floor->second > 0)
-            std::printf("%-9s generate/floor ratio: %.2f\n", flavor, run->second / floor->second);
+        if (floor == cpuTime_.end() || floor->second <= 0)
+            return;
+        for (const GenerateCase& run : GenerateCases())
+            if (const auto found = cpuTime_.find(GenerateName(run)); found != cpuTime_.end())
+                std::printf("%-17s generate/floor ratio: %.2f\n", run.name,
+                            found->second / floor->second);
     }
 
 private:
-    static std::string Name(const Run& run) { return run.run_name.function_name; }
     std::map<std::string, double> cpuTime_;
 };
 
@@ -183,10 +208,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    for (const an1x::GenerateCase& run : an1x::GenerateCases())
+        benchmark::RegisterBenchmark(an1x::GenerateName(run).c_str(), an1x::BM_Generate,
+                                     run.chemical, run.options)
+            ->Unit(benchmark::kMicrosecond);
     an1x::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.PrintRatio("classic", "BM_GenerateClassic");
-    reporter.PrintRatio("chemical", "BM_GenerateChemical");
+    reporter.PrintRatios();
     return 0;
 }

@@ -34,7 +34,8 @@ protected:
 
     // The offspring bank the desktop program would save after the same steps.
     Bytes Bred(bool chemical, int selected1, int selected2, bool adjustPitch,
-               std::uint64_t seed = 1, int disperse1 = kNoSelection) {
+               std::uint64_t seed = 1, int disperse1 = kNoSelection,
+               const BreedingOptions& options = BreedingOptions{}) {
         auto bank1 = std::make_unique<CAN1xEditDoc>();
         auto bank2 = std::make_unique<CAN1xEditDoc>();
         auto offspring = std::make_unique<CAN1xEditDoc>();
@@ -50,7 +51,7 @@ protected:
         if (disperse1 != kNoSelection)
             Disperse(order1, disperse1, random);
         Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
-                 adjustPitch, random);
+                 adjustPitch, random, options);
         EXPECT_EQ(offspring->Save(File("expected.an1")), 1);
         return ReadBytes(dir.File("expected.an1"));
     }
@@ -105,6 +106,71 @@ TEST_F(BreedTool, chemicalDispersesThenBreedsPositionByPosition) {
               kExitSuccess);
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(true, kNoSelection, kNoSelection, true, 1, 9));
     EXPECT_NE(ReadBytes(dir.File("o.an1")), Bred(true, kNoSelection, kNoSelection, true));
+}
+
+TEST_F(BreedTool, keepAndAmountSteerBothFlavors) {
+    BreedingOptions options;
+    options.SetKept(SoundSection::Name);
+    options.SetKept(SoundSection::Scene2);
+    options.SetAmount(37);
+    EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
+                   "--keep", "scene2,name,scene2", "--amount", "37"}),
+              kExitSuccess);
+    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true, 1, kNoSelection, options));
+
+    BreedingOptions amountOnly;
+    amountOnly.SetAmount(0);
+    EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "--amount", "0", "-o",
+                   File("o.an1"), "--no-pitch"}),
+              kExitSuccess);
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")),
+              Bred(true, kNoSelection, kNoSelection, false, 1, kNoSelection, amountOnly));
+    EXPECT_NE(ReadBytes(dir.File("o.an1")), Bred(true, kNoSelection, kNoSelection, false));
+}
+
+TEST_F(BreedTool, badSectionListsAndAmountsAreUsageErrorsThatLeaveOutAlone) {
+    const Bytes existing(100, 0x5A);
+    WriteBytes(dir.File("o.an1"), existing);
+    const std::vector<std::vector<std::string>> badOptions = {
+        {"--keep", "scene3"},
+        {"--keep", ""},
+        {"--keep", "name,"},
+        {"--keep", ",seq"},
+        {"--keep", "name,,seq"},
+        {"--keep", "Name"},
+        {"--keep", "name seq"},
+        {"--keep", "all"},
+        {"--keep"},
+        {"--amount", "50%"},
+        {"--amount", "-1"},
+        {"--amount", "101"},
+        {"--amount", "1.5"},
+        {"--amount", ""},
+        {"--amount", "+5"},
+        {"--amount", " 5"},
+        {"--amount", "0x10"},
+        {"--amount", "half"},
+        {"--amount"},
+        {"--amount", "--keep", "name"},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"classic", File("one.an1"), "1", File("two.an1"), "1", "-o", File("o.an1")},
+        {"chemical", File("one.an1"), File("two.an1"), "-o", File("o.an1")},
+    };
+    for (const auto& command : commands) {
+        for (const auto& options : badOptions) {
+            std::vector<std::string> call = command;
+            call.insert(call.end(), options.begin(), options.end());
+            EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
+            EXPECT_NE(err.str().find("usage:"), std::string::npos);
+            EXPECT_TRUE(out.str().empty());
+        }
+    }
+    EXPECT_EQ(Run({"list", File("one.an1"), "--keep", "name"}), kExitUsage);
+    EXPECT_EQ(Run({"syx", File("one.an1"), "-o", File("o.syx"), "--amount", "50"}), kExitUsage);
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
+    EXPECT_EQ(dir.Entries().size(), 3u) << "no file besides the two banks and OUT";
 }
 
 TEST_F(BreedTool, usageErrorsExitWithTwoAndPrintTheUsage) {

@@ -31,7 +31,7 @@ void ResetOrder(PopulationOrder& order) {
 
 bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
               const PopulationOrder& order2, BreedingFlags& flags, int selected1, int selected2,
-              bool adjustPitch, RandomSource& random) {
+              bool adjustPitch, RandomSource& random, const BreedingOptions& options) {
     if (flags.bank1Loaded != 1 || flags.bank2Loaded != 1)
         return false;
     const bool classic = flags.chemical == 0;
@@ -44,13 +44,13 @@ bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
     if (classic) {
         // One pair, 128 times: its ranges are worked out once.
         const CrossingPlan plan = PlanCrossing(ParentAt(banks.bank1, order1[selected1]),
-                                               ParentAt(banks.bank2, order2[selected2]));
+                                               ParentAt(banks.bank2, order2[selected2]), options);
         for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
             BreedFromPlan(plan, child(i), adjustPitch, random);
     } else {
         for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
             BreedSound(ParentAt(banks.bank1, order1[i]), ParentAt(banks.bank2, order2[i]), child(i),
-                       adjustPitch, random);
+                       adjustPitch, random, options);
     }
     for (int i = 0; i < static_cast<int>(bankfile::kSlotCount); ++i)
         banks.offspring.ExtensionA(i).fill(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
 
 #include <array>
@@ -34,10 +35,11 @@ void ResetOrder(PopulationOrder& order);
 // flags.generated. Classic (chemical 0) crosses the pair at the selected list
 // positions 128 times; Chemical Warfare crosses position i with position i.
 // Does nothing, and returns false, unless both banks are loaded and, in
-// Classic, both lists have a selection.
+// Classic, both lists have a selection. Every crossing follows `options`.
 bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
               const PopulationOrder& order2, BreedingFlags& flags, int selected1, int selected2,
-              bool adjustPitch, RandomSource& random);
+              bool adjustPitch, RandomSource& random,
+              const BreedingOptions& options = BreedingOptions{});
 
 // Shuffles `order` with 256 random swaps and returns the position where the
 // entry that stood at `selected` now stands (kNoSelection stays so).

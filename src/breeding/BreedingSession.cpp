@@ -130,7 +130,7 @@ bool BreedingSession::Generate(bool adjustPitch) {
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     BreedingFlags flags{now_.generated, chemical_, now_.bank1Loaded, now_.bank2Loaded};
     an1x::Generate({*now_.bank1, *now_.bank2, *offspring}, now_.order1, now_.order2, flags,
-                   now_.selected1, now_.selected2, adjustPitch, random_);
+                   now_.selected1, now_.selected2, adjustPitch, random_, options_);
     Record();
     now_.offspring = std::move(offspring);
     now_.offspringListed = now_.offspring;

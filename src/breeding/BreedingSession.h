@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingOptions.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/Keepers.h"
 #include "breeding/RandomSource.h"
@@ -103,6 +104,10 @@ public:
     int Selected(BankList list) const;
 
     void SetChemical(bool chemical) { chemical_ = chemical ? 1 : 0; }
+    // How runs steer their crossings; a control like the flavor, so
+    // changing it is no step of its own.
+    void SetOptions(const BreedingOptions& options) { options_ = options; }
+    const BreedingOptions& Options() const { return options_; }
     bool Chemical() const { return chemical_ != 0; }
 
     const CAN1xEditDoc& Bank(BankList list) const;
@@ -134,6 +139,7 @@ private:
 
     SessionStep now_;
     std::int32_t chemical_ = 0;
+    BreedingOptions options_;
     std::deque<SessionStep> undo_;
     std::deque<SessionStep> redo_;
     RandomSource random_;

@@ -17,9 +17,8 @@ struct HalfPairing {
     std::size_t forHalfB;
 };
 
-constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
-
 HalfPairing PairHalves(Byte mode1, Byte mode2) {
+    constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
     constexpr HalfPairing kSwapped{kHalfBBegin, kHalfABegin};
     constexpr HalfPairing kBothA{kHalfABegin, kHalfABegin};
     constexpr HalfPairing kBothB{kHalfBBegin, kHalfBBegin};
@@ -32,55 +31,104 @@ HalfPairing PairHalves(Byte mode1, Byte mode2) {
     return kStraight;
 }
 
-// The draws of a crossing, in order, are five runs of neighbouring bytes.
-// Parent 1 and the child share offsets; parent 2's differ only for the halves.
+// The draws of a crossing, in order, are runs of neighbouring bytes, one
+// section each (the common section is split by the mode byte). Parent 1 and
+// the child share offsets; parent 2's differ only for the halves.
 struct DrawRun {
+    SoundSection section;
     bool inSupplement;
     std::size_t offset;
     std::size_t pairedOffset;
     std::size_t size;
 };
 
-constexpr std::size_t kRunCount = 5;
+constexpr std::size_t kRunCount = 7;
 
 constexpr std::array<DrawRun, kRunCount> DrawRuns(HalfPairing halves) {
-    return {{{false, 0, 0, kModeByte},
-             {false, kModeByte + 1, kModeByte + 1, kHalfABegin - kModeByte - 1},
-             {false, kHalfABegin, halves.forHalfA, kHalfSize},
-             {false, kHalfBBegin, halves.forHalfB, kHalfSize},
-             {true, 0, 0, bankfile::kSupplementSize}}};
+    return {{
+        {SoundSection::Name, false, kNameBegin, kNameBegin, kNameEnd - kNameBegin},
+        {SoundSection::Common, false, kCommonSectionBegin, kCommonSectionBegin,
+         kModeByte - kCommonSectionBegin},
+        {SoundSection::Common, false, kModeByte + 1, kModeByte + 1,
+         kCommonSectionEnd - kModeByte - 1},
+        {SoundSection::FreeEg, false, kFreeEgBegin, kFreeEgBegin, kFreeEgEnd - kFreeEgBegin},
+        {SoundSection::Scene1, false, kScene1Begin, halves.forHalfA, kHalfSize},
+        {SoundSection::Scene2, false, kScene2Begin, halves.forHalfB, kHalfSize},
+        {SoundSection::StepSequence, true, 0, 0, bankfile::kSupplementSize},
+    }};
 }
-
-static_assert(kCommonEnd == kBlocksBegin && kBlocksEnd == kHalfABegin,
-              "the runs assume that the areas follow each other without gaps");
-static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 
 template <typename Sound> auto RunStart(Sound& sound, const DrawRun& run, std::size_t offset) {
     return (run.inSupplement ? sound.supplement.data() : sound.sound.data()) + offset;
 }
 
-// A parent's bytes in the order the draws meet them, with `halves` meeting
-// the child's halves.
-std::array<Byte, kDrawsPerCrossing> InDrawOrder(const ParentSound& parent, HalfPairing halves) {
-    std::array<Byte, kDrawsPerCrossing> bytes;
-    auto out = bytes.begin();
-    for (const DrawRun& run : DrawRuns(halves))
-        out = std::copy_n(RunStart(parent, run, run.pairedOffset), run.size, out);
-    return bytes;
-}
+// The ranges of one run of draws, written to `low` and `span`. Each is a
+// plain loop over values that the compiler does 16 bytes at a time.
+struct RunRanges {
+    const Byte* first;  // parent 1
+    const Byte* second; // parent 2, or its paired half
+    std::size_t size;
+    Byte* low;
+    Byte* span;
+
+    // Every draw yields parent 1's byte.
+    void Keep() const {
+        std::copy_n(first, size, low);
+        std::fill_n(span, size, Byte{0});
+    }
+
+    // Between the parents.
+    void Full() const {
+        for (std::size_t i = 0; i < size; ++i) {
+            const Byte a = first[i];
+            const Byte b = second[i];
+            low[i] = std::min(a, b);
+            span[i] = static_cast<Byte>(std::max(a, b) - std::min(a, b));
+        }
+    }
+
+    // Between parent 1 and t = p1 + trunc((p2 - p1) * amount / 100): a reach
+    // of trunc(|p2 - p1| * amount / 100) from parent 1 towards parent 2. The
+    // product stays below 2^16, so the division by the constant 100 works on
+    // 16-bit values.
+    void Scaled(int amount) const {
+        const auto percent = static_cast<std::uint16_t>(amount);
+        for (std::size_t i = 0; i < size; ++i) {
+            const Byte a = first[i];
+            const Byte b = second[i];
+            const auto distance = static_cast<std::uint16_t>(std::max(a, b) - std::min(a, b));
+            const auto reach = static_cast<Byte>(static_cast<std::uint16_t>(distance * percent) /
+                                                 std::uint16_t{100});
+            span[i] = reach;
+            low[i] = static_cast<Byte>(b < a ? a - reach : a);
+        }
+    }
+};
+
+static_assert(BreedingOptions::kFullAmount == 100);
+static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 
 } // namespace
 
-CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2) {
+CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,
+                          const BreedingOptions& options) {
     CrossingPlan plan;
     plan.mode = parent1.sound[kModeByte];
-    const auto first = InDrawOrder(parent1, kStraight);
-    const auto second = InDrawOrder(parent2, PairHalves(plan.mode, parent2.sound[kModeByte]));
-    // Plain min and max of values, which the compiler does 16 bytes at a time.
-    for (std::size_t k = 0; k < kDrawsPerCrossing; ++k) {
-        const Byte low = std::min(first[k], second[k]);
-        plan.low[k] = low;
-        plan.span[k] = static_cast<Byte>(std::max(first[k], second[k]) - low);
+    plan.snapHalfA = !options.Keeps(SoundSection::Scene1);
+    plan.snapHalfB = !options.Keeps(SoundSection::Scene2);
+    const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
+    std::size_t k = 0;
+    for (const DrawRun& run : DrawRuns(halves)) {
+        const RunRanges ranges{RunStart(parent1, run, run.offset),
+                               RunStart(parent2, run, run.pairedOffset), run.size,
+                               plan.low.data() + k, plan.span.data() + k};
+        if (options.Keeps(run.section))
+            ranges.Keep();
+        else if (options.Amount() == BreedingOptions::kFullAmount)
+            ranges.Full();
+        else
+            ranges.Scaled(options.Amount());
+        k += run.size;
     }
     return plan;
 }
@@ -95,18 +143,22 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     random.ForEachR31(kDrawsPerCrossing, [&](std::size_t k, std::uint32_t draw) {
         offsets[k] = static_cast<Byte>(ReduceDraw(draw, plan.span[k]));
     });
-    std::size_t k = 0;
-    for (const DrawRun& run : DrawRuns(kStraight)) {
-        Byte* out = RunStart(child, run, run.offset);
-        for (std::size_t i = 0; i < run.size; ++i, ++k)
-            out[i] = static_cast<Byte>(plan.low[k] + offsets[k]);
-    }
+    // In the child the draws fill the sound around the mode byte, then the supplement.
+    const auto addLow = [&](std::size_t k, std::size_t size, Byte* out) {
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<Byte>(plan.low[k + i] + offsets[k + i]);
+    };
+    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
+    addLow(0, kModeByte, child.sound.data());
+    addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
+    addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
     child.sound[kModeByte] = plan.mode;
 
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.
-    if (adjustPitch)
-        for (const std::size_t half : {kHalfABegin, kHalfBBegin})
+    for (const auto& [half, snap] :
+         {std::pair{kHalfABegin, plan.snapHalfA}, std::pair{kHalfBBegin, plan.snapHalfB}})
+        if (adjustPitch && snap)
             for (const std::size_t pitch : kPitchOffsets)
                 SnapPitch(child.sound[half + pitch]);
 }

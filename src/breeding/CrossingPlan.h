@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankRecords.h"
+#include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
 
@@ -15,19 +16,25 @@ inline constexpr std::size_t kDrawsPerCrossing =
     bankfile::kSoundSize - 1 + bankfile::kSupplementSize;
 
 // What a crossing of one parent pair needs, worked out once for the pair:
-// the range of every draw, in draw order, and the mode byte that the child
-// inherits. A Classic run breeds 128 children from one plan. (PlanCrossing
-// fills every byte, so the arrays are not zeroed first.)
+// the range of every draw, in draw order, the mode byte that the child
+// inherits and whether each half's pitch bytes may be snapped. The options
+// live in the ranges: a kept byte has the one value of parent 1, and the
+// amount narrows each range towards parent 1. A Classic run breeds 128
+// children from one plan. (PlanCrossing fills every byte, so the arrays are
+// not zeroed first.)
 struct CrossingPlan {
     Byte mode;
+    bool snapHalfA; // the half's section is not kept
+    bool snapHalfB;
     std::array<Byte, kDrawsPerCrossing> low;
     std::array<Byte, kDrawsPerCrossing> span; // high - low
 };
 
-CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2);
+CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,
+                          const BreedingOptions& options = BreedingOptions{});
 
 // Breeds one child from a plan: the same bytes, and the same draws of
-// `random`, as BreedSound with the plan's parents.
+// `random`, as BreedSound with the plan's parents and options.
 void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjustPitch,
                    RandomSource& random);
 

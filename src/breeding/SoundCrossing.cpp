@@ -21,8 +21,8 @@ void SnapPitch(Byte& value) {
 }
 
 void BreedSound(const ParentSound& parent1, const ParentSound& parent2, const ChildSound& child,
-                bool adjustPitch, RandomSource& random) {
-    BreedFromPlan(PlanCrossing(parent1, parent2), child, adjustPitch, random);
+                bool adjustPitch, RandomSource& random, const BreedingOptions& options) {
+    BreedFromPlan(PlanCrossing(parent1, parent2, options), child, adjustPitch, random);
 }
 
 } // namespace an1x

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankRecords.h"
+#include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
 
 namespace an1x {
@@ -24,8 +25,10 @@ Byte MixByte(Byte a, Byte b, RandomSource& random);
 void SnapPitch(Byte& value);
 
 // Crosses two parents into `child`. The order of the draws is fixed, so the
-// same random state always gives the same child.
+// same random state always gives the same child. `options` narrow the ranges
+// and keep sections from parent 1; every draw is made whatever they say.
 void BreedSound(const ParentSound& parent1, const ParentSound& parent2, const ChildSound& child,
-                bool adjustPitch, RandomSource& random);
+                bool adjustPitch, RandomSource& random,
+                const BreedingOptions& options = BreedingOptions{});
 
 } // namespace an1x

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/BankFormat.h"
+
 #include <cstddef>
 
 // Map of the 1104-byte sound record as far as breeding treats its areas differently.
@@ -22,5 +24,24 @@ inline constexpr std::size_t kHalfBBegin = kHalfABegin + kHalfSize;
 
 // Offsets within each half of the two pitch bytes that Adjust Pitch snaps.
 inline constexpr std::size_t kPitchOffsets[] = {24, 33};
+
+// The sections that a crossing can keep from parent 1, as byte ranges
+// [begin, end) of the sound record; the step sequence is the whole
+// supplement record. The mode byte lies inside the common range but belongs
+// to no section: it is always parent 1's.
+inline constexpr std::size_t kNameBegin = kCommonBegin;
+inline constexpr std::size_t kNameEnd = kNameBegin + bankfile::kNameSize;
+inline constexpr std::size_t kCommonSectionBegin = kNameEnd;
+inline constexpr std::size_t kCommonSectionEnd = kCommonEnd;
+inline constexpr std::size_t kFreeEgBegin = kBlocksBegin;
+inline constexpr std::size_t kFreeEgEnd = kBlocksEnd;
+inline constexpr std::size_t kScene1Begin = kHalfABegin;
+inline constexpr std::size_t kScene1End = kHalfABegin + kHalfSize;
+inline constexpr std::size_t kScene2Begin = kHalfBBegin;
+inline constexpr std::size_t kScene2End = kHalfBBegin + kHalfSize;
+
+static_assert(kNameEnd <= kModeByte && kModeByte < kCommonSectionEnd);
+static_assert(kCommonSectionEnd == kFreeEgBegin && kFreeEgEnd == kScene1Begin &&
+              kScene1End == kScene2Begin && kScene2End == bankfile::kSoundSize);
 
 } // namespace an1x::sound

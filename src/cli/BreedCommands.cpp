@@ -34,6 +34,7 @@ int LoadParents(BreedingSession& session, const std::string& bank1Path,
 }
 
 int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
+    session.SetOptions(BreedingOptionsOf(line));
     session.Generate(line.adjustPitch);
     if (!session.SaveBank(BankList::Offspring, *line.output))
         return FileError(err, *line.output, session.LastError());

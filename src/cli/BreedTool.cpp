@@ -49,6 +49,8 @@ std::string CheckCommand(const CommandLine& line) {
         return "convert writes .an1 or .syx files; OUT must end in one of them";
     if (line.command != "syx" && (line.slot || (line.device && !writesSysex)))
         return "--device belongs to syx and convert to .syx, --slot to syx";
+    if (line.command != "classic" && line.command != "chemical" && (line.keep || line.amount))
+        return "--keep and --amount belong to classic and chemical";
     return {};
 }
 
@@ -65,8 +67,9 @@ void PrintUsage(std::ostream& stream) {
               "  an1x-breed list BANK\n"
               "  an1x-breed info BANK\n"
               "  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] [--seed N]\n"
+              "                     [--keep LIST] [--amount PCT]\n"
               "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
-              "                      [--no-pitch] [--seed N]\n"
+              "                      [--no-pitch] [--seed N] [--keep LIST] [--amount PCT]\n"
               "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
               "  an1x-breed convert IN -o OUT [--device N]\n"
               "\n"
@@ -74,6 +77,10 @@ void PrintUsage(std::ostream& stream) {
               "a file whose first byte is F0 is read as SysEx).\n"
               "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
               "default 1) sets the random start value; 1 breeds what the desktop program does.\n"
+              "--keep LIST keeps these sections of the first parent in every child, a\n"
+              "comma-separated list of name, common, freeeg, scene1, scene2 and seq.\n"
+              "--amount PCT (0 to 100, default 100) lets each byte move only that share of\n"
+              "the way from the first parent towards the second.\n"
               "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
               "messages for device N (1 to 16, default 1). convert writes IN to OUT as the\n"
               "kind that OUT's extension names: .an1 or .syx.\n";

@@ -26,6 +26,13 @@ std::optional<int> ParsePosition(const std::string& text) {
     return position;
 }
 
+BreedingOptions BreedingOptionsOf(const CommandLine& line) {
+    BreedingOptions options;
+    options.SetKept(line.keep.value_or(SectionSet{}));
+    options.SetAmount(line.amount.value_or(BreedingOptions::kFullAmount));
+    return options;
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     if (args.empty()) {
@@ -37,7 +44,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
         const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
-                                word == "--disperse2" || word == "--device" || word == "--slot";
+                                word == "--disperse2" || word == "--device" || word == "--slot" ||
+                                word == "--keep" || word == "--amount";
         if (takesValue && i + 1 >= args.size()) {
             error = word + " needs a value";
             return std::nullopt;
@@ -70,6 +78,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.device = ParseNumber<int>(args[++i]);
             if (!line.device || !sysex::IsValidDevice(*line.device)) {
                 error = "--device takes a device number from 1 to 16";
+                return std::nullopt;
+            }
+        } else if (word == "--keep") {
+            line.keep = ParseSectionList(args[++i]);
+            if (!line.keep) {
+                error = "--keep takes a comma-separated list of " + SectionNames(", ");
+                return std::nullopt;
+            }
+        } else if (word == "--amount") {
+            line.amount = ParseNumber<int>(args[++i]);
+            if (!line.amount || *line.amount < 0 || *line.amount > BreedingOptions::kFullAmount) {
+                error = "--amount takes a whole percent from 0 to 100";
                 return std::nullopt;
             }
         } else if (word.size() > 1 && word.front() == '-') {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "breeding/BreedingOptions.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ struct CommandLine {
     std::optional<int> disperse2;
     std::optional<int> device; // synth device number, 1 to 16
     std::optional<int> slot;   // list position, 1 to 128
+    std::optional<SectionSet> keep;
+    std::optional<int> amount; // whole percent, 0 to 100
 };
 
 // Sorts `args` (without the program name). Returns nothing and sets `error`
@@ -27,5 +31,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 // A list position as the user writes it, "1" to "128".
 std::optional<int> ParsePosition(const std::string& text);
+
+// The breeding options that --keep and --amount ask for.
+BreedingOptions BreedingOptionsOf(const CommandLine& line);
 
 } // namespace an1x::cli

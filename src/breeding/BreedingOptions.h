@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace an1x {
+
+// The parts of a sound that a crossing can keep from parent 1, in the order
+// the crossing meets them. SoundLayout.h gives their bytes.
+enum class SoundSection { Name, Common, FreeEg, Scene1, Scene2, StepSequence };
+
+inline constexpr std::size_t kSoundSectionCount = 6;
+inline constexpr std::array<SoundSection, kSoundSectionCount> kSoundSections = {
+    SoundSection::Name,   SoundSection::Common, SoundSection::FreeEg,
+    SoundSection::Scene1, SoundSection::Scene2, SoundSection::StepSequence};
+
+// A set of sections, one bit each, indexed by the enum's value.
+using SectionSet = std::bitset<kSoundSectionCount>;
+
+// How a run steers its crossings. The default (nothing kept, amount 100)
+// breeds exactly what a crossing without options breeds.
+class BreedingOptions {
+public:
+    static constexpr int kFullAmount = 100;
+
+    bool Keeps(SoundSection section) const { return kept_.test(Index(section)); }
+    void SetKept(SoundSection section, bool kept = true) { kept_.set(Index(section), kept); }
+    const SectionSet& Kept() const { return kept_; }
+    void SetKept(const SectionSet& kept) { kept_ = kept; }
+
+    // How far towards parent 2 a child may be drawn, in whole percent: 0
+    // gives parent 1, 100 the whole range between the parents.
+    int Amount() const { return amount_; }
+    // Takes 0 to 100; a value outside that counts as the nearer end.
+    void SetAmount(int percent);
+
+    bool IsDefault() const { return kept_.none() && amount_ == kFullAmount; }
+    bool operator==(const BreedingOptions&) const = default;
+
+    static constexpr std::size_t Index(SoundSection section) {
+        return static_cast<std::size_t>(section);
+    }
+
+private:
+    SectionSet kept_;
+    int amount_ = kFullAmount;
+};
+
+// The command-line names: name, common, freeeg, scene1, scene2, seq.
+std::string_view SectionName(SoundSection section);
+std::optional<SoundSection> ParseSectionName(std::string_view name);
+
+// Every section name, in order, joined by `separator`.
+std::string SectionNames(std::string_view separator);
+
+// A comma-separated list of section names, each at least once ("scene1,seq").
+// Returns nothing for an empty list, an empty item or an unknown name.
+std::optional<SectionSet> ParseSectionList(std::string_view list);
+
+} // namespace an1x
