@@ -19,7 +19,9 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
         bytes[i] = static_cast<std::uint8_t>(pick());
     contents->soundCount = static_cast<std::uint8_t>(soundCount);
     contents->extensionFlag = withExtensions ? kExtensionsPresent : 0x00;
-    return WriteBank(*contents);
+    std::vector<std::uint8_t> image;
+    WriteBank(*contents, image);
+    return image;
 }
 
 // Where each section of a complete bank ends.
