@@ -19,12 +19,11 @@ BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-# `make fuzz`: the libFuzzer target, built with clang, run for FUZZ_SECONDS
-# from our seed banks. Inputs that crash it are kept in fuzz/crashes/, where
-# the core tests pick them up.
+# `make fuzz`: every libFuzzer target, built with clang, run for FUZZ_SECONDS
+# each by scripts/run-fuzzers. Inputs that break one are kept in
+# fuzz/crashes/, where the tests pick them up.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_CORPUS = fuzz/corpus-work
 
 run: build
 	@if [ -x $(BUILD_DIR)/bin/an1x-splicor ]; then \
@@ -75,11 +74,8 @@ fuzz:
 		-DAN1X_WARNINGS_AS_ERRORS=OFF \
 		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $(SANITIZE_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzz-load an1x-fuzz-seeds
-	mkdir -p $(FUZZ_CORPUS) fuzz/crashes
-	$(FUZZ_DIR)/bin/an1x-fuzz-seeds $(FUZZ_DIR)/seeds
-	$(FUZZ_DIR)/bin/an1x-fuzz-load -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ $(FUZZ_CORPUS) $(FUZZ_DIR)/seeds
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzzers
+	scripts/run-fuzzers $(FUZZ_DIR)/bin -max_total_time=$(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -6,8 +6,9 @@
 #include "bank/ErrorReport.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace an1x::fuzz {
@@ -30,23 +31,6 @@ private:
     ErrorReporter previous_;
 };
 
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-// In one read: the fuzzer runs this for every input.
-Bytes ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    Bytes bytes(std::filesystem::file_size(path, error));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (error || in.gcount() != static_cast<std::streamsize>(bytes.size()))
-        bytes.clear();
-    return bytes;
-}
-
 // Whether the layout lets a fresh document load these bytes, worked out from
 // the header alone.
 bool Loadable(std::span<const std::uint8_t> bytes) {
@@ -60,10 +44,10 @@ bool Loadable(std::span<const std::uint8_t> bytes) {
 // The file a fresh document writes after loading `bytes`: the announced
 // sections as they are, zeros for every slot and section the file lacks,
 // and the header announcing 128 sounds and the extensions.
-Bytes ExpectedSave(std::span<const std::uint8_t> bytes) {
+void ExpectedSave(std::span<const std::uint8_t> bytes, Bytes& expected) {
     const std::size_t count = bytes[kSoundCountOffset];
     const bool extensions = bytes[kExtensionFlagOffset] == kExtensionsPresent;
-    Bytes expected(kFullFileSize, 0);
+    expected.assign(kFullFileSize, 0);
     std::copy_n(bytes.begin(), kFirstSoundOffset, expected.begin());
     expected[kSoundCountOffset] = static_cast<std::uint8_t>(kSlotCount);
     expected[kExtensionFlagOffset] = kExtensionsPresent;
@@ -83,41 +67,73 @@ Bytes ExpectedSave(std::span<const std::uint8_t> bytes) {
     copySection(kExtensionASize, extensions);
     copySection(kExtensionBSize, extensions);
     copySection(kExtensionCSize, extensions);
-    return expected;
 }
+
+// Whole documents compared in one run of bytes, which is all they hold.
+bool SameContents(const BankContents& one, const BankContents& other) {
+    static_assert(std::has_unique_object_representations_v<BankContents>);
+    return std::memcmp(&one, &other, sizeof(BankContents)) == 0;
+}
+
+// The documents and images of one check, kept from one input to the next:
+// making a bank afresh for every input would cost more than the check.
+class Workspace {
+public:
+    // The document to load into, as new: zeros everywhere.
+    CAN1xEditDoc& FreshDocument() {
+        if (documentUsed_)
+            document_->Contents() = *zeros_;
+        documentUsed_ = true;
+        return *document_;
+    }
+    // The document was seen to be as new after its use.
+    void DocumentUnchanged() { documentUsed_ = false; }
+    const BankContents& Zeros() const { return *zeros_; }
+
+    // Only ever given complete banks, which set every byte it holds, so it
+    // needs no clearing.
+    CAN1xEditDoc& Reloaded() { return *reloaded_; }
+
+    Bytes saved;
+    Bytes expected;
+
+private:
+    const std::unique_ptr<const BankContents> zeros_ = std::make_unique<BankContents>();
+    const std::unique_ptr<CAN1xEditDoc> document_ = std::make_unique<CAN1xEditDoc>();
+    const std::unique_ptr<CAN1xEditDoc> reloaded_ = std::make_unique<CAN1xEditDoc>();
+    bool documentUsed_ = false;
+};
 
 } // namespace
 
-std::string CheckBankRoundTrip(std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path& folder) {
-    const std::filesystem::path input = folder / "input.an1";
-    const std::filesystem::path saved = folder / "saved.an1";
-    WriteFile(input, bytes);
-
+std::string CheckBankRoundTrip(std::span<const std::uint8_t> bytes) {
+    static Workspace work;
+    CAN1xEditDoc& document = work.FreshDocument();
     CountReports reports;
-    const auto document = std::make_unique<CAN1xEditDoc>();
-    const int loaded = document->Load(input);
+    const int loaded = document.LoadFromMemory(bytes);
     if (loaded != (Loadable(bytes) ? 1 : 0))
         return loaded ? "loaded a file that the layout refuses"
-                      : "refused a file that the layout allows: " + document->LastError();
+                      : "refused a file that the layout allows: " + document.LastError();
     if (!loaded) {
-        if (reports.Count() != 1 || document->LastError().empty())
+        if (reports.Count() != 1 || document.LastError().empty())
             return "a refused load must report once and keep its reason";
-        if (document->Contents() != BankContents{})
+        if (!SameContents(document.Contents(), work.Zeros()))
             return "a refused load changed the document";
+        work.DocumentUnchanged();
         return {};
     }
     if (reports.Count() != 0)
         return "a successful load reported an error";
 
-    if (document->Save(saved) != 1)
-        return "saving a loaded bank failed: " + document->LastError();
-    if (ReadFile(saved) != ExpectedSave(bytes))
+    if (document.SaveToMemory(work.saved) != 1)
+        return "saving a loaded bank failed: " + document.LastError();
+    ExpectedSave(bytes, work.expected);
+    if (work.saved != work.expected)
         return "the saved file is not the loaded bank as the layout says";
-    const auto reloaded = std::make_unique<CAN1xEditDoc>();
-    if (reloaded->Load(saved) != 1)
-        return "the saved bank does not load: " + reloaded->LastError();
-    if (reloaded->Contents() != document->Contents())
+    CAN1xEditDoc& reloaded = work.Reloaded();
+    if (reloaded.LoadFromMemory(work.saved) != 1)
+        return "the saved bank does not load: " + reloaded.LastError();
+    if (!SameContents(reloaded.Contents(), document.Contents()))
         return "the saved bank loads with other contents";
     return {};
 }

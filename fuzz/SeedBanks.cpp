@@ -19,19 +19,25 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
         bytes[i] = static_cast<std::uint8_t>(pick());
     contents->soundCount = static_cast<std::uint8_t>(soundCount);
     contents->extensionFlag = withExtensions ? kExtensionsPresent : 0x00;
-    return WriteBank(*contents);
+    std::vector<std::uint8_t> image;
+    WriteBank(*contents, image);
+    return image;
 }
 
-// Where each section of a complete bank ends.
+// The bank that the longer seeds are made of.
+constexpr std::size_t kFullSeedSounds = 64;
+static_assert(AnnouncedFileSize(kFullSeedSounds, true) + 100 <= kBankInputLimit);
+
+// Where each section of that bank ends.
 struct SectionEnd {
     const char* name;
     std::size_t end;
 };
 
-constexpr std::size_t kSoundsEnd = kFirstSoundOffset + kSlotCount * kSoundSize;
-constexpr std::size_t kSupplementsEnd = kSoundsEnd + kSlotCount * kSupplementSize;
-constexpr std::size_t kExtensionAEnd = kSupplementsEnd + kSlotCount * kExtensionASize;
-constexpr std::size_t kExtensionBEnd = kExtensionAEnd + kSlotCount * kExtensionBSize;
+constexpr std::size_t kSoundsEnd = kFirstSoundOffset + kFullSeedSounds * kSoundSize;
+constexpr std::size_t kSupplementsEnd = kSoundsEnd + kFullSeedSounds * kSupplementSize;
+constexpr std::size_t kExtensionAEnd = kSupplementsEnd + kFullSeedSounds * kExtensionASize;
+constexpr std::size_t kExtensionBEnd = kExtensionAEnd + kFullSeedSounds * kExtensionBSize;
 
 constexpr SectionEnd kSections[] = {
     {"tag", kTagSize},
@@ -43,28 +49,26 @@ constexpr SectionEnd kSections[] = {
     {"supplements", kSupplementsEnd},
     {"extension-a", kExtensionAEnd},
     {"extension-b", kExtensionBEnd},
-    {"extension-c", kFullFileSize},
+    {"extension-c", AnnouncedFileSize(kFullSeedSounds, true)},
 };
 
 } // namespace
 
-std::vector<SeedBank> MakeSeedBanks() {
-    std::vector<SeedBank> seeds;
+std::vector<Seed> MakeSeedBanks() {
+    std::vector<Seed> seeds;
     unsigned seed = 1;
-    for (const std::size_t count : {0, 64, 128})
+    for (const std::size_t count : {0, 1, 64})
         for (const bool extensions : {false, true})
             seeds.push_back({"complete-" + std::to_string(count) + (extensions ? "-ext" : "-plain"),
                              RandomBank(count, extensions, seed++)});
 
-    const std::vector<std::uint8_t> full = RandomBank(kSlotCount, true, seed++);
+    const std::vector<std::uint8_t> full = RandomBank(kFullSeedSounds, true, seed++);
     std::vector<std::uint8_t> padded = full;
     padded.insert(padded.end(), 100, 0x5A);
     seeds.push_back({"extra-bytes", padded});
 
-    // Long enough for all it announces, so that only the count refuses it.
     std::vector<std::uint8_t> tooMany = full;
     tooMany[kSoundCountOffset] = kSlotCount + 1;
-    tooMany.resize(AnnouncedFileSize(kSlotCount + 1, true), 0xA5);
     seeds.push_back({"too-many-sounds", tooMany});
 
     std::size_t begin = 0;

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "Seed.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace an1x::fuzz {
 
-struct SeedBank {
-    std::string name;
-    std::vector<std::uint8_t> bytes;
-};
+// The most bytes the bank target takes. Under AddressSanitizer every block
+// larger than 128 KiB is mapped afresh, so larger inputs run at a tenth of
+// the speed; banks of up to 70 sounds with their extension sections (102
+// without) still load whole.
+inline constexpr std::size_t kBankInputLimit = 128000;
 
-// Bank files made by our own code to start the fuzzer from: complete banks
-// of 0, 64 and 128 sounds with and without the extension sections, one with
-// bytes after its last section, one that announces too many sounds, and
-// complete banks cut short inside each of their sections.
-std::vector<SeedBank> MakeSeedBanks();
+// Bank files to start the fuzzer from: complete banks of 0, 1 and 64 sounds
+// with and without the extension sections, one with bytes after its last
+// section, one that announces too many sounds, and a complete bank cut short
+// inside each of its sections. None is longer than kBankInputLimit.
+std::vector<Seed> MakeSeedBanks();
 
 } // namespace an1x::fuzz

@@ -132,6 +132,7 @@ struct BadFile {
 
 class MalformedBank : public BankDocument, public testing::WithParamInterface<BadFile> {};
 
+// From a file and from memory alike.
 TEST_P(MalformedBank, isRefusedAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(doc->Load(Write("good.an1", MakeBankFile(128, true, 5))), 1);
     const BankContents before = doc->Contents();
@@ -141,8 +142,10 @@ TEST_P(MalformedBank, isRefusedAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(doc->Load(Write("bad.an1", bad)), 0);
     EXPECT_EQ(doc->LastError(), GetParam().reason);
     EXPECT_EQ(doc->Contents(), before);
-    ASSERT_EQ(reports.Messages().size(), 1u);
-    EXPECT_EQ(reports.Messages()[0], "Error Opening File");
+    EXPECT_EQ(doc->LoadFromMemory(bad), 0);
+    EXPECT_EQ(doc->LastError(), GetParam().reason);
+    EXPECT_EQ(doc->Contents(), before);
+    EXPECT_EQ(reports.Messages(), std::vector<std::string>(2, "Error Opening File"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +159,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "file ends inside the supplement records"},
         BadFile{"inExtensionC", kFullFileSize - 1, "file ends inside the extension C records"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BankDocument, memoryHoldsTheSameBankAsTheFile) {
+    const Bytes padded = [] {
+        Bytes bytes = MakeBankFile(64, false, 3);
+        bytes.insert(bytes.end(), 40, 0x77);
+        return bytes;
+    }();
+    ASSERT_EQ(doc->Load(Write("in.an1", padded)), 1);
+    const auto fromMemory = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(fromMemory->LoadFromMemory(padded), 1);
+    EXPECT_EQ(fromMemory->Contents(), doc->Contents());
+
+    Bytes image{1, 2, 3};
+    ASSERT_EQ(fromMemory->SaveToMemory(image), 1);
+    EXPECT_EQ(image, SaveAndRead());
+    EXPECT_TRUE(reports.Messages().empty());
+}
+
+#ifdef __linux__
+// A file that never ends: Load reads what the header announces and no more.
+TEST_F(BankDocument, endlessFileLoadsWhatItsHeaderAnnounces) {
+    ASSERT_EQ(doc->Load("/dev/zero"), 1);
+    BankContents expected;
+    expected.soundCount = 128;
+    expected.extensionFlag = kExtensionsPresent;
+    EXPECT_EQ(doc->Contents(), expected);
+}
+#endif
 
 TEST_F(BankDocument, moreThan128SoundsIsRefused) {
     Bytes bytes = MakeBankFile(128, true);
@@ -224,6 +255,22 @@ protected:
         EXPECT_EQ(Surroundings(target), before) << target;
     }
 };
+
+// A count set above the 128 slots through Contents() would write past the
+// records; Save refuses it as Load refuses such a file.
+TEST_F(FailedSave, ofMoreThan128SoundsChangesNothing) {
+    const std::filesystem::path target = Write("target.an1", Bytes(1000, 0xAA));
+    for (const Byte count : {Byte{129}, Byte{255}}) {
+        doc->Contents().soundCount = count;
+        ExpectRefused(target, "more than 128 sounds");
+        ExpectRefused(dir.File("new.an1"), "more than 128 sounds");
+        Bytes image{1, 2, 3};
+        EXPECT_EQ(doc->SaveToMemory(image), 0);
+        EXPECT_EQ(doc->LastError(), "more than 128 sounds");
+        EXPECT_TRUE(image.empty());
+        EXPECT_EQ(doc->Contents().soundCount, count);
+    }
+}
 
 TEST_F(FailedSave, toAFolderOrIntoAMissingFolderChangesNothing) {
     const std::filesystem::path folderTarget = dir.File("folder.an1");

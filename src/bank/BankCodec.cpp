@@ -1,93 +1,194 @@
 #include "bank/BankCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <span>
 
 namespace an1x {
 namespace {
 
 using namespace bankfile;
 
-// Reads sections in file order and remembers the first one that was cut short.
-class SectionReader {
+constexpr const char* kTooManySounds = "more than 128 sounds";
+
+// A section of the file as it follows the one before: its name in a reason
+// and its length.
+struct SectionLength {
+    const char* name;
+    std::size_t bytes;
+};
+
+// The header's own sections, which say how long the rest is.
+constexpr std::array<SectionLength, 3> kHeaderSections{{
+    {"tag", kTagSize},
+    {"info", kInfoSize},
+    {"header", kHeaderSize - kTagSize - kInfoSize},
+}};
+
+// Everything after the header in a file that announces `count` sounds.
+std::array<SectionLength, 7> BodySections(std::size_t count, bool extensions) {
+    const std::size_t extensionCount = extensions ? count : 0;
+    return {{
+        {"slot table", kSlotCount * kSlotTableRecordSize},
+        {"slot trailer", kSlotTrailerSize},
+        {"sound records", count * kSoundSize},
+        {"supplement records", count * kSupplementSize},
+        {"extension A records", extensionCount * kExtensionASize},
+        {"extension B records", extensionCount * kExtensionBSize},
+        {"extension C records", extensionCount * kExtensionCSize},
+    }};
+}
+
+// Walks sections in file order; false, with the reason, at the first one
+// that the image cuts short.
+class LengthCheck {
 public:
-    explicit SectionReader(std::FILE* file) : file_(file) {}
+    explicit LengthCheck(std::size_t imageSize) : left_(imageSize) {}
 
-    template <typename Record> void Read(Record& record, const char* section) {
-        ReadBytes(std::span<Byte>(record), section);
+    template <std::size_t N> bool Pass(const std::array<SectionLength, N>& sections) {
+        for (const SectionLength& section : sections) {
+            if (left_ < section.bytes) {
+                reason_ = std::string("file ends inside the ") + section.name;
+                return false;
+            }
+            left_ -= section.bytes;
+        }
+        return true;
     }
 
-    template <typename Record>
-    void ReadSlots(PerSlot<Record>& records, std::size_t count, const char* section) {
-        for (std::size_t slot = 0; slot < count && error_.empty(); ++slot)
-            Read(records[slot], section);
-    }
-
-    void ReadBytes(std::span<Byte> bytes, const char* section) {
-        if (!error_.empty())
-            return;
-        if (std::fread(bytes.data(), 1, bytes.size(), file_) == bytes.size())
-            return;
-        if (std::ferror(file_) && errno != 0)
-            error_ = std::strerror(errno);
-        else
-            error_ = std::string("file ends inside the ") + section;
-    }
-
-    const std::string& Error() const { return error_; }
+    std::string Reason() const { return reason_; }
 
 private:
-    std::FILE* file_;
-    std::string error_;
+    std::size_t left_;
+    std::string reason_;
+};
+
+// Why `image` cannot be read as a bank, or an empty string when it holds
+// every section its header announces.
+std::string FindFault(std::span<const Byte> image) {
+    LengthCheck check(image.size());
+    if (!check.Pass(kHeaderSections))
+        return check.Reason();
+    const std::size_t count = image[kSoundCountOffset];
+    if (count > kSlotCount)
+        return kTooManySounds;
+    if (!check.Pass(BodySections(count, image[kExtensionFlagOffset] == kExtensionsPresent)))
+        return check.Reason();
+    return {};
+}
+
+// The records of a per-sound section lie back to back in the document just
+// as in the file, so the first `count` of them are one run of bytes.
+template <typename Record> std::size_t RunLength(std::size_t count) {
+    static_assert(sizeof(PerSlot<Record>) == kSlotCount * std::tuple_size_v<Record>,
+                  "records must follow each other without gaps");
+    return std::min(count, kSlotCount) * sizeof(Record);
+}
+
+// Copies records in file order out of an image known to hold them.
+class ImageReader {
+public:
+    explicit ImageReader(std::span<const Byte> image) : rest_(image) {}
+
+    template <typename Record> void Read(Record& record) {
+        const std::span<const Byte> from = Take(record.size());
+        std::copy(from.begin(), from.end(), record.begin());
+    }
+    void Read(Byte& value) { value = Take(1).front(); }
+
+    template <typename Record> void ReadSlots(PerSlot<Record>& records, std::size_t count) {
+        const std::span<const Byte> from = Take(RunLength<Record>(count));
+        std::memcpy(records.data(), from.data(), from.size());
+    }
+
+private:
+    std::span<const Byte> Take(std::size_t length) {
+        const std::span<const Byte> taken = rest_.first(length);
+        rest_ = rest_.subspan(length);
+        return taken;
+    }
+
+    std::span<const Byte> rest_;
 };
 
 class ImageWriter {
 public:
+    explicit ImageWriter(std::vector<Byte>& image) : image_(image) {}
+
     template <typename Record> void Write(const Record& record) {
         image_.insert(image_.end(), record.begin(), record.end());
     }
     void Write(Byte value) { image_.push_back(value); }
 
     template <typename Record> void WriteSlots(const PerSlot<Record>& records, std::size_t count) {
-        for (std::size_t slot = 0; slot < count; ++slot)
-            Write(records[slot]);
+        const auto* first = reinterpret_cast<const Byte*>(records.data());
+        image_.insert(image_.end(), first, first + RunLength<Record>(count));
     }
 
-    std::vector<Byte> Take() { return std::move(image_); }
-
 private:
-    std::vector<Byte> image_;
+    std::vector<Byte>& image_;
 };
+
+// Appends up to `length` bytes of `file` to `image`, fewer at the file's end.
+// Returns the system's reason for a failed read, otherwise an empty string.
+std::string AppendFromFile(std::FILE* file, std::size_t length, std::vector<Byte>& image) {
+    const std::size_t start = image.size();
+    image.resize(start + length);
+    const std::size_t got = std::fread(image.data() + start, 1, length, file);
+    image.resize(start + got);
+    if (got < length && std::ferror(file) && errno != 0)
+        return std::strerror(errno);
+    return {};
+}
 
 } // namespace
 
-std::string ReadBank(std::FILE* file, BankContents& contents) {
-    SectionReader in(file);
-    errno = 0;
-    in.Read(contents.tag, "tag");
-    in.Read(contents.info, "info");
-    in.ReadBytes({&contents.soundCount, 1}, "header");
-    in.Read(contents.headerBytes, "header");
-    in.ReadBytes({&contents.extensionFlag, 1}, "header");
-    if (in.Error().empty() && contents.soundCount > kSlotCount)
-        return "more than 128 sounds";
-
-    in.ReadSlots(contents.slotTable, kSlotCount, "slot table");
-    in.Read(contents.slotTrailer, "slot trailer");
+std::string ReadBank(std::span<const Byte> image, BankContents& contents) {
+    if (std::string fault = FindFault(image); !fault.empty())
+        return fault;
+    ImageReader in(image);
+    in.Read(contents.tag);
+    in.Read(contents.info);
+    in.Read(contents.soundCount);
+    in.Read(contents.headerBytes);
+    in.Read(contents.extensionFlag);
+    in.ReadSlots(contents.slotTable, kSlotCount);
+    in.Read(contents.slotTrailer);
     const std::size_t count = contents.soundCount;
-    in.ReadSlots(contents.sounds, count, "sound records");
-    in.ReadSlots(contents.supplement, count, "supplement records");
+    in.ReadSlots(contents.sounds, count);
+    in.ReadSlots(contents.supplement, count);
     if (contents.extensionFlag == kExtensionsPresent) {
-        in.ReadSlots(contents.extensionA, count, "extension A records");
-        in.ReadSlots(contents.extensionB, count, "extension B records");
-        in.ReadSlots(contents.extensionC, count, "extension C records");
+        in.ReadSlots(contents.extensionA, count);
+        in.ReadSlots(contents.extensionB, count);
+        in.ReadSlots(contents.extensionC, count);
     }
-    return in.Error();
+    return {};
 }
 
-std::vector<Byte> WriteBank(const BankContents& contents) {
-    ImageWriter out;
+std::string ReadBank(std::FILE* file, BankContents& contents) {
+    std::vector<Byte> image;
+    errno = 0;
+    if (std::string error = AppendFromFile(file, kHeaderSize, image); !error.empty())
+        return error;
+    // A header cut short or announcing too many sounds needs no more bytes
+    // to be refused.
+    if (image.size() == kHeaderSize && image[kSoundCountOffset] <= kSlotCount) {
+        const std::size_t size = AnnouncedFileSize(
+            image[kSoundCountOffset], image[kExtensionFlagOffset] == kExtensionsPresent);
+        if (std::string error = AppendFromFile(file, size - kHeaderSize, image); !error.empty())
+            return error;
+    }
+    return ReadBank(std::span<const Byte>(image), contents);
+}
+
+std::string WriteBank(const BankContents& contents, std::vector<Byte>& image) {
+    const std::size_t count = contents.soundCount;
+    const bool extensions = contents.extensionFlag == kExtensionsPresent;
+    if (count > kSlotCount)
+        return kTooManySounds;
+    image.reserve(image.size() + AnnouncedFileSize(count, extensions));
+    ImageWriter out(image);
     out.Write(contents.tag);
     out.Write(contents.info);
     out.Write(contents.soundCount);
@@ -95,15 +196,14 @@ std::vector<Byte> WriteBank(const BankContents& contents) {
     out.Write(contents.extensionFlag);
     out.WriteSlots(contents.slotTable, kSlotCount);
     out.Write(contents.slotTrailer);
-    const std::size_t count = contents.soundCount;
     out.WriteSlots(contents.sounds, count);
     out.WriteSlots(contents.supplement, count);
-    if (contents.extensionFlag == kExtensionsPresent) {
+    if (extensions) {
         out.WriteSlots(contents.extensionA, count);
         out.WriteSlots(contents.extensionB, count);
         out.WriteSlots(contents.extensionC, count);
     }
-    return out.Take();
+    return {};
 }
 
 } // namespace an1x

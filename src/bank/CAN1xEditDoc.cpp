@@ -43,17 +43,26 @@ CAN1xEditDoc& CAN1xEditDoc::operator=(const CAN1xEditDoc& other) {
 
 int CAN1xEditDoc::Load(const std::filesystem::path& fileName) {
     try {
-        // Read into a copy so that a file cut short changes nothing here;
-        // slots the file does not announce keep this document's bytes.
-        auto next = std::make_unique<BankContents>(*contents_);
         errno = 0;
         const UniqueFile file = OpenForReading(fileName);
         if (!file)
             return Fail(errno != 0 ? std::strerror(errno) : "cannot open the file");
-        if (std::string reason = ReadBank(file.get(), *next); !reason.empty())
+        // A refused file changes nothing here; slots the file does not
+        // announce keep this document's bytes.
+        if (std::string reason = ReadBank(file.get(), *contents_); !reason.empty())
             return Fail(std::move(reason));
-        MarkComplete(*next);
-        contents_ = std::move(next);
+        MarkComplete(*contents_);
+        return 1;
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}
+
+int CAN1xEditDoc::LoadFromMemory(std::span<const Byte> image) {
+    try {
+        if (std::string reason = ReadBank(image, *contents_); !reason.empty())
+            return Fail(std::move(reason));
+        MarkComplete(*contents_);
         return 1;
     } catch (const std::exception& error) {
         return Fail(error.what());
@@ -75,8 +84,22 @@ int CAN1xEditDoc::LoadWith(const ContentsReader& read) {
 
 int CAN1xEditDoc::Save(const std::filesystem::path& fileName) {
     try {
-        if (std::string reason = WriteFileAtomically(fileName, WriteBank(*contents_));
-            !reason.empty())
+        std::vector<Byte> image;
+        if (std::string reason = WriteBank(*contents_, image); !reason.empty())
+            return Fail(std::move(reason));
+        if (std::string reason = WriteFileAtomically(fileName, image); !reason.empty())
+            return Fail(std::move(reason));
+        MarkComplete(*contents_);
+        return 1;
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}
+
+int CAN1xEditDoc::SaveToMemory(std::vector<Byte>& image) {
+    try {
+        image.clear();
+        if (std::string reason = WriteBank(*contents_, image); !reason.empty())
             return Fail(std::move(reason));
         MarkComplete(*contents_);
         return 1;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace an1x {
 
@@ -26,6 +28,11 @@ public:
     // through ReportError and its reason is kept for LastError.
     int Load(const std::filesystem::path& fileName);
     int Save(const std::filesystem::path& fileName);
+
+    // Load and Save with a bank file image in memory in place of a file:
+    // the same results, reports and reasons.
+    int LoadFromMemory(std::span<const Byte> image);
+    int SaveToMemory(std::vector<Byte>& image);
 
     // Load's contract for a file read elsewhere (a SysEx file, say): `read`
     // fills a copy of this document's contents and returns an empty string,

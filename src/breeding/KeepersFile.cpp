@@ -93,7 +93,7 @@ std::string WriteKeepersFile(const fs::path& path, const Keepers& keepers) {
         BankContents base = keepers.Base()->Contents();
         base.soundCount = static_cast<Byte>(kSlotCount);
         base.extensionFlag = kExtensionsPresent;
-        Append(bytes, WriteBank(base));
+        WriteBank(base, bytes);
         for (std::size_t i = 0; i < keepers.Size(); ++i) {
             const KeptSound& kept = keepers.At(i);
             Append(bytes, kept.sound);

@@ -4,6 +4,7 @@
 #include "ui/MidiSettingsDialog.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -66,6 +67,35 @@ private:
     QPointer<QProgressBar> bar;
 };
 
+// What the system's message box shows as its title when the program gives
+// none: Windows' own default.
+constexpr char kSystemDefaultCaption[] = "Error";
+
+// Qt's platform plugins add the application's display name to every window
+// title that does not already end with it ("Error - AN1x Splicor"). While
+// this lives there is no display name, so a native window made meanwhile
+// keeps its title alone. Without a display name of its own the application
+// shows its name only in untitled windows, and this leaves it alone.
+class WithoutDisplayName {
+public:
+    WithoutDisplayName()
+        : saved_(QGuiApplication::applicationDisplayName()),
+          set_(saved_ != QCoreApplication::applicationName()) {
+        if (set_)
+            QGuiApplication::setApplicationDisplayName(QString());
+    }
+    ~WithoutDisplayName() {
+        if (set_)
+            QGuiApplication::setApplicationDisplayName(saved_);
+    }
+    WithoutDisplayName(const WithoutDisplayName&) = delete;
+    WithoutDisplayName& operator=(const WithoutDisplayName&) = delete;
+
+private:
+    QString saved_;
+    bool set_;
+};
+
 } // namespace
 
 QString QtPlatformServices::GetOpenFileName(QWidget* parent, const QString& initialFolder) {
@@ -80,7 +110,12 @@ QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& init
 }
 
 void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kSystemDefaultCaption), text,
+                    QMessageBox::Ok, parent);
+    {
+        const WithoutDisplayName captionAlone;
+        box.winId();
+    }
     box.exec();
 }
 

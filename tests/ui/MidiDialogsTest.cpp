@@ -42,26 +42,6 @@ struct SettingsControls {
     QLabel* noPorts;
 };
 
-// Runs `answer` on the message box that `ask` opens, and closes any box
-// still open after ten seconds so that a fault cannot hang the test.
-bool AnswerBox(const std::function<bool()>& ask, const std::function<void(QMessageBox&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            answer(*box);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    watchdog.start(10000);
-    const bool answered = ask();
-    if (!watchdog.isActive())
-        QTest::qFail("the box was still open after ten seconds", __FILE__, __LINE__);
-    return answered;
-}
-
 } // namespace
 
 class MidiDialogsTest : public QObject {

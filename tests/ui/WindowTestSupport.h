@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace an1x::ui::test {
 
@@ -29,6 +31,10 @@ void Click(QAbstractButton* button);
 void ClickRow(QListWidget* list, int row);
 // The one selected row, or -1.
 int SelectedRow(const QListWidget* list);
+
+// Runs `answer` on the message box that `ask` opens, and closes any box
+// still open after ten seconds so that a fault cannot hang the test.
+bool AnswerBox(const std::function<bool()>& ask, const std::function<void(QMessageBox&)>& answer);
 
 } // namespace an1x::ui::test
 

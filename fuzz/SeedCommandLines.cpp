@@ -1,0 +1,51 @@
+#include "SeedCommandLines.h"
+
+#include "CommandLineCheck.h"
+
+#include <string>
+
+namespace an1x::fuzz {
+namespace {
+
+struct Line {
+    const char* name;
+    std::vector<std::string> words;
+};
+
+const std::vector<Line>& Lines() {
+    static const std::vector<Line> lines{
+        {"list", {"list", "bank.an1"}},
+        {"info", {"info", "bank.an1"}},
+        {"classic", {"classic", "a.an1", "1", "b.an1", "128", "-o", "out.an1"}},
+        {"classic-options",
+         {"classic", "a.an1", "17", "b.an1", "3", "--no-pitch", "--seed", "0", "-o", "-"}},
+        {"chemical",
+         {"chemical", "a.an1", "b.an1", "-o", "out.an1", "--disperse1", "1", "--disperse2", "128",
+          "--seed", "18446744073709551615"}},
+        {"syx", {"syx", "bank.an1", "-o", "out.syx", "--device", "16", "--slot", "128"}},
+        {"syx-first", {"syx", "bank.an1", "--device", "1", "--slot", "1", "-o", "out.syx"}},
+        {"help", {"--help"}},
+        {"empty-words", {"list", "", ""}},
+        {"missing-value", {"classic", "a.an1", "1", "b.an1", "2", "-o"}},
+        {"unknown-option", {"chemical", "a.an1", "b.an1", "--pitch"}},
+        {"seed-too-large", {"classic", "--seed", "18446744073709551616"}},
+        {"seed-negative", {"classic", "--seed", "-1"}},
+        {"position-zero", {"chemical", "--disperse1", "0"}},
+        {"position-too-large", {"chemical", "--disperse2", "129"}},
+        {"position-not-a-number", {"syx", "--slot", "1x"}},
+        {"device-zero", {"syx", "--device", "0"}},
+        {"device-too-large", {"syx", "--device", "17"}},
+    };
+    return lines;
+}
+
+} // namespace
+
+std::vector<Seed> MakeSeedCommandLines() {
+    std::vector<Seed> seeds;
+    for (const Line& line : Lines())
+        seeds.push_back({line.name, JoinWords(line.words)});
+    return seeds;
+}
+
+} // namespace an1x::fuzz
