@@ -12,7 +12,8 @@ function(run_tool folder bank1 bank2 output)
     set(in1 ${folder}/${bank1})
     set(in2 ${folder}/${bank2})
     set(out ${folder}/${output})
-    foreach(call "classic;${in1};1;${in2};3;-o;${out}.an1" "syx;${in2};-o;${out}.syx" "list;${in1}")
+    foreach(call "classic;${in1};1;${in2};3;-o;${out}.an1" "syx;${in2};-o;${out}.syx"
+            "convert;${out}.syx;-o;${out}-back.an1" "list;${in1}")
         execute_process(COMMAND ${EMULATOR} ${TOOL} ${call}
             RESULT_VARIABLE result OUTPUT_VARIABLE listed ERROR_VARIABLE err)
         if(NOT result EQUAL 0)
@@ -21,7 +22,8 @@ function(run_tool folder bank1 bank2 output)
     endforeach()
     file(SHA256 ${out}.an1 bank)
     file(SHA256 ${out}.syx syx)
-    set(written "${bank} ${syx} ${listed}" PARENT_SCOPE)
+    file(SHA256 ${out}-back.an1 back)
+    set(written "${bank} ${syx} ${back} ${listed}" PARENT_SCOPE)
 
     # A missing bank is named in the error as it was given.
     execute_process(COMMAND ${EMULATOR} ${TOOL} list ${in1}x RESULT_VARIABLE result ERROR_VARIABLE err)

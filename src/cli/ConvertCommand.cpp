@@ -15,7 +15,10 @@
 namespace an1x::cli {
 
 std::optional<BankFileKind> OutputKind(const std::string& path) {
-    std::string extension = PathFromUtf8(path).extension().string();
+    // As UTF-8: on Windows a narrow string() goes through the system's code
+    // page, which may not hold every character of the name.
+    const std::u8string name = PathFromUtf8(path).extension().u8string();
+    std::string extension(name.begin(), name.end());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".an1")
