@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format clean bench sanitize fuzz
+.PHONY: run test package deps build configure format clean bench sanitize fuzz windows-test
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
@@ -24,6 +24,13 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 # fuzz/crashes/, where the tests pick them up.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+
+# `make windows-test`: the core, an1x-breed and their tests cross-built as
+# Windows programs with MinGW-w64, GoogleTest too (from Debian's sources), and
+# run under Wine in a prefix of their own in $(WINDOWS_DIR).
+WINDOWS_DIR ?= build-windows
+WINDOWS_CMAKE = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+WINDOWS_GTEST = $(CURDIR)/$(WINDOWS_DIR)/googletest-install
 
 run: build
 	@if [ -x $(BUILD_DIR)/bin/an1x-splicor ]; then \
@@ -77,5 +84,15 @@ fuzz:
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR)/bin -max_total_time=$(FUZZ_SECONDS)
 
+windows-test:
+	@scripts/install-deps windows
+	cmake -S /usr/src/googletest -B $(WINDOWS_DIR)/googletest $(WINDOWS_CMAKE) -DBUILD_GMOCK=OFF \
+		-DCMAKE_INSTALL_PREFIX=$(WINDOWS_GTEST)
+	cmake --build $(WINDOWS_DIR)/googletest -j $(JOBS) --target install
+	cmake -S . -B $(WINDOWS_DIR) $(WINDOWS_CMAKE) -DAN1X_BUILD_GUI=OFF \
+		-DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

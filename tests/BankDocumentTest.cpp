@@ -330,7 +330,10 @@ TEST_F(FailedSave, whenTheDiskFillsUpPartWayKeepsTheExistingTarget) {
 
 TEST_F(BankDocument, saveThroughALinkReplacesTheLinkedFile) {
     const std::filesystem::path real = Write("real.an1", Bytes(10, 1));
-    std::filesystem::create_symlink(real, dir.File("link.an1"));
+    std::error_code linkError;
+    std::filesystem::create_symlink(real, dir.File("link.an1"), linkError);
+    if (linkError) // Windows makes them only for administrators and in developer mode
+        GTEST_SKIP() << "no symbolic link: " << linkError.message();
     ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1);
     EXPECT_EQ(doc->Save(dir.File("link.an1")), 1);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.an1")));

@@ -50,6 +50,15 @@ std::vector<std::string> TempDir::Entries() const {
     return names;
 }
 
+std::filesystem::path NamePath(const char8_t* name, const char8_t* suffix) {
+    return std::filesystem::path(std::u8string(name) + suffix);
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

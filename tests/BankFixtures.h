@@ -4,6 +4,7 @@
 #include "bank/ErrorReport.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,24 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Names in scripts that the Western Windows code page (1252) cannot hold:
+// on Windows a path with such a name works only through its wide characters.
+struct ForeignName {
+    const char* script; // names the test case
+    const char8_t* name;
+};
+inline constexpr ForeignName kForeignNames[] = {
+    {"Cyrillic", u8"Банк"}, {"Greek", u8"Τράπεζα"}, {"CJK", u8"音色"}};
+inline void PrintTo(const ForeignName& name, std::ostream* stream) {
+    *stream << name.script;
+}
+
+// `name` followed by `suffix`, as a path of one element.
+std::filesystem::path NamePath(const char8_t* name, const char8_t* suffix = u8"");
+
+// A path as UTF-8, the form in which the command line takes it.
+std::string Utf8(const std::filesystem::path& path);
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadBytes(const std::filesystem::path& path);

@@ -49,14 +49,6 @@ std::string CheckTarget(const fs::path& target) {
     return {};
 }
 
-fs::path TemporaryName(const fs::path& target) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path name = target.filename();
-    name += ".tmp-" + std::to_string(generator() % 1'000'000'000u);
-    return folder / ("." + name.string());
-}
-
 #ifdef _WIN32
 int CreateExclusive(const fs::path& path) {
     int fd = -1;
@@ -131,6 +123,17 @@ void KeepPermissions(const fs::path& temporary, const fs::path& target) {
 
 } // namespace
 
+fs::path TemporaryPathFor(const fs::path& target) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // Built as a path throughout: on Windows a narrow string of the name would
+    // pass through the system's code page, which cannot hold every name.
+    fs::path name = ".";
+    name += target.filename();
+    name += ".tmp-" + std::to_string(generator() % 1'000'000'000u);
+    return folder / name;
+}
+
 std::string WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
     const fs::path resolved = ResolveTarget(target);
     if (std::string refusal = CheckTarget(resolved); !refusal.empty())
@@ -139,7 +142,7 @@ std::string WriteFileAtomically(const fs::path& target, std::span<const std::uin
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-        temporary = TemporaryName(resolved);
+        temporary = TemporaryPathFor(resolved);
         errno = 0;
         fd = CreateExclusive(temporary);
         if (fd < 0 && errno != EEXIST)

@@ -16,4 +16,9 @@ namespace an1x {
 std::string WriteFileAtomically(const std::filesystem::path& target,
                                 std::span<const std::uint8_t> bytes);
 
+// A fresh name for the file that WriteFileAtomically writes before renaming
+// it: hidden, in the target's folder, the target's own name with a random
+// ending.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
 } // namespace an1x

@@ -1,6 +1,7 @@
 #include "bank/FileOpen.h"
 
 #ifdef _WIN32
+#include <cerrno>
 #include <share.h>
 #endif
 
@@ -8,7 +9,13 @@ namespace an1x {
 
 UniqueFile OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
-    return UniqueFile(_wfsopen(path.c_str(), L"rb", _SH_DENYRW));
+    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYRW));
+    // Windows refuses a folder as if access were denied: say what it is.
+    if (const int refusal = errno; !file && refusal == EACCES) {
+        std::error_code error;
+        errno = std::filesystem::is_directory(path, error) ? EISDIR : refusal;
+    }
+    return file;
 #else
     return UniqueFile(std::fopen(path.c_str(), "rb"));
 #endif

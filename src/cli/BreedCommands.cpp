@@ -6,6 +6,7 @@
 #include "cli/BankInfo.h"
 #include "cli/BreedTool.h"
 #include "cli/SysexInfo.h"
+#include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
 
 #include <memory>
@@ -26,9 +27,9 @@ std::string Printable(std::string entry) {
 // code of a failure, or kExitSuccess.
 int LoadParents(BreedingSession& session, const std::string& bank1Path,
                 const std::string& bank2Path, std::ostream& err) {
-    if (!session.LoadBank(BankList::First, bank1Path))
+    if (!session.LoadBank(BankList::First, PathFromUtf8(bank1Path)))
         return FileError(err, bank1Path, session.LastError());
-    if (!session.LoadBank(BankList::Second, bank2Path))
+    if (!session.LoadBank(BankList::Second, PathFromUtf8(bank2Path)))
         return FileError(err, bank2Path, session.LastError());
     return kExitSuccess;
 }
@@ -36,7 +37,7 @@ int LoadParents(BreedingSession& session, const std::string& bank1Path,
 int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
     session.SetOptions(BreedingOptionsOf(line));
     session.Generate(line.adjustPitch);
-    if (!session.SaveBank(BankList::Offspring, *line.output))
+    if (!session.SaveBank(BankList::Offspring, PathFromUtf8(*line.output)))
         return FileError(err, *line.output, session.LastError());
     return kExitSuccess;
 }
@@ -51,7 +52,7 @@ int FileError(std::ostream& err, const std::string& path, const std::string& rea
 int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
         out << Printable(ListEntryText(*bank, slot)) << '\n';
@@ -60,11 +61,12 @@ int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
+    const std::filesystem::path file = PathFromUtf8(path);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, file))
         return FileError(err, path, bank->LastError());
     const std::string reason =
-        sysex::IsSysexFile(path) ? PrintSysexInfo(path, out) : PrintBankInfo(path, out);
+        sysex::IsSysexFile(file) ? PrintSysexInfo(file, out) : PrintBankInfo(file, out);
     if (!reason.empty())
         return FileError(err, path, reason);
     return kExitSuccess;

@@ -4,6 +4,7 @@
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
 #include "cli/SyxCommand.h"
+#include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
 
 #include <algorithm>
@@ -14,7 +15,10 @@
 namespace an1x::cli {
 
 std::optional<BankFileKind> OutputKind(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
+    // As UTF-8: on Windows a narrow string() goes through the system's code
+    // page, which may not hold every character of the name.
+    const std::u8string name = PathFromUtf8(path).extension().u8string();
+    std::string extension(name.begin(), name.end());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".an1")
@@ -29,9 +33,9 @@ int RunConvert(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return RunSyx(line, out, err);
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
-    if (!bank->Save(*line.output))
+    if (!bank->Save(PathFromUtf8(*line.output)))
         return FileError(err, *line.output, bank->LastError());
     return kExitSuccess;
 }

@@ -4,6 +4,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
+#include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
 #include "sysex/VoiceDump.h"
 
@@ -14,7 +15,7 @@ namespace an1x::cli {
 int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
 
     const int device = line.device.value_or(sysex::kDefaultDevice);
@@ -25,7 +26,7 @@ int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
         return kExitFileError;
     }
     if (const std::string reason =
-            WriteFileAtomically(*line.output, sysex::Concatenate(dump.messages));
+            WriteFileAtomically(PathFromUtf8(*line.output), sysex::Concatenate(dump.messages));
         !reason.empty())
         return FileError(err, *line.output, reason);
     return kExitSuccess;

@@ -1,23 +1,17 @@
 #pragma once
 
+#include "bank/FolderPart.h"
+
 #include <QString>
 
 namespace an1x::ui {
 
-// Which characters end a folder in a path: "\" and the drive's ":" on
-// Windows, "/" elsewhere.
-enum class PathStyle { Windows, Posix };
+using an1x::kNativePathStyle;
+using an1x::PathStyle;
 
-#ifdef Q_OS_WIN
-inline constexpr PathStyle kNativePathStyle = PathStyle::Windows;
-#else
-inline constexpr PathStyle kNativePathStyle = PathStyle::Posix;
-#endif
-
-// The folder that holds the file at `path`: everything up to its last
-// separator, without that final folder separator unless it is the first
-// character or follows ":" or another separator, so C:\banks\a.an1 gives
-// C:\banks and C:\a.an1 gives C:\. A bare file name gives an empty folder.
-QString FolderPart(const QString& path, PathStyle style = kNativePathStyle);
+// The folder part (see bank/FolderPart.h) of a path as the window holds it.
+inline QString FolderPart(const QString& path, PathStyle style = kNativePathStyle) {
+    return QString::fromStdU16String(an1x::FolderPart(path.toStdU16String(), style));
+}
 
 } // namespace an1x::ui
