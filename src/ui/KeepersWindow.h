@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmKeepers;
+}
+
+namespace an1x {
+class BreedingSession;
+}
+
+namespace an1x::ui {
+
+class PlatformServices;
+
+// The keepers window: the session's kept sounds in order, numbered by the
+// slot each takes in a keepers bank. The user removes and reorders them
+// (each an undoable step of the session) and saves them as a bank file.
+//
+// It shows whatever the session's keepers are: keeps from the main window,
+// undo and redo there update it at once. It is not modal, and closing it
+// only hides it.
+class TfrmKeepers : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmKeepers(BreedingSession& session, PlatformServices& services, QWidget* parent = nullptr);
+    ~TfrmKeepers() override;
+
+    // The folder the save dialog opens in, shared with the main window:
+    // `folder` gives it, `remember` learns each path saved to.
+    void ShareFolder(std::function<QString()> folder,
+                     std::function<void(const QString& path)> remember);
+
+    // Shows the window in front, or brings it there.
+    void ShowKeepers();
+
+signals:
+    // Emitted after each step this window added to the session's history.
+    void KeepersEdited();
+
+private:
+    void btnRemoveClick();
+    void btnMoveUpClick();
+    void btnMoveDownClick();
+    void btnSaveBankClick();
+    void ListBoxKeepersClick();
+    void ListBoxKeepersDrop(int from, int to);
+
+    void SetUpControls();
+    void ConnectHandlers();
+    void Refresh();
+    void EnableButtons();
+    // Moves the selected keeper by `step` places, if it can go there.
+    void MoveSelected(int step);
+    // Runs one change of the keepers; the list then selects `row`.
+    void Edit(int row, const std::function<bool()>& change);
+
+    std::unique_ptr<Ui::TfrmKeepers> components;
+    BreedingSession& session;
+    PlatformServices& services;
+    std::function<QString()> folder;
+    std::function<void(const QString&)> rememberFolderOf;
+    // The row a refresh selects while this window changes the keepers;
+    // otherwise a refresh keeps the selected row where it can.
+    std::optional<int> rowAfterEdit;
+};
+
+} // namespace an1x::ui
