@@ -4,6 +4,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/Fonts.h"
 #include "ui/ListRows.h"
+#include "ui/MidiMenu.h"
 #include "ui/NativeText.h"
 #include "ui/PlatformServices.h"
 #include "ui_KeepersWindow.h"
@@ -19,13 +20,10 @@ namespace {
 constexpr int kCourierPixels = 11;
 constexpr int kListRowHeight = 14;
 
-// Each keeper listed as the slot it takes in a keepers bank.
-QStringList KeeperEntries(const Keepers& keepers) {
+// Each keeper listed as the slot it takes in the keepers' bank.
+QStringList KeeperEntries(const CAN1xEditDoc& bank, std::size_t count) {
     QStringList entries;
-    if (keepers.Empty())
-        return entries;
-    const CAN1xEditDoc bank = keepers.ToBank();
-    for (std::size_t i = 0; i < keepers.Size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
         entries.append(FromBankText(ListEntryText(bank, static_cast<int>(i))));
     return entries;
 }
@@ -39,9 +37,10 @@ QString CountText(std::size_t count) {
 
 } // namespace
 
-TfrmKeepers::TfrmKeepers(BreedingSession& breeding, PlatformServices& platform, QWidget* parent)
+TfrmKeepers::TfrmKeepers(BreedingSession& breeding, PlatformServices& platform, MidiMenu& midiMenu,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window), components(std::make_unique<Ui::TfrmKeepers>()),
-      session(breeding), services(platform) {
+      session(breeding), services(platform), midi(midiMenu) {
     components->setupUi(this);
     SetUpControls();
     ConnectHandlers();
@@ -72,7 +71,15 @@ void TfrmKeepers::ConnectHandlers() {
     connect(components->btnMoveUp, &QPushButton::clicked, this, &TfrmKeepers::btnMoveUpClick);
     connect(components->btnMoveDown, &QPushButton::clicked, this, &TfrmKeepers::btnMoveDownClick);
     connect(components->btnSaveBank, &QPushButton::clicked, this, &TfrmKeepers::btnSaveBankClick);
+    connect(components->btnExportSysEx, &QPushButton::clicked, this,
+            &TfrmKeepers::btnExportSysExClick);
+    connect(components->btnSendToSynth, &QPushButton::clicked, this,
+            &TfrmKeepers::btnSendToSynthClick);
     connect(components->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    // The same switch as the main window's "Audition selected sound".
+    components->chkbAudition->setChecked(midi.Auditioning());
+    connect(components->chkbAudition, &QCheckBox::clicked, this, &TfrmKeepers::chkbAuditionClick);
+    connect(&midi, &MidiMenu::AuditioningChanged, components->chkbAudition, &QCheckBox::setChecked);
     connect(components->ListBoxKeepers, &QListWidget::itemSelectionChanged, this,
             &TfrmKeepers::ListBoxKeepersClick);
 
@@ -112,7 +119,9 @@ void TfrmKeepers::ShowKeepers() {
 void TfrmKeepers::Refresh() {
     QListWidget& list = *components->ListBoxKeepers;
     const int row = rowAfterEdit.value_or(SelectedPosition(list));
-    const QStringList entries = KeeperEntries(session.GetKeepers());
+    const Keepers& keepers = session.GetKeepers();
+    keepersBank = keepers.Empty() ? CAN1xEditDoc() : keepers.ToBank();
+    const QStringList entries = KeeperEntries(keepersBank, keepers.Size());
     {
         // Filling the list is no choice of the user's.
         const QSignalBlocker quiet(list);
@@ -132,7 +141,9 @@ void TfrmKeepers::EnableButtons() {
     components->btnRemove->setEnabled(selected);
     components->btnMoveUp->setEnabled(selected && row > 0);
     components->btnMoveDown->setEnabled(selected && row + 1 < count);
-    components->btnSaveBank->setEnabled(count > 0);
+    for (QPushButton* button :
+         {components->btnSaveBank, components->btnExportSysEx, components->btnSendToSynth})
+        button->setEnabled(count > 0);
 }
 
 void TfrmKeepers::Edit(int row, const std::function<bool()>& change) {
@@ -182,12 +193,39 @@ void TfrmKeepers::ListBoxKeepersDrop(int from, int to) {
 
 void TfrmKeepers::ListBoxKeepersClick() {
     EnableButtons();
+    // Only the user's own choice is heard: filling the list selects quietly.
+    const int row = SelectedPosition(*components->ListBoxKeepers);
+    if (row != kNoSelection)
+        midi.Audition(this, keepersBank, row);
+}
+
+void TfrmKeepers::chkbAuditionClick(bool checked) {
+    midi.SetAuditioning(this, checked);
+}
+
+VoicesToSend TfrmKeepers::Voices() const {
+    return {keepersBank, static_cast<int>(session.GetKeepers().Size()),
+            QStringLiteral("the keepers")};
+}
+
+QString TfrmKeepers::Folder() const {
+    return folder ? folder() : QString();
+}
+
+void TfrmKeepers::btnExportSysExClick() {
+    if (!session.GetKeepers().Empty())
+        midi.ExportVoices(this, Voices(), Folder());
+}
+
+void TfrmKeepers::btnSendToSynthClick() {
+    if (!session.GetKeepers().Empty())
+        midi.SendVoices(this, Voices());
 }
 
 void TfrmKeepers::btnSaveBankClick() {
     if (session.GetKeepers().Empty())
         return;
-    const QString path = services.GetSaveFileName(this, folder ? folder() : QString());
+    const QString path = services.GetSaveFileName(this, Folder());
     if (path.isEmpty())
         return;
     // A failed save has reported itself in the main window's error box.

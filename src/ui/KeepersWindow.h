@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/CAN1xEditDoc.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,11 +18,15 @@ class BreedingSession;
 
 namespace an1x::ui {
 
+class MidiMenu;
 class PlatformServices;
+struct VoicesToSend;
 
 // The keepers window: the session's kept sounds in order, numbered by the
 // slot each takes in a keepers bank. The user removes and reorders them
-// (each an undoable step of the session) and saves them as a bank file.
+// (each an undoable step of the session), auditions them as in the main
+// window's lists, saves them as a bank file, and sends or exports them as
+// the synth's first user voices.
 //
 // It shows whatever the session's keepers are: keeps from the main window,
 // undo and redo there update it at once. It is not modal, and closing it
@@ -29,7 +35,8 @@ class TfrmKeepers : public QWidget {
     Q_OBJECT
 
 public:
-    TfrmKeepers(BreedingSession& session, PlatformServices& services, QWidget* parent = nullptr);
+    TfrmKeepers(BreedingSession& session, PlatformServices& services, MidiMenu& midi,
+                QWidget* parent = nullptr);
     ~TfrmKeepers() override;
 
     // The folder the save dialog opens in, shared with the main window:
@@ -49,6 +56,9 @@ private:
     void btnMoveUpClick();
     void btnMoveDownClick();
     void btnSaveBankClick();
+    void btnExportSysExClick();
+    void btnSendToSynthClick();
+    void chkbAuditionClick(bool checked);
     void ListBoxKeepersClick();
     void ListBoxKeepersDrop(int from, int to);
 
@@ -61,9 +71,17 @@ private:
     // Runs one change of the keepers; the list then selects `row`.
     void Edit(int row, const std::function<bool()>& change);
 
+    // The keepers as the voices they are sent as: the first of the bank
+    // they make.
+    VoicesToSend Voices() const;
+    QString Folder() const;
+
     std::unique_ptr<Ui::TfrmKeepers> components;
     BreedingSession& session;
     PlatformServices& services;
+    MidiMenu& midi;
+    // The bank the keepers make, as the list shows it.
+    CAN1xEditDoc keepersBank;
     std::function<QString()> folder;
     std::function<void(const QString&)> rememberFolderOf;
     // The row a refresh selects while this window changes the keepers;

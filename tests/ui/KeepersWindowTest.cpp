@@ -1,6 +1,7 @@
 // The keepers window against a real breeding session: it shows the session's
 // keepers whoever changes them, its removals and moves are steps of the
-// session's history, and it saves the keepers as the bank they make.
+// session's history, it saves the keepers as the bank they make, and it
+// auditions, sends and exports them through the MIDI menu.
 
 #include "ui/KeepersWindow.h"
 
@@ -9,8 +10,12 @@
 #include "WindowTestSupport.h"
 #include "bank/ErrorReport.h"
 #include "breeding/BreedingSession.h"
+#include "midi/SynthLink.h"
+#include "sysex/VoiceDump.h"
+#include "ui/MidiMenu.h"
 #include "ui/NativeText.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +56,17 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+std::vector<sysex::Message> Sent(const FakeServices& services, std::size_t from = 0) {
+    std::vector<sysex::Message> messages;
+    for (std::size_t i = from; i < services.fakeMidi.sent.size(); ++i)
+        messages.push_back(services.fakeMidi.sent[i].bytes);
+    return messages;
+}
+
 } // namespace
 
 class KeepersWindowTest : public QObject {
@@ -63,6 +79,7 @@ private:
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<BreedingSession> session;
+    std::unique_ptr<MidiMenu> midi;
     std::unique_ptr<TfrmKeepers> window;
     ErrorReporter previousReporter;
 
@@ -102,18 +119,21 @@ private slots:
 
     void init() {
         services = std::make_unique<FakeServices>();
+        services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
         previousReporter = SetErrorReporter(
             [this](const std::string& message) { services->messages.append(message.c_str()); });
         session = std::make_unique<BreedingSession>();
         QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank)), 1);
         QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank)), 1);
-        window = std::make_unique<TfrmKeepers>(*session, *services);
+        midi = std::make_unique<MidiMenu>(*services);
+        window = std::make_unique<TfrmKeepers>(*session, *services, *midi);
         window->ShowKeepers();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void cleanup() {
         window.reset();
+        midi.reset();
         session.reset();
         SetErrorReporter(std::move(previousReporter));
     }
@@ -282,6 +302,69 @@ private slots:
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
         QVERIFY(remembered.isEmpty());
+    }
+
+    // "Send to synth..." asks first, naming the user voices that only the
+    // keepers replace, then sends them as voices 1 to N; "Export as
+    // SysEx..." writes the same messages.
+    void sendAndExportTakeOnlyTheKeepers() {
+        KeepFour();
+        QVERIFY(Button("btnSendToSynth")->isEnabled());
+        const CAN1xEditDoc bank = session->GetKeepers().ToBank();
+        const auto expected = midi::UserVoicesDump(bank, 4, 2).messages;
+        QCOMPARE(expected.size(), std::size_t{4});
+
+        Click(Button("btnSendToSynth"));
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY2(services->questions.first().contains(QLatin1String("replaces user voices 1 to 4")),
+                 qPrintable(services->questions.first()));
+        QVERIFY(services->fakeMidi.sent.empty());
+
+        services->confirmAnswers.append(true);
+        Click(Button("btnSendToSynth"));
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.front()->open, 10000);
+        QVERIFY(Sent(*services) == expected);
+
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("keepers.syx"));
+        services->sysexSaveAnswers.append(target);
+        window->ShareFolder([this] { return folder.path(); }, {});
+        Click(Button("btnExportSysEx"));
+        QCOMPARE(services->sysexSaveFolders, QStringList{folder.path()});
+        QCOMPARE(FileBytes(target), Bytes(sysex::Concatenate(expected)));
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    // With the main window's switch on, a keeper the user selects goes to
+    // the synth's edit buffer; the window's box is that same switch, and a
+    // list filled anew sends nothing.
+    void auditionsTheSelectedKeeper() {
+        KeepFour();
+        QCheckBox* audition = Get<QCheckBox>("chkbAudition");
+        QVERIFY(!audition->isChecked());
+        midi->SetAuditioning(nullptr, true);
+        QVERIFY(audition->isChecked());
+
+        ClickRow(List(), 3);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{4});
+        const CAN1xEditDoc bank = session->GetKeepers().ToBank();
+        QVERIFY(Sent(*services) == sysex::EditBufferDump(bank, 3, 2).messages);
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Up);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{8});
+        QVERIFY(Sent(*services, 4) == sysex::EditBufferDump(bank, 2, 2).messages);
+
+        KeepFirst(20);
+        QVERIFY(session->Undo());
+        QCoreApplication::processEvents();
+        QCOMPARE(services->fakeMidi.sent.size(), std::size_t{8});
+
+        Click(audition);
+        QVERIFY(!midi->Auditioning());
+        ClickRow(List(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(services->fakeMidi.sent.size(), std::size_t{8});
+        QVERIFY(services->messages.isEmpty());
     }
 
     // Closing only hides the window; showing it again shows the keepers.
