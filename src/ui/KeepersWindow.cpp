@@ -6,6 +6,7 @@
 #include "ui/ListRows.h"
 #include "ui/MidiMenu.h"
 #include "ui/NativeText.h"
+#include "ui/Placement.h"
 #include "ui/PlatformServices.h"
 #include "ui_KeepersWindow.h"
 
@@ -111,6 +112,12 @@ void TfrmKeepers::ShareFolder(std::function<QString()> current,
 }
 
 void TfrmKeepers::ShowKeepers() {
+    // First beside the main window; later where the user left it.
+    if (!placed && parentWidget() != nullptr) {
+        adjustSize();
+        PlaceBeside(*this, *parentWidget()->window());
+    }
+    placed = true;
     show();
     raise();
     activateWindow();

@@ -87,6 +87,7 @@ private:
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
     std::optional<int> rowAfterEdit;
+    bool placed = false;
 };
 
 } // namespace an1x::ui

@@ -367,6 +367,20 @@ private slots:
         QVERIFY(services->messages.isEmpty());
     }
 
+    // Opened from the main window, it first stands beside it, not over it.
+    void opensBesideTheMainWindow() {
+        QWidget main;
+        main.setGeometry(20, 20, 300, 200);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TfrmKeepers beside(*session, *services, *midi, &main);
+        beside.ShowKeepers();
+        QVERIFY(QTest::qWaitForWindowExposed(&beside));
+        QVERIFY(beside.isWindow());
+        QVERIFY(beside.frameGeometry().left() > main.frameGeometry().right());
+        QVERIFY(!beside.isModal());
+    }
+
     // Closing only hides the window; showing it again shows the keepers.
     void closeHidesAndShowingFollowsOn() {
         KeepFirst(7);
