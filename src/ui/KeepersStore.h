@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
 namespace an1x {
 class BreedingSession;
 class Keepers;
+class KeepersFileWriter;
 } // namespace an1x
 
 namespace an1x::ui {
@@ -17,7 +19,8 @@ class PlatformServices;
 // Keeps the session's keepers in a file of the user's data folder, so that
 // they outlive the program and a crash of it: read back at start, and
 // written whole, atomically, after every change (keeps, removals, moves,
-// undo and redo alike).
+// undo and redo alike). The writing happens beside the window, which never
+// waits for the disk; the last change is written before the store ends.
 //
 // A file that is there but cannot be read is moved aside under another name
 // and never written over; the user is told once where it went and why. When
@@ -36,6 +39,7 @@ public:
     // Messages are shown over `window`.
     KeepersStore(BreedingSession& session, PlatformServices& services, QWidget* window,
                  QString path = DefaultPath());
+    ~KeepersStore() override;
 
     // Reads the stored keepers into the session and stores every later
     // change. Call once, before the first keep.
@@ -43,18 +47,22 @@ public:
 
     const QString& Path() const { return path_; }
 
+    // Returns once every change so far is in the file.
+    void Flush();
+
 private:
-    void Read();
-    void Write(const Keepers& keepers);
+    // False when the stored file must be left alone.
+    bool Read();
+    void Written(const QString& failure);
     QString ShownPath() const;
 
     BreedingSession& session_;
     PlatformServices& services_;
     QWidget* window_;
     QString path_;
-    // False once an unreadable file could not be moved aside: it must stay
+    // None once an unreadable file could not be moved aside: it must stay
     // as it is.
-    bool storing_ = true;
+    std::unique_ptr<KeepersFileWriter> writer_;
     // Whether the last write failed and the user was told.
     bool failureTold_ = false;
 };

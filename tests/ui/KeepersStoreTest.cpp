@@ -68,6 +68,12 @@ private:
         return run.session.KeepSelected(BankList::First);
     }
 
+    // What the run has stored so far.
+    static Keepers Stored(Run& run) {
+        run.store.Flush();
+        return StoredKeepers(run.store.Path());
+    }
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -96,14 +102,14 @@ private slots:
             QVERIFY(run->session.GetKeepers().Empty());
             for (const int position : {4, 9, 2})
                 QVERIFY(Keep(*run, position));
-            QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
             QVERIFY(run->session.MoveKeeper(2, 0));
             QVERIFY(run->session.RemoveKeeper(1));
-            QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
             QVERIFY(run->session.Undo());
-            QCOMPARE(StoredKeepers(storePath).Size(), std::size_t{3});
+            QCOMPARE(Stored(*run).Size(), std::size_t{3});
             QVERIFY(run->session.Redo());
-            QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
             QVERIFY(run->services.messages.isEmpty());
         }
         const std::unique_ptr<Run> next = StartRun(storePath);
@@ -136,7 +142,7 @@ private slots:
 
         QVERIFY(Keep(*run, 6));
         QVERIFY(Keep(*run, 7));
-        QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+        QCOMPARE(Stored(*run), run->session.GetKeepers());
         QCOMPARE(FileBytes(aside), damaged);
         QCOMPARE(run->services.messages.size(), 1);
     }
@@ -158,12 +164,14 @@ private slots:
         QVERIFY(run->services.messages.first().contains(QLatin1String("not stored")));
         QVERIFY(Keep(*run, 1));
         QVERIFY(run->session.Undo());
+        run->store.Flush();
         QCOMPARE(FileBytes(storePath), damaged);
         QCOMPARE(run->services.messages.size(), 1);
     }
 
     // A failed write is told once, after the keep is done, not at every
-    // keep; the next change tries again, and a later failure is told again.
+    // keep; the next change tries again, and a failure after a success is
+    // told again.
     void failedWriteIsToldOnce() {
         // A file where the data folder should be: nothing can be stored.
         const QString blocker = QDir(folder.path()).filePath(QStringLiteral("data"));
@@ -178,13 +186,14 @@ private slots:
         QVERIFY(run->services.messages.first().contains(QDir::toNativeSeparators(storePath)));
         QVERIFY(Keep(*run, 2));
         QVERIFY(run->session.Undo());
+        run->store.Flush();
         QCoreApplication::processEvents();
         QCOMPARE(run->services.messages.size(), 1);
 
         // The way clear again: the next change stores all that is kept.
         QVERIFY(QFile::remove(blocker));
         QVERIFY(run->session.Redo());
-        QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+        QCOMPARE(Stored(*run), run->session.GetKeepers());
         QCOMPARE(run->session.GetKeepers().Size(), std::size_t{2});
 
         // A folder in the file's place fails the write once more.
