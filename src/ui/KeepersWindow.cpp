@@ -153,12 +153,17 @@ void TfrmKeepers::EnableButtons() {
         button->setEnabled(count > 0);
 }
 
-void TfrmKeepers::Edit(int row, const std::function<bool()>& change) {
+void TfrmKeepers::SetPerform(std::function<bool(const Action&)> way) {
+    perform = std::move(way);
+}
+
+void TfrmKeepers::Edit(int row, const Action& change) {
     rowAfterEdit = row;
-    const bool changed = change();
+    if (perform)
+        perform(change);
+    else
+        change(session);
     rowAfterEdit.reset();
-    if (changed)
-        emit KeepersEdited();
 }
 
 void TfrmKeepers::btnRemoveClick() {
@@ -166,7 +171,7 @@ void TfrmKeepers::btnRemoveClick() {
     if (row == kNoSelection)
         return;
     // The next keeper takes the removed one's place in the selection.
-    Edit(row, [&] { return session.RemoveKeeper(static_cast<std::size_t>(row)); });
+    Edit(row, [row](BreedingSession& s) { return s.RemoveKeeper(static_cast<std::size_t>(row)); });
 }
 
 void TfrmKeepers::btnMoveUpClick() {
@@ -182,8 +187,8 @@ void TfrmKeepers::MoveSelected(int step) {
     const int to = row + step;
     if (row == kNoSelection || to < 0 || to >= static_cast<int>(session.GetKeepers().Size()))
         return;
-    Edit(to, [&] {
-        return session.MoveKeeper(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
+    Edit(to, [row, to](BreedingSession& s) {
+        return s.MoveKeeper(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
     });
 }
 
@@ -193,8 +198,8 @@ void TfrmKeepers::ListBoxKeepersDrop(int from, int to) {
         Refresh();
         return;
     }
-    Edit(to, [&] {
-        return session.MoveKeeper(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    Edit(to, [from, to](BreedingSession& s) {
+        return s.MoveKeeper(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     });
 }
 

@@ -44,12 +44,14 @@ public:
     void ShareFolder(std::function<QString()> folder,
                      std::function<void(const QString& path)> remember);
 
+    // How the window's own steps reach the session: an action that
+    // returns whether it acted. The main window passes its own way, so
+    // that its lists and items follow; by default straight to the session.
+    using Action = std::function<bool(BreedingSession&)>;
+    void SetPerform(std::function<bool(const Action&)> perform);
+
     // Shows the window in front, or brings it there.
     void ShowKeepers();
-
-signals:
-    // Emitted after each step this window added to the session's history.
-    void KeepersEdited();
 
 private:
     void btnRemoveClick();
@@ -69,7 +71,7 @@ private:
     // Moves the selected keeper by `step` places, if it can go there.
     void MoveSelected(int step);
     // Runs one change of the keepers; the list then selects `row`.
-    void Edit(int row, const std::function<bool()>& change);
+    void Edit(int row, const Action& change);
 
     // The keepers as the voices they are sent as: the first of the bank
     // they make.
@@ -84,6 +86,7 @@ private:
     CAN1xEditDoc keepersBank;
     std::function<QString()> folder;
     std::function<void(const QString&)> rememberFolderOf;
+    std::function<bool(const Action&)> perform;
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
     std::optional<int> rowAfterEdit;

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <functional>
 #include <memory>
 
@@ -191,7 +190,8 @@ private slots:
     }
 
     // Every removal and move, by button, key or drag, is one step of the
-    // session that Undo takes back; the selection follows the moved keeper.
+    // session, taken the main window's way, that Undo takes back; the
+    // selection follows the moved keeper.
     void removeAndMoveAreUndoableSteps_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("how");
@@ -220,7 +220,11 @@ private slots:
         const QStringList before = Names(List());
         SelectKeeper(row);
         const std::size_t depth = session->UndoDepth();
-        QSignalSpy edited(window.get(), &TfrmKeepers::KeepersEdited);
+        int performed = 0;
+        window->SetPerform([&](const TfrmKeepers::Action& action) {
+            ++performed;
+            return action(*session);
+        });
 
         if (how.startsWith(QLatin1String("btn")))
             Click(Button(qPrintable(how)));
@@ -237,7 +241,7 @@ private slots:
         QCOMPARE(Names(List()), names);
         QCOMPARE(EntryTexts(*List()), ExpectedEntries(session->GetKeepers()));
         QCOMPARE(SelectedRow(List()), selectedAfter);
-        QCOMPARE(edited.count(), 1);
+        QCOMPARE(performed, 1);
         QVERIFY(session->Undo());
         QCOMPARE(Names(List()), before);
         QVERIFY(session->Redo());
