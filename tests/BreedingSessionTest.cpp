@@ -229,7 +229,9 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     ASSERT_TRUE(session.Generate(false));
     session.Select(BankList::Offspring, 127);
     std::vector<std::size_t> stored;
+    std::vector<std::size_t> shown;
     session.OnKeepersChanged([&](const Keepers& keepers) { stored.push_back(keepers.Size()); });
+    session.OnKeepersChanged([&](const Keepers& keepers) { shown.push_back(keepers.Size()); });
 
     ASSERT_TRUE(session.KeepSelected(BankList::First));
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
@@ -248,6 +250,7 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     ASSERT_TRUE(session.Undo());
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 3, 2, 1}));
+    EXPECT_EQ(shown, stored);
 }
 
 TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {

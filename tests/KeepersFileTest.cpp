@@ -1,8 +1,10 @@
 #include "breeding/KeepersFile.h"
 
 #include "BankFixtures.h"
+#include "breeding/KeepersFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
 
 #ifndef _WIN32
 #include <csignal>
@@ -89,6 +91,49 @@ TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
         EXPECT_FALSE(std::filesystem::exists(path));
     }
     EXPECT_EQ(dir.Entries().size(), damages.size() + 1) << "each set aside under its own name";
+}
+
+// Keepers handed in faster than the disk takes them: the file ends up with the
+// last, every write that happened succeeded, and Flush waits for it.
+TEST(KeepersFileWriter, endsWithTheLastKeepersHandedIn) {
+    TempDir dir;
+    const auto path = dir.File("data") / "keepers";
+    std::mutex mutex;
+    std::vector<std::string> outcomes;
+    KeepersFileWriter writer(path, [&](const std::string& failure) {
+        const std::lock_guard lock(mutex);
+        outcomes.push_back(failure);
+    });
+    for (std::size_t count = 1; count <= 20; ++count)
+        writer.Write(SomeKeepers(count));
+    writer.Flush();
+    EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(20));
+    const std::lock_guard lock(mutex);
+    EXPECT_FALSE(outcomes.empty());
+    EXPECT_LE(outcomes.size(), 20u);
+    EXPECT_EQ(outcomes, std::vector<std::string>(outcomes.size()));
+}
+
+TEST(KeepersFileWriter, writesWhatWaitsBeforeItEndsAndTellsAFailure) {
+    TempDir dir;
+    const auto path = dir.File("keepers");
+    {
+        KeepersFileWriter writer(path, {});
+        writer.Write(SomeKeepers(1));
+        writer.Write(SomeKeepers(3));
+    }
+    EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(3));
+
+    // A file where the folder should be.
+    WriteBytes(dir.File("blocked"), {1});
+    std::string told = "nothing";
+    {
+        KeepersFileWriter writer(dir.File("blocked") / "keepers",
+                                 [&](const std::string& failure) { told = failure; });
+        writer.Write(SomeKeepers(2));
+    }
+    EXPECT_NE(told, "nothing");
+    EXPECT_NE(told, "");
 }
 
 #ifndef _WIN32

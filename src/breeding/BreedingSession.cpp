@@ -187,8 +187,10 @@ void BreedingSession::RestoreKeepers(Keepers keepers) {
 }
 
 void BreedingSession::KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before) {
-    if (before != now_.keepers && keepersChanged_)
-        keepersChanged_(*now_.keepers);
+    if (before == now_.keepers)
+        return;
+    for (const auto& listener : keepersChanged_)
+        listener(*now_.keepers);
 }
 
 void BreedingSession::Restore(SessionStep step) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace an1x {
 
@@ -124,10 +125,11 @@ public:
 
     RandomSource& Random() { return random_; }
 
-    // Called after every change of the keepers, undo and redo included, so
-    // that they can be stored at once.
+    // Adds a listener called after every change of the keepers, undo and
+    // redo included, so that the store and the keepers window follow at once.
+    // Listeners stay for the session's life.
     void OnKeepersChanged(std::function<void(const Keepers&)> listener) {
-        keepersChanged_ = std::move(listener);
+        keepersChanged_.push_back(std::move(listener));
     }
 
 private:
@@ -144,7 +146,7 @@ private:
     std::deque<SessionStep> redo_;
     RandomSource random_;
     BankReader reader_;
-    std::function<void(const Keepers&)> keepersChanged_;
+    std::vector<std::function<void(const Keepers&)>> keepersChanged_;
     std::string lastError_;
 };
 

@@ -22,4 +22,12 @@ std::filesystem::path ToFileSystemPath(const QString& path) {
 #endif
 }
 
+QString FromFileSystemPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 } // namespace an1x::ui

@@ -13,5 +13,7 @@ QString FromBankText(const std::string& bytes);
 
 // A path chosen in a dialog as the file functions take it.
 std::filesystem::path ToFileSystemPath(const QString& path);
+// And back, for a path the program made itself.
+QString FromFileSystemPath(const std::filesystem::path& path);
 
 } // namespace an1x::ui

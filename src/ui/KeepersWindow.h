@@ -1,0 +1,96 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmKeepers;
+}
+
+namespace an1x {
+class BreedingSession;
+}
+
+namespace an1x::ui {
+
+class MidiMenu;
+class PlatformServices;
+struct VoicesToSend;
+
+// The keepers window: the session's kept sounds in order, numbered by the
+// slot each takes in a keepers bank. The user removes and reorders them
+// (each an undoable step of the session), auditions them as in the main
+// window's lists, saves them as a bank file, and sends or exports them as
+// the synth's first user voices.
+//
+// It shows whatever the session's keepers are: keeps from the main window,
+// undo and redo there update it at once. It is not modal, and closing it
+// only hides it.
+class TfrmKeepers : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmKeepers(BreedingSession& session, PlatformServices& services, MidiMenu& midi,
+                QWidget* parent = nullptr);
+    ~TfrmKeepers() override;
+
+    // The folder the save dialog opens in, shared with the main window:
+    // `folder` gives it, `remember` learns each path saved to.
+    void ShareFolder(std::function<QString()> folder,
+                     std::function<void(const QString& path)> remember);
+
+    // How the window's own steps reach the session: an action that
+    // returns whether it acted. The main window passes its own way, so
+    // that its lists and items follow; by default straight to the session.
+    using Action = std::function<bool(BreedingSession&)>;
+    void SetPerform(std::function<bool(const Action&)> perform);
+
+    // Shows the window in front, or brings it there.
+    void ShowKeepers();
+
+private:
+    void btnRemoveClick();
+    void btnMoveUpClick();
+    void btnMoveDownClick();
+    void btnSaveBankClick();
+    void btnExportSysExClick();
+    void btnSendToSynthClick();
+    void chkbAuditionClick(bool checked);
+    void ListBoxKeepersClick();
+    void ListBoxKeepersDrop(int from, int to);
+
+    void SetUpControls();
+    void ConnectHandlers();
+    void Refresh();
+    void EnableButtons();
+    // Moves the selected keeper by `step` places, if it can go there.
+    void MoveSelected(int step);
+    // Runs one change of the keepers; the list then selects `row`.
+    void Edit(int row, const Action& change);
+
+    // The keepers as the voices they are sent as: the first of the bank
+    // they make.
+    VoicesToSend Voices() const;
+    QString Folder() const;
+
+    std::unique_ptr<Ui::TfrmKeepers> components;
+    BreedingSession& session;
+    PlatformServices& services;
+    MidiMenu& midi;
+    // The bank the keepers make, as the list shows it.
+    CAN1xEditDoc keepersBank;
+    std::function<QString()> folder;
+    std::function<void(const QString&)> rememberFolderOf;
+    std::function<bool(const Action&)> perform;
+    // The row a refresh selects while this window changes the keepers;
+    // otherwise a refresh keeps the selected row where it can.
+    std::optional<int> rowAfterEdit;
+    bool placed = false;
+};
+
+} // namespace an1x::ui

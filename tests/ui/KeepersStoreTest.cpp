@@ -1,0 +1,208 @@
+// The keepers' file in the user's data folder: what one run keeps, the next
+// reads back; a file that cannot be read is set aside, never written over,
+// and told once; a write that fails is told once.
+
+#include "ui/KeepersStore.h"
+
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "breeding/BreedingSession.h"
+#include "breeding/KeepersFile.h"
+#include "ui/NativeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <memory>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+Keepers StoredKeepers(const QString& path) {
+    return ReadKeepersFile(ToFileSystemPath(path)).keepers;
+}
+
+} // namespace
+
+class KeepersStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;
+    QString storePath;
+
+    // One run of the program: its session, services and store.
+    struct Run {
+        FakeServices services;
+        BreedingSession session;
+        KeepersStore store;
+
+        explicit Run(const QString& path) : store(session, services, nullptr, path) {}
+    };
+
+    std::unique_ptr<Run> StartRun(const QString& path) {
+        auto run = std::make_unique<Run>(path);
+        run->store.Start();
+        if (run->session.LoadBank(BankList::First, ToFileSystemPath(redBank)) != 1)
+            return nullptr;
+        return run;
+    }
+
+    static bool Keep(Run& run, int position) {
+        run.session.Select(BankList::First, position);
+        return run.session.KeepSelected(BankList::First);
+    }
+
+    // What the run has stored so far.
+    static Keepers Stored(Run& run) {
+        run.store.Flush();
+        return StoredKeepers(run.store.Path());
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder.isValid());
+    }
+
+    void init() {
+        storePath = QDir(folder.path()).filePath(QStringLiteral("data/keepers.an1k"));
+        QDir(folder.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder.path()));
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+    }
+
+    // The program's own file lies in the data folder, which tests keep apart.
+    void storesInTheDataFolder() {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(KeepersStore::DefaultPath(), QDir(data).filePath(QStringLiteral("keepers.an1k")));
+    }
+
+    // Every change is stored at once, undo and redo included; the next run
+    // starts with the keepers the last one ended with.
+    void restartReadsBackWhatWasKept() {
+        {
+            const std::unique_ptr<Run> run = StartRun(storePath);
+            QVERIFY(run);
+            QVERIFY(run->session.GetKeepers().Empty());
+            for (const int position : {4, 9, 2})
+                QVERIFY(Keep(*run, position));
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
+            QVERIFY(run->session.MoveKeeper(2, 0));
+            QVERIFY(run->session.RemoveKeeper(1));
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
+            QVERIFY(run->session.Undo());
+            QCOMPARE(Stored(*run).Size(), std::size_t{3});
+            QVERIFY(run->session.Redo());
+            QCOMPARE(Stored(*run), run->session.GetKeepers());
+            QVERIFY(run->services.messages.isEmpty());
+        }
+        const std::unique_ptr<Run> next = StartRun(storePath);
+        QVERIFY(next);
+        QCOMPARE(next->session.GetKeepers(), StoredKeepers(storePath));
+        QCOMPARE(next->session.GetKeepers().Size(), std::size_t{2});
+        QVERIFY(next->services.messages.isEmpty());
+        // Read back, not a step: the only step is the bank's load.
+        QCOMPARE(next->session.UndoDepth(), std::size_t{1});
+    }
+
+    // A file that is there but cannot be read is moved aside and told once,
+    // naming where it went and why; the keepers start empty and are stored
+    // anew, and the unreadable bytes stay as they were.
+    void unreadableFileIsSetAsideAndToldOnce() {
+        QVERIFY(QDir().mkpath(QFileInfo(storePath).path()));
+        const QByteArray damaged("AN1xKEEP\x01\x05 and then it ends");
+        QVERIFY(WriteBytes(storePath, damaged));
+
+        const std::unique_ptr<Run> run = StartRun(storePath);
+        QVERIFY(run);
+        const QString aside = storePath + QStringLiteral(".unreadable");
+        QCOMPARE(run->services.messages.size(), 1);
+        const QString& told = run->services.messages.first();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(aside)), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("cannot be read")), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("ends inside")), qPrintable(told));
+        QVERIFY(run->session.GetKeepers().Empty());
+        QCOMPARE(FileBytes(aside), damaged);
+
+        QVERIFY(Keep(*run, 6));
+        QVERIFY(Keep(*run, 7));
+        QCOMPARE(Stored(*run), run->session.GetKeepers());
+        QCOMPARE(FileBytes(aside), damaged);
+        QCOMPARE(run->services.messages.size(), 1);
+    }
+
+    // When not even a new name can be found for it, the unreadable file is
+    // left exactly as it is and nothing is stored in this run.
+    void unreadableFileThatCannotBeMovedIsLeftAlone() {
+        QVERIFY(QDir().mkpath(QFileInfo(storePath).path()));
+        const QByteArray damaged("not keepers at all");
+        QVERIFY(WriteBytes(storePath, damaged));
+        // Every name the file could be moved to is taken.
+        QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable"), {}));
+        for (int n = 2; n <= 100; ++n)
+            QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable-%1").arg(n), {}));
+
+        const std::unique_ptr<Run> run = StartRun(storePath);
+        QVERIFY(run);
+        QCOMPARE(run->services.messages.size(), 1);
+        QVERIFY(run->services.messages.first().contains(QLatin1String("not stored")));
+        QVERIFY(Keep(*run, 1));
+        QVERIFY(run->session.Undo());
+        run->store.Flush();
+        QCOMPARE(FileBytes(storePath), damaged);
+        QCOMPARE(run->services.messages.size(), 1);
+    }
+
+    // A failed write is told once, after the keep is done, not at every
+    // keep; the next change tries again, and a failure after a success is
+    // told again.
+    void failedWriteIsToldOnce() {
+        // A file where the data folder should be: nothing can be stored.
+        const QString blocker = QDir(folder.path()).filePath(QStringLiteral("data"));
+        QVERIFY(WriteBytes(blocker, "in the way"));
+
+        const std::unique_ptr<Run> run = StartRun(storePath);
+        QVERIFY(run);
+        QVERIFY(run->services.messages.isEmpty());
+        QVERIFY(Keep(*run, 1));
+        QVERIFY(run->services.messages.isEmpty());
+        QTRY_COMPARE(run->services.messages.size(), 1);
+        QVERIFY(run->services.messages.first().contains(QDir::toNativeSeparators(storePath)));
+        QVERIFY(Keep(*run, 2));
+        QVERIFY(run->session.Undo());
+        run->store.Flush();
+        QCoreApplication::processEvents();
+        QCOMPARE(run->services.messages.size(), 1);
+
+        // The way clear again: the next change stores all that is kept.
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(run->session.Redo());
+        QCOMPARE(Stored(*run), run->session.GetKeepers());
+        QCOMPARE(run->session.GetKeepers().Size(), std::size_t{2});
+
+        // A folder in the file's place fails the write once more.
+        QVERIFY(QFile::remove(storePath));
+        QVERIFY(QDir().mkpath(storePath));
+        QVERIFY(Keep(*run, 3));
+        QTRY_COMPARE(run->services.messages.size(), 2);
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(KeepersStoreTest)
+#include "KeepersStoreTest.moc"
