@@ -28,13 +28,16 @@ public:
 
     template <typename Interface> class Port : public Interface {
     public:
-        Port(FakeSynth& synth, std::vector<std::string> ports)
-            : synth_(synth), ports_(std::move(ports)) {}
+        Port(FakeSynth& synth, std::vector<std::string> names)
+            : ports(std::move(names)), synth_(synth) {}
 
-        std::vector<std::string> ListPorts() override { return ports_; }
+        // What ListPorts offers.
+        std::vector<std::string> ports;
+
+        std::vector<std::string> ListPorts() override { return ports; }
         std::string Open(const std::string& port) override {
             Close();
-            if (std::ranges::find(ports_, port) == ports_.end())
+            if (std::ranges::find(ports, port) == ports.end())
                 return "no port named " + port;
             open_ = port;
             return {};
@@ -44,7 +47,6 @@ public:
 
     protected:
         FakeSynth& synth_;
-        std::vector<std::string> ports_;
         std::string open_;
     };
 
@@ -72,7 +74,7 @@ public:
             synth_.sent.emplace_back(message.begin(), message.end());
             if (open_ != kSynthPort)
                 return {};
-            for (Bytes& answer : synth_.standIn_.Answer(message))
+            for (Bytes& answer : synth_.standIn_.Receive(message))
                 synth_.arriving_.push_back(std::move(answer));
             return {};
         }

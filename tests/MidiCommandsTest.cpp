@@ -134,8 +134,16 @@ TEST_F(MidiCommands, aFailedReceiveNamesTheVoiceAndWritesNothing) {
 
 TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
     EXPECT_EQ(Run({"ports"}), kExitSuccess);
-    EXPECT_EQ(out.str(), "the MIDI inputs are:\n  Fake: Midi Through\n  Fake: UM-ONE\n"
-                         "the MIDI outputs are:\n  Fake: Midi Through\n  Fake: UM-ONE\n");
+    EXPECT_EQ(out.str(), "MIDI inputs:\n  Fake: Midi Through\n  Fake: UM-ONE\n"
+                         "MIDI outputs:\n  Fake: Midi Through\n  Fake: UM-ONE\n");
+    synth->input.ports.clear();
+    EXPECT_EQ(Run({"ports"}), kExitSuccess);
+    EXPECT_EQ(out.str(), "MIDI inputs:\n  (none)\nMIDI outputs:\n  Fake: Midi Through\n"
+                         "  Fake: UM-ONE\n");
+    EXPECT_EQ(Run({"receive", "-o", File("synth.syx"), "--port", "UM"}), kExitFileError);
+    EXPECT_EQ(err.str(), "an1x-breed: no MIDI input has \"UM\" in its name; there are no MIDI "
+                         "inputs\n");
+    synth->input.ports = synth->output.ports;
 
     EXPECT_EQ(Run({"receive", "-o", File("synth.syx"), "--in", "UM", "--out", "USB"}),
               kExitFileError);

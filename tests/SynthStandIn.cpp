@@ -3,6 +3,7 @@
 #include "SysexFixtures.h"
 #include "sysex/DumpRequest.h"
 #include "sysex/VoiceDump.h"
+#include "sysex/VoiceMessage.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,14 @@ SynthStandIn::SynthStandIn(const CAN1xEditDoc& bank, int device) : device_(devic
     answers_ = dump.messages;
 }
 
-std::vector<Bytes> SynthStandIn::Answer(std::span<const Byte> message) const {
+std::vector<Bytes> SynthStandIn::Receive(std::span<const Byte> message) {
+    if (message.size() == sysex::kUserVoiceMessageSize &&
+        message[sysex::kDeviceOffset] == sysex::kBulkDump + device_ - 1) {
+        const int voice = message[sysex::kAddressOffset + 1];
+        if (sysex::DecodeUserVoice(message, voice).Ok())
+            answers_[static_cast<std::size_t>(voice)].assign(message.begin(), message.end());
+        return {};
+    }
     for (int voice = 0; voice < static_cast<int>(answers_.size()); ++voice) {
         if (!std::ranges::equal(message, sysex::UserVoiceRequest(voice, device_)))
             continue;

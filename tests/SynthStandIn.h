@@ -11,8 +11,9 @@
 
 namespace an1x::test {
 
-// Answers dump requests as the synth does, from the user voices of a bank,
-// and can be told to answer one voice wrongly.
+// Answers dump requests as the synth does, from its user voices, which
+// start as a bank's and take the user-voice dumps sent to it; it can be
+// told to answer one voice wrongly.
 class SynthStandIn {
 public:
     enum class Fault { kBadChecksum, kWrongVoice, kShort, kSilent };
@@ -24,10 +25,12 @@ public:
     // Sent before each answer: what a synth or the cable also carries.
     void SetNoise(std::vector<Bytes> noise) { noise_ = std::move(noise); }
 
-    // What the synth sends back for `message`: the voice asked for, after
-    // the noise; nothing for any other message or device.
-    std::vector<Bytes> Answer(std::span<const Byte> message) const;
-    // All 128 answers as they stand, back to back: the bank as a .syx file.
+    // Takes `message` as the synth would and returns what it sends back:
+    // for a dump request, the voice asked for after the noise. A user-voice
+    // dump replaces that voice. Messages for other devices, and all else,
+    // get no answer.
+    std::vector<Bytes> Receive(std::span<const Byte> message);
+    // All 128 voices as they stand, back to back: the bank as a .syx file.
     Bytes Dump() const;
 
 private:

@@ -120,8 +120,14 @@ int RunPorts(const CommandLine&, std::ostream& out, std::ostream& err) {
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    out << PortList("input", midi.input->ListPorts()) << '\n'
-        << PortList("output", midi.output->ListPorts()) << '\n';
+    for (const auto& [heading, ports] : {std::pair{"MIDI inputs:", midi.input->ListPorts()},
+                                         std::pair{"MIDI outputs:", midi.output->ListPorts()}}) {
+        out << heading << '\n';
+        for (const std::string& port : ports)
+            out << "  " << port << '\n';
+        if (ports.empty())
+            out << "  (none)\n";
+    }
     return kExitSuccess;
 }
 

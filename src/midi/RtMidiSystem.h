@@ -5,6 +5,7 @@
 
 #include <RtMidi.h>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,28 @@ struct RtMidiReports {
     static void Collect(RtMidiError::Type type, const std::string& text, void* self);
 };
 
+// Keeps the MIDI systems' own complaints off standard error while it
+// lives: what RtMidi prints while it makes a client, before a callback can
+// take its reports, and what ALSA and JACK print themselves (no sequencer,
+// no server). Whatever matters reaches the caller as a result.
+class QuietMidiSystems {
+public:
+    QuietMidiSystems();
+    ~QuietMidiSystems();
+    QuietMidiSystems(const QuietMidiSystems&) = delete;
+    QuietMidiSystems& operator=(const QuietMidiSystems&) = delete;
+
+private:
+    std::streambuf* saved_;
+};
+
 // A client of `api` (RtMidiIn or RtMidiOut) that reports to `reports`, or
 // null when that system is not there (no ALSA sequencer, no JACK server).
 template <typename Client>
 std::unique_ptr<Client> Connect(RtMidi::Api api, const std::string& clientName,
                                 RtMidiReports& reports) {
     try {
+        const QuietMidiSystems quiet;
         auto client = std::make_unique<Client>(api, clientName);
         client->setErrorCallback(&RtMidiReports::Collect, &reports);
         return client;
