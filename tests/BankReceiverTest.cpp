@@ -116,6 +116,8 @@ TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     EXPECT_EQ(receiver.Received(), 6);
     EXPECT_EQ(receiver.Take(Answer(6)), Step::kFailed);
+    EXPECT_EQ(receiver.SendFailed("cable"), Step::kFailed);
+    EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     const auto document = std::make_unique<CAN1xEditDoc>();
     EXPECT_EQ(receiver.LoadInto(*document), 0);
     EXPECT_EQ(document->Contents(), CAN1xEditDoc().Contents());

@@ -73,9 +73,10 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
         if (step == Step::kFailed)
             return receiver.Error();
         if (step == Step::kSend) {
-            if (const std::string reason = output.Send(receiver.Request()); !reason.empty())
-                return "voice " + std::to_string(receiver.Received() + 1) +
-                       ": the request could not be sent: " + reason;
+            if (const std::string reason = output.Send(receiver.Request()); !reason.empty()) {
+                step = receiver.SendFailed(reason);
+                continue;
+            }
             deadline = Clock::now() + milliseconds(receiver.TimeoutMs());
         }
         const auto left =

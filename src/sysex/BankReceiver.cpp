@@ -1,6 +1,7 @@
 #include "sysex/BankReceiver.h"
 
 #include "sysex/DumpRequest.h"
+#include "sysex/SysexBank.h"
 #include "sysex/VoiceMessage.h"
 
 #include <algorithm>
@@ -61,6 +62,10 @@ BankReceiver::Step BankReceiver::TimedOut() {
     }
     return Fail("no answer within " + std::to_string(timeoutMs_) + " ms to " +
                 std::to_string(requests_) + " requests for device " + std::to_string(device_));
+}
+
+BankReceiver::Step BankReceiver::SendFailed(const std::string& reason) {
+    return step_ == Step::kWait ? Fail("the request could not be sent: " + reason) : step_;
 }
 
 BankReceiver::Step BankReceiver::Fail(std::string why) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
-#include "sysex/SysexBank.h"
 #include "sysex/VoiceDump.h"
+#include "sysex/VoiceMessage.h"
 
 #include <cstdint>
 #include <span>
@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace an1x::sysex {
+
+// Not included here: its member `slots` would meet Qt's keyword of that
+// name in the windows that include this header.
+struct SysexBank;
 
 // How long to wait for the answer to one request: the answer alone takes
 // 625 ms on a MIDI cable, and the synth a moment before it starts.
@@ -30,6 +34,7 @@ inline constexpr int kRequestsPerVoice = 2;
 //     kWait      go on waiting; the time of the wait runs on;
 //     kComplete  all 128 voices are in;
 //     kFailed    Error() names the voice, as the user counts it, and why.
+//   A request that cannot be sent goes to SendFailed().
 //   After kComplete or kFailed, every call says the same again.
 //
 // Whatever is not an AN1x user-voice dump (clock, active sensing, other
@@ -45,6 +50,8 @@ public:
     Step Start();
     Step Take(std::span<const std::uint8_t> message);
     Step TimedOut();
+    // The request could not go out, for `reason`: fails the receive.
+    Step SendFailed(const std::string& reason);
 
     const Message& Request() const { return request_; }
     int TimeoutMs() const { return timeoutMs_; }
