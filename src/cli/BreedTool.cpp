@@ -3,6 +3,7 @@
 #include "bank/ErrorReport.h"
 #include "cli/BreedCommands.h"
 #include "cli/ConvertCommand.h"
+#include "cli/MidiCommands.h"
 #include "cli/SyxCommand.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ const std::map<std::string, Command>& Commands() {
         {"list", {1, false, RunList}},      {"info", {1, false, RunInfo}},
         {"classic", {4, true, RunClassic}}, {"chemical", {2, true, RunChemical}},
         {"syx", {1, true, RunSyx}},         {"convert", {1, true, RunConvert}},
+        {"ports", {0, false, RunPorts}},    {"receive", {0, true, RunReceive}},
+        {"send", {1, false, RunSend}},
     };
     return commands;
 }
@@ -47,11 +50,14 @@ std::string CheckCommand(const CommandLine& line) {
         line.command == "convert" && OutputKind(*line.output) == BankFileKind::kSysex;
     if (line.command == "convert" && !OutputKind(*line.output))
         return "convert writes .an1 or .syx files; OUT must end in one of them";
-    if (line.command != "syx" && (line.slot || (line.device && !writesSysex)))
-        return "--device belongs to syx and convert to .syx, --slot to syx";
+    const bool sendsVoices = line.command == "syx" || line.command == "send";
+    if ((line.slot && !sendsVoices) ||
+        (line.device && !sendsVoices && !writesSysex && line.command != "receive"))
+        return "--device belongs to syx, send, receive and convert to .syx, --slot to syx and "
+               "send";
     if (line.command != "classic" && line.command != "chemical" && (line.keep || line.amount))
         return "--keep and --amount belong to classic and chemical";
-    return {};
+    return CheckMidiOptions(line);
 }
 
 int UsageError(std::ostream& err, const std::string& problem) {
@@ -72,6 +78,11 @@ void PrintUsage(std::ostream& stream) {
               "                      [--no-pitch] [--seed N] [--keep LIST] [--amount PCT]\n"
               "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
               "  an1x-breed convert IN -o OUT [--device N]\n"
+              "  an1x-breed ports\n"
+              "  an1x-breed receive -o OUT (--port TEXT | --in TEXT --out TEXT) [--device N]\n"
+              "                     [--timeout MS]\n"
+              "  an1x-breed send BANK (--port TEXT | --out TEXT) [--device N] [--slot POS]\n"
+              "                  [--pause MS]\n"
               "\n"
               "Each BANK and IN is an .an1 bank file or a SysEx file of AN1x voices (.syx;\n"
               "a file whose first byte is F0 is read as SysEx).\n"
@@ -83,7 +94,14 @@ void PrintUsage(std::ostream& stream) {
               "the way from the first parent towards the second.\n"
               "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
               "messages for device N (1 to 16, default 1). convert writes IN to OUT as the\n"
-              "kind that OUT's extension names: .an1 or .syx.\n";
+              "kind that OUT's extension names: .an1 or .syx.\n"
+              "ports lists the MIDI inputs and outputs. receive asks the synth for its 128\n"
+              "user voices, one at a time (each answer awaited MS ms, default 3000, and\n"
+              "asked for once more), and writes them to OUT (.an1 or .syx) only when all\n"
+              "arrived intact. send replaces the synth's user voices with BANK's (or the\n"
+              "one at --slot), pausing MS ms after each (0 to 1000, default 100).\n"
+              "--port TEXT takes the first input and output whose names hold TEXT, in any\n"
+              "case; --in and --out choose each way alone.\n";
 }
 
 int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "bank/BankFormat.h"
+#include "midi/MidiTiming.h"
 #include "sysex/VoiceDump.h"
 
 #include <charconv>
@@ -15,6 +16,27 @@ template <typename Number> std::optional<Number> ParseNumber(const std::string& 
     if (text.empty() || error != std::errc{} || stop != end)
         return std::nullopt;
     return value;
+}
+
+bool IsMidiOption(const std::string& word) {
+    return word == "--port" || word == "--in" || word == "--out" || word == "--timeout" ||
+           word == "--pause";
+}
+
+// Returns an empty string, or what is wrong with `value`.
+std::string ParseMidiOption(const std::string& word, const std::string& value, CommandLine& line) {
+    if (word == "--timeout") {
+        line.timeoutMs = ParseNumber<int>(value);
+        if (!line.timeoutMs || *line.timeoutMs < kMinTimeoutMs || *line.timeoutMs > kMaxTimeoutMs)
+            return "--timeout takes milliseconds from 1 to 60000";
+    } else if (word == "--pause") {
+        line.pauseMs = ParseNumber<int>(value);
+        if (!line.pauseMs || *line.pauseMs < midi::kMinPauseMs || *line.pauseMs > midi::kMaxPauseMs)
+            return "--pause takes milliseconds from 0 to 1000";
+    } else {
+        (word == "--port" ? line.port : word == "--in" ? line.in : line.out) = value;
+    }
+    return {};
 }
 
 } // namespace
@@ -45,7 +67,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& word = args[i];
         const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
                                 word == "--disperse2" || word == "--device" || word == "--slot" ||
-                                word == "--keep" || word == "--amount";
+                                word == "--keep" || word == "--amount" ||
+                                IsMidiOption(word);
         if (takesValue && i + 1 >= args.size()) {
             error = word + " needs a value";
             return std::nullopt;
@@ -92,6 +115,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--amount takes a whole percent from 0 to 100";
                 return std::nullopt;
             }
+        } else if (IsMidiOption(word)) {
+            if (error = ParseMidiOption(word, args[++i], line); !error.empty())
+                return std::nullopt;
         } else if (word.size() > 1 && word.front() == '-') {
             error = "unknown option " + word;
             return std::nullopt;

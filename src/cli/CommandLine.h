@@ -9,6 +9,10 @@
 
 namespace an1x::cli {
 
+// What --timeout takes, in milliseconds.
+inline constexpr int kMinTimeoutMs = 1;
+inline constexpr int kMaxTimeoutMs = 60000;
+
 // The words of one an1x-breed call, sorted into operands and options.
 struct CommandLine {
     std::string command;
@@ -22,6 +26,12 @@ struct CommandLine {
     std::optional<int> slot;   // list position, 1 to 128
     std::optional<SectionSet> keep;
     std::optional<int> amount; // whole percent, 0 to 100
+    // MIDI ports, each by a part of its name: --port for both ways.
+    std::optional<std::string> port;
+    std::optional<std::string> in;
+    std::optional<std::string> out;
+    std::optional<int> timeoutMs; // wait for the synth's answer
+    std::optional<int> pauseMs;   // after each message sent
 };
 
 // Sorts `args` (without the program name). Returns nothing and sets `error`

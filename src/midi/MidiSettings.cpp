@@ -12,13 +12,17 @@ int ReadNumber(QSettings& settings, const char* name, int fallback, int lowest, 
     return ok ? std::clamp(value, lowest, highest) : fallback;
 }
 
+QString ReadText(QSettings& settings, const char* name) {
+    const QVariant text = settings.value(QLatin1String(name));
+    return text.typeId() == QMetaType::QString ? text.toString() : QString();
+}
+
 } // namespace
 
 MidiSettings ReadMidiSettings(QSettings& settings) {
     MidiSettings midi;
-    const QVariant port = settings.value(QLatin1String(kMidiPortValue));
-    if (port.typeId() == QMetaType::QString)
-        midi.port = port.toString();
+    midi.port = ReadText(settings, kMidiPortValue);
+    midi.inPort = ReadText(settings, kMidiInPortValue);
     midi.device = ReadNumber(settings, kMidiDeviceValue, midi.device, sysex::kFirstDevice,
                              sysex::kLastDevice);
     midi.pauseMs = ReadNumber(settings, kMidiPauseValue, midi.pauseMs, kMinPauseMs, kMaxPauseMs);
@@ -29,6 +33,7 @@ bool WriteMidiSettings(QSettings& settings, const MidiSettings& midi) {
     settings.setValue(QLatin1String(kMidiPortValue), midi.port);
     settings.setValue(QLatin1String(kMidiDeviceValue), midi.device);
     settings.setValue(QLatin1String(kMidiPauseValue), midi.pauseMs);
+    settings.setValue(QLatin1String(kMidiInPortValue), midi.inPort);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -79,6 +79,19 @@ inline constexpr std::size_t kUserVoiceMessageSize = kFramingSize + kVoiceDataSi
 static_assert(kUserVoiceMessageSize == 1953);
 inline constexpr std::size_t kBankDumpSize = bankfile::kSlotCount * kUserVoiceMessageSize;
 
+// A dump request asks the synth to answer with the bulk dump of an address:
+//
+//   F0 43 2n 5C | AH AM AL | CS | F7
+//
+// n is the device number minus one; CS makes the address and CS add up to 0
+// modulo 128. The synth answers a request for user voice vv (11 vv 00)
+// with that voice's user-voice message, and ignores requests for any other
+// device number than its own.
+inline constexpr std::uint8_t kDumpRequest = 0x20;
+inline constexpr std::size_t kRequestAddressOffset = 4;
+inline constexpr std::size_t kRequestSize = kRequestAddressOffset + Address{}.size() + kTrailerSize;
+static_assert(kRequestSize == 9);
+
 // The edit buffer, the sound the synth plays now, takes the data in four
 // parts, sent in this order.
 struct EditBufferPart {

@@ -1,6 +1,7 @@
 #include "ui/MidiMenu.h"
 
 #include "bank/AtomicFile.h"
+#include "midi/BankReception.h"
 #include "midi/MidiTiming.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
@@ -99,7 +100,8 @@ void MidiMenu::ShowMessageLater(const QPointer<QWidget>& over, const QString& te
 
 void MidiMenu::EditSettings(QWidget* from) {
     midi::MidiSettings chosen = CurrentSettings();
-    if (!services_.EditMidiSettings(from, synth_->Ports(), chosen))
+    if (!services_.EditMidiSettings(from, synth_->Ports(), midi::InputPorts(services_.MidiInput()),
+                                    chosen))
         return;
     settings_ = chosen;
     // Kept for this run even when the store fails, so the user can go on.

@@ -2,6 +2,7 @@
 
 #include "midi/MidiSettings.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QStringList>
 #include <memory>
@@ -12,23 +13,23 @@ class TfrmMidiSettings;
 
 namespace an1x::ui {
 
-// "MIDI" -> "Settings...": the output port, the synth's device number and
-// the pause between messages.
+// "MIDI" -> "Settings...": the output and input ports, the synth's device
+// number and the pause between messages.
 class TfrmMidiSettings : public QDialog {
     Q_OBJECT
 
 public:
-    // Offers `ports` and shows `settings`. A chosen port that is not among
-    // `ports` (unplugged, or its server not running) stays offered, marked,
-    // so that looking at the settings does not lose it.
-    TfrmMidiSettings(const QStringList& ports, const midi::MidiSettings& settings,
-                     QWidget* parent = nullptr);
+    // Offers `outputs` and `inputs` and shows `settings`. A chosen port that
+    // is not offered (unplugged, or its server not running) stays offered,
+    // marked, so that looking at the settings does not lose it.
+    TfrmMidiSettings(const QStringList& outputs, const QStringList& inputs,
+                     const midi::MidiSettings& settings, QWidget* parent = nullptr);
     ~TfrmMidiSettings() override;
 
     midi::MidiSettings Settings() const;
 
 private:
-    void FillPorts(const QStringList& ports, const QString& chosen);
+    static void FillPorts(QComboBox& box, const QStringList& ports, const QString& chosen);
 
     std::unique_ptr<Ui::TfrmMidiSettings> components;
 };

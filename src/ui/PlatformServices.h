@@ -10,8 +10,9 @@
 class QWidget;
 
 namespace an1x::midi {
+class MidiInput;
 class MidiOutput;
-}
+} // namespace an1x::midi
 
 namespace an1x::ui {
 
@@ -56,8 +57,9 @@ public:
 
     // ---- the MIDI menu ----
 
-    // The MIDI system; it lives as long as these services.
+    // The MIDI system's two sides; they live as long as these services.
     virtual midi::MidiOutput& MidiOutput() = 0;
+    virtual midi::MidiInput& MidiInput() = 0;
 
     // The MIDI settings stored beside the remembered folder. Reading never
     // fails (a bad value reads as its default); writing returns false when
@@ -65,10 +67,10 @@ public:
     virtual midi::MidiSettings ReadMidiSettings() = 0;
     virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
 
-    // The settings dialog, offering `ports`. Returns false, leaving
-    // `settings` alone, when the user cancels.
-    virtual bool EditMidiSettings(QWidget* parent, const QStringList& ports,
-                                  midi::MidiSettings& settings) = 0;
+    // The settings dialog, offering the output and input ports. Returns
+    // false, leaving `settings` alone, when the user cancels.
+    virtual bool EditMidiSettings(QWidget* parent, const QStringList& outputs,
+                                  const QStringList& inputs, midi::MidiSettings& settings) = 0;
 
     // The save dialog for a SysEx file, like the bank save dialog.
     virtual QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) = 0;

@@ -135,9 +135,9 @@ bool QtPlatformServices::WriteMidiSettings(const midi::MidiSettings& settings) {
     return midi::WriteMidiSettings(*OpenNativeSettings(), settings);
 }
 
-bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& ports,
-                                          midi::MidiSettings& settings) {
-    TfrmMidiSettings dialog(ports, settings, parent);
+bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& outputs,
+                                          const QStringList& inputs, midi::MidiSettings& settings) {
+    TfrmMidiSettings dialog(outputs, inputs, settings, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.Settings();

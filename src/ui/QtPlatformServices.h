@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/RtMidiInput.h"
 #include "midi/RtMidiOutput.h"
 #include "ui/PlatformServices.h"
 
@@ -15,9 +16,10 @@ public:
     void WriteLastDir(const QString& folder) override;
 
     midi::MidiOutput& MidiOutput() override { return midiOutput; }
+    midi::MidiInput& MidiInput() override { return midiInput; }
     midi::MidiSettings ReadMidiSettings() override;
     bool WriteMidiSettings(const midi::MidiSettings& settings) override;
-    bool EditMidiSettings(QWidget* parent, const QStringList& ports,
+    bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
@@ -27,6 +29,7 @@ public:
 private:
     // Touches no MIDI system until the MIDI menu is first used.
     midi::RtMidiOutput midiOutput;
+    midi::RtMidiInput midiInput;
 };
 
 } // namespace an1x::ui

@@ -4,6 +4,7 @@
 // Skips where JACK cannot start.
 
 #include "FakeServices.h"
+#include "JackServer.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
 #include "midi/RtMidiOutput.h"
@@ -11,15 +12,12 @@
 #include "ui/Main.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
 namespace an1x::midi {
@@ -60,18 +58,6 @@ std::unique_ptr<CAN1xEditDoc> BankWithOneSound(int slot) {
     return bank;
 }
 
-// Interrupts `process` as a user's Ctrl+C would: the dump client then leaves
-// the server cleanly, which lets the server itself stop at once.
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
-
 } // namespace
 
 class JackAuditionTest : public QObject {
@@ -79,30 +65,8 @@ class JackAuditionTest : public QObject {
 
 private slots:
     void initTestCase() {
-        for (const char* program : {"jackd", "jack_wait", "jack_midi_dump"})
-            if (QStandardPaths::findExecutable(program).isEmpty())
-                QSKIP(qPrintable(QString("JACK cannot start: %1 is not installed").arg(program)));
-        // A server of our own, so that no other JACK user is disturbed.
-        const QString server = QString("an1x-test-%1").arg(QCoreApplication::applicationPid());
-        qputenv("JACK_DEFAULT_SERVER", server.toUtf8());
-        qputenv("JACK_NO_START_SERVER", "1");
-
-        jackd_.setProcessChannelMode(QProcess::MergedChannels);
-        // A period of 1024 frames gives each MIDI port a 4 KiB buffer, room
-        // for the longest message.
-        jackd_.start("jackd", {"--no-realtime", "--name", server, "-d", "dummy", "-r", "48000",
-                               "-p", "1024"});
-        if (!jackd_.waitForStarted())
-            QSKIP(qPrintable("JACK cannot start: " + jackd_.errorString()));
-        QProcess wait;
-        wait.start("jack_wait", {"--wait", "--timeout", QString::number(kStartSeconds)});
-        wait.waitForFinished((kStartSeconds + 2) * 1000);
-        if (wait.exitCode() != 0 || jackd_.state() != QProcess::Running) {
-            jackd_.waitForFinished(500);
-            const QString said = QString::fromLocal8Bit(jackd_.readAll()).simplified().right(300);
-            Stop(jackd_);
-            QSKIP(qPrintable("JACK cannot start here: " + said));
-        }
+        if (const QString why = jackd_.Start({"jack_midi_dump"}); !why.isEmpty())
+            QSKIP(qPrintable(why));
 
         dump_.start("jack_midi_dump", {kDumpClient});
         QVERIFY(dump_.waitForStarted());
@@ -114,8 +78,8 @@ private slots:
 
     void cleanupTestCase() {
         output_.reset();
-        Stop(dump_);
-        Stop(jackd_);
+        test::Interrupt(dump_);
+        jackd_.Stop();
     }
 
     void init() {
@@ -202,7 +166,7 @@ private:
         return std::find(ports.begin(), ports.end(), port) != ports.end();
     }
 
-    QProcess jackd_;
+    test::JackServer jackd_;
     QProcess dump_;
     std::unique_ptr<RtMidiOutput> output_;
     std::string port_;

@@ -33,14 +33,16 @@ private slots:
         settings.setValue("LastDir", "/banks");
         QCOMPARE(ReadMidiSettings(settings), MidiSettings{});
 
-        const MidiSettings chosen{"JACK: synth:in", 16, 250};
+        const MidiSettings chosen{"JACK: synth:in", 16, 250, "JACK: synth:out"};
         QVERIFY(WriteMidiSettings(settings, chosen));
         QSettings reopened(dir.filePath("splicor.conf"), QSettings::IniFormat);
         QCOMPARE(ReadMidiSettings(reopened), chosen);
         QCOMPARE(reopened.value("LastDir").toString(), QString("/banks"));
+        QCOMPARE(reopened.value("MidiInPort").toString(), QString("JACK: synth:out"));
 
         reopened.setValue(kMidiDeviceValue, 40);
         reopened.setValue(kMidiPauseValue, "soon");
+        reopened.setValue(kMidiInPortValue, 7);
         QCOMPARE(ReadMidiSettings(reopened), (MidiSettings{"JACK: synth:in", 16, 100}));
         reopened.setValue(kMidiDeviceValue, 0);
         reopened.setValue(kMidiPauseValue, 5000);

@@ -63,9 +63,10 @@ bool FakeServices::WriteMidiSettings(const midi::MidiSettings& settings) {
     return true;
 }
 
-bool FakeServices::EditMidiSettings(QWidget*, const QStringList& ports,
+bool FakeServices::EditMidiSettings(QWidget*, const QStringList& outputs, const QStringList& inputs,
                                     midi::MidiSettings& settings) {
-    offeredPorts.append(ports);
+    offeredPorts.append(outputs);
+    offeredInPorts.append(inputs);
     shownSettings.append(settings);
     if (settingsAnswers.isEmpty())
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeMidiInput.h"
 #include "FakeMidiOutput.h"
 #include "ui/PlatformServices.h"
 
@@ -31,10 +32,12 @@ public:
     int reads = 0;
     int writes = 0;
 
-    // The MIDI system: a fake with one port unless the test points it at
-    // another output.
+    // The MIDI system: fakes with one port each unless the test points it
+    // at others.
     an1x::test::FakeMidiOutput fakeMidi;
     midi::MidiOutput* midiOutput = &fakeMidi;
+    an1x::test::FakeMidiInput fakeMidiIn;
+    midi::MidiInput* midiInput = &fakeMidiIn;
 
     // The MIDI settings in the store, and whether writing them fails.
     midi::MidiSettings storedMidi;
@@ -45,6 +48,7 @@ public:
     // ports and settings each one showed.
     QList<midi::MidiSettings> settingsAnswers;
     QList<QStringList> offeredPorts;
+    QList<QStringList> offeredInPorts;
     QList<midi::MidiSettings> shownSettings;
 
     QStringList sysexSaveAnswers;
@@ -72,9 +76,10 @@ public:
     void WriteLastDir(const QString& folder) override;
 
     midi::MidiOutput& MidiOutput() override { return *midiOutput; }
+    midi::MidiInput& MidiInput() override { return *midiInput; }
     midi::MidiSettings ReadMidiSettings() override;
     bool WriteMidiSettings(const midi::MidiSettings& settings) override;
-    bool EditMidiSettings(QWidget* parent, const QStringList& ports,
+    bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;

@@ -27,12 +27,17 @@ namespace {
 struct SettingsControls {
     explicit SettingsControls(QWidget& dialog)
         : port(Child<QComboBox>(dialog, "cbPort")), device(Child<QSpinBox>(dialog, "seDevice")),
-          pause(Child<QSpinBox>(dialog, "sePause")), noPorts(Child<QLabel>(dialog, "lblNoPorts")) {}
+          pause(Child<QSpinBox>(dialog, "sePause")), noPorts(Child<QLabel>(dialog, "lblNoPorts")),
+          inPort(Child<QComboBox>(dialog, "cbInPort")),
+          noInPorts(Child<QLabel>(dialog, "lblNoInPorts")) {}
 
-    QStringList PortEntries() const {
+    QStringList PortEntries() const { return Entries(*port); }
+    QStringList InPortEntries() const { return Entries(*inPort); }
+
+    static QStringList Entries(const QComboBox& box) {
         QStringList entries;
-        for (int i = 0; i < port->count(); ++i)
-            entries.append(port->itemText(i));
+        for (int i = 0; i < box.count(); ++i)
+            entries.append(box.itemText(i));
         return entries;
     }
 
@@ -40,6 +45,8 @@ struct SettingsControls {
     QSpinBox* device;
     QSpinBox* pause;
     QLabel* noPorts;
+    QComboBox* inPort;
+    QLabel* noInPorts;
 };
 
 } // namespace
@@ -49,12 +56,17 @@ class MidiDialogsTest : public QObject {
 
 private slots:
     void settingsDialog_showsAndReturnsTheSettings() {
-        const midi::MidiSettings stored{"JACK: synth:in", 7, 300};
-        TfrmMidiSettings dialog({"ALSA: USB MIDI 1", "JACK: synth:in"}, stored);
+        const midi::MidiSettings stored{"JACK: synth:in", 7, 300, "JACK: synth:out"};
+        TfrmMidiSettings dialog({"ALSA: USB MIDI 1", "JACK: synth:in"},
+                                {"ALSA: USB MIDI 1", "JACK: synth:out"}, stored);
         SettingsControls controls(dialog);
         QCOMPARE(controls.PortEntries(),
                  (QStringList{"(none)", "ALSA: USB MIDI 1", "JACK: synth:in"}));
         QCOMPARE(controls.port->currentText(), QStringLiteral("JACK: synth:in"));
+        QCOMPARE(controls.InPortEntries(),
+                 (QStringList{"(none)", "ALSA: USB MIDI 1", "JACK: synth:out"}));
+        QCOMPARE(controls.inPort->currentText(), QStringLiteral("JACK: synth:out"));
+        QVERIFY(controls.noInPorts->isHidden());
         QCOMPARE(controls.device->minimum(), 1);
         QCOMPARE(controls.device->maximum(), 16);
         QCOMPARE(controls.pause->minimum(), 0);
@@ -65,33 +77,42 @@ private slots:
         controls.port->setCurrentIndex(1);
         controls.device->setValue(16);
         controls.pause->setValue(1000);
-        QCOMPARE(dialog.Settings(), (midi::MidiSettings{"ALSA: USB MIDI 1", 16, 1000}));
+        controls.inPort->setCurrentIndex(1);
+        QCOMPARE(dialog.Settings(),
+                 (midi::MidiSettings{"ALSA: USB MIDI 1", 16, 1000, "ALSA: USB MIDI 1"}));
         controls.port->setCurrentIndex(0);
-        QCOMPARE(dialog.Settings().port, QString());
+        controls.inPort->setCurrentIndex(0);
+        QCOMPARE(dialog.Settings(), (midi::MidiSettings{QString(), 16, 1000, QString()}));
     }
 
     // A chosen port that is not there now stays chosen, and the dialog says
     // when there is no port at all.
     void settingsDialog_keepsAMissingPort() {
-        TfrmMidiSettings dialog({}, {"ALSA: unplugged", 2, 100});
+        TfrmMidiSettings dialog({}, {}, {"ALSA: unplugged", 2, 100, "ALSA: unplugged in"});
         SettingsControls controls(dialog);
         QCOMPARE(controls.PortEntries(),
                  (QStringList{"(none)", "ALSA: unplugged (not available now)"}));
         QCOMPARE(controls.port->currentIndex(), 1);
         QVERIFY(!controls.noPorts->isHidden());
         QCOMPARE(controls.noPorts->text(), QStringLiteral("No MIDI output is available"));
-        QCOMPARE(dialog.Settings(), (midi::MidiSettings{"ALSA: unplugged", 2, 100}));
+        QCOMPARE(controls.InPortEntries(),
+                 (QStringList{"(none)", "ALSA: unplugged in (not available now)"}));
+        QVERIFY(!controls.noInPorts->isHidden());
+        QCOMPARE(controls.noInPorts->text(), QStringLiteral("No MIDI input is available"));
+        QCOMPARE(dialog.Settings(),
+                 (midi::MidiSettings{"ALSA: unplugged", 2, 100, "ALSA: unplugged in"}));
     }
 
     void settings_areKeptBesideTheFolder() {
         QtPlatformServices services;
         services.WriteLastDir(QStringLiteral("/banks"));
-        const midi::MidiSettings chosen{"JACK: synth:in", 4, 250};
+        const midi::MidiSettings chosen{"JACK: synth:in", 4, 250, "JACK: synth:out"};
         QVERIFY(services.WriteMidiSettings(chosen));
         QCOMPARE(services.ReadMidiSettings(), chosen);
         QCOMPARE(services.ReadLastDir(), QStringLiteral("/banks"));
         const std::unique_ptr<QSettings> store = OpenNativeSettings();
         QCOMPARE(store->value(QStringLiteral("MidiPort")).toString(), chosen.port);
+        QCOMPARE(store->value(QStringLiteral("MidiInPort")).toString(), chosen.inPort);
         QCOMPARE(store->value(QStringLiteral("LastDir")).toString(), QStringLiteral("/banks"));
     }
 

@@ -456,10 +456,12 @@ private slots:
 
     void settings_areOfferedStoredAndApplied() {
         services->fakeMidi.ports = {"Fake: synth", "Fake: other"};
+        services->fakeMidiIn.ports = {"Fake: from synth"};
         services->storedMidi = {QString(), 1, 100};
 
         Item("Settings1")->trigger(); // cancelled
         QCOMPARE(services->offeredPorts, (QList<QStringList>{{"Fake: synth", "Fake: other"}}));
+        QCOMPARE(services->offeredInPorts, (QList<QStringList>{{"Fake: from synth"}}));
         QCOMPARE(services->shownSettings.first(), (midi::MidiSettings{QString(), 1, 100}));
         QCOMPARE(services->storedMidi, (midi::MidiSettings{QString(), 1, 100}));
         QCOMPARE(services->fakeMidi.OpenPort(), std::string());

@@ -1,0 +1,96 @@
+#include "sysex/BankReceiver.h"
+
+#include "sysex/DumpRequest.h"
+#include "sysex/SysexBank.h"
+#include "sysex/VoiceMessage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace an1x::sysex {
+namespace {
+
+constexpr int kBankVoices = static_cast<int>(bankfile::kSlotCount);
+
+// An AN1x bulk dump addressed to some user voice, however damaged else.
+bool IsUserVoiceDump(std::span<const std::uint8_t> message) {
+    return IsAn1xBulkDump(message) && message.size() > kAddressOffset + 2 &&
+           message[kAddressOffset] == kUserVoiceHigh &&
+           message[kAddressOffset + 2] == kUserVoiceLow;
+}
+
+} // namespace
+
+BankReceiver::BankReceiver(int device, int timeoutMs)
+    : device_(device), timeoutMs_(timeoutMs), request_(UserVoiceRequest(0, device)) {}
+
+BankReceiver::Step BankReceiver::Start() {
+    if (step_ != Step::kWait || requests_ != 0 || Received() != 0)
+        return step_;
+    requests_ = 1;
+    return Step::kSend;
+}
+
+BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
+    if (step_ != Step::kWait || !IsUserVoiceDump(message))
+        return step_;
+    const int voice = Received();
+    DecodedVoice decoded = DecodeUserVoice(message, voice);
+    if (!decoded.Ok()) {
+        if (askedTwice_ && std::ranges::equal(message, answers_.back()))
+            return Step::kWait;
+        return Fail("the answer is refused " + decoded.Error());
+    }
+    answers_.emplace_back(message.begin(), message.end());
+    voices_.push_back(std::move(decoded.voice));
+    askedTwice_ = requests_ > 1;
+    if (Received() == kBankVoices) {
+        step_ = Step::kComplete;
+        return step_;
+    }
+    request_ = UserVoiceRequest(Received(), device_);
+    requests_ = 1;
+    return Step::kSend;
+}
+
+BankReceiver::Step BankReceiver::TimedOut() {
+    if (step_ != Step::kWait)
+        return step_;
+    if (requests_ < kRequestsPerVoice) {
+        ++requests_;
+        return Step::kSend;
+    }
+    return Fail("no answer within " + std::to_string(timeoutMs_) + " ms to " +
+                std::to_string(requests_) + " requests for device " + std::to_string(device_));
+}
+
+BankReceiver::Step BankReceiver::SendFailed(const std::string& reason) {
+    return step_ == Step::kWait ? Fail("the request could not be sent: " + reason) : step_;
+}
+
+BankReceiver::Step BankReceiver::Fail(std::string why) {
+    error_ = "voice " + std::to_string(Received() + 1) + ": " + std::move(why);
+    step_ = Step::kFailed;
+    return step_;
+}
+
+SysexBank BankReceiver::Bank() const {
+    SysexBank bank;
+    bank.slots.resize(bankfile::kSlotCount);
+    for (std::size_t slot = 0; slot < voices_.size(); ++slot)
+        bank.slots[slot] = {SlotSource::kUserVoice, voices_[slot]};
+    bank.counts.userVoices = voices_.size();
+    return bank;
+}
+
+int BankReceiver::LoadInto(CAN1xEditDoc& document) const {
+    if (step_ != Step::kComplete)
+        return 0;
+    const SysexBank bank = Bank();
+    return document.LoadWith([&bank](BankContents& contents) {
+        PutVoices(bank, contents);
+        return std::string();
+    });
+}
+
+} // namespace an1x::sysex
