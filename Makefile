@@ -58,12 +58,14 @@ build: configure
 format: configure
 	cmake --build $(BUILD_DIR) --target format
 
+# The core's benchmarks, then the main window's (offscreen).
 bench:
 	@scripts/install-deps bench
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAN1X_BUILD_BENCH=ON \
-		-DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench
+		-DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench an1x-window-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
+	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/an1x-window-bench $(BENCH_ARGS)
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAN1X_BUILD_GUI=OFF \

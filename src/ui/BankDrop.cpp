@@ -32,8 +32,10 @@ QString DroppedBankFile(const QMimeData* data) {
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
     const QString path = urls.first().toLocalFile();
-    const QString ending = QLatin1Char('.') + QLatin1String(kBankFileSuffix);
-    return path.endsWith(ending, Qt::CaseInsensitive) ? path : QString();
+    for (const char* suffix : {kBankFileSuffix, kSysexFileSuffix})
+        if (path.endsWith(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive))
+            return path;
+    return {};
 }
 
 BankDropTarget::BankDropTarget(QAbstractItemView& list) : QObject(&list) {

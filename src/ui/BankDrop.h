@@ -9,7 +9,7 @@ class QMimeData;
 namespace an1x::ui {
 
 // The bank file a drag carries: exactly one local file whose name ends in
-// ".an1". Anything else gives an empty string.
+// ".an1" or ".syx". Anything else gives an empty string.
 QString DroppedBankFile(const QMimeData* data);
 
 // Lets a list take one bank file dropped from the file manager. The cursor

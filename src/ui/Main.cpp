@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "sysex/BankFile.h"
 #include "ui/About.h"
 #include "ui/BankDrop.h"
 #include "ui/FolderPart.h"
@@ -26,9 +27,16 @@ constexpr int kListRowHeight = 14;
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
-// How the window reads a bank file, for every way a list gets one.
+// How the window reads a bank file, for every way a list gets one: a SysEx
+// file or an .an1 file, told apart by its first byte.
 int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return bank.Load(path);
+    return sysex::LoadBankFile(bank, path);
+}
+
+// Save writes SysEx to a name that ends in ".syx", as an1x-breed convert does,
+// and an .an1 file to any other.
+bool IsSysexName(const QString& path) {
+    return path.endsWith(QLatin1Char('.') + QLatin1String(kSysexFileSuffix), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -200,7 +208,10 @@ void TfrmMain::Button3Click() {
         return;
     // The offspring document, which a first bank loaded after the last run
     // has replaced even though the list still shows that run's children.
-    if (session->SaveBank(BankList::Offspring, ToFileSystemPath(path)))
+    const bool saved = IsSysexName(path)
+                           ? midiMenu.SaveVoices(this, OffspringVoices(), path)
+                           : session->SaveBank(BankList::Offspring, ToFileSystemPath(path)) != 0;
+    if (saved)
         RememberFolderOf(path);
 }
 

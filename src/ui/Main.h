@@ -90,6 +90,8 @@ private:
     void Audition1Click(bool checked);
     void SendBank1Click();
     void ExportSysEx1Click();
+    // The offspring document as Save, a send and an export take it.
+    VoicesToSend OffspringVoices() const;
 
     // A list's selection, by mouse or keyboard, goes to the session and,
     // while auditioning, to the synth.

@@ -29,16 +29,18 @@ void TfrmMain::Audition1Click(bool checked) {
 }
 
 // Both send the offspring document, as Save writes it.
+VoicesToSend TfrmMain::OffspringVoices() const {
+    return {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
+}
+
 void TfrmMain::SendBank1Click() {
     if (IsSetUp() && session->Generated())
-        midiMenu.SendVoices(
-            this, {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank});
+        midiMenu.SendVoices(this, OffspringVoices());
 }
 
 void TfrmMain::ExportSysEx1Click() {
     if (IsSetUp() && session->Generated())
-        midiMenu.ExportVoices(
-            this, {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank}, lastDir);
+        midiMenu.ExportVoices(this, OffspringVoices(), lastDir);
 }
 
 } // namespace an1x::ui

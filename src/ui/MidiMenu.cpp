@@ -204,23 +204,38 @@ void MidiMenu::BatchEnded(quint64 batch, bool complete) {
                                               VoicesReplaced(voicesSent_)));
 }
 
-void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
-                            const QString& initialFolder) {
-    const sysex::Dump dump =
-        midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device);
-    if (!dump.Ok()) {
-        services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
-        return;
-    }
-    const QString path = services_.GetSysexSaveFileName(from, initialFolder);
-    if (path.isEmpty())
-        return;
+std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& voices) {
+    sysex::Dump dump = midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device);
+    if (dump.Ok())
+        return dump;
+    services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
+    return std::nullopt;
+}
+
+bool MidiMenu::WriteDump(QWidget* from, const sysex::Dump& dump, const QString& path) {
     const std::string failure =
         WriteFileAtomically(ToFileSystemPath(path), sysex::Concatenate(dump.messages));
-    if (!failure.empty())
-        services_.ShowMessage(
-            from, QStringLiteral("%1: Error Opening File (%2)")
-                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
+    if (failure.empty())
+        return true;
+    services_.ShowMessage(
+        from, QStringLiteral("%1: Error Opening File (%2)")
+                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
+    return false;
+}
+
+void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
+                            const QString& initialFolder) {
+    const std::optional<sysex::Dump> dump = DumpOf(from, voices);
+    if (!dump)
+        return;
+    const QString path = services_.GetSysexSaveFileName(from, initialFolder);
+    if (!path.isEmpty())
+        WriteDump(from, *dump, path);
+}
+
+bool MidiMenu::SaveVoices(QWidget* from, const VoicesToSend& voices, const QString& path) {
+    const std::optional<sysex::Dump> dump = DumpOf(from, voices);
+    return dump && WriteDump(from, *dump, path);
 }
 
 } // namespace an1x::ui

@@ -3,6 +3,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "midi/MidiSettings.h"
 #include "midi/SendQueue.h"
+#include "sysex/VoiceDump.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,6 +67,9 @@ public:
     // Writes `voices` as user-voice messages to a file the user chooses in
     // a dialog opened in `initialFolder`.
     void ExportVoices(QWidget* from, const VoicesToSend& voices, const QString& initialFolder);
+    // The same to `path`, chosen already; false when nothing was written,
+    // which it has said.
+    bool SaveVoices(QWidget* from, const VoicesToSend& voices, const QString& path);
 
 signals:
     // Auditioning was turned on or off, by the user or by a failure.
@@ -83,6 +87,10 @@ private:
     // Shows `text` once the current event is done with, so that no box opens
     // in the middle of a click on a list or inside a send.
     void ShowMessageLater(const QPointer<QWidget>& over, const QString& text);
+    // The voices as user-voice messages; none when a byte cannot be sent,
+    // which it has said.
+    std::optional<sysex::Dump> DumpOf(QWidget* from, const VoicesToSend& voices);
+    bool WriteDump(QWidget* from, const sysex::Dump& dump, const QString& path);
 
     PlatformServices& services_;
     std::unique_ptr<midi::SynthLink> synth_;

@@ -16,8 +16,10 @@ class MidiOutput;
 
 namespace an1x::ui {
 
-// What the bank dialogs offer.
-inline constexpr char kBankFileFilter[] = "An1x Edit Files (*.an1)";
+// What the bank dialogs offer: both kinds of bank file first, the editor's
+// own files as a second choice. Load tells the two apart by their first byte,
+// and Save by the name's ending.
+inline constexpr char kBankFileFilter[] = "AN1x banks (*.an1 *.syx);;An1x Edit Files (*.an1)";
 inline constexpr char kBankFileSuffix[] = "an1";
 // What the SysEx export dialog offers.
 inline constexpr char kSysexFileFilter[] = "SysEx Files (*.syx)";

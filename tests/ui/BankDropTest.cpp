@@ -24,6 +24,9 @@ private slots:
             << QList<QUrl>{file("/banks/PADS.AN1")} << "/banks/PADS.AN1";
         QTest::newRow("non-ASCII name")
             << QList<QUrl>{file("/banks/Fläche.an1")} << QString::fromUtf8("/banks/Fläche.an1");
+        QTest::newRow("SysEx bank") << QList<QUrl>{file("/banks/pads.syx")} << "/banks/pads.syx";
+        QTest::newRow("upper-case SysEx ending")
+            << QList<QUrl>{file("/banks/PADS.SYX")} << "/banks/PADS.SYX";
         QTest::newRow("two banks") << QList<QUrl>{file("/banks/a.an1"), file("/banks/b.an1")} << "";
         QTest::newRow("another kind of file") << QList<QUrl>{file("/banks/notes.txt")} << "";
         QTest::newRow("ending without its dot") << QList<QUrl>{file("/banks/an1")} << "";

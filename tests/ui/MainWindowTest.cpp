@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -525,6 +526,46 @@ private slots:
         Click(controls->Button1);
         QCOMPARE(services->openFolders.last(), Folder(greenBank));
         QVERIFY(services->messages.isEmpty());
+    }
+
+    // A SysEx file loads like an .an1 file, by button and by drop, and the
+    // same bank's sounds are listed either way.
+    void sysexFile_loadsLikeABankFile() {
+        const QString redSysex = WriteSysexBank(folder, QStringLiteral("red.syx"), redBank);
+        const QString blueSysex = WriteSysexBank(folder, QStringLiteral("blue.SYX"), blueBank);
+        LoadBoth();
+        const QStringList red = EntryTexts(*controls->ListBox1);
+        const QStringList blue = EntryTexts(*controls->ListBox2);
+        Start();
+        LoadFirst(redSysex);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(blueSysex)});
+        QVERIFY(DropOn(controls->ListBox2, data));
+        QTRY_COMPARE(EntryTexts(*controls->ListBox2), blue);
+        QCOMPARE(EntryTexts(*controls->ListBox1), red);
+        QVERIFY(services->messages.isEmpty());
+
+        // The offspring document was read from the SysEx file too.
+        Click(controls->btnDoIt);
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("from-sysex.an1"));
+        LoadFirst(redSysex);
+        services->saveAnswers.append(target);
+        Click(controls->Button3);
+        QCOMPARE(SoundNamesIn(target), SoundNamesIn(redBank));
+    }
+
+    void sysexFile_thatIsRefusedChangesNothing() {
+        LoadBoth();
+        const QStringList red = EntryTexts(*controls->ListBox1);
+        QFile broken(QDir(folder.path()).filePath(QStringLiteral("cut.syx")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray::fromHex("f0435c"));
+        broken.close();
+        LoadFirst(broken.fileName());
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY2(services->messages.first().startsWith(QStringLiteral("Error Opening File")),
+                 qPrintable(services->messages.first()));
+        QCOMPARE(EntryTexts(*controls->ListBox1), red);
     }
 
     void drop_ofAnythingElseIsRefused() {

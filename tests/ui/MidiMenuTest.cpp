@@ -336,16 +336,50 @@ private slots:
         Item("SendBank1")->trigger();
         services->sysexSaveAnswers.append(QDir(folder.path()).filePath(QStringLiteral("x.syx")));
         Item("ExportSysEx1")->trigger();
-        QCOMPARE(services->messages, (QStringList{said.arg(1), said.arg(1)}));
+        const QString syx = QDir(folder.path()).filePath(QStringLiteral("unsendable.syx"));
+        services->saveAnswers.append(syx);
+        Click(Get<QPushButton>("Button3"));
+        QCOMPARE(services->messages, (QStringList{said.arg(1), said.arg(1), said.arg(1)}));
         QVERIFY(services->questions.isEmpty());
         QVERIFY(services->sysexSaveFolders.isEmpty());
+        QVERIFY(!QFile::exists(syx));
 
         Audition(true);
         ClickRow(List(1), 9);
-        QTRY_COMPARE(services->messages.size(), 3);
+        QTRY_COMPARE(services->messages.size(), 4);
         QCOMPARE(services->messages.last(), said.arg(10));
         QVERIFY(Item("Audition1")->isChecked());
         QVERIFY(services->fakeMidi.sent.empty());
+    }
+
+    // Save writes SysEx to a name ending in ".syx", whatever its case, with
+    // the device of the settings as the export does, and never .an1 bytes.
+    void save_toASysexNameWritesUserVoices() {
+        services->storedMidi.device = 3;
+        Generate(redBank, blueBank);
+        const auto offspring = Offspring();
+        const QByteArray expected =
+            Bytes(sysex::Concatenate(sysex::BankDump(*offspring, 3).messages));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("saved")));
+        for (const char* name : {"saved/kids.syx", "saved/KIDS2.SYX"}) {
+            const QString target = QDir(folder.path()).filePath(QLatin1String(name));
+            services->saveAnswers.append(target);
+            Click(Get<QPushButton>("Button3"));
+            QFile written(target);
+            QVERIFY2(written.open(QIODevice::ReadOnly), name);
+            QCOMPARE(written.readAll(), expected);
+        }
+        QVERIFY(services->messages.isEmpty());
+        Click(Get<QPushButton>("Button1"));
+        QCOMPARE(services->openFolders.last(),
+                 QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("saved"))));
+
+        const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/kids.syx"));
+        services->saveAnswers.append(nowhere);
+        Click(Get<QPushButton>("Button3"));
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY(services->messages.first().startsWith(QDir::toNativeSeparators(nowhere) +
+                                                      QStringLiteral(": Error Opening File (")));
     }
 
     void export_writesTheOffspringAsUserVoices() {

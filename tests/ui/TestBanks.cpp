@@ -1,6 +1,8 @@
 #include "TestBanks.h"
 
+#include "bank/AtomicFile.h"
 #include "bank/ErrorReport.h"
+#include "sysex/VoiceDump.h"
 #include "ui/NativeText.h"
 
 #include <QDir>
@@ -31,6 +33,16 @@ QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const So
     }
     const QString path = QDir(folder.path()).filePath(fileName);
     bank->Save(ToFileSystemPath(path));
+    return path;
+}
+
+QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
+                       const QString& bankPath) {
+    const std::unique_ptr<CAN1xEditDoc> bank = ReadBank(bankPath);
+    const QString path = QDir(folder.path()).filePath(fileName);
+    if (bank != nullptr)
+        WriteFileAtomically(ToFileSystemPath(path),
+                            sysex::Concatenate(sysex::BankDump(*bank, 1).messages));
     return path;
 }
 

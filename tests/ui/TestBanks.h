@@ -22,6 +22,11 @@ SoundNamer LetterNames(char letter);
 // Writes a bank file named `fileName` in `folder` and returns its path.
 QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names);
 
+// Writes the bank file at `bankPath` again as a SysEx file of 128 user-voice
+// messages named `fileName` in `folder`, and returns its path.
+QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
+                       const QString& bankPath);
+
 // The bank file at `path`, or null when it does not load.
 std::unique_ptr<CAN1xEditDoc> ReadBank(const QString& path);
 

@@ -1,0 +1,269 @@
+// How long the real main window takes for each action a user waits on, from
+// the click to the end of the events it leaves behind: every one should fit
+// in a frame (16 ms). Runs offscreen, with services that answer at once.
+#include "bank/AtomicFile.h"
+#include "bank/CAN1xEditDoc.h"
+#include "midi/MidiOutput.h"
+#include "sysex/SysexBank.h"
+#include "sysex/VoiceDump.h"
+#include "ui/Application.h"
+#include "ui/Main.h"
+#include "ui/NativeText.h"
+#include "ui/PlatformServices.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace an1x::ui {
+namespace {
+
+constexpr int kSlots = static_cast<int>(bankfile::kSlotCount);
+
+// No MIDI system: nothing in these actions goes to the synth.
+class NoMidiOutput : public midi::MidiOutput {
+public:
+    std::vector<std::string> ListPorts() override { return {}; }
+    std::string Open(const std::string&) override { return "no MIDI system"; }
+    void Close() override {}
+    std::string OpenPort() const override { return {}; }
+    std::string Send(std::span<const std::uint8_t>) override { return "no MIDI system"; }
+};
+
+// Answers the dialogs the benchmarks open from a queue and keeps every
+// message, which would mean the action failed.
+class BenchServices : public PlatformServices {
+public:
+    QStringList openAnswers;
+    QStringList messages;
+
+    QString GetOpenFileName(QWidget*, const QString&) override {
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString GetSaveFileName(QWidget*, const QString&) override { return {}; }
+    void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
+    QString ReadLastDir() override { return {}; }
+    void WriteLastDir(const QString&) override {}
+    midi::MidiOutput& MidiOutput() override { return midi_; }
+    midi::MidiSettings ReadMidiSettings() override { return {}; }
+    bool WriteMidiSettings(const midi::MidiSettings&) override { return true; }
+    bool EditMidiSettings(QWidget*, const QStringList&, midi::MidiSettings&) override {
+        return false;
+    }
+    QString GetSysexSaveFileName(QWidget*, const QString&) override { return {}; }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    std::unique_ptr<ProgressView> OpenProgress(QWidget*, const QString&, int,
+                                               std::function<void()>) override {
+        return nullptr;
+    }
+
+private:
+    NoMidiOutput midi_;
+};
+
+// A bank of random sounds that the synth can take, so that it also goes
+// through a SysEx dump.
+std::unique_ptr<CAN1xEditDoc> RandomBank(unsigned seed) {
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    std::mt19937 pick(seed);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        for (Byte& byte : bank->Sound(slot))
+            byte = static_cast<Byte>(pick() % sysex::kDataLimit);
+        for (Byte& byte : bank->Supplement(slot))
+            byte = static_cast<Byte>(pick() % sysex::kDataLimit);
+    }
+    bank->Contents().soundCount = static_cast<Byte>(kSlots);
+    bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
+    return bank;
+}
+
+// One shown main window, set up, with two bank files to load.
+class Window {
+public:
+    Window() {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            const QString path = folder.filePath(QStringLiteral("bank%1.an1").arg(seed));
+            RandomBank(seed)->Save(ToFileSystemPath(path));
+            banks.append(path);
+        }
+        window = std::make_unique<TfrmMain>(services);
+        window->show();
+        while (window->Session() == nullptr)
+            QCoreApplication::processEvents();
+        Load("Button1", 0);
+        Load("Button2", 1);
+    }
+
+    template <typename Widget> Widget* Get(const char* name) {
+        return window->findChild<Widget*>(QLatin1String(name));
+    }
+    void Click(const char* button) { Get<QPushButton>(button)->click(); }
+    void Trigger(const char* item) { Get<QAction>(item)->trigger(); }
+    void Load(const char* button, int bank) {
+        services.openAnswers.append(banks[bank]);
+        Click(button);
+    }
+    void Settle() { QCoreApplication::processEvents(); }
+    void ChooseChemical() {
+        Get<QRadioButton>("rbChemical")->click();
+        Settle();
+    }
+    void SelectRow(const char* list, int row) {
+        QListWidget* widget = Get<QListWidget>(list);
+        widget->setFocus();
+        widget->setCurrentRow(row);
+        Settle();
+    }
+    // Ends the benchmark with the first message the window showed.
+    bool Failed(benchmark::State& state) {
+        if (services.messages.isEmpty() && window->Session() != nullptr)
+            return false;
+        state.SkipWithError(qPrintable(services.messages.value(0, QStringLiteral("no session"))));
+        return true;
+    }
+
+    QTemporaryDir folder;
+    QStringList banks;
+    BenchServices services;
+    std::unique_ptr<TfrmMain> window;
+};
+
+void BM_WindowLoadFirstBank(benchmark::State& state) {
+    Window w;
+    int bank = 0;
+    for (auto _ : state) {
+        bank = (bank + 1) % 3;
+        w.Load("Button1", bank);
+        w.Settle();
+    }
+    w.Failed(state);
+}
+
+void GenerateWith(benchmark::State& state, bool chemical) {
+    Window w;
+    if (chemical)
+        w.ChooseChemical();
+    for (auto _ : state) {
+        w.Click("btnDoIt");
+        w.Settle();
+    }
+    if (!w.Failed(state) && w.Get<QListWidget>("ListBox3")->count() != kSlots)
+        state.SkipWithError("no children listed");
+}
+
+void BM_WindowGenerateClassic(benchmark::State& state) {
+    GenerateWith(state, false);
+}
+
+void BM_WindowGenerateChemical(benchmark::State& state) {
+    GenerateWith(state, true);
+}
+
+void BM_WindowDisperse(benchmark::State& state) {
+    Window w;
+    w.ChooseChemical();
+    for (auto _ : state) {
+        w.Click("ButtonDisperse1");
+        w.Settle();
+    }
+    w.Failed(state);
+}
+
+// Each undo takes back a run made outside the timing.
+void BM_WindowUndoGenerate(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Click("btnDoIt");
+        w.Settle();
+        state.ResumeTiming();
+        w.Trigger("Undo1");
+        w.Settle();
+    }
+    w.Failed(state);
+}
+
+void BM_WindowOffspringAsFirstBank(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Click("btnDoIt");
+        w.Settle();
+        state.ResumeTiming();
+        w.Trigger("OffspringAsFirst1");
+        w.Settle();
+    }
+    w.Failed(state);
+}
+
+// Each keep is undone outside the timing, so the keepers never fill up.
+void BM_WindowKeepSound(benchmark::State& state) {
+    Window w;
+    w.Click("btnDoIt");
+    w.SelectRow("ListBox3", 7);
+    for (auto _ : state) {
+        w.Trigger("KeepSelected1");
+        w.Settle();
+        state.PauseTiming();
+        w.Trigger("Undo1");
+        w.Settle();
+        state.ResumeTiming();
+    }
+    w.Failed(state);
+}
+
+// The last step of receiving the synth's 128 voices: the decoded dump goes
+// into the first list as a load does.
+void BM_WindowReceivedBankIntoList(benchmark::State& state) {
+    Window w;
+    const std::vector<std::uint8_t> dump =
+        sysex::Concatenate(sysex::BankDump(*RandomBank(4), sysex::kDefaultDevice).messages);
+    const sysex::SysexBank received = sysex::ReadSysexBank(dump);
+    if (!received.Ok()) {
+        state.SkipWithError(received.error.c_str());
+        return;
+    }
+    const auto fill = [&](CAN1xEditDoc& bank) {
+        sysex::PutVoices(received, bank.Contents());
+        bank.Contents().soundCount = static_cast<Byte>(kSlots);
+        return 1;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Load("Button1", 0); // so that every receive changes the list
+        w.Settle();
+        state.ResumeTiming();
+        w.window->Perform([&](BreedingSession& s) { return s.LoadBank(BankList::First, fill); });
+        w.Settle();
+    }
+    w.Failed(state);
+}
+
+BENCHMARK(BM_WindowLoadFirstBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowGenerateClassic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowGenerateChemical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDisperse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUndoGenerate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOffspringAsFirstBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowKeepSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowReceivedBankIntoList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace an1x::ui
+
+int main(int argc, char** argv) {
+    an1x::ui::SplicorApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
