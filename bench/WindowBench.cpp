@@ -63,6 +63,7 @@ public:
                                                std::function<void()>) override {
         return nullptr;
     }
+    std::optional<int> AskAmount(QWidget*, int) override { return std::nullopt; }
 
 private:
     NoMidiOutput midi_;

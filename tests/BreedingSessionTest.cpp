@@ -163,6 +163,40 @@ TEST_F(Session, undoDoesNotRewindTheRandomSource) {
     EXPECT_EQ(session.Bank(BankList::First).Contents(), bank1->Contents());
 }
 
+// Runs follow the options the session holds, in both flavors, exactly as runs
+// given them do; setting them is no step.
+TEST_F(Session, runsWithTheOptionsItHolds) {
+    LoadBoth();
+    BreedingOptions options;
+    options.SetKept(SoundSection::Scene2);
+    options.SetKept(SoundSection::StepSequence);
+    options.SetAmount(37);
+    EXPECT_TRUE(session.Options().IsDefault());
+    const std::size_t depth = session.UndoDepth();
+    session.SetOptions(options);
+    EXPECT_EQ(session.UndoDepth(), depth);
+    EXPECT_EQ(session.Options(), options);
+
+    auto bank1 = std::make_unique<CAN1xEditDoc>();
+    auto bank2 = std::make_unique<CAN1xEditDoc>();
+    auto offspring = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(bank1->Load(one) + bank2->Load(two) + offspring->Load(one), 3);
+    PopulationOrder order{};
+    ResetOrder(order);
+    BreedingFlags flags{0, 0, 1, 1};
+    RandomSource random;
+    for (const bool chemical : {false, true}) {
+        session.SetChemical(chemical);
+        flags.chemical = chemical ? 1 : 0;
+        ASSERT_TRUE(session.Generate(false));
+        ASSERT_TRUE(Generate({*bank1, *bank2, *offspring}, order, order, flags, 0, 0, false, random,
+                             options));
+        EXPECT_EQ(session.Bank(BankList::Offspring).Contents(), offspring->Contents()) << chemical;
+    }
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Options(), options) << "undo takes back runs, not the options";
+}
+
 TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
     int reads = 0;
     BreedingSession failing(RandomSource::kDefaultStartValue,

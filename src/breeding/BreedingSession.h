@@ -105,8 +105,8 @@ public:
     int Selected(BankList list) const;
 
     void SetChemical(bool chemical) { chemical_ = chemical ? 1 : 0; }
-    // How runs steer their crossings; a control like the flavor, so
-    // changing it is no step of its own.
+    // How the next runs steer their crossings. Like the flavor, a control
+    // the next run reads: setting it is no action, and Undo leaves it alone.
     void SetOptions(const BreedingOptions& options) { options_ = options; }
     const BreedingOptions& Options() const { return options_; }
     bool Chemical() const { return chemical_ != 0; }

@@ -45,6 +45,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
       midiMenu(platform) {
     components->setupUi(this);
+    SetUpSteering();
     SetUpFonts();
     SetUpControls();
     SetUpWindow();
@@ -82,7 +83,7 @@ void TfrmMain::SetUpFonts() {
              components->Label1, components->Label2, components->Label3, components->Label4,
              components->ListBox1, components->ListBox2, components->ListBox3,
              components->chkbPitch, components->RadioGroupFlavor, components->ButtonDisperse1,
-             components->ButtonDisperse2})
+             components->ButtonDisperse2, steeringLabel})
         control->setFont(CourierFont(kCourierPixels));
 }
 
@@ -158,6 +159,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::FormActivate() {
     session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
     components->rbClassic->setChecked(true);
+    ShowSteering();
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
     lastDir = services.ReadLastDir();

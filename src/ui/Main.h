@@ -11,8 +11,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+class QAction;
+class QLabel;
 class QListWidget;
 
 namespace Ui {
@@ -85,6 +88,14 @@ private:
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
 
+    // "&Keep from first parent" and "Breeding &amount", and the label that
+    // shows what the next run follows.
+    void SetUpSteering();
+    void KeepSectionClick(SoundSection section, bool kept);
+    void SetAmount(int percent);
+    void AmountOtherClick();
+    void ShowSteering();
+
     // The "&MIDI" menu.
     void Settings1Click();
     void Audition1Click(bool checked);
@@ -131,6 +142,13 @@ private:
     bool showingSession = false;
 
     QString lastDir;
+
+    std::vector<std::pair<SoundSection, QAction*>> keepItems;
+    std::vector<std::pair<int, QAction*>> amountItems;
+    QAction* amountOther = nullptr;
+    QLabel* steeringLabel = nullptr;
+    // While the items show the session's options, their signals go nowhere.
+    bool showingSteering = false;
 
     PlatformServices& services;
     TfrmAbout* aboutWindow = nullptr;

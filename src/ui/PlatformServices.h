@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -86,6 +87,12 @@ public:
     virtual std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text,
                                                        int total,
                                                        std::function<void()> cancelled) = 0;
+
+    // ---- the "&Breeding" menu ----
+
+    // A small dialog that asks for a breeding amount, a whole percent from 0
+    // to 100, starting at `current`; nothing when the user cancels.
+    virtual std::optional<int> AskAmount(QWidget* parent, int current) = 0;
 };
 
 } // namespace an1x::ui

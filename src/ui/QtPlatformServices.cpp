@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -161,6 +162,13 @@ std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, 
                                                                int total,
                                                                std::function<void()> cancelled) {
     return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
+}
+
+std::optional<int> QtPlatformServices::AskAmount(QWidget* parent, int current) {
+    bool ok = false;
+    const int percent = QInputDialog::getInt(
+        parent, QString(), QStringLiteral("Breeding amount in percent:"), current, 0, 100, 1, &ok);
+    return ok ? std::optional<int>(percent) : std::nullopt;
 }
 
 } // namespace an1x::ui

@@ -94,4 +94,9 @@ std::unique_ptr<ProgressView> FakeServices::OpenProgress(QWidget*, const QString
     return std::make_unique<FakeProgressView>(shown);
 }
 
+std::optional<int> FakeServices::AskAmount(QWidget*, int current) {
+    amountAsked.append(current);
+    return amountAnswers.isEmpty() ? std::nullopt : amountAnswers.takeFirst();
+}
+
 } // namespace an1x::ui::test

@@ -59,6 +59,11 @@ public:
     QList<bool> confirmAnswers;
     QStringList questions;
 
+    // The next answers of the amount dialog (none left: cancelled), and the
+    // amount each one started at.
+    QList<std::optional<int>> amountAnswers;
+    QList<int> amountAsked;
+
     // Every progress dialog opened, open or not.
     struct Progress {
         QString text;
@@ -83,6 +88,7 @@ public:
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 };

@@ -1,0 +1,205 @@
+// The "&Breeding" menu's steering: "&Keep from first parent" and "Breeding
+// &amount", the label that shows them, and the runs that follow them.
+
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "sysex/BankFile.h"
+#include "ui/Main.h"
+#include "ui/NativeText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+constexpr int kSlots = 128;
+
+const char* const kKeepItems[] = {"KeepName1",   "KeepCommon1", "KeepFreeEg1",
+                                  "KeepScene11", "KeepScene21", "KeepStepSequence1"};
+const char* const kAmountItems[] = {"Amount100", "Amount75", "Amount50",
+                                    "Amount25",  "Amount10", "AmountOther1"};
+
+QStringList Texts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->text());
+    return texts;
+}
+
+} // namespace
+
+class SteeringMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;
+    QString blueBank;
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename Widget> Widget* Get(const char* name) {
+        return Child<Widget>(*window, name);
+    }
+    QAction* Item(const char* name) { return Get<QAction>(name); }
+    QString Shown() { return Get<QLabel>("LabelSteering")->text(); }
+
+    void Start() {
+        window = std::make_unique<TfrmMain>(*services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
+    }
+
+    void LoadBoth() {
+        services->openAnswers.append(redBank);
+        Click(Get<QPushButton>("Button1"));
+        services->openAnswers.append(blueBank);
+        Click(Get<QPushButton>("Button2"));
+    }
+
+    void Generate() {
+        Click(Get<QPushButton>("btnDoIt"));
+        QCOMPARE(Get<QListWidget>("ListBox3")->count(), kSlots);
+    }
+
+    void CheckDefaults() {
+        for (const char* name : kKeepItems)
+            QVERIFY2(!Item(name)->isChecked(), name);
+        QVERIFY(Item("Amount100")->isChecked());
+        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %"));
+        QVERIFY(window->Session()->Options().IsDefault());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+        blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
+    }
+
+    void init() {
+        ExceptionBoxes().clear();
+        services = std::make_unique<FakeServices>();
+        Start();
+    }
+
+    void cleanup() {
+        window.reset();
+        services.reset();
+        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
+                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
+    }
+
+    void menu_offersBothControlsInTheBreedingMenu() {
+        const QMenu* keep = Get<QMenu>("KeepFromFirst1");
+        const QMenu* amount = Get<QMenu>("Amount1");
+        QCOMPARE(keep->title(), QStringLiteral("&Keep from first parent"));
+        QCOMPARE(amount->title(), QStringLiteral("Breeding &amount"));
+        QVERIFY(Get<QMenu>("Breeding1")->actions().contains(keep->menuAction()));
+        QVERIFY(Get<QMenu>("Breeding1")->actions().contains(amount->menuAction()));
+        QCOMPARE(Texts(keep), (QStringList{"&Name", "&Common and effects", "&Free EG", "Scene &1",
+                                           "Scene &2", "&Step sequence"}));
+        QCOMPARE(Texts(amount), (QStringList{"100 %", "75 %", "50 %", "25 %", "10 %", "Other..."}));
+        for (const char* name : kKeepItems)
+            QVERIFY2(Item(name)->isCheckable(), name);
+        for (const char* name : kAmountItems)
+            QVERIFY2(Item(name)->actionGroup() != nullptr &&
+                         Item(name)->actionGroup()->isExclusive(),
+                     name);
+        CheckDefaults();
+    }
+
+    // The label says what the next run follows; the menu's checks agree.
+    void settings_areShownAndAreNoAction() {
+        LoadBoth();
+        const std::size_t depth = window->Session()->UndoDepth();
+        Item("KeepScene11")->trigger();
+        Item("KeepName1")->trigger();
+        Item("Amount25")->trigger();
+        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Scene 1\nAmount: 25 %"));
+        QVERIFY(Item("Amount25")->isChecked());
+        QVERIFY(!Item("Amount100")->isChecked());
+        for (const char* name : kKeepItems)
+            if (!Item(name)->isChecked())
+                Item(name)->trigger();
+        QCOMPARE(Shown(), QStringLiteral("Keep: all\nAmount: 25 %"));
+        Item("KeepName1")->trigger();
+        QVERIFY(Shown().startsWith(QStringLiteral("Keep: Common and effects, Free EG, ")));
+        QCOMPARE(window->Session()->UndoDepth(), depth);
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void other_asksForAnAmountAndACancelChangesNothing() {
+        Item("Amount50")->trigger();
+        services->amountAnswers = {33, std::nullopt};
+        Item("AmountOther1")->trigger();
+        QCOMPARE(services->amountAsked, QList<int>{50});
+        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 33 %"));
+        QVERIFY(Item("AmountOther1")->isChecked());
+
+        Item("Amount10")->trigger();
+        Item("AmountOther1")->trigger(); // cancelled
+        QCOMPARE(services->amountAsked, (QList<int>{50, 10}));
+        QVERIFY(Item("Amount10")->isChecked());
+        QVERIFY(!Item("AmountOther1")->isChecked());
+        QCOMPARE(window->Session()->Options().Amount(), 10);
+    }
+
+    // A run follows the settings in force: the same bytes as a session of
+    // the core given the same actions and options.
+    void run_breedsWithTheSettingsAndUndoTakesItBack() {
+        LoadBoth();
+        Generate();
+        const QStringList plain = EntryTexts(*Get<QListWidget>("ListBox3"));
+        const CAN1xEditDoc before = window->Session()->Bank(BankList::Offspring);
+
+        Item("KeepName1")->trigger();
+        Item("KeepFreeEg1")->trigger();
+        Item("Amount50")->trigger();
+        Generate();
+        for (const QString& entry : EntryTexts(*Get<QListWidget>("ListBox3")))
+            QCOMPARE(EntryName(entry), QStringLiteral("r000rrrrrr"));
+
+        BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
+        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(blueBank)));
+        QVERIFY(reference.Generate(true));
+        BreedingOptions options;
+        options.SetKept(SoundSection::Name);
+        options.SetKept(SoundSection::FreeEg);
+        options.SetAmount(50);
+        reference.SetOptions(options);
+        QVERIFY(reference.Generate(true));
+        QVERIFY(window->Session()->Options() == options);
+        QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() ==
+                reference.Bank(BankList::Offspring).Contents());
+
+        Item("Undo1")->trigger();
+        QCOMPARE(EntryTexts(*Get<QListWidget>("ListBox3")), plain);
+        QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() == before.Contents());
+        // Undo takes back the run, not the settings.
+        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Free EG\nAmount: 50 %"));
+    }
+
+    void start_beginsWithNothingKeptAndTheFullAmount() {
+        Item("KeepStepSequence1")->trigger();
+        Item("Amount75")->trigger();
+        window.reset();
+        Start();
+        CheckDefaults();
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(SteeringMenuTest)
+#include "SteeringMenuTest.moc"
