@@ -43,7 +43,7 @@ TEST(ReduceDraw, equalsTheRemainderForEverySpanAtTheEdges) {
 TEST(RandomSource, forEachR31HandsOutTheSameValuesAsR31Calls) {
     for (const std::uint64_t start : {std::uint64_t{1}, std::uint64_t{0}, ~std::uint64_t{0},
                                       std::uint64_t{0x0123'4567'89AB'CDEF}}) {
-        for (const std::size_t count : {0, 1, 2, 3, 4, 5, 7, 8, 9, 1173}) {
+        for (const std::size_t count : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 1173}) {
             RandomSource lanes(start);
             RandomSource reference(start);
             std::size_t handedOut = 0;

@@ -27,7 +27,7 @@ class BreedingOptions {
 public:
     static constexpr int kFullAmount = 100;
 
-    bool Keeps(SoundSection section) const { return kept_.test(Index(section)); }
+    bool Keeps(SoundSection section) const { return kept_[Index(section)]; }
     void SetKept(SoundSection section, bool kept = true) { kept_.set(Index(section), kept); }
     const SectionSet& Kept() const { return kept_; }
     void SetKept(const SectionSet& kept) { kept_ = kept; }

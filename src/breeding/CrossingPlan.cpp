@@ -1,6 +1,8 @@
 #include "breeding/CrossingPlan.h"
 
-#include "breeding/ReduceDraw.h"
+#include "breeding/AmountReach.h"
+#include "breeding/ByteBlocks.h"
+#include "breeding/CrossingDraws.h"
 #include "breeding/SoundLayout.h"
 
 #include <algorithm>
@@ -10,6 +12,8 @@ namespace an1x {
 namespace {
 
 using namespace sound;
+using blocks::Block;
+using blocks::kBlock;
 
 // Which of parent 2's halves meets each of parent 1's, given both mode bytes.
 struct HalfPairing {
@@ -62,8 +66,54 @@ template <typename Sound> auto RunStart(Sound& sound, const DrawRun& run, std::s
     return (run.inSupplement ? sound.supplement.data() : sound.sound.data()) + offset;
 }
 
-// The ranges of one run of draws, written to `low` and `span`. Each is a
-// plain loop over values that the compiler does 16 bytes at a time.
+// The plan and the child are filled a block at a time (ByteBlocks.h): a
+// run shorter than a block writes on past its end, into bytes that the runs
+// after it write again. So runs go in order, and every block stays inside the
+// records.
+// Whether the blocks of every run stay inside the parents' records and the
+// plan, and a short run's overreach is written again by the runs after it.
+constexpr bool BlocksStayInside(HalfPairing halves) {
+    std::size_t k = 0;
+    for (const DrawRun& run : DrawRuns(halves)) {
+        const std::size_t records =
+            run.inSupplement ? bankfile::kSupplementSize : bankfile::kSoundSize;
+        const std::size_t reach = std::max(run.size, kBlock);
+        if (run.offset + reach > records || run.pairedOffset + reach > records ||
+            k + reach > kDrawsPerCrossing)
+            return false;
+        k += run.size;
+    }
+    return k == kDrawsPerCrossing;
+}
+
+static_assert(BlocksStayInside({kHalfABegin, kHalfBBegin}) &&
+              BlocksStayInside({kHalfBBegin, kHalfABegin}));
+
+// One block of ranges between the parents' bytes a and b.
+void FullBlock(const Block& a, const Block& b, Block& low, Block& span) {
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        const Byte from = a[j] < b[j] ? a[j] : b[j];
+        const Byte to = a[j] < b[j] ? b[j] : a[j];
+        low[j] = from;
+        span[j] = static_cast<Byte>(to - from);
+    }
+}
+
+// One block of ranges between parent 1's byte a and t = a + trunc((b - a) *
+// amount / 100), which lies the reach away from a towards b: the range
+// starts at a less the reach where b lies below a.
+void NarrowedBlock(const Block& a, const Block& b, std::uint16_t multiplier, Block& low,
+                   Block& span) {
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        const Byte from = a[j] < b[j] ? a[j] : b[j];
+        const Byte to = a[j] < b[j] ? b[j] : a[j];
+        const Byte reach = Reach(static_cast<Byte>(to - from), multiplier);
+        span[j] = reach;
+        low[j] = static_cast<Byte>(a[j] - std::min(reach, static_cast<Byte>(a[j] - from)));
+    }
+}
+
+// The ranges of one run of draws, written to `low` and `span`.
 struct RunRanges {
     const Byte* first;  // parent 1
     const Byte* second; // parent 2, or its paired half
@@ -73,39 +123,36 @@ struct RunRanges {
 
     // Every draw yields parent 1's byte.
     void Keep() const {
-        std::copy_n(first, size, low);
-        std::fill_n(span, size, Byte{0});
+        blocks::ForEach(size, [&](std::size_t i) {
+            blocks::Store(blocks::Load(first + i), low + i);
+            blocks::Store(Block{}, span + i);
+        });
     }
 
     // Between the parents.
     void Full() const {
-        for (std::size_t i = 0; i < size; ++i) {
-            const Byte a = first[i];
-            const Byte b = second[i];
-            low[i] = std::min(a, b);
-            span[i] = static_cast<Byte>(std::max(a, b) - std::min(a, b));
-        }
+        blocks::ForEach(size, [&](std::size_t i) {
+            Block from;
+            Block width;
+            FullBlock(blocks::Load(first + i), blocks::Load(second + i), from, width);
+            blocks::Store(from, low + i);
+            blocks::Store(width, span + i);
+        });
     }
 
-    // Between parent 1 and t = p1 + trunc((p2 - p1) * amount / 100): a reach
-    // of trunc(|p2 - p1| * amount / 100) from parent 1 towards parent 2. The
-    // product stays below 2^16, so the division by the constant 100 works on
-    // 16-bit values.
-    void Scaled(int amount) const {
-        const auto percent = static_cast<std::uint16_t>(amount);
-        for (std::size_t i = 0; i < size; ++i) {
-            const Byte a = first[i];
-            const Byte b = second[i];
-            const auto distance = static_cast<std::uint16_t>(std::max(a, b) - std::min(a, b));
-            const auto reach = static_cast<Byte>(static_cast<std::uint16_t>(distance * percent) /
-                                                 std::uint16_t{100});
-            span[i] = reach;
-            low[i] = static_cast<Byte>(b < a ? a - reach : a);
-        }
+    // Between parent 1 and the amount's share of the way to parent 2.
+    void Narrowed(std::uint16_t multiplier) const {
+        blocks::ForEach(size, [&](std::size_t i) {
+            Block from;
+            Block width;
+            NarrowedBlock(blocks::Load(first + i), blocks::Load(second + i), multiplier, from,
+                          width);
+            blocks::Store(from, low + i);
+            blocks::Store(width, span + i);
+        });
     }
 };
 
-static_assert(BreedingOptions::kFullAmount == 100);
 static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 
 } // namespace
@@ -117,6 +164,8 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     plan.snapHalfA = !options.Keeps(SoundSection::Scene1);
     plan.snapHalfB = !options.Keeps(SoundSection::Scene2);
     const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
+    const bool narrowed = options.Amount() < BreedingOptions::kFullAmount;
+    const std::uint16_t multiplier = narrowed ? ReachMultiplier(options.Amount()) : 0;
     std::size_t k = 0;
     for (const DrawRun& run : DrawRuns(halves)) {
         const RunRanges ranges{RunStart(parent1, run, run.offset),
@@ -124,10 +173,10 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
                                plan.low.data() + k, plan.span.data() + k};
         if (options.Keeps(run.section))
             ranges.Keep();
-        else if (options.Amount() == BreedingOptions::kFullAmount)
-            ranges.Full();
+        else if (narrowed)
+            ranges.Narrowed(multiplier);
         else
-            ranges.Scaled(options.Amount());
+            ranges.Full();
         k += run.size;
     }
     return plan;
@@ -137,18 +186,24 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
                    RandomSource& random) {
     // The kernel: MixByte for every draw in order, in two passes. The first
     // makes the draws and reduces each into its range; the second adds the
-    // low ends, many bytes at a time. (src/CMakeLists.txt keeps GCC from
-    // packing the first pass's neighbouring stores, which slows it down.)
-    std::array<Byte, kDrawsPerCrossing> offsets;
-    random.ForEachR31(kDrawsPerCrossing, [&](std::size_t k, std::uint32_t draw) {
-        offsets[k] = static_cast<Byte>(ReduceDraw(draw, plan.span[k]));
-    });
-    // In the child the draws fill the sound around the mode byte, then the supplement.
+    // low ends, a block at a time.
+    DrawOffsets offsets;
+    DrawIntoRanges(plan, random, offsets);
+    // In the child the draws fill the sound around the mode byte, then the
+    // supplement; the first run's overreach is written again by the second
+    // and by the mode byte.
     const auto addLow = [&](std::size_t k, std::size_t size, Byte* out) {
-        for (std::size_t i = 0; i < size; ++i)
-            out[i] = static_cast<Byte>(plan.low[k + i] + offsets[k + i]);
+        blocks::ForEach(size, [&](std::size_t i) {
+            const Block from = blocks::Load(plan.low.data() + k + i);
+            const Block offset = blocks::Load(offsets.data() + k + i);
+            Block sum;
+            for (std::size_t j = 0; j < kBlock; ++j)
+                sum[j] = static_cast<Byte>(from[j] + offset[j]);
+            blocks::Store(sum, out + i);
+        });
     };
     constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
+    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
     addLow(0, kModeByte, child.sound.data());
     addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
     addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());

@@ -19,7 +19,8 @@ std::uint32_t RandomSource::R15() {
 }
 
 std::uint32_t RandomSource::R31() {
-    state_ = R31Steps(1).From(state_);
+    constexpr Jump kOne = R31Steps(1);
+    state_ = kOne.From(state_);
     return R31Value(state_);
 }
 

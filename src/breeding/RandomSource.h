@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,9 +25,10 @@ public:
 
     // Hands the next `count` R31 values to use(index, value), in order, and
     // leaves the state where `count` calls of R31 would. Each R31 step waits
-    // for the multiplication before it; here four lanes run four states
-    // apart, each jumping four steps at a time, so that their
-    // multiplications overlap. `use` must not touch this source; it is taken
+    // for the multiplication before it; here six lanes run six states apart,
+    // each jumping six steps at a time, so that their multiplications
+    // overlap (with more, the lanes and what `use` needs no longer fit the
+    // registers). `use` must not touch this source; it is taken
     // by value, like the standard algorithms' function objects, so that what
     // it holds can stay in registers.
     template <typename Use> void ForEachR31(std::size_t count, Use use);
@@ -41,15 +43,21 @@ private:
         constexpr std::uint64_t From(std::uint64_t state) const {
             return state * multiplier + increment;
         }
+        // This jump, then `next`.
+        constexpr Jump Then(const Jump& next) const {
+            return {multiplier * next.multiplier, next.From(increment)};
+        }
     };
 
     static constexpr std::uint64_t kR31Multiplier = (std::uint64_t{346} << 32) | 20021u;
-    static constexpr std::size_t kLanes = 4;
+    static constexpr std::size_t kLanes = 6;
 
-    static constexpr Jump R31Steps(std::size_t steps) {
+    // By squaring, so that it is cheap for any n.
+    static constexpr Jump R31Steps(std::uint64_t steps) {
         Jump jump;
-        for (std::size_t i = 0; i < steps; ++i)
-            jump = {jump.multiplier * kR31Multiplier, jump.increment * kR31Multiplier + 1u};
+        for (Jump power{kR31Multiplier, 1}; steps != 0; steps >>= 1, power = power.Then(power))
+            if (steps & 1)
+                jump = jump.Then(power);
         return jump;
     }
     static constexpr std::uint32_t R31Value(std::uint64_t state) {
@@ -60,25 +68,32 @@ private:
 };
 
 template <typename Use> void RandomSource::ForEachR31(std::size_t count, Use use) {
-    constexpr Jump kOne = R31Steps(1), kTwo = R31Steps(2), kThree = R31Steps(3);
+    // The lanes hold 2S (mod 2^64), which follows the same steps with twice
+    // the increment and has the R31 value as its top 31 bits: one shift
+    // instead of a shift and a mask. Its lost top bit is why the final state
+    // is jumped to from the first.
     constexpr Jump kAcross = R31Steps(kLanes);
-    // Lane j holds the state of draw k + j while draws k to k + 3 are handed out.
-    std::uint64_t lane[kLanes] = {kOne.From(state_), kTwo.From(state_), kThree.From(state_),
-                                  kAcross.From(state_)};
-    std::uint64_t last = state_;
+    constexpr Jump kDoubledAcross{kAcross.multiplier, 2 * kAcross.increment};
+    constexpr int kValueShift = 33;
+    constexpr auto kFirst = [] {
+        std::array<Jump, kLanes> first;
+        for (std::size_t j = 0; j < kLanes; ++j)
+            first[j] = R31Steps(j + 1);
+        return first;
+    }();
+    std::uint64_t lane[kLanes];
+    for (std::size_t j = 0; j < kLanes; ++j)
+        lane[j] = 2 * kFirst[j].From(state_);
     std::size_t k = 0;
     for (; k + kLanes <= count; k += kLanes) {
         for (std::size_t j = 0; j < kLanes; ++j)
-            use(k + j, R31Value(lane[j]));
-        last = lane[kLanes - 1];
-        for (std::uint64_t& state : lane)
-            state = kAcross.From(state);
+            use(k + j, static_cast<std::uint32_t>(lane[j] >> kValueShift));
+        for (std::uint64_t& doubled : lane)
+            doubled = kDoubledAcross.From(doubled);
     }
-    for (std::size_t j = 0; k < count; ++j, ++k) {
-        use(k, R31Value(lane[j]));
-        last = lane[j];
-    }
-    state_ = last;
+    for (std::size_t j = 0; k < count; ++j, ++k)
+        use(k, static_cast<std::uint32_t>(lane[j] >> kValueShift));
+    state_ = R31Steps(count).From(state_);
 }
 
 } // namespace an1x
