@@ -2,28 +2,14 @@
 // save and a second load, all in memory (see CheckBankRoundTrip). Any failed
 // check aborts, so that libFuzzer keeps the input.
 #include "BankRoundTrip.h"
-#include "SeedBanks.h"
+#include "InputLimit.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
-#include <vector>
 
-// Inputs stay within kBankInputLimit unless the command line sets -max_len.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args(*argv, *argv + *argc);
-    static std::string limit = "-max_len=" + std::to_string(an1x::fuzz::kBankInputLimit);
-    const bool chosen = std::any_of(args.begin(), args.end(), [](const char* arg) {
-        return std::string_view(arg).starts_with("-max_len=");
-    });
-    if (!chosen && !args.empty()) {
-        args.insert(args.begin() + 1, limit.data());
-        *argc = static_cast<int>(args.size());
-        args.push_back(nullptr);
-        *argv = args.data();
-    }
+    an1x::fuzz::LimitInputs(argc, argv);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "SeedBanks.h"
 
+#include "InputLimit.h"
 #include "bank/BankCodec.h"
 #include "bank/BankFormat.h"
 
@@ -26,7 +27,7 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
 
 // The bank that the longer seeds are made of.
 constexpr std::size_t kFullSeedSounds = 64;
-static_assert(AnnouncedFileSize(kFullSeedSounds, true) + 100 <= kBankInputLimit);
+static_assert(AnnouncedFileSize(kFullSeedSounds, true) + 100 <= kInputLimit);
 
 // Where each section of that bank ends.
 struct SectionEnd {

@@ -2,6 +2,7 @@
 // folder named on the command line.
 #include "SeedBanks.h"
 #include "SeedCommandLines.h"
+#include "SeedSysexFiles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     const bool written = WriteSeeds(folder / "bank", an1x::fuzz::MakeSeedBanks()) &&
-                         WriteSeeds(folder / "command-line", an1x::fuzz::MakeSeedCommandLines());
+                         WriteSeeds(folder / "command-line", an1x::fuzz::MakeSeedCommandLines()) &&
+                         WriteSeeds(folder / "sysex", an1x::fuzz::MakeSeedSysexFiles());
     return written ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 #include "BankFixtures.h"
 #include "BankRoundTrip.h"
 #include "CommandLineCheck.h"
+#include "InputLimit.h"
 #include "SeedBanks.h"
 #include "SeedCommandLines.h"
+#include "SeedSysexFiles.h"
+#include "SysexRoundTrip.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +29,7 @@ const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
         {"bank", fuzz::CheckBankRoundTrip, fuzz::MakeSeedBanks},
         {"command-line", fuzz::CheckCommandLine, fuzz::MakeSeedCommandLines},
+        {"sysex", fuzz::CheckSysexRoundTrip, fuzz::MakeSeedSysexFiles},
     };
     return targets;
 }
@@ -38,9 +42,10 @@ TEST(FuzzSeeds, everySeedPassesItsTargetsCheck) {
             EXPECT_EQ(target.check(seed.bytes), "") << target.name << ": " << seed.name;
 }
 
-TEST(FuzzSeeds, bankSeedsFitTheTargetsInputLimit) {
-    for (const fuzz::Seed& seed : fuzz::MakeSeedBanks())
-        EXPECT_LE(seed.bytes.size(), fuzz::kBankInputLimit) << seed.name;
+TEST(FuzzSeeds, everySeedFitsTheInputLimit) {
+    for (const Target& target : Targets())
+        for (const fuzz::Seed& seed : target.seeds())
+            EXPECT_LE(seed.bytes.size(), fuzz::kInputLimit) << target.name << ": " << seed.name;
 }
 
 TEST(FuzzSeeds, commandLineWordsSurviveTheirJoining) {

@@ -44,9 +44,13 @@ struct EditBufferSet {
 
 class Reader {
 public:
-    explicit Reader(Bytes file) : file_(file) { bank_.slots.resize(kSlotCount); }
+    Reader(Bytes file, SysexBank& bank) : file_(file), bank_(bank) {
+        bank_.slots.assign(kSlotCount, SysexSlot{});
+        bank_.counts = {};
+        bank_.error.clear();
+    }
 
-    SysexBank Read() && {
+    void Read() && {
         std::optional<Fault> fault = ReadMessages();
         if (!fault)
             fault = CheckEditBufferSetEnded();
@@ -56,7 +60,6 @@ public:
             bank_.slots.clear();
             bank_.error = FaultText(*fault);
         }
-        return std::move(bank_);
     }
 
 private:
@@ -161,7 +164,7 @@ private:
     }
 
     Bytes file_;
-    SysexBank bank_;
+    SysexBank& bank_;
     EditBufferSet set_;
     std::vector<std::pair<std::size_t, Voice>> editBufferVoices_;
 };
@@ -169,7 +172,13 @@ private:
 } // namespace
 
 SysexBank ReadSysexBank(std::span<const std::uint8_t> file) {
-    return Reader(file).Read();
+    SysexBank bank;
+    ReadSysexBank(file, bank);
+    return bank;
+}
+
+void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank) {
+    Reader(file, bank).Read();
 }
 
 void PutVoices(const SysexBank& bank, BankContents& contents) {

@@ -51,6 +51,9 @@ struct SysexBank {
 // 255, an edit-buffer set out of order or incomplete, more voices than the
 // bank has slots, and a file with no AN1x voice at all.
 SysexBank ReadSysexBank(std::span<const std::uint8_t> file);
+// The same into `bank`, whose storage it reuses: a bank's slots take more
+// memory than is worth asking for afresh when many files are read in turn.
+void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank);
 
 // Puts the voices of a bank read without error into their slots of
 // `contents`. A filled slot's extensionA record is cleared, as breeding
