@@ -99,6 +99,9 @@ private:
     // The "&MIDI" menu.
     void Settings1Click();
     void Audition1Click(bool checked);
+    void ReceiveBank1Click();
+    void ReceiveBank2Click();
+    void ReceiveBankInto(BankList list, const QString& name);
     void SendBank1Click();
     void ExportSysEx1Click();
     // The offspring document as Save, a send and an export take it.

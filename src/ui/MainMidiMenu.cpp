@@ -9,6 +9,8 @@ namespace an1x::ui {
 namespace {
 
 const QString kOffspringBank = QStringLiteral("the offspring bank");
+const QString kFirstList = QStringLiteral("the first list");
+const QString kSecondList = QStringLiteral("the second list");
 
 } // namespace
 
@@ -16,6 +18,8 @@ void TfrmMain::ConnectMidiHandlers() {
     connect(components->Settings1, &QAction::triggered, this, &TfrmMain::Settings1Click);
     connect(components->Audition1, &QAction::triggered, this, &TfrmMain::Audition1Click);
     connect(&midiMenu, &MidiMenu::AuditioningChanged, components->Audition1, &QAction::setChecked);
+    connect(components->ReceiveBank1, &QAction::triggered, this, &TfrmMain::ReceiveBank1Click);
+    connect(components->ReceiveBank2, &QAction::triggered, this, &TfrmMain::ReceiveBank2Click);
     connect(components->SendBank1, &QAction::triggered, this, &TfrmMain::SendBank1Click);
     connect(components->ExportSysEx1, &QAction::triggered, this, &TfrmMain::ExportSysEx1Click);
 }
@@ -26,6 +30,27 @@ void TfrmMain::Settings1Click() {
 
 void TfrmMain::Audition1Click(bool checked) {
     midiMenu.SetAuditioning(this, checked);
+}
+
+void TfrmMain::ReceiveBank1Click() {
+    ReceiveBankInto(BankList::First, kFirstList);
+}
+
+void TfrmMain::ReceiveBank2Click() {
+    ReceiveBankInto(BankList::Second, kSecondList);
+}
+
+// What arrives goes into the list as a bank file read there would, and can
+// be undone as a load can.
+void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
+    if (!IsSetUp())
+        return;
+    midiMenu.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
+        Perform([&](BreedingSession& s) {
+            return s.LoadBank(list, [&](CAN1xEditDoc& bank) { return receiver.LoadInto(bank); }) !=
+                   0;
+        });
+    });
 }
 
 // Both send the offspring document, as Save writes it.

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace an1x::ui {
 namespace {
@@ -57,6 +58,15 @@ QString VoicesReplaced(int sent) {
     return QStringLiteral("User voices 1 to %1 in the synth have been replaced; the others are "
                           "as they were.")
         .arg(sent);
+}
+
+QString ReceivingText(const QString& name) {
+    const int perVoice = midi::WireMilliseconds(sysex::kRequestSize) +
+                         midi::WireMilliseconds(sysex::kUserVoiceMessageSize);
+    const int seconds = (midi::kBankVoices * perVoice + 999) / 1000;
+    return QStringLiteral("Receiving the synth's 128 user voices into %1 (about %2 seconds)...")
+        .arg(name)
+        .arg(seconds);
 }
 
 QString AtSentenceStart(QString text) {
@@ -149,7 +159,7 @@ void MidiMenu::Audition(QWidget* from, const CAN1xEditDoc& bank, int slot) {
 }
 
 void MidiMenu::SendVoices(QWidget* from, const VoicesToSend& voices) {
-    if (Sending())
+    if (Sending() || Receiving())
         return;
     midi::SynthLink& link = Synth();
     if (const QString why = link.CheckBank(voices.bank, voices.count); !why.isEmpty()) {
@@ -202,6 +212,55 @@ void MidiMenu::BatchEnded(quint64 batch, bool complete) {
         ShowMessageLater(batchFrom_, QStringLiteral("%1 could not be sent: %2. %3")
                                          .arg(AtSentenceStart(batchName_), failure_,
                                               VoicesReplaced(voicesSent_)));
+}
+
+void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived received) {
+    if (Sending() || Receiving())
+        return;
+    midi::SynthLink& link = Synth();
+    if (const QString why = link.Unavailable(); !why.isEmpty()) {
+        services_.ShowMessage(from, why);
+        return;
+    }
+    midi::MidiInput& input = services_.MidiInput();
+    if (const QString why = midi::OpenInput(input, CurrentSettings()); !why.isEmpty()) {
+        services_.ShowMessage(from, why);
+        return;
+    }
+    reception_ = new midi::BankReception(input, services_.MidiOutput(), CurrentSettings().device,
+                                         sysex::kDefaultAnswerTimeoutMs, this);
+    receiveFrom_ = from;
+    receiveName_ = name;
+    received_ = std::move(received);
+    connect(reception_, &midi::BankReception::VoiceReceived, this, [this](int voices) {
+        if (progress_)
+            progress_->SetValue(voices);
+    });
+    connect(reception_, &midi::BankReception::Finished, this, &MidiMenu::ReceiveFinished);
+    progress_ = services_.OpenProgress(from, ReceivingText(name), midi::kBankVoices, [this] {
+        if (reception_)
+            reception_->Cancel();
+    });
+    reception_->Start();
+}
+
+void MidiMenu::ReceiveFinished(bool complete, const QString& failure) {
+    midi::BankReception* done = std::exchange(reception_, nullptr);
+    // Nothing arrives for a receive that is not on its way.
+    services_.MidiInput().Close();
+    progress_.reset();
+    const BankReceived received = std::exchange(received_, nullptr);
+    if (complete) {
+        received(done->Receiver());
+    } else {
+        const QString unchanged = AtSentenceStart(receiveName_) + QStringLiteral(" is as it was.");
+        ShowMessageLater(receiveFrom_,
+                         failure.isEmpty()
+                             ? QStringLiteral("Receiving stopped. ") + unchanged
+                             : QStringLiteral("The synth's bank could not be received: %1. %2")
+                                   .arg(failure, unchanged));
+    }
+    done->deleteLater();
 }
 
 std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& voices) {

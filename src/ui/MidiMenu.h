@@ -3,19 +3,22 @@
 #include "bank/CAN1xEditDoc.h"
 #include "midi/MidiSettings.h"
 #include "midi/SendQueue.h"
+#include "sysex/BankReceiver.h"
 #include "sysex/VoiceDump.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace an1x::midi {
+class BankReception;
 class SynthLink;
-}
+} // namespace an1x::midi
 
 namespace an1x::ui {
 
@@ -60,9 +63,20 @@ public:
     void Audition(QWidget* from, const CAN1xEditDoc& bank, int slot);
 
     // Asks, then sends `voices` to the synth behind a progress dialog that
-    // can stop it. Does nothing while another send is on its way.
+    // can stop it. Does nothing while another send or a receive is on its
+    // way.
     void SendVoices(QWidget* from, const VoicesToSend& voices);
     bool Sending() const { return batch_ != 0; }
+
+    // Asks the synth for its 128 user voices, one at a time, behind a
+    // progress dialog that can stop it, and hands them to `received` once
+    // every one has arrived intact. `name` is where they go, lower case, as
+    // in "the first list". A receive that cannot start, fails or is stopped
+    // says why, and `received` is not called. Does nothing while a send or
+    // another receive is on its way.
+    using BankReceived = std::function<void(const sysex::BankReceiver&)>;
+    void ReceiveBank(QWidget* from, const QString& name, BankReceived received);
+    bool Receiving() const { return reception_ != nullptr; }
 
     // Writes `voices` as user-voice messages to a file the user chooses in
     // a dialog opened in `initialFolder`.
@@ -83,6 +97,7 @@ private:
     void StopAuditioning(const QString& why);
     void VoiceSent(quint64 batch, int sent);
     void BatchEnded(quint64 batch, bool complete);
+    void ReceiveFinished(bool complete, const QString& failure);
     void SendFailed(quint64 batch, const QString& reason);
     // Shows `text` once the current event is done with, so that no box opens
     // in the middle of a click on a list or inside a send.
@@ -104,9 +119,16 @@ private:
     midi::SendQueue::BatchId batch_ = 0;
     QPointer<QWidget> batchFrom_;
     QString batchName_;
+    // The progress of the send or the receive on its way.
     std::unique_ptr<ProgressView> progress_;
     int voicesSent_ = 0;
     QString failure_;
+
+    // The receive on its way, while it is; it goes by deleteLater.
+    midi::BankReception* reception_ = nullptr;
+    QPointer<QWidget> receiveFrom_;
+    QString receiveName_;
+    BankReceived received_;
 };
 
 } // namespace an1x::ui

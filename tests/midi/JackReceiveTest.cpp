@@ -1,14 +1,22 @@
 // Brings a bank in through a real MIDI stack: a JACK server with a dummy
 // sound card, a stand-in synth that answers dump requests from a bank, and
-// an1x-breed receive and send on RtMidi's JACK ports. Skips where JACK
-// cannot start.
+// on RtMidi's JACK ports an1x-breed receive and send, and the main window's
+// receive. Skips where JACK cannot start.
 
+#include "FakeServices.h"
 #include "JackServer.h"
 #include "SynthStandIn.h"
+#include "WindowTestSupport.h"
+#include "midi/RtMidiInput.h"
+#include "midi/RtMidiOutput.h"
+#include "ui/Main.h"
 
+#include <QAction>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +25,18 @@ namespace {
 
 constexpr int kDevice = 3;
 constexpr int kRunMs = 60000;
+
+// A stand-in's ports, as RtMidi names them.
+std::string InputFrom(const std::string& standIn) {
+    return "JACK: " + standIn + "-out:midi_out";
+}
+std::string OutputTo(const std::string& standIn) {
+    return "JACK: " + standIn + ":midi_in";
+}
+
+bool Offers(std::vector<std::string> ports, const std::string& port) {
+    return std::find(ports.begin(), ports.end(), port) != ports.end();
+}
 
 std::filesystem::path PathOf(const QTemporaryDir& dir, const char* name) {
     return std::filesystem::path(dir.filePath(name).toStdString());
@@ -95,19 +115,70 @@ private slots:
         QVERIFY(test::ReadBytes(syx.toStdString()) == test::SynthStandIn(expected, kDevice).Dump());
     }
 
+    // The window's own MIDI system on the same ports: a whole bank into the
+    // first list, and from a stand-in that answers wrongly, nothing into
+    // the second.
+    void windowReceivesTheBankIntoAList() {
+        StartSynth({"--noise"});
+        QProcess wrong;
+        StartSynth({"--fault", "9:voice", "--name", "an1x-wrong"}, wrong);
+        RtMidiInput input("an1x-test");
+        RtMidiOutput output("an1x-test");
+        for (const char* standIn : {"an1x-standin", "an1x-wrong"}) {
+            QTRY_VERIFY_WITH_TIMEOUT(Offers(input.ListPorts(), InputFrom(standIn)), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(Offers(output.ListPorts(), OutputTo(standIn)), 5000);
+        }
+        ui::test::FakeServices services;
+        services.midiInput = &input;
+        services.midiOutput = &output;
+        services.storedMidi = {QString::fromStdString(OutputTo("an1x-standin")), kDevice, 0,
+                               QString::fromStdString(InputFrom("an1x-standin"))};
+        ui::TfrmMain window(services);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(ui::test::Child<QRadioButton>(window, "rbClassic")->isChecked());
+        const auto item = [&window](const char* name) {
+            return ui::test::Child<QAction>(window, name);
+        };
+
+        item("ReceiveBank1")->trigger();
+        QCOMPARE(services.progresses.size(), std::size_t{1});
+        QTRY_VERIFY_WITH_TIMEOUT(!services.progresses.back()->open, kRunMs);
+        QCOMPARE(services.messages, QStringList());
+        const CAN1xEditDoc& first = window.Session()->Bank(BankList::First);
+        for (int slot = 0; slot < 128; ++slot) {
+            QVERIFY2(first.Sound(slot) == bank_->Sound(slot), qPrintable(QString::number(slot)));
+            QVERIFY(first.Supplement(slot) == bank_->Supplement(slot));
+        }
+
+        services.settingsAnswers = {{QString::fromStdString(OutputTo("an1x-wrong")), kDevice, 0,
+                                     QString::fromStdString(InputFrom("an1x-wrong"))}};
+        item("Settings1")->trigger();
+        item("ReceiveBank2")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!services.progresses.back()->open, kRunMs);
+        QTRY_COMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages.first().startsWith(
+                     "The synth's bank could not be received: voice 9: the answer is refused"),
+                 qPrintable(services.messages.first()));
+        QVERIFY(!window.Session()->Loaded(BankList::Second));
+        test::Interrupt(wrong);
+    }
+
 private:
-    void StartSynth(QStringList arguments) {
-        test::Interrupt(synth_);
-        synth_.setProcessChannelMode(QProcess::SeparateChannels);
-        synth_.start(AN1X_STANDIN_SYNTH,
-                     QStringList{dir_.filePath("bank.an1"), "--device", QString::number(kDevice)} +
-                         arguments);
-        QVERIFY(synth_.waitForStarted());
+    void StartSynth(const QStringList& arguments) { StartSynth(arguments, synth_); }
+
+    void StartSynth(const QStringList& arguments, QProcess& synth) {
+        test::Interrupt(synth);
+        synth.setProcessChannelMode(QProcess::SeparateChannels);
+        synth.start(AN1X_STANDIN_SYNTH,
+                    QStringList{dir_.filePath("bank.an1"), "--device", QString::number(kDevice)} +
+                        arguments);
+        QVERIFY(synth.waitForStarted());
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += synth_.readAllStandardOutput(), said.contains("ready")) ||
-                                     synth_.state() != QProcess::Running,
+        QTRY_VERIFY_WITH_TIMEOUT((said += synth.readAllStandardOutput(), said.contains("ready")) ||
+                                     synth.state() != QProcess::Running,
                                  5000);
-        QVERIFY2(synth_.state() == QProcess::Running, synth_.readAllStandardError().constData());
+        QVERIFY2(synth.state() == QProcess::Running, synth.readAllStandardError().constData());
     }
 
     // Runs an1x-breed to its end; keeps what it said on standard error.
@@ -132,5 +203,5 @@ private:
 
 } // namespace an1x::midi
 
-QTEST_GUILESS_MAIN(an1x::midi::JackReceiveTest)
+AN1X_WINDOW_TEST_MAIN(an1x::midi::JackReceiveTest)
 #include "JackReceiveTest.moc"

@@ -2,9 +2,10 @@
 // voices from a bank file, as the synth answers them from its memory.
 //
 //   an1x-standin-synth BANK [--device N] [--fault VOICE:KIND] [--noise]
+//                      [--name NAME]
 //
-// Its JACK ports are an1x-standin:midi_in (requests in) and
-// an1x-standin-out:midi_out (answers out). It prints "ready" once both are
+// Its JACK ports are NAME:midi_in (requests in) and NAME-out:midi_out
+// (answers out); NAME is an1x-standin unless given. It prints "ready" once both are
 // there and runs until interrupted. --fault answers one voice (1 to 128)
 // wrongly: checksum, voice (another voice's answer), short, or silent (no
 // answer at all). --noise sends active sensing, a clock tick and another
@@ -32,7 +33,8 @@ void Stop(int) {
 }
 
 int Usage() {
-    std::fputs("usage: an1x-standin-synth BANK [--device N] [--fault VOICE:KIND] [--noise]\n",
+    std::fputs("usage: an1x-standin-synth BANK [--device N] [--fault VOICE:KIND] [--noise] "
+               "[--name NAME]\n",
                stderr);
     return 2;
 }
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     int device = 1;
     std::vector<std::pair<int, test::SynthStandIn::Fault>> faults;
     bool noise = false;
+    std::string name = "an1x-standin";
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--device" && i + 1 < argc) {
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
             if (!test::ParseFault(argv[++i], voice, fault))
                 return Usage();
             faults.emplace_back(voice, fault);
+        } else if (word == "--name" && i + 1 < argc) {
+            name = argv[++i];
         } else if (word == "--noise") {
             noise = true;
         } else {
@@ -77,10 +82,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
     try {
-        RtMidiIn in(RtMidi::UNIX_JACK, "an1x-standin");
+        RtMidiIn in(RtMidi::UNIX_JACK, name);
         in.ignoreTypes(false, true, true);
         in.openVirtualPort("midi_in");
-        RtMidiOut out(RtMidi::UNIX_JACK, "an1x-standin-out");
+        RtMidiOut out(RtMidi::UNIX_JACK, name + "-out");
         out.openVirtualPort("midi_out");
         std::puts("ready");
         std::fflush(stdout);

@@ -139,6 +139,8 @@ private slots:
                 items.append(item->text());
         QCOMPARE(items,
                  (QStringList{"Settings...", "Audition selected sound",
+                              "Receive synth bank into &first list...",
+                              "Receive synth bank into &second list...",
                               "Send offspring bank to synth...", "Export offspring as SysEx..."}));
         QVERIFY(Item("Audition1")->isCheckable());
         QVERIFY(!Item("Audition1")->isChecked());
