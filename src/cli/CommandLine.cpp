@@ -67,8 +67,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& word = args[i];
         const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
                                 word == "--disperse2" || word == "--device" || word == "--slot" ||
-                                word == "--keep" || word == "--amount" ||
-                                IsMidiOption(word);
+                                word == "--keep" || word == "--amount" || IsMidiOption(word);
         if (takesValue && i + 1 >= args.size()) {
             error = word + " needs a value";
             return std::nullopt;

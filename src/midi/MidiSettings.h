@@ -15,8 +15,7 @@ struct MidiSettings {
     // The input port comes last: settings named without it have none.
     MidiSettings(QString output = {}, int deviceNumber = sysex::kDefaultDevice,
                  int pause = kDefaultPauseMs, QString input = {})
-        : port(std::move(output)), device(deviceNumber), pauseMs(pause),
-          inPort(std::move(input)) {}
+        : port(std::move(output)), device(deviceNumber), pauseMs(pause), inPort(std::move(input)) {}
 
     QString port; // the output; empty: none chosen
     int device;
