@@ -5,6 +5,8 @@
 #include "ui/BankDrop.h"
 #include "ui/FolderPart.h"
 #include "ui/Fonts.h"
+#include "ui/KeepersStore.h"
+#include "ui/KeepersWindow.h"
 #include "ui/ListRows.h"
 #include "ui/NativeText.h"
 #include "ui/Pictures.h"
@@ -158,6 +160,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormActivate() {
     session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
+    StartKeepers();
     components->rbClassic->setChecked(true);
     ShowSteering();
     // A stored value of the wrong type throws out of this handler: the
@@ -170,6 +173,7 @@ void TfrmMain::FormClose() {
     // must not overwrite it.
     if (!IsSetUp())
         return;
+    StopKeepers();
     session.reset();
     services.WriteLastDir(lastDir);
 }

@@ -24,8 +24,10 @@ class TfrmMain;
 
 namespace an1x::ui {
 
+class KeepersStore;
 class PlatformServices;
 class TfrmAbout;
+class TfrmKeepers;
 
 // The main window: the four steps across its top, the three lists that show
 // the breeding session behind them, and the remembered folder.
@@ -84,6 +86,10 @@ private:
     void EnableBreedingItems();
     void ShowKeepers();
     bool CanShowKeepers() const;
+    // The keepers' store and window live from set-up until the window
+    // closes, as the session does.
+    void StartKeepers();
+    void StopKeepers();
     // "&Keep selected sound" keeps from the list that has the focus, or had
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
@@ -160,6 +166,11 @@ private:
 
     // What the "&MIDI" menu does; the window only wires its items to it.
     MidiMenu midiMenu;
+
+    // Both hold the session and the MIDI menu: declared after them, they go
+    // before them.
+    std::unique_ptr<KeepersStore> keepersStore;
+    std::unique_ptr<TfrmKeepers> keepersWindow;
 };
 
 } // namespace an1x::ui

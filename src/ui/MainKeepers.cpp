@@ -1,16 +1,49 @@
-// "Show &keepers..." in the main window's "&Breeding" menu.
+// "Show &keepers..." in the main window's "&Breeding" menu, and the store
+// that keeps the keepers between runs.
 
+#include "ui/KeepersStore.h"
+#include "ui/KeepersWindow.h"
 #include "ui/Main.h"
+#include "ui/PlatformServices.h"
+#include "ui_Main.h"
 
 namespace an1x::ui {
 
-// Opens the keepers window, which drives the same session through Perform
-// and follows it through SessionChanged.
-void TfrmMain::ShowKeepers() {}
+// Reads back what earlier runs kept, before the user can keep anything.
+void TfrmMain::StartKeepers() {
+    const QString file = services.KeepersFile();
+    if (!file.isEmpty()) {
+        keepersStore = std::make_unique<KeepersStore>(*session, services, this, file);
+        keepersStore->Start();
+    }
+    EnableBreedingItems();
+}
 
-// The item stays disabled until there is a keepers window to open.
+// The last change is written before the session goes.
+void TfrmMain::StopKeepers() {
+    keepersWindow.reset();
+    keepersStore.reset();
+}
+
+// Opens the keepers window, which drives the same session through Perform
+// and follows every change of the keepers.
+void TfrmMain::ShowKeepers() {
+    if (!IsSetUp())
+        return;
+    if (!keepersWindow) {
+        keepersWindow = std::make_unique<TfrmKeepers>(*session, services, midiMenu, this);
+        keepersWindow->SetPerform(
+            [this](const TfrmKeepers::Action& action) { return Perform(action); });
+        keepersWindow->ShareFolder([this] { return lastDir; },
+                                   [this](const QString& path) { RememberFolderOf(path); });
+        // Undo and Redo reach the steps taken there from there too.
+        keepersWindow->addActions({components->Undo1, components->Redo1});
+    }
+    keepersWindow->ShowKeepers();
+}
+
 bool TfrmMain::CanShowKeepers() const {
-    return false;
+    return true;
 }
 
 } // namespace an1x::ui

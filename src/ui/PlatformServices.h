@@ -58,6 +58,10 @@ public:
     virtual QString ReadLastDir() = 0;
     virtual void WriteLastDir(const QString& folder) = 0;
 
+    // The file that keeps the keepers between runs; empty keeps them only
+    // until the program ends.
+    virtual QString KeepersFile() = 0;
+
     // ---- the MIDI menu ----
 
     // The MIDI system's two sides; they live as long as these services.

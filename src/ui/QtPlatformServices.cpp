@@ -1,5 +1,6 @@
 #include "ui/QtPlatformServices.h"
 
+#include "ui/KeepersStore.h"
 #include "ui/LastDirSetting.h"
 #include "ui/MidiSettingsDialog.h"
 
@@ -126,6 +127,10 @@ QString QtPlatformServices::ReadLastDir() {
 
 void QtPlatformServices::WriteLastDir(const QString& folder) {
     ui::WriteLastDir(*OpenNativeSettings(), folder);
+}
+
+QString QtPlatformServices::KeepersFile() {
+    return KeepersStore::DefaultPath();
 }
 
 midi::MidiSettings QtPlatformServices::ReadMidiSettings() {

@@ -14,6 +14,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
+    QString KeepersFile() override;
 
     midi::MidiOutput& MidiOutput() override { return midiOutput; }
     midi::MidiInput& MidiInput() override { return midiInput; }

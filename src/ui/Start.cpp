@@ -15,6 +15,8 @@ int RunApplication(int& argc, char** argv) {
     SplicorApplication application(argc, argv);
     try {
         QApplication::setApplicationDisplayName(kApplicationTitle);
+        // Names the data folder that holds the keepers, alike on every platform.
+        QApplication::setApplicationName(QStringLiteral("an1x-splicor"));
         QApplication::setWindowIcon(WindowIcon());
 
         QtPlatformServices services;

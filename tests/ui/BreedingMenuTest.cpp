@@ -31,9 +31,12 @@ namespace {
 constexpr int kSlots = 128;
 
 // Every item whose enabled state the user sees change with the session.
+// ("Show &keepers..." is not among them: the keepers window opens, empty or
+// not, from set-up on.)
 const char* const kItems[] = {
-    "Undo1",        "Redo1",           "OffspringAsFirst1", "OffspringAsSecond1", "KeepSelected1",
-    "ShowKeepers1", "KeepersAsFirst1", "KeepersAsSecond1",  "SendBank1",          "ExportSysEx1"};
+    "Undo1",         "Redo1",           "OffspringAsFirst1", "OffspringAsSecond1",
+    "KeepSelected1", "KeepersAsFirst1", "KeepersAsSecond1",  "SendBank1",
+    "ExportSysEx1"};
 
 // What the user sees: the three lists with their selections, which items are
 // enabled, and the keepers the keepers window shows.
@@ -241,9 +244,10 @@ private slots:
                                      "Use keepers as second bank"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2",
                                          "Ctrl+K", "Ctrl+Shift+K", "", ""}));
-        // Nothing can act before a bank is loaded.
+        // Nothing can act before a bank is loaded, but the keepers window opens.
         for (const char* name : kItems)
             QVERIFY2(!Item(name)->isEnabled(), name);
+        QVERIFY(Item("ShowKeepers1")->isEnabled());
     }
 
     // Each item is enabled exactly when it can act.

@@ -32,6 +32,9 @@ public:
     int reads = 0;
     int writes = 0;
 
+    // Where the keepers are stored; none unless a test asks for it.
+    QString keepersFile;
+
     // The MIDI system: fakes with one port each unless the test points it
     // at others.
     an1x::test::FakeMidiOutput fakeMidi;
@@ -79,6 +82,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
+    QString KeepersFile() override { return keepersFile; }
 
     midi::MidiOutput& MidiOutput() override { return *midiOutput; }
     midi::MidiInput& MidiInput() override { return *midiInput; }

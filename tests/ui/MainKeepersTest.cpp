@@ -1,0 +1,194 @@
+// The keepers window and store wired into the main window: "Show &keepers..."
+// opens the window beside it, keeps from the main window show there at once,
+// steps taken there are the main window's steps (Undo included, from either
+// window), its save shares the main window's folder, and what was kept is
+// there again after the program is started anew.
+
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "breeding/KeepersFile.h"
+#include "ui/KeepersWindow.h"
+#include "ui/Main.h"
+#include "ui/NativeText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+class MainKeepersTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename Widget> Widget* Get(const char* name) {
+        return Child<Widget>(*window, name);
+    }
+    QListWidget* List(int number) {
+        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
+    }
+    QAction* Item(const char* name) { return Get<QAction>(name); }
+    TfrmKeepers* Keepers() { return window->findChild<TfrmKeepers*>(); }
+    QListWidget* KeepersList() { return Child<QListWidget>(*Keepers(), "ListBoxKeepers"); }
+
+    void Press(QWidget* where, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(where, key, modifiers);
+    }
+
+    // Makes `other` the active window, as a click on it would; the offscreen
+    // platform activates no window of its own accord.
+    static bool Activate(QWidget* other) {
+        QApplication::setActiveWindow(other);
+        return QTest::qWaitForWindowActive(other);
+    }
+
+    // A fresh start of the program, with the same store.
+    void Start() {
+        window.reset();
+        window = std::make_unique<TfrmMain>(*services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
+    }
+
+    void LoadRedAndKeep(std::initializer_list<int> rows) {
+        services->openAnswers.append(redBank);
+        Click(Get<QPushButton>("Button1"));
+        for (const int row : rows) {
+            ClickRow(List(1), row);
+            Press(List(1), Qt::Key_K, Qt::ControlModifier);
+        }
+    }
+
+    QStringList KeptNames() {
+        QStringList names;
+        for (const QString& entry : EntryTexts(*KeepersList()))
+            names.append(EntryName(entry));
+        return names;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+    }
+
+    void init() {
+        ExceptionBoxes().clear();
+        services = std::make_unique<FakeServices>();
+        services->keepersFile = QDir(folder.path())
+                                    .filePath(QStringLiteral("data/%1.an1k"))
+                                    .arg(QTest::currentTestFunction());
+        Start();
+    }
+
+    void cleanup() {
+        window.reset();
+        services.reset();
+        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
+                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
+    }
+
+    // Ctrl+Shift+K opens the window; it shows keeps
+    // from the main window at once, and its own steps are undone by Ctrl+Z
+    // in either window.
+    void showKeepers_followsTheMainWindowAndSharesItsSteps() {
+        LoadRedAndKeep({4});
+        QVERIFY(Keepers() == nullptr);
+        Press(List(1), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Keepers() != nullptr);
+        QTRY_VERIFY(Keepers()->isVisible());
+        QCOMPARE(KeptNames(), QStringList{QStringLiteral("r004rrrrrr")});
+
+        QVERIFY(Activate(window.get()));
+        ClickRow(List(1), 9);
+        Press(List(1), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(KeptNames(), (QStringList{"r004rrrrrr", "r009rrrrrr"}));
+
+        QVERIFY(Activate(Keepers()));
+        ClickRow(KeepersList(), 0);
+        Press(KeepersList(), Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(KeptNames(), QStringList{QStringLiteral("r009rrrrrr")});
+        QVERIFY(Item("Redo1")->isEnabled() == false);
+        Press(KeepersList(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(KeptNames(), (QStringList{"r004rrrrrr", "r009rrrrrr"}));
+        QVERIFY(Item("Redo1")->isEnabled());
+
+        QVERIFY(Activate(window.get()));
+        Press(List(1), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(KeptNames(), QStringList{QStringLiteral("r009rrrrrr")});
+        Press(List(1), Qt::Key_Z, Qt::ControlModifier);
+        Press(List(1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(KeptNames(), QStringList{QStringLiteral("r004rrrrrr")});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    // "Save as bank..." opens where the main window's dialogs open, and a
+    // save moves that folder as the main window's own save does.
+    void saveAsBank_sharesTheRememberedFolder() {
+        LoadRedAndKeep({1, 2});
+        Item("ShowKeepers1")->trigger();
+        QTRY_VERIFY(Keepers()->isVisible());
+        QVERIFY(QDir().mkpath(QDir(folder.path()).filePath(QStringLiteral("kept"))));
+        const QString saved = QDir(folder.path()).filePath(QStringLiteral("kept/mine.an1"));
+        services->saveAnswers.append(saved);
+        Click(Child<QPushButton>(*Keepers(), "btnSaveBank"));
+        QCOMPARE(services->saveFolders, QStringList{QDir::toNativeSeparators(folder.path())});
+        QCOMPARE(SoundNamesIn(saved).mid(0, 3),
+                 (QStringList{"r001rrrrrr", "r002rrrrrr", "r002rrrrrr"}));
+
+        Click(Get<QPushButton>("Button2"));
+        QCOMPARE(services->openFolders.last(),
+                 QDir::toNativeSeparators(QFileInfo(saved).absolutePath()));
+    }
+
+    // Closing the program writes the last change; the next start has the
+    // keepers back, ready to breed from, with nothing to undo.
+    void restart_bringsTheKeepersBack() {
+        LoadRedAndKeep({7, 3, 5});
+        window->close();
+        const KeepersRead stored = ReadKeepersFile(ToFileSystemPath(services->keepersFile));
+        QCOMPARE(stored.error, std::string());
+        QCOMPARE(stored.keepers.Size(), std::size_t{3});
+
+        Start();
+        QCOMPARE(window->Session()->GetKeepers(), stored.keepers);
+        QVERIFY(Item("KeepersAsFirst1")->isEnabled());
+        QVERIFY(!Item("Undo1")->isEnabled());
+        Item("ShowKeepers1")->trigger();
+        QTRY_VERIFY(Keepers()->isVisible());
+        QCOMPARE(KeptNames(), (QStringList{"r007rrrrrr", "r003rrrrrr", "r005rrrrrr"}));
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    // An unreadable store is told once, at start, over the main window.
+    void unreadableStore_isToldOnceAtStart() {
+        window.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(services->keepersFile).path()));
+        QFile damaged(services->keepersFile);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("damaged");
+        damaged.close();
+        Start();
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY(services->messages.first().contains(QLatin1String(".unreadable")));
+        LoadRedAndKeep({1, 2});
+        window->close();
+        QCOMPARE(services->messages.size(), 1);
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(MainKeepersTest)
+#include "MainKeepersTest.moc"
