@@ -16,10 +16,11 @@ if [[ -z "${AN1X_SCREENSHOT_DISPLAY:-}" ]]; then
 fi
 
 output=${1:-docs/screenshot.png}
-# A settings folder of its own, so the user's remembered folder is untouched.
+# Settings and data folders of its own, so the user's remembered folder and
+# keepers are untouched.
 config=$(mktemp -d)
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$config"' EXIT
-XDG_CONFIG_HOME=$config build/bin/an1x-splicor &
+XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config build/bin/an1x-splicor &
 program=$!
 
 window=$(xdotool search --sync --name '^AN1x Splicor$' | head -1)
