@@ -9,6 +9,7 @@
 #include "ui/NativeText.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
