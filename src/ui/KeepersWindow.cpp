@@ -125,7 +125,9 @@ void TfrmKeepers::ShowKeepers() {
 
 void TfrmKeepers::Refresh() {
     QListWidget& list = *components->ListBoxKeepers;
-    const int row = rowAfterEdit.value_or(SelectedPosition(list));
+    // One keeper is always selected, so that Delete and the moves act on the
+    // row that the list marks as current, from the first key on.
+    const int row = std::max(rowAfterEdit.value_or(SelectedPosition(list)), 0);
     const Keepers& keepers = session.GetKeepers();
     keepersBank = keepers.Empty() ? CAN1xEditDoc() : keepers.ToBank();
     const QStringList entries = KeeperEntries(keepersBank, keepers.Size());
@@ -134,7 +136,7 @@ void TfrmKeepers::Refresh() {
         const QSignalBlocker quiet(list);
         list.clear();
         list.addItems(entries);
-        if (!entries.isEmpty() && row != kNoSelection)
+        if (!entries.isEmpty())
             SelectPosition(list, std::min(row, static_cast<int>(entries.size()) - 1));
     }
     components->LabelCount->setText(CountText(session.GetKeepers().Size()));

@@ -249,12 +249,12 @@ private slots:
     }
 
     // Nothing to remove or move, or nowhere to move to: no step, no change.
+    // A keeper is always selected, so the keys act from the first on.
     void buttonsWaitUntilTheyCanAct() {
         QVERIFY(!Button("btnRemove")->isEnabled());
         KeepFour();
-        QVERIFY(!Button("btnRemove")->isEnabled());
+        QCOMPARE(SelectedRow(List()), 0);
         QVERIFY(Button("btnSaveBank")->isEnabled());
-        SelectKeeper(0);
         QVERIFY(Button("btnRemove")->isEnabled());
         QVERIFY(!Button("btnMoveUp")->isEnabled());
         QVERIFY(Button("btnMoveDown")->isEnabled());
