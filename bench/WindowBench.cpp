@@ -3,6 +3,7 @@
 // in a frame (16 ms). Runs offscreen, with services that answer at once.
 #include "bank/AtomicFile.h"
 #include "bank/CAN1xEditDoc.h"
+#include "midi/MidiInput.h"
 #include "midi/MidiOutput.h"
 #include "sysex/SysexBank.h"
 #include "sysex/VoiceDump.h"
@@ -37,12 +38,24 @@ public:
     std::string Send(std::span<const std::uint8_t>) override { return "no MIDI system"; }
 };
 
+class NoMidiInput : public midi::MidiInput {
+public:
+    std::vector<std::string> ListPorts() override { return {}; }
+    std::string Open(const std::string&) override { return "no MIDI system"; }
+    void Close() override {}
+    std::string OpenPort() const override { return {}; }
+    std::optional<std::vector<std::uint8_t>> Receive(std::chrono::milliseconds) override {
+        return std::nullopt;
+    }
+};
+
 // Answers the dialogs the benchmarks open from a queue and keeps every
 // message, which would mean the action failed.
 class BenchServices : public PlatformServices {
 public:
     QStringList openAnswers;
     QStringList messages;
+    QString keepersFile;
 
     QString GetOpenFileName(QWidget*, const QString&) override {
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
@@ -51,10 +64,13 @@ public:
     void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
     QString ReadLastDir() override { return {}; }
     void WriteLastDir(const QString&) override {}
+    QString KeepersFile() override { return keepersFile; }
     midi::MidiOutput& MidiOutput() override { return midi_; }
+    midi::MidiInput& MidiInput() override { return midiIn_; }
     midi::MidiSettings ReadMidiSettings() override { return {}; }
     bool WriteMidiSettings(const midi::MidiSettings&) override { return true; }
-    bool EditMidiSettings(QWidget*, const QStringList&, midi::MidiSettings&) override {
+    bool EditMidiSettings(QWidget*, const QStringList&, const QStringList&,
+                          midi::MidiSettings&) override {
         return false;
     }
     QString GetSysexSaveFileName(QWidget*, const QString&) override { return {}; }
@@ -67,6 +83,7 @@ public:
 
 private:
     NoMidiOutput midi_;
+    NoMidiInput midiIn_;
 };
 
 // A bank of random sounds that the synth can take, so that it also goes
@@ -94,6 +111,8 @@ public:
             RandomBank(seed)->Save(ToFileSystemPath(path));
             banks.append(path);
         }
+        // The keepers are stored as in the program, so a keep pays for that.
+        services.keepersFile = folder.filePath(QStringLiteral("keepers.an1k"));
         window = std::make_unique<TfrmMain>(services);
         window->show();
         while (window->Session() == nullptr)
@@ -204,10 +223,16 @@ void BM_WindowOffspringAsFirstBank(benchmark::State& state) {
     w.Failed(state);
 }
 
-// Each keep is undone outside the timing, so the keepers never fill up.
+// Each keep is undone outside the timing, so the keepers never fill up. The
+// keepers window is open with 127 keepers, and the store writes each change.
 void BM_WindowKeepSound(benchmark::State& state) {
     Window w;
     w.Click("btnDoIt");
+    for (int row = 0; row < kSlots - 1; ++row) {
+        w.SelectRow("ListBox3", row);
+        w.Trigger("KeepSelected1");
+    }
+    w.Trigger("ShowKeepers1");
     w.SelectRow("ListBox3", 7);
     for (auto _ : state) {
         w.Trigger("KeepSelected1");
@@ -218,6 +243,35 @@ void BM_WindowKeepSound(benchmark::State& state) {
         state.ResumeTiming();
     }
     w.Failed(state);
+}
+
+// A keeper moved down in the keepers window with 128 keepers, by its
+// button; each move is undone outside the timing.
+void BM_WindowMoveKeeper(benchmark::State& state) {
+    Window w;
+    w.Click("btnDoIt");
+    for (int row = 0; row < kSlots; ++row) {
+        w.SelectRow("ListBox3", row);
+        w.Trigger("KeepSelected1");
+    }
+    w.Trigger("ShowKeepers1");
+    w.Settle();
+    auto* keepers = w.window->findChild<QListWidget*>(QStringLiteral("ListBoxKeepers"));
+    auto* down = w.window->findChild<QPushButton*>(QStringLiteral("btnMoveDown"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        keepers->setCurrentRow(kSlots / 2);
+        w.Settle();
+        state.ResumeTiming();
+        down->click();
+        w.Settle();
+        state.PauseTiming();
+        w.Trigger("Undo1");
+        w.Settle();
+        state.ResumeTiming();
+    }
+    if (!w.Failed(state) && keepers->count() != kSlots)
+        state.SkipWithError("the keepers are not all listed");
 }
 
 // The last step of receiving the synth's 128 voices: the decoded dump goes
@@ -254,6 +308,7 @@ BENCHMARK(BM_WindowDisperse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowUndoGenerate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOffspringAsFirstBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowKeepSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowMoveKeeper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowReceivedBankIntoList)->Unit(benchmark::kMillisecond);
 
 } // namespace
