@@ -37,6 +37,12 @@ std::string PortList(const std::string& kind, const std::vector<std::string>& po
     return list;
 }
 
+// The text naming one direction's port: its own option, else --port. Usage
+// checks have made sure one of the two is given.
+const std::string& PortText(const std::optional<std::string>& own, const CommandLine& line) {
+    return own ? *own : *line.port;
+}
+
 // Opens the first port of `port`'s kind whose name contains `text`.
 // Returns an empty string, or the problem.
 template <typename Port>
@@ -137,11 +143,11 @@ int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (!midi.Available())
         return NotBuiltIn(err);
     if (const std::string problem =
-            OpenMatching(*midi.input, line.in.value_or(*line.port), "input");
+            OpenMatching(*midi.input, PortText(line.in, line), "input");
         !problem.empty())
         return MidiError(err, problem);
     if (const std::string problem =
-            OpenMatching(*midi.output, line.out.value_or(*line.port), "output");
+            OpenMatching(*midi.output, PortText(line.out, line), "output");
         !problem.empty())
         return MidiError(err, problem);
 
@@ -173,7 +179,7 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (!midi.Available())
         return NotBuiltIn(err);
     if (const std::string problem =
-            OpenMatching(*midi.output, line.out.value_or(*line.port), "output");
+            OpenMatching(*midi.output, PortText(line.out, line), "output");
         !problem.empty())
         return MidiError(err, problem);
     const int pauseMs = line.pauseMs.value_or(midi::kDefaultPauseMs);
