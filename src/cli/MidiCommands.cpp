@@ -25,7 +25,8 @@ bool ContainsIgnoringCase(const std::string& name, const std::string& text) {
         return std::tolower(static_cast<unsigned char>(a)) ==
                std::tolower(static_cast<unsigned char>(b));
     };
-    return std::ranges::search(name, text, same).begin() != name.end() || text.empty();
+    return std::search(name.begin(), name.end(), text.begin(), text.end(), same) != name.end() ||
+           text.empty();
 }
 
 std::string PortList(const std::string& kind, const std::vector<std::string>& ports) {
