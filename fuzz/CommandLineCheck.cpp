@@ -1,6 +1,7 @@
 #include "CommandLineCheck.h"
 
 #include "cli/CommandLine.h"
+#include "midi/MidiTiming.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +14,21 @@ using cli::CommandLine;
 void AddOption(std::vector<std::string>& words, const char* name, const std::optional<int>& value) {
     if (value)
         words.insert(words.end(), {name, std::to_string(*value)});
+}
+
+void AddOption(std::vector<std::string>& words, const char* name,
+               const std::optional<std::string>& value) {
+    if (value)
+        words.insert(words.end(), {name, *value});
+}
+
+// The kept sections as --keep takes them, in the sections' own order.
+std::string KeepList(const SectionSet& kept) {
+    std::string list;
+    for (const SoundSection section : kSoundSections)
+        if (kept[BreedingOptions::Index(section)])
+            list += (list.empty() ? "" : ",") + std::string(SectionName(section));
+    return list;
 }
 
 // The line in the fewest words that say it: each option once, after the
@@ -29,11 +45,23 @@ std::vector<std::string> PlainWords(const CommandLine& line) {
     AddOption(words, "--disperse2", line.disperse2);
     AddOption(words, "--device", line.device);
     AddOption(words, "--slot", line.slot);
+    if (line.keep)
+        words.insert(words.end(), {"--keep", KeepList(*line.keep)});
+    AddOption(words, "--amount", line.amount);
+    AddOption(words, "--port", line.port);
+    AddOption(words, "--in", line.in);
+    AddOption(words, "--out", line.out);
+    AddOption(words, "--timeout", line.timeoutMs);
+    AddOption(words, "--pause", line.pauseMs);
     return words;
 }
 
+bool InRange(const std::optional<int>& value, int lowest, int highest) {
+    return !value || (*value >= lowest && *value <= highest);
+}
+
 bool IsPosition(const std::optional<int>& value) {
-    return !value || (*value >= 1 && *value <= 128);
+    return InRange(value, 1, 128);
 }
 
 bool LooksLikeOption(const std::string& word) {
@@ -45,8 +73,15 @@ std::string CheckAccepted(const std::vector<std::string>& words, const CommandLi
         return "the command is not the first word";
     if (!IsPosition(line.disperse1) || !IsPosition(line.disperse2) || !IsPosition(line.slot))
         return "a list position outside 1 to 128 was accepted";
-    if (line.device && (*line.device < 1 || *line.device > 16))
+    if (!InRange(line.device, 1, 16))
         return "a device number outside 1 to 16 was accepted";
+    if (!InRange(line.amount, 0, BreedingOptions::kFullAmount))
+        return "an amount outside 0 to 100 was accepted";
+    if (!InRange(line.timeoutMs, cli::kMinTimeoutMs, cli::kMaxTimeoutMs) ||
+        !InRange(line.pauseMs, midi::kMinPauseMs, midi::kMaxPauseMs))
+        return "a time outside its range was accepted";
+    if (line.keep && line.keep->none())
+        return "an empty list of kept sections was accepted";
     if (std::any_of(line.operands.begin(), line.operands.end(), LooksLikeOption))
         return "an option was taken as an operand";
 

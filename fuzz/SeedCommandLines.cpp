@@ -35,6 +35,17 @@ const std::vector<Line>& Lines() {
         {"position-not-a-number", {"syx", "--slot", "1x"}},
         {"device-zero", {"syx", "--device", "0"}},
         {"device-too-large", {"syx", "--device", "17"}},
+        {"steered",
+         {"classic", "a.an1", "1", "b.an1", "2", "--keep", "seq,name,name", "--amount", "37", "-o",
+          "out.an1"}},
+        {"keep-empty-item", {"chemical", "a.an1", "b.an1", "--keep", "scene1,", "-o", "out.an1"}},
+        {"amount-too-large", {"classic", "--amount", "101"}},
+        {"convert", {"convert", "in.syx", "-o", "out.an1"}},
+        {"ports", {"ports"}},
+        {"receive",
+         {"receive", "-o", "synth.syx", "--in", "UM", "--out", "One", "--timeout", "60000"}},
+        {"send", {"send", "bank.an1", "--port", "UM-ONE", "--slot", "3", "--pause", "0"}},
+        {"pause-too-long", {"send", "bank.an1", "--port", "x", "--pause", "1001"}},
     };
     return lines;
 }
