@@ -108,6 +108,7 @@ std::vector<std::uint8_t> JoinWords(const std::vector<std::string>& words) {
 
 std::vector<std::string> SplitWords(std::span<const std::uint8_t> bytes) {
     std::vector<std::string> words;
+    words.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), 0)) + 1);
     auto start = bytes.begin();
     while (start != bytes.end()) {
         const auto end = std::find(start, bytes.end(), std::uint8_t{0});

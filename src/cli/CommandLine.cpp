@@ -4,10 +4,22 @@
 #include "midi/MidiTiming.h"
 #include "sysex/VoiceDump.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 namespace an1x::cli {
 namespace {
+
+using namespace std::string_view_literals;
+
+// The options that take the next word as their value. Words are compared as
+// string views, so most comparisons end at the length.
+constexpr std::array kValueOptions = {"-o"sv,       "--seed"sv, "--disperse1"sv, "--disperse2"sv,
+                                      "--device"sv, "--slot"sv, "--keep"sv,      "--amount"sv,
+                                      "--port"sv,   "--in"sv,   "--out"sv,       "--timeout"sv,
+                                      "--pause"sv};
 
 template <typename Number> std::optional<Number> ParseNumber(const std::string& text) {
     Number value{};
@@ -18,23 +30,27 @@ template <typename Number> std::optional<Number> ParseNumber(const std::string& 
     return value;
 }
 
-bool IsMidiOption(const std::string& word) {
-    return word == "--port" || word == "--in" || word == "--out" || word == "--timeout" ||
-           word == "--pause";
+bool IsMidiOption(std::string_view word) {
+    return word == "--port"sv || word == "--in"sv || word == "--out"sv || word == "--timeout"sv ||
+           word == "--pause"sv;
+}
+
+bool IsOption(std::string_view word) {
+    return word.size() > 1 && word.front() == '-';
 }
 
 // Returns an empty string, or what is wrong with `value`.
-std::string ParseMidiOption(const std::string& word, const std::string& value, CommandLine& line) {
-    if (word == "--timeout") {
+std::string ParseMidiOption(std::string_view word, const std::string& value, CommandLine& line) {
+    if (word == "--timeout"sv) {
         line.timeoutMs = ParseNumber<int>(value);
         if (!line.timeoutMs || *line.timeoutMs < kMinTimeoutMs || *line.timeoutMs > kMaxTimeoutMs)
             return "--timeout takes milliseconds from 1 to 60000";
-    } else if (word == "--pause") {
+    } else if (word == "--pause"sv) {
         line.pauseMs = ParseNumber<int>(value);
         if (!line.pauseMs || *line.pauseMs < midi::kMinPauseMs || *line.pauseMs > midi::kMaxPauseMs)
             return "--pause takes milliseconds from 0 to 1000";
     } else {
-        (word == "--port" ? line.port : word == "--in" ? line.in : line.out) = value;
+        (word == "--port"sv ? line.port : word == "--in"sv ? line.in : line.out) = value;
     }
     return {};
 }
@@ -64,51 +80,55 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     CommandLine line;
     line.command = args.front();
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        const bool takesValue = word == "-o" || word == "--seed" || word == "--disperse1" ||
-                                word == "--disperse2" || word == "--device" || word == "--slot" ||
-                                word == "--keep" || word == "--amount" || IsMidiOption(word);
+        const std::string& text = args[i];
+        if (!IsOption(text)) {
+            line.operands.push_back(text);
+            continue;
+        }
+        const std::string_view word = text;
+        const bool takesValue =
+            std::find(kValueOptions.begin(), kValueOptions.end(), word) != kValueOptions.end();
         if (takesValue && i + 1 >= args.size()) {
-            error = word + " needs a value";
+            error = text + " needs a value";
             return std::nullopt;
         }
-        if (word == "-o") {
+        if (word == "-o"sv) {
             line.output = args[++i];
-        } else if (word == "--no-pitch") {
+        } else if (word == "--no-pitch"sv) {
             line.adjustPitch = false;
-        } else if (word == "--seed") {
+        } else if (word == "--seed"sv) {
             const auto seed = ParseNumber<std::uint64_t>(args[++i]);
             if (!seed) {
                 error = "--seed takes a number from 0 to 18446744073709551615";
                 return std::nullopt;
             }
             line.seed = *seed;
-        } else if (word == "--disperse1" || word == "--disperse2") {
+        } else if (word == "--disperse1"sv || word == "--disperse2"sv) {
             const auto position = ParsePosition(args[++i]);
             if (!position) {
-                error = word + " takes a list position from 1 to 128";
+                error = text + " takes a list position from 1 to 128";
                 return std::nullopt;
             }
-            (word == "--disperse1" ? line.disperse1 : line.disperse2) = position;
-        } else if (word == "--slot") {
+            (word == "--disperse1"sv ? line.disperse1 : line.disperse2) = position;
+        } else if (word == "--slot"sv) {
             line.slot = ParsePosition(args[++i]);
             if (!line.slot) {
                 error = "--slot takes a list position from 1 to 128";
                 return std::nullopt;
             }
-        } else if (word == "--device") {
+        } else if (word == "--device"sv) {
             line.device = ParseNumber<int>(args[++i]);
             if (!line.device || !sysex::IsValidDevice(*line.device)) {
                 error = "--device takes a device number from 1 to 16";
                 return std::nullopt;
             }
-        } else if (word == "--keep") {
+        } else if (word == "--keep"sv) {
             line.keep = ParseSectionList(args[++i]);
             if (!line.keep) {
                 error = "--keep takes a comma-separated list of " + SectionNames(", ");
                 return std::nullopt;
             }
-        } else if (word == "--amount") {
+        } else if (word == "--amount"sv) {
             line.amount = ParseNumber<int>(args[++i]);
             if (!line.amount || *line.amount < 0 || *line.amount > BreedingOptions::kFullAmount) {
                 error = "--amount takes a whole percent from 0 to 100";
@@ -117,11 +137,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (IsMidiOption(word)) {
             if (error = ParseMidiOption(word, args[++i], line); !error.empty())
                 return std::nullopt;
-        } else if (word.size() > 1 && word.front() == '-') {
-            error = "unknown option " + word;
-            return std::nullopt;
         } else {
-            line.operands.push_back(word);
+            error = "unknown option " + text;
+            return std::nullopt;
         }
     }
     return line;
