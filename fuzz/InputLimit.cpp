@@ -7,16 +7,17 @@
 
 namespace an1x::fuzz {
 
-void LimitInputs(int* argc, char*** argv) {
+void LimitInputs(int* argc, char*** argv, std::size_t limit) {
     static std::vector<char*> args;
-    static std::string limit = "-max_len=" + std::to_string(kInputLimit);
+    static std::string option;
     args.assign(*argv, *argv + *argc);
     const bool chosen = std::any_of(args.begin(), args.end(), [](const char* arg) {
         return std::string_view(arg).starts_with("-max_len=");
     });
     if (chosen || args.empty())
         return;
-    args.insert(args.begin() + 1, limit.data());
+    option = "-max_len=" + std::to_string(limit);
+    args.insert(args.begin() + 1, option.data());
     *argc = static_cast<int>(args.size());
     args.push_back(nullptr);
     *argv = args.data();

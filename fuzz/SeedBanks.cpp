@@ -27,7 +27,7 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
 
 // The bank that the longer seeds are made of.
 constexpr std::size_t kFullSeedSounds = 64;
-static_assert(AnnouncedFileSize(kFullSeedSounds, true) + 100 <= kInputLimit);
+static_assert(AnnouncedFileSize(kFullSeedSounds, true) + 100 <= kBankInputLimit);
 
 // Where each section of that bank ends.
 struct SectionEnd {

@@ -9,7 +9,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    an1x::fuzz::LimitInputs(argc, argv);
+    an1x::fuzz::LimitInputs(argc, argv, an1x::fuzz::kSysexInputLimit);
     return 0;
 }
 

@@ -23,13 +23,15 @@ struct Target {
     const char* name;
     Check check;
     std::vector<fuzz::Seed> (*seeds)();
+    std::size_t inputLimit;
 };
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
-        {"bank", fuzz::CheckBankRoundTrip, fuzz::MakeSeedBanks},
-        {"command-line", fuzz::CheckCommandLine, fuzz::MakeSeedCommandLines},
-        {"sysex", fuzz::CheckSysexRoundTrip, fuzz::MakeSeedSysexFiles},
+        {"bank", fuzz::CheckBankRoundTrip, fuzz::MakeSeedBanks, fuzz::kBankInputLimit},
+        {"command-line", fuzz::CheckCommandLine, fuzz::MakeSeedCommandLines,
+         fuzz::kCommandLineInputLimit},
+        {"sysex", fuzz::CheckSysexRoundTrip, fuzz::MakeSeedSysexFiles, fuzz::kSysexInputLimit},
     };
     return targets;
 }
@@ -45,7 +47,7 @@ TEST(FuzzSeeds, everySeedPassesItsTargetsCheck) {
 TEST(FuzzSeeds, everySeedFitsTheInputLimit) {
     for (const Target& target : Targets())
         for (const fuzz::Seed& seed : target.seeds())
-            EXPECT_LE(seed.bytes.size(), fuzz::kInputLimit) << target.name << ": " << seed.name;
+            EXPECT_LE(seed.bytes.size(), target.inputLimit) << target.name << ": " << seed.name;
 }
 
 TEST(FuzzSeeds, commandLineWordsSurviveTheirJoining) {
