@@ -143,12 +143,10 @@ int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    if (const std::string problem =
-            OpenMatching(*midi.input, PortText(line.in, line), "input");
+    if (const std::string problem = OpenMatching(*midi.input, PortText(line.in, line), "input");
         !problem.empty())
         return MidiError(err, problem);
-    if (const std::string problem =
-            OpenMatching(*midi.output, PortText(line.out, line), "output");
+    if (const std::string problem = OpenMatching(*midi.output, PortText(line.out, line), "output");
         !problem.empty())
         return MidiError(err, problem);
 
@@ -179,8 +177,7 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    if (const std::string problem =
-            OpenMatching(*midi.output, PortText(line.out, line), "output");
+    if (const std::string problem = OpenMatching(*midi.output, PortText(line.out, line), "output");
         !problem.empty())
         return MidiError(err, problem);
     const int pauseMs = line.pauseMs.value_or(midi::kDefaultPauseMs);
