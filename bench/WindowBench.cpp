@@ -196,31 +196,27 @@ void BM_WindowDisperse(benchmark::State& state) {
     w.Failed(state);
 }
 
-// Each undo takes back a run made outside the timing.
-void BM_WindowUndoGenerate(benchmark::State& state) {
+// Times the menu item `action`, each time on a fresh run made outside the
+// timing.
+void TimeAfterRun(benchmark::State& state, const char* action) {
     Window w;
     for (auto _ : state) {
         state.PauseTiming();
         w.Click("btnDoIt");
         w.Settle();
         state.ResumeTiming();
-        w.Trigger("Undo1");
+        w.Trigger(action);
         w.Settle();
     }
     w.Failed(state);
 }
 
+void BM_WindowUndoGenerate(benchmark::State& state) {
+    TimeAfterRun(state, "Undo1");
+}
+
 void BM_WindowOffspringAsFirstBank(benchmark::State& state) {
-    Window w;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.Click("btnDoIt");
-        w.Settle();
-        state.ResumeTiming();
-        w.Trigger("OffspringAsFirst1");
-        w.Settle();
-    }
-    w.Failed(state);
+    TimeAfterRun(state, "OffspringAsFirst1");
 }
 
 // Each keep is undone outside the timing, so the keepers never fill up. The

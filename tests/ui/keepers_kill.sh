@@ -27,49 +27,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "keepers_kill: $*" >&2
-    if command -v import >/dev/null; then
-        import -window root "${TMPDIR:-/tmp}/keepers_kill_failure.png" 2>/dev/null &&
-            echo "keepers_kill: screen saved as ${TMPDIR:-/tmp}/keepers_kill_failure.png" >&2
-    fi
-    exit 1
-}
+test_name=keepers_kill
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
-
-wait_for_window() {
-    local title=$1 want=$2
-    for _ in $(seq 300); do
-        if xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; then
-            [[ $want == shown ]] && return 0
-        else
-            [[ $want == gone ]] && return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window \"$title\" is not $want"
-}
 
 # Starts the program, loads the bank into the first list through the real
 # open dialog, and leaves the focus on that list with its first sound
 # selected. Sets `program_pid`.
 start_with_bank() {
-    "$program" &
-    program_pid=$!
-    pids+=("$program_pid")
-    local window
-    window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
-        fail "the main window did not open"
-    xdotool windowactivate --sync "$window"
-    sleep 0.5
+    start_program
     xdotool key space # the first bank's "..."
-    wait_for_window Open shown
-    sleep 0.3
-    xdotool type --delay 10 "$bank"
-    xdotool key Return
-    wait_for_window Open gone
+    answer_dialog Open "$bank"
     sleep 0.3
     xdotool key Tab # to the first list
 }

@@ -26,39 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "keyboard_flow: $*" >&2
-    # What the screen showed, for whoever has to find out why.
-    if command -v import >/dev/null; then
-        import -window root "${TMPDIR:-/tmp}/keyboard_flow_failure.png" 2>/dev/null &&
-            echo "keyboard_flow: screen saved as ${TMPDIR:-/tmp}/keyboard_flow_failure.png" >&2
-    fi
-    exit 1
-}
-
-# Waits until a window whose title starts with $1 is shown, or is gone ($2).
-wait_for_window() {
-    local title=$1 want=$2
-    for _ in $(seq 100); do
-        if xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; then
-            [[ $want == shown ]] && return 0
-        else
-            [[ $want == gone ]] && return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window \"$title\" is not $want"
-}
-
-# Answers the file dialog that the last key opened with `path`.
-answer_dialog() {
-    local title=$1 path=$2
-    wait_for_window "$title" shown
-    sleep 0.3
-    xdotool type --delay 10 "$path"
-    xdotool key Return
-    wait_for_window "$title" gone
-}
+test_name=keyboard_flow
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 first=$examples/demo-keys-and-pads.an1
 second=$examples/demo-bass-and-leads.an1
@@ -68,12 +38,7 @@ expected=$work/expected.an1
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 openbox >/dev/null 2>&1 &
 pids+=($!)
-"$program" &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
-    fail "the main window did not open"
-xdotool windowactivate --sync "$window"
-sleep 0.5
+start_program
 
 # The focus starts on the first bank's "..." button.
 xdotool key space
@@ -85,7 +50,7 @@ xdotool key ctrl+1 space ctrl+z space
 xdotool key Tab space # the save button
 answer_dialog Save "$saved"
 xdotool key alt+F4
-wait "${pids[1]}" || fail "the program did not end cleanly"
+wait "$program_pid" || fail "the program did not end cleanly"
 
 [[ -f $saved ]] || fail "nothing was saved"
 "$reference" "$first" "$second" "$expected"

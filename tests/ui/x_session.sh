@@ -1,0 +1,53 @@
+# shellcheck shell=bash disable=SC2154
+# What the tests that drive the real program under a real X server share.
+# Sourced by them after `set -euo pipefail`, with `test_name` set to the
+# test's name, `program` to an1x-splicor and `pids` to an array.
+
+# Says what went wrong, saves what the screen showed for whoever has to find
+# out why, and stops the test.
+fail() {
+    echo "$test_name: $*" >&2
+    if command -v import >/dev/null; then
+        import -window root "${TMPDIR:-/tmp}/${test_name}_failure.png" 2>/dev/null &&
+            echo "$test_name: screen saved as ${TMPDIR:-/tmp}/${test_name}_failure.png" >&2
+    fi
+    exit 1
+}
+
+# Waits until a window whose title starts with $1 is shown, or is gone ($2).
+wait_for_window() {
+    local title=$1 want=$2
+    for _ in $(seq 300); do
+        if xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; then
+            [[ $want == shown ]] && return 0
+        else
+            [[ $want == gone ]] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window \"$title\" is not $want"
+}
+
+# Answers the file dialog titled $1, which the last key opened, with the
+# path $2.
+answer_dialog() {
+    local title=$1 path=$2
+    wait_for_window "$title" shown
+    sleep 0.3
+    xdotool type --delay 10 "$path"
+    xdotool key Return
+    wait_for_window "$title" gone
+}
+
+# Starts the program and gives its main window the keyboard. Sets
+# `program_pid`.
+start_program() {
+    "$program" &
+    program_pid=$!
+    pids+=("$program_pid")
+    local window
+    window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
+        fail "the main window did not open"
+    xdotool windowactivate --sync "$window"
+    sleep 0.5
+}
