@@ -8,6 +8,8 @@ namespace an1x::ui {
 QFont WindowFont();
 // "Courier New" at `pixelSize` pixels, for the lists, labels and switches.
 QFont CourierFont(int pixelSize);
+// The size of the Courier texts of the main window and of every bank list.
+inline constexpr int kCourierPixels = 11;
 
 // Lets "Courier New" and "MS Sans Serif" fall back to fonts of the same
 // metrics where they are missing, so texts still fit the fixed layout.

@@ -18,9 +18,6 @@
 namespace an1x::ui {
 namespace {
 
-constexpr int kCourierPixels = 11;
-constexpr int kListRowHeight = 14;
-
 // Each keeper listed as the slot it takes in the keepers' bank.
 QStringList KeeperEntries(const CAN1xEditDoc& bank, std::size_t count) {
     QStringList entries;

@@ -6,6 +6,9 @@ class QListWidget;
 
 namespace an1x::ui {
 
+// The row height of every bank list.
+inline constexpr int kListRowHeight = 14;
+
 // Rows of the given height, whatever the font asks for.
 void SetRowHeight(QListWidget& list, int height);
 

@@ -24,8 +24,6 @@ namespace an1x::ui {
 namespace {
 
 constexpr QSize kClientSize(770, 502);
-constexpr int kCourierPixels = 11;
-constexpr int kListRowHeight = 14;
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
