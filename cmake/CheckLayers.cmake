@@ -6,13 +6,14 @@ cmake_minimum_required(VERSION 3.25)
 #
 # Each folder of src/ may include its own headers and those of the folders
 # listed for it; an include of any other folder of src/ is an error.
-set(AN1X_LAYERS bank breeding sysex midi cli ui)
+set(AN1X_LAYERS bank sound breeding sysex midi cli ui)
 set(allowed_bank bank)
-set(allowed_breeding bank breeding)
-set(allowed_sysex bank breeding sysex)
-set(allowed_midi bank breeding sysex midi)
-set(allowed_cli bank breeding sysex midi cli)
-set(allowed_ui bank breeding sysex midi ui)
+set(allowed_sound bank sound)
+set(allowed_breeding bank sound breeding)
+set(allowed_sysex bank sound breeding sysex)
+set(allowed_midi bank sound breeding sysex midi)
+set(allowed_cli bank sound breeding sysex midi cli)
+set(allowed_ui bank sound breeding sysex midi ui)
 
 set(violations "")
 foreach(layer IN LISTS AN1X_LAYERS)
@@ -31,5 +32,5 @@ endforeach()
 
 if(violations)
     message(FATAL_ERROR "These includes run back up a layer "
-        "(bank <- breeding <- sysex <- midi <- cli, ui):\n${violations}")
+        "(bank <- sound <- breeding <- sysex <- midi <- cli, ui):\n${violations}")
 endif()

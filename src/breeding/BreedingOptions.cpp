@@ -1,5 +1,7 @@
 #include "breeding/BreedingOptions.h"
 
+#include "sound/GroupNames.h"
+
 #include <algorithm>
 
 namespace an1x {
@@ -36,19 +38,32 @@ std::string SectionNames(std::string_view separator) {
 }
 
 std::optional<SectionSet> ParseSectionList(std::string_view list) {
-    SectionSet sections;
+    const std::optional<KeptParts> kept = ParseKeepList(list);
+    if (!kept || kept->groups.any())
+        return std::nullopt;
+    return kept->sections;
+}
+
+std::optional<KeptParts> ParseKeepList(std::string_view list) {
+    KeptParts kept;
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
-        const std::optional<SoundSection> section =
-            ParseSectionName(list.substr(begin, comma - begin));
-        if (!section)
+        const std::string_view word = list.substr(begin, comma - begin);
+        if (const std::optional<SoundSection> section = ParseSectionName(word))
+            kept.sections.set(BreedingOptions::Index(*section));
+        else if (const std::optional<sound::Group> group = sound::ParseLockableGroup(word))
+            kept.groups.set(BreedingOptions::GroupIndex(*group));
+        else
             return std::nullopt;
-        sections.set(BreedingOptions::Index(*section));
         if (comma == list.size())
-            return sections;
+            return kept;
         begin = comma + 1;
     }
+}
+
+std::string KeepWords(std::string_view separator) {
+    return SectionNames(separator) + std::string(separator) + sound::LockableGroupWords(separator);
 }
 
 } // namespace an1x

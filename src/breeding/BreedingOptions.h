@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/Parameter.h"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -21,8 +23,20 @@ inline constexpr std::array<SoundSection, kSoundSectionCount> kSoundSections = {
 // A set of sections, one bit each, indexed by the enum's value.
 using SectionSet = std::bitset<kSoundSectionCount>;
 
-// How a run steers its crossings. The default (nothing kept, amount 100)
-// breeds exactly what a crossing without options breeds.
+// A set of the synth's parameter groups, one bit each, indexed by the enum's
+// value; only the lockable ones (sound/GroupNames.h) are ever set.
+using GroupSet = std::bitset<sound::kGroupCount>;
+
+// What a user keeps from the first parent: whole sections and parameter groups.
+struct KeptParts {
+    SectionSet sections;
+    GroupSet groups;
+    bool operator==(const KeptParts&) const = default;
+};
+
+// How a run steers its crossings. The default (nothing kept, amount 100,
+// bytes crossed one by one) breeds exactly what a crossing without options
+// breeds.
 class BreedingOptions {
 public:
     static constexpr int kFullAmount = 100;
@@ -32,22 +46,45 @@ public:
     const SectionSet& Kept() const { return kept_; }
     void SetKept(const SectionSet& kept) { kept_ = kept; }
 
+    bool KeepsGroup(sound::Group group) const { return groups_[GroupIndex(group)]; }
+    void SetGroupKept(sound::Group group, bool kept = true) {
+        groups_.set(GroupIndex(group), kept);
+    }
+    const GroupSet& KeptGroups() const { return groups_; }
+    void SetKeptGroups(const GroupSet& groups) { groups_ = groups; }
+    void SetKept(const KeptParts& kept) {
+        kept_ = kept.sections;
+        groups_ = kept.groups;
+    }
+
+    // Whether two-byte numbers are drawn as one value and list parameters
+    // taken whole from one parent (CrossingPlan.h), instead of byte by byte.
+    bool Whole() const { return whole_; }
+    void SetWhole(bool whole) { whole_ = whole; }
+
     // How far towards parent 2 a child may be drawn, in whole percent: 0
     // gives parent 1, 100 the whole range between the parents.
     int Amount() const { return amount_; }
     // Takes 0 to 100; a value outside that counts as the nearer end.
     void SetAmount(int percent);
 
-    bool IsDefault() const { return kept_.none() && amount_ == kFullAmount; }
+    bool IsDefault() const {
+        return kept_.none() && groups_.none() && amount_ == kFullAmount && !whole_;
+    }
     bool operator==(const BreedingOptions&) const = default;
 
     static constexpr std::size_t Index(SoundSection section) {
         return static_cast<std::size_t>(section);
     }
+    static constexpr std::size_t GroupIndex(sound::Group group) {
+        return static_cast<std::size_t>(group);
+    }
 
 private:
     SectionSet kept_;
+    GroupSet groups_;
     int amount_ = kFullAmount;
+    bool whole_ = false;
 };
 
 // The command-line names: name, common, freeeg, scene1, scene2, seq.
@@ -60,5 +97,10 @@ std::string SectionNames(std::string_view separator);
 // A comma-separated list of section names, each at least once ("scene1,seq").
 // Returns nothing for an empty list, an empty item or an unknown name.
 std::optional<SectionSet> ParseSectionList(std::string_view list);
+
+// The same list that also takes the lockable group words ("scene1,osc,lfo").
+std::optional<KeptParts> ParseKeepList(std::string_view list);
+// Every word that ParseKeepList takes, sections first, joined by `separator`.
+std::string KeepWords(std::string_view separator);
 
 } // namespace an1x

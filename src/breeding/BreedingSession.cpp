@@ -131,12 +131,31 @@ bool BreedingSession::Generate(bool adjustPitch) {
     BreedingFlags flags{now_.generated, chemical_, now_.bank1Loaded, now_.bank2Loaded};
     an1x::Generate({*now_.bank1, *now_.bank2, *offspring}, now_.order1, now_.order2, flags,
                    now_.selected1, now_.selected2, adjustPitch, random_, options_);
+    ListOffspring(std::move(offspring));
+    return true;
+}
+
+bool BreedingSession::CanMutate() const {
+    return now_.bank1Loaded == 1 && now_.selected1 != kNoSelection;
+}
+
+bool BreedingSession::Mutate(bool adjustPitch) {
+    if (!CanMutate())
+        return false;
+    auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
+    MutateRun(*now_.bank1, SlotAt(BankList::First, now_.selected1), *offspring, strength_, options_,
+              adjustPitch, random_);
+    ListOffspring(std::move(offspring));
+    return true;
+}
+
+// Records the step and shows a run's children in the offspring list.
+void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring) {
     Record();
     now_.offspring = std::move(offspring);
     now_.offspringListed = now_.offspring;
-    now_.generated = flags.generated;
+    now_.generated = 1;
     now_.selected3 = kNoSelection;
-    return true;
 }
 
 bool BreedingSession::CanKeep(BankList list) const {

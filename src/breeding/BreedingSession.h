@@ -4,6 +4,7 @@
 #include "breeding/BreedingOptions.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/Keepers.h"
+#include "breeding/Mutation.h"
 #include "breeding/RandomSource.h"
 
 #include <cstddef>
@@ -85,6 +86,11 @@ public:
     bool Disperse(BankList list);
     bool CanGenerate() const;
     bool Generate(bool adjustPitch);
+    // Fills the offspring with 128 variations of the sound selected in the
+    // first list, into a copy of the first bank's file as Generate does;
+    // sections and groups kept by the options stay the parent's.
+    bool CanMutate() const;
+    bool Mutate(bool adjustPitch);
 
     bool CanKeep(BankList list) const;
     bool KeepSelected(BankList list);
@@ -109,6 +115,9 @@ public:
     // the next run reads: setting it is no action, and Undo leaves it alone.
     void SetOptions(const BreedingOptions& options) { options_ = options; }
     const BreedingOptions& Options() const { return options_; }
+    // How far the next mutation strays; a control like the options.
+    void SetMutationStrength(const MutationStrength& strength) { strength_ = strength; }
+    const MutationStrength& GetMutationStrength() const { return strength_; }
     bool Chemical() const { return chemical_ != 0; }
 
     const CAN1xEditDoc& Bank(BankList list) const;
@@ -134,6 +143,7 @@ public:
 
 private:
     void Record();
+    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring);
     void Restore(SessionStep step);
     bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
@@ -142,6 +152,7 @@ private:
     SessionStep now_;
     std::int32_t chemical_ = 0;
     BreedingOptions options_;
+    MutationStrength strength_ = kMedium;
     std::deque<SessionStep> undo_;
     std::deque<SessionStep> redo_;
     RandomSource random_;

@@ -4,6 +4,7 @@
 #include "breeding/ByteBlocks.h"
 #include "breeding/CrossingDraws.h"
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,14 +156,63 @@ struct RunRanges {
 
 static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 
+SoundSection SectionAt(std::size_t offset) {
+    if (offset >= bankfile::kSoundSize)
+        return SoundSection::StepSequence;
+    if (offset >= kScene2Begin)
+        return SoundSection::Scene2;
+    if (offset >= kScene1Begin)
+        return SoundSection::Scene1;
+    if (offset >= kFreeEgBegin)
+        return SoundSection::FreeEg;
+    return offset >= kNameEnd ? SoundSection::Common : SoundSection::Name;
+}
+
+bool IsKept(const BreedingOptions& options, std::size_t offset) {
+    if (options.Keeps(SectionAt(offset)))
+        return true;
+    const sound::Parameter* parameter = sound::ParameterAt(offset);
+    return parameter != nullptr && options.KeepsGroup(parameter->group);
+}
+
+Byte ByteAt(const ParentSound& parent, std::size_t offset) {
+    return offset < bankfile::kSoundSize ? parent.sound[offset]
+                                         : parent.supplement[offset - bankfile::kSoundSize];
+}
+
+// Every byte of the kept groups draws parent 1's value, as a kept section's.
+void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, CrossingPlan& plan) {
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        if (!options.KeepsGroup(parameter.group))
+            continue;
+        for (std::size_t offset = parameter.offset; offset < parameter.End(); ++offset) {
+            if (offset == kModeByte)
+                continue;
+            plan.low[DrawIndex(offset)] = ByteAt(parent1, offset);
+            plan.span[DrawIndex(offset)] = 0;
+        }
+    }
+}
+
+// The offset in parent 2 that a child's byte is drawn against.
+std::size_t OffsetInParent2(HalfPairing halves, std::size_t offset) {
+    if (offset >= kScene1Begin && offset < kScene1End)
+        return offset - kScene1Begin + halves.forHalfA;
+    if (offset >= kScene2Begin && offset < kScene2End)
+        return offset - kScene2Begin + halves.forHalfB;
+    return offset;
+}
+
 } // namespace
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,
                           const BreedingOptions& options) {
     CrossingPlan plan;
     plan.mode = parent1.sound[kModeByte];
-    plan.snapHalfA = !options.Keeps(SoundSection::Scene1);
-    plan.snapHalfB = !options.Keeps(SoundSection::Scene2);
+    // The pitch bytes belong to the oscillators.
+    const bool oscillatorsKept = options.KeepsGroup(sound::Group::Oscillators);
+    plan.snapHalfA = !options.Keeps(SoundSection::Scene1) && !oscillatorsKept;
+    plan.snapHalfB = !options.Keeps(SoundSection::Scene2) && !oscillatorsKept;
     const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
     const bool narrowed = options.Amount() < BreedingOptions::kFullAmount;
     const std::uint16_t multiplier = narrowed ? ReachMultiplier(options.Amount()) : 0;
@@ -179,6 +229,14 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
             ranges.Full();
         k += run.size;
     }
+    if (options.KeptGroups().any())
+        KeepGroups(parent1, options, plan);
+    plan.whole.count = 0;
+    if (options.Whole())
+        PlanWhole(
+            parent1, parent2, options,
+            [&](std::size_t offset) { return OffsetInParent2(halves, offset); },
+            [&](std::size_t offset) { return IsKept(options, offset); }, plan.whole);
     return plan;
 }
 
@@ -188,7 +246,13 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     // makes the draws and reduces each into its range; the second adds the
     // low ends, a block at a time.
     DrawOffsets offsets;
-    DrawIntoRanges(plan, random, offsets);
+    // Whole parameters read the raw draws of their first bytes.
+    std::array<std::uint32_t, kDrawsPerCrossing> draws;
+    const bool whole = plan.whole.count != 0;
+    if (whole)
+        DrawIntoRanges(plan, random, offsets, draws);
+    else
+        DrawIntoRanges(plan, random, offsets);
     // In the child the draws fill the sound around the mode byte, then the
     // supplement; the first run's overreach is written again by the second
     // and by the mode byte.
@@ -208,6 +272,8 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
     addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
     child.sound[kModeByte] = plan.mode;
+    if (whole)
+        ApplyWhole(plan.whole, draws.data(), child);
 
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.

@@ -4,6 +4,7 @@
 #include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
+#include "breeding/WholeParameters.h"
 
 #include <array>
 #include <cstddef>
@@ -19,7 +20,8 @@ inline constexpr std::size_t kDrawsPerCrossing =
 // the range of every draw, in draw order, the mode byte that the child
 // inherits and whether each half's pitch bytes may be snapped. The options
 // live in the ranges: a kept byte has the one value of parent 1, and the
-// amount narrows each range towards parent 1. A Classic run breeds 128
+// amount narrows each range towards parent 1. With whole parameters, the
+// steps that rewrite them after the draws. A Classic run breeds 128
 // children from one plan. (PlanCrossing fills every byte, so the arrays are
 // not zeroed first.)
 struct CrossingPlan {
@@ -28,6 +30,7 @@ struct CrossingPlan {
     bool snapHalfB;
     std::array<Byte, kDrawsPerCrossing> low;
     std::array<Byte, kDrawsPerCrossing> span; // high - low
+    WholePlan whole;
 };
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,

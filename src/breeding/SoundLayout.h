@@ -40,6 +40,13 @@ inline constexpr std::size_t kScene1End = kHalfABegin + kHalfSize;
 inline constexpr std::size_t kScene2Begin = kHalfBBegin;
 inline constexpr std::size_t kScene2End = kHalfBBegin + kHalfSize;
 
+// The index of the draw a crossing makes for a byte of the sound (the sound
+// record, then the supplement numbered on): every byte but the mode byte
+// has one, in record order.
+constexpr std::size_t DrawIndex(std::size_t recordOffset) {
+    return recordOffset > kModeByte ? recordOffset - 1 : recordOffset;
+}
+
 static_assert(kNameEnd <= kModeByte && kModeByte < kCommonSectionEnd);
 static_assert(kCommonSectionEnd == kFreeEgBegin && kFreeEgEnd == kScene1Begin &&
               kScene1End == kScene2Begin && kScene2End == bankfile::kSoundSize);

@@ -34,12 +34,16 @@ int LoadParents(BreedingSession& session, const std::string& bank1Path,
     return kExitSuccess;
 }
 
-int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
-    session.SetOptions(BreedingOptionsOf(line));
-    session.Generate(line.adjustPitch);
+int SaveOffspring(BreedingSession& session, const CommandLine& line, std::ostream& err) {
     if (!session.SaveBank(BankList::Offspring, PathFromUtf8(*line.output)))
         return FileError(err, *line.output, session.LastError());
     return kExitSuccess;
+}
+
+int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
+    session.SetOptions(BreedingOptionsOf(line));
+    session.Generate(line.adjustPitch);
+    return SaveOffspring(session, line, err);
 }
 
 } // namespace
@@ -96,6 +100,18 @@ int RunChemical(const CommandLine& line, std::ostream&, std::ostream& err) {
         session.Disperse(BankList::Second);
     }
     return BreedAndSave(session, line, err);
+}
+
+int RunMutate(const CommandLine& line, std::ostream&, std::ostream& err) {
+    BreedingSession session(line.seed, sysex::LoadBankFile);
+    const std::string& path = line.operands[0];
+    if (!session.LoadBank(BankList::First, PathFromUtf8(path)))
+        return FileError(err, path, session.LastError());
+    session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
+    session.SetOptions(BreedingOptionsOf(line));
+    session.SetMutationStrength(MutationStrengthOf(line));
+    session.Mutate(line.adjustPitch);
+    return SaveOffspring(session, line, err);
 }
 
 } // namespace an1x::cli

@@ -4,6 +4,7 @@
 #include "cli/BreedCommands.h"
 #include "cli/ConvertCommand.h"
 #include "cli/MidiCommands.h"
+#include "cli/SoundCommands.h"
 #include "cli/SyxCommand.h"
 
 #include <functional>
@@ -14,19 +15,24 @@ namespace {
 
 using Runner = std::function<int(const CommandLine&, std::ostream&, std::ostream&)>;
 
+// Takes no more operands than this.
+constexpr std::size_t kAnyCount = 1000;
+
 struct Command {
-    std::size_t operandCount;
+    std::size_t minOperands;
+    std::size_t maxOperands;
     bool needsOutput;
     Runner run;
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
-        {"list", {1, false, RunList}},      {"info", {1, false, RunInfo}},
-        {"classic", {4, true, RunClassic}}, {"chemical", {2, true, RunChemical}},
-        {"syx", {1, true, RunSyx}},         {"convert", {1, true, RunConvert}},
-        {"ports", {0, false, RunPorts}},    {"receive", {0, true, RunReceive}},
-        {"send", {1, false, RunSend}},
+        {"list", {1, 1, false, RunList}},      {"info", {1, 1, false, RunInfo}},
+        {"show", {2, 4, false, RunShow}},      {"check", {1, kAnyCount, false, RunCheck}},
+        {"classic", {4, 4, true, RunClassic}}, {"chemical", {2, 2, true, RunChemical}},
+        {"mutate", {2, 2, true, RunMutate}},   {"syx", {1, 1, true, RunSyx}},
+        {"convert", {1, 1, true, RunConvert}}, {"ports", {0, 0, false, RunPorts}},
+        {"receive", {0, 0, true, RunReceive}}, {"send", {1, 1, false, RunSend}},
     };
     return commands;
 }
@@ -37,12 +43,28 @@ std::string CheckCommand(const CommandLine& line) {
     if (found == Commands().end())
         return "unknown command " + line.command;
     const Command& command = found->second;
-    if (line.operands.size() != command.operandCount)
-        return line.command + " takes " + std::to_string(command.operandCount) + " operands";
+    const std::size_t operands = line.operands.size();
+    if (line.command == "show") {
+        if (operands != (line.diff ? 4u : 2u))
+            return line.diff ? "show --diff takes BANK POS BANK2 POS2" : "show takes BANK POS";
+        for (const std::size_t position : {std::size_t{1}, std::size_t{3}})
+            if (position < operands && !ParsePosition(line.operands[position]))
+                return "positions are list positions from 1 to 128";
+    } else if (line.diff) {
+        return "--diff belongs to show";
+    }
+    if (operands < command.minOperands || operands > command.maxOperands) {
+        if (command.minOperands == command.maxOperands)
+            return line.command + " takes " + std::to_string(command.minOperands) +
+                   (command.minOperands == 1 ? " operand" : " operands");
+        return line.command + " takes at least " + std::to_string(command.minOperands) +
+               (command.minOperands == 1 ? " operand" : " operands");
+    }
     if (command.needsOutput != line.output.has_value())
         return command.needsOutput ? line.command + " needs -o OUT" : line.command + " takes no -o";
-    if (line.command == "classic" &&
-        !(ParsePosition(line.operands[1]) && ParsePosition(line.operands[3])))
+    if ((line.command == "classic" &&
+         !(ParsePosition(line.operands[1]) && ParsePosition(line.operands[3]))) ||
+        (line.command == "mutate" && !ParsePosition(line.operands[1])))
         return "positions are list positions from 1 to 128";
     if (line.command != "chemical" && (line.disperse1 || line.disperse2))
         return "--disperse1 and --disperse2 belong to chemical";
@@ -55,8 +77,14 @@ std::string CheckCommand(const CommandLine& line) {
         (line.device && !sendsVoices && !writesSysex && line.command != "receive"))
         return "--device belongs to syx, send, receive and convert to .syx, --slot to syx and "
                "send";
-    if (line.command != "classic" && line.command != "chemical" && (line.keep || line.amount))
-        return "--keep and --amount belong to classic and chemical";
+    const bool crosses = line.command == "classic" || line.command == "chemical";
+    const bool mutates = line.command == "mutate";
+    if (!crosses && (line.amount || line.whole))
+        return "--amount and --whole belong to classic and chemical";
+    if (!crosses && !mutates && line.keep)
+        return "--keep belongs to classic, chemical and mutate";
+    if (!mutates && (line.strength || line.rate || line.depth))
+        return "--strength, --rate and --depth belong to mutate";
     return CheckMidiOptions(line);
 }
 
@@ -72,10 +100,16 @@ void PrintUsage(std::ostream& stream) {
     stream << "usage:\n"
               "  an1x-breed list BANK\n"
               "  an1x-breed info BANK\n"
+              "  an1x-breed show BANK POS [--diff BANK2 POS2]\n"
+              "  an1x-breed check BANK...\n"
               "  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] [--seed N]\n"
-              "                     [--keep LIST] [--amount PCT]\n"
+              "                     [--keep LIST] [--amount PCT] [--whole]\n"
               "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
               "                      [--no-pitch] [--seed N] [--keep LIST] [--amount PCT]\n"
+              "                      [--whole]\n"
+              "  an1x-breed mutate BANK POS -o OUT [--strength gentle|medium|wild]\n"
+              "                    [--rate PCT] [--depth PCT] [--keep LIST] [--no-pitch]\n"
+              "                    [--seed N]\n"
               "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
               "  an1x-breed convert IN -o OUT [--device N]\n"
               "  an1x-breed ports\n"
@@ -88,10 +122,22 @@ void PrintUsage(std::ostream& stream) {
               "a file whose first byte is F0 is read as SysEx).\n"
               "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
               "default 1) sets the random start value; 1 breeds what the desktop program does.\n"
-              "--keep LIST keeps these sections of the first parent in every child, a\n"
-              "comma-separated list of name, common, freeeg, scene1, scene2 and seq.\n"
+              "show prints a sound's parameters, one a line: OFFSET, GROUP, NAME, VALUE\n"
+              "and SHOWN (as the synth shows it), separated by tabs; --diff only those\n"
+              "that differ from the sound at POS2 of BANK2, with its VALUE and SHOWN after.\n"
+              "check lists every value outside the synth's ranges and exits 1 if any.\n"
+              "--keep LIST keeps these parts of the first parent in every child, a\n"
+              "comma-separated list of the sections name, common, freeeg, scene1, scene2\n"
+              "and seq, and the parameter groups voice, osc, mixer, filter, filter-eg, amp,\n"
+              "amp-eg, pitch, pitch-eg, lfo, effects, eq, arp and matrix (both scenes).\n"
               "--amount PCT (0 to 100, default 100) lets each byte move only that share of\n"
               "the way from the first parent towards the second.\n"
+              "--whole crosses whole parameters: a two-byte value is drawn as one number,\n"
+              "a list (filter type, waves, effect types) comes whole from one parent, and\n"
+              "each effect's parameters come from the parent of its type.\n"
+              "mutate makes 128 variations of one sound: each parameter changes with\n"
+              "probability --rate (gentle 10, medium 20, wild 50; default medium), a\n"
+              "number by up to --depth of its range (gentle 10, medium 25, wild 60).\n"
               "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
               "messages for device N (1 to 16, default 1). convert writes IN to OUT as the\n"
               "kind that OUT's extension names: .an1 or .syx.\n"

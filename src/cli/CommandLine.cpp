@@ -16,10 +16,10 @@ using namespace std::string_view_literals;
 
 // The options that take the next word as their value. Words are compared as
 // string views, so most comparisons end at the length.
-constexpr std::array kValueOptions = {"-o"sv,       "--seed"sv, "--disperse1"sv, "--disperse2"sv,
-                                      "--device"sv, "--slot"sv, "--keep"sv,      "--amount"sv,
-                                      "--port"sv,   "--in"sv,   "--out"sv,       "--timeout"sv,
-                                      "--pause"sv};
+constexpr std::array kValueOptions = {
+    "-o"sv,      "--seed"sv,     "--disperse1"sv, "--disperse2"sv, "--device"sv, "--slot"sv,
+    "--keep"sv,  "--amount"sv,   "--port"sv,      "--in"sv,        "--out"sv,    "--timeout"sv,
+    "--pause"sv, "--strength"sv, "--rate"sv,      "--depth"sv};
 
 template <typename Number> std::optional<Number> ParseNumber(const std::string& text) {
     Number value{};
@@ -66,9 +66,17 @@ std::optional<int> ParsePosition(const std::string& text) {
 
 BreedingOptions BreedingOptionsOf(const CommandLine& line) {
     BreedingOptions options;
-    options.SetKept(line.keep.value_or(SectionSet{}));
+    options.SetKept(line.keep.value_or(KeptParts{}));
     options.SetAmount(line.amount.value_or(BreedingOptions::kFullAmount));
+    options.SetWhole(line.whole);
     return options;
+}
+
+MutationStrength MutationStrengthOf(const CommandLine& line) {
+    MutationStrength strength = line.strength.value_or(kMedium);
+    strength.rate = line.rate.value_or(strength.rate);
+    strength.depth = line.depth.value_or(strength.depth);
+    return strength;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -123,17 +131,30 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (word == "--keep"sv) {
-            line.keep = ParseSectionList(args[++i]);
+            line.keep = ParseKeepList(args[++i]);
             if (!line.keep) {
-                error = "--keep takes a comma-separated list of " + SectionNames(", ");
+                error = "--keep takes a comma-separated list of " + KeepWords(", ");
                 return std::nullopt;
             }
-        } else if (word == "--amount"sv) {
-            line.amount = ParseNumber<int>(args[++i]);
-            if (!line.amount || *line.amount < 0 || *line.amount > BreedingOptions::kFullAmount) {
-                error = "--amount takes a whole percent from 0 to 100";
+        } else if (word == "--amount"sv || word == "--rate"sv || word == "--depth"sv) {
+            std::optional<int>& percent = word == "--amount"sv ? line.amount
+                                          : word == "--rate"sv ? line.rate
+                                                               : line.depth;
+            percent = ParseNumber<int>(args[++i]);
+            if (!percent || *percent < 0 || *percent > BreedingOptions::kFullAmount) {
+                error = text + " takes a whole percent from 0 to 100";
                 return std::nullopt;
             }
+        } else if (word == "--strength"sv) {
+            line.strength = ParseStrengthName(args[++i]);
+            if (!line.strength) {
+                error = "--strength takes gentle, medium or wild";
+                return std::nullopt;
+            }
+        } else if (word == "--whole"sv) {
+            line.whole = true;
+        } else if (word == "--diff"sv) {
+            line.diff = true;
         } else if (IsMidiOption(word)) {
             if (error = ParseMidiOption(word, args[++i], line); !error.empty())
                 return std::nullopt;

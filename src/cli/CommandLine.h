@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/BreedingOptions.h"
+#include "breeding/Mutation.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,13 @@ struct CommandLine {
     std::optional<int> disperse2;
     std::optional<int> device; // synth device number, 1 to 16
     std::optional<int> slot;   // list position, 1 to 128
-    std::optional<SectionSet> keep;
+    std::optional<KeptParts> keep;
     std::optional<int> amount; // whole percent, 0 to 100
+    bool whole = false;        // cross whole parameters
+    bool diff = false;         // show: two sounds' differences
+    std::optional<MutationStrength> strength;
+    std::optional<int> rate;  // mutation: whole percent, 0 to 100
+    std::optional<int> depth; // mutation: whole percent, 0 to 100
     // MIDI ports, each by a part of its name: --port for both ways.
     std::optional<std::string> port;
     std::optional<std::string> in;
@@ -42,7 +48,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 // A list position as the user writes it, "1" to "128".
 std::optional<int> ParsePosition(const std::string& text);
 
-// The breeding options that --keep and --amount ask for.
+// The breeding options that --keep, --amount and --whole ask for.
 BreedingOptions BreedingOptionsOf(const CommandLine& line);
+// The mutation strength that --strength, --rate and --depth ask for:
+// --rate and --depth replace the strength's own.
+MutationStrength MutationStrengthOf(const CommandLine& line);
 
 } // namespace an1x::cli

@@ -1,0 +1,183 @@
+#include "breeding/Mutation.h"
+
+#include "breeding/SoundCrossing.h"
+#include "breeding/SoundLayout.h"
+#include "sound/ParameterTable.h"
+#include "sound/SoundView.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace an1x {
+namespace {
+
+using sound::Kind;
+using sound::Parameter;
+
+// One value a mutation may change: a parameter, or one free EG point.
+struct Unit {
+    std::uint16_t offset;
+    std::uint8_t size;
+    bool isList;
+    int min;
+    int max;
+};
+
+constexpr std::size_t kPercent = 100;
+
+// What a player relies on to play the sound at all.
+bool IsPlayingControl(const Parameter& parameter) {
+    constexpr std::string_view kFixed[] = {
+        "Voice Category",      "Scene Select",          "Layer Mode",    "Split Point", "Poly Mode",
+        "Pitch Bend Range Up", "Pitch Bend Range Down", "Arp/Seq Switch"};
+    const std::string_view name = parameter.name;
+    if (std::find(std::begin(kFixed), std::end(kFixed), name) != std::end(kFixed))
+        return true;
+    const bool matrix = name.find("Ctrl Matrix") != std::string_view::npos;
+    return matrix && (name.ends_with("Source") || name.ends_with("Param"));
+}
+
+SoundSection SectionOf(std::size_t offset) {
+    using namespace sound;
+    if (offset >= bankfile::kSoundSize)
+        return SoundSection::StepSequence;
+    if (offset >= kScene2Begin)
+        return SoundSection::Scene2;
+    if (offset >= kScene1Begin)
+        return SoundSection::Scene1;
+    return offset >= kFreeEgBegin ? SoundSection::FreeEg : SoundSection::Common;
+}
+
+std::vector<Unit> MutableUnits(const BreedingOptions& options) {
+    std::vector<Unit> units;
+    for (const Parameter& parameter : sound::kParameters) {
+        if (parameter.kind == Kind::Name || IsPlayingControl(parameter) ||
+            options.KeepsGroup(parameter.group) || options.Keeps(SectionOf(parameter.offset)))
+            continue;
+        if (parameter.kind == Kind::Points) {
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                units.push_back(
+                    {static_cast<std::uint16_t>(k), 1, false, parameter.min, parameter.max});
+            continue;
+        }
+        units.push_back({parameter.offset, static_cast<std::uint8_t>(parameter.size),
+                         parameter.kind == Kind::List, parameter.min, parameter.max});
+    }
+    return units;
+}
+
+int ValueOf(const sound::SoundView& sound, const Unit& unit) {
+    return unit.size == 2 ? sound.At(unit.offset) * sound::kPairRadix + sound.At(unit.offset + 1u)
+                          : sound.At(unit.offset);
+}
+
+// The new value of a chosen unit from one draw.
+int Mutated(const Unit& unit, int value, int depth, std::uint32_t draw) {
+    const auto count = static_cast<std::uint32_t>(unit.max - unit.min + 1);
+    if (unit.isList) {
+        if (value < unit.min || value > unit.max)
+            return unit.min + static_cast<int>(draw % count);
+        if (count < 2)
+            return value;
+        // Another item than its own, each alike.
+        const int item = unit.min + static_cast<int>(draw % (count - 1));
+        return item >= value ? item + 1 : item;
+    }
+    const int reach = (unit.max - unit.min) * depth / static_cast<int>(kPercent);
+    const int moved =
+        value - reach + static_cast<int>(draw % (2u * static_cast<std::uint32_t>(reach) + 1u));
+    return std::clamp(moved, unit.min, unit.max);
+}
+
+void Store(sound::MutableSoundView& out, const Unit& unit, int value) {
+    if (unit.size == 2) {
+        out.At(unit.offset) = static_cast<Byte>(value / sound::kPairRadix);
+        out.At(unit.offset + 1u) = static_cast<Byte>(value % sound::kPairRadix);
+    } else {
+        out.At(unit.offset) = static_cast<Byte>(value);
+    }
+}
+
+// The parent's name with the child's number at its end, within the name's
+// ten characters: "Warm Pad 7", "BrassLea12".
+void NameChild(SoundRecord& child, const std::string& parentName, int number) {
+    std::string base = parentName;
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    const std::string suffix = std::to_string(number);
+    const std::size_t room = bankfile::kNameSize - suffix.size();
+    std::string name = base.size() < room ? base + " " + suffix : base.substr(0, room) + suffix;
+    name.resize(bankfile::kNameSize, ' ');
+    std::copy(name.begin(), name.end(), child.begin());
+}
+
+} // namespace
+
+std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
+    if (name == "gentle")
+        return kGentle;
+    if (name == "medium")
+        return kMedium;
+    if (name == "wild")
+        return kWild;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
+    if (strength == kGentle)
+        return "gentle";
+    if (strength == kMedium)
+        return "medium";
+    if (strength == kWild)
+        return "wild";
+    return std::nullopt;
+}
+
+void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
+               const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
+               RandomSource& random) {
+    const SoundRecord& parentSound = bank.Sound(slot);
+    const SupplementRecord& parentSupplement = bank.Supplement(slot);
+    const sound::SoundView parent(parentSound, parentSupplement);
+    const std::string parentName = parent.Name();
+    const std::vector<Unit> units = MutableUnits(options);
+    // A draw below the threshold chooses its unit: rate % of the 2^31 values.
+    const std::uint64_t threshold = (std::uint64_t{1} << 31) *
+                                    static_cast<std::uint64_t>(std::clamp(strength.rate, 0, 100)) /
+                                    kPercent;
+    const int depth = std::clamp(strength.depth, 0, static_cast<int>(kPercent));
+    const bool snapA = adjustPitch && !options.Keeps(SoundSection::Scene1) &&
+                       !options.KeepsGroup(sound::Group::Oscillators);
+    const bool snapB = adjustPitch && !options.Keeps(SoundSection::Scene2) &&
+                       !options.KeepsGroup(sound::Group::Oscillators);
+    std::vector<std::uint32_t> chosen;
+    chosen.reserve(units.size());
+    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
+        SoundRecord& sound = offspring.Sound(child);
+        SupplementRecord& supplement = offspring.Supplement(child);
+        sound = parentSound;
+        supplement = parentSupplement;
+        chosen.clear();
+        random.ForEachR31(units.size(), [&chosen, threshold](std::size_t k, std::uint32_t draw) {
+            if (draw < threshold)
+                chosen.push_back(static_cast<std::uint32_t>(k));
+        });
+        sound::MutableSoundView out(sound, supplement);
+        random.ForEachR31(chosen.size(), [&](std::size_t i, std::uint32_t draw) {
+            const Unit& unit = units[chosen[i]];
+            Store(out, unit, Mutated(unit, ValueOf(parent, unit), depth, draw));
+        });
+        if (!options.Keeps(SoundSection::Name))
+            NameChild(sound, parentName, child + 1);
+        for (const auto& [half, snap] :
+             {std::pair{sound::kHalfABegin, snapA}, std::pair{sound::kHalfBBegin, snapB}})
+            if (snap)
+                for (const std::size_t pitch : sound::kPitchOffsets)
+                    SnapPitch(sound[half + pitch]);
+        offspring.ExtensionA(child).fill(0);
+    }
+}
+
+} // namespace an1x

@@ -1,0 +1,64 @@
+#include "sound/SoundView.h"
+
+#include "sound/ParameterTable.h"
+
+#include <algorithm>
+
+namespace an1x::sound {
+
+Byte SoundView::At(std::size_t offset) const {
+    return offset < kSupplementOffset ? sound_[offset] : supplement_[offset - kSupplementOffset];
+}
+
+int SoundView::Value(const Parameter& parameter) const {
+    if (parameter.size == 2)
+        return At(parameter.offset) * kPairRadix + At(parameter.offset + 1u);
+    return At(parameter.offset);
+}
+
+std::span<const Byte> SoundView::Bytes(const Parameter& parameter) const {
+    if (parameter.offset < kSupplementOffset)
+        return std::span<const Byte>(sound_).subspan(parameter.offset, parameter.size);
+    return std::span<const Byte>(supplement_)
+        .subspan(parameter.offset - kSupplementOffset, parameter.size);
+}
+
+std::string SoundView::Name() const {
+    const std::span<const Byte> bytes = Bytes(kParameters.front());
+    const auto end = std::find(bytes.begin(), bytes.end(), Byte{0});
+    return {bytes.begin(), end};
+}
+
+bool SoundView::InRange(const Parameter& parameter) const {
+    switch (parameter.kind) {
+    case Kind::Name: {
+        const std::string name = Name();
+        return std::all_of(name.begin(), name.end(), [&](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code >= parameter.min && code <= parameter.max;
+        });
+    }
+    case Kind::Points:
+        return true; // every byte is a point
+    case Kind::Number:
+    case Kind::List:
+        break;
+    }
+    const int value = Value(parameter);
+    return value >= parameter.min && value <= parameter.max;
+}
+
+Byte& MutableSoundView::At(std::size_t offset) {
+    return offset < kSupplementOffset ? sound_[offset] : supplement_[offset - kSupplementOffset];
+}
+
+void MutableSoundView::SetValue(const Parameter& parameter, int value) {
+    if (parameter.size == 2) {
+        At(parameter.offset) = static_cast<Byte>(value / kPairRadix);
+        At(parameter.offset + 1u) = static_cast<Byte>(value % kPairRadix);
+    } else {
+        At(parameter.offset) = static_cast<Byte>(value);
+    }
+}
+
+} // namespace an1x::sound

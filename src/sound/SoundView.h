@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bank/BankRecords.h"
+#include "sound/Parameter.h"
+
+#include <span>
+#include <string>
+
+namespace an1x::sound {
+
+// One sound by its parameters: reads and writes whole values in a sound
+// record and its supplement, which stay where they are.
+class SoundView {
+public:
+    SoundView(const SoundRecord& sound, const SupplementRecord& supplement)
+        : sound_(sound), supplement_(supplement) {}
+
+    // The byte at a record offset (sound, then supplement).
+    Byte At(std::size_t offset) const;
+    // A number or list value; a two-byte value combined as hi * 128 + lo.
+    int Value(const Parameter& parameter) const;
+    // The parameter's stored bytes, as they lie in the record.
+    std::span<const Byte> Bytes(const Parameter& parameter) const;
+    // The name as stored, up to a zero byte.
+    std::string Name() const;
+    // Whether the synth accepts the stored value; a name must be text.
+    bool InRange(const Parameter& parameter) const;
+
+private:
+    const SoundRecord& sound_;
+    const SupplementRecord& supplement_;
+};
+
+// The same for writing.
+class MutableSoundView {
+public:
+    MutableSoundView(SoundRecord& sound, SupplementRecord& supplement)
+        : sound_(sound), supplement_(supplement) {}
+
+    SoundView View() const { return {sound_, supplement_}; }
+    Byte& At(std::size_t offset);
+    // Stores a number or list value, a two-byte one as hi * 128 + lo.
+    void SetValue(const Parameter& parameter, int value);
+
+private:
+    SoundRecord& sound_;
+    SupplementRecord& supplement_;
+};
+
+} // namespace an1x::sound
