@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "midi/MidiTiming.h"
+#include "sound/GroupNames.h"
 
 #include <algorithm>
 #include <optional>
@@ -22,12 +23,16 @@ void AddOption(std::vector<std::string>& words, const char* name,
         words.insert(words.end(), {name, *value});
 }
 
-// The kept sections as --keep takes them, in the sections' own order.
-std::string KeepList(const SectionSet& kept) {
+// The kept sections and groups as --keep takes them, in their own order.
+std::string KeepList(const KeptParts& kept) {
     std::string list;
     for (const SoundSection section : kSoundSections)
-        if (kept[BreedingOptions::Index(section)])
+        if (kept.sections[BreedingOptions::Index(section)])
             list += (list.empty() ? "" : ",") + std::string(SectionName(section));
+    for (std::size_t group = 0; group < sound::kGroupCount; ++group)
+        if (kept.groups[group])
+            list += (list.empty() ? "" : ",") +
+                    std::string(sound::GroupWord(static_cast<sound::Group>(group)));
     return list;
 }
 
@@ -48,6 +53,14 @@ std::vector<std::string> PlainWords(const CommandLine& line) {
     if (line.keep)
         words.insert(words.end(), {"--keep", KeepList(*line.keep)});
     AddOption(words, "--amount", line.amount);
+    if (line.whole)
+        words.push_back("--whole");
+    if (line.diff)
+        words.push_back("--diff");
+    if (line.strength)
+        words.insert(words.end(), {"--strength", std::string(*StrengthName(*line.strength))});
+    AddOption(words, "--rate", line.rate);
+    AddOption(words, "--depth", line.depth);
     AddOption(words, "--port", line.port);
     AddOption(words, "--in", line.in);
     AddOption(words, "--out", line.out);
@@ -75,13 +88,19 @@ std::string CheckAccepted(const std::vector<std::string>& words, const CommandLi
         return "a list position outside 1 to 128 was accepted";
     if (!InRange(line.device, 1, 16))
         return "a device number outside 1 to 16 was accepted";
-    if (!InRange(line.amount, 0, BreedingOptions::kFullAmount))
-        return "an amount outside 0 to 100 was accepted";
+    if (!InRange(line.amount, 0, BreedingOptions::kFullAmount) ||
+        !InRange(line.rate, 0, BreedingOptions::kFullAmount) ||
+        !InRange(line.depth, 0, BreedingOptions::kFullAmount))
+        return "a percent outside 0 to 100 was accepted";
     if (!InRange(line.timeoutMs, cli::kMinTimeoutMs, cli::kMaxTimeoutMs) ||
         !InRange(line.pauseMs, midi::kMinPauseMs, midi::kMaxPauseMs))
         return "a time outside its range was accepted";
-    if (line.keep && line.keep->none())
+    if (line.keep && line.keep->sections.none() && line.keep->groups.none())
         return "an empty list of kept sections was accepted";
+    if (line.keep && (line.keep->groups[static_cast<std::size_t>(sound::Group::Name)] ||
+                      line.keep->groups[static_cast<std::size_t>(sound::Group::FreeEg)] ||
+                      line.keep->groups[static_cast<std::size_t>(sound::Group::StepSequencer)]))
+        return "a section was taken as a group";
     if (std::any_of(line.operands.begin(), line.operands.end(), LooksLikeOption))
         return "an option was taken as an operand";
 

@@ -90,6 +90,26 @@ TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
     }
 }
 
+// Mutation, like Generate, breeds into a copy of the first bank's file and
+// gives the same children after the same actions from a fresh start.
+TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
+    BreedingSession fresh;
+    EXPECT_FALSE(fresh.Mutate(true));
+    ASSERT_EQ(fresh.LoadBank(BankList::First, one), 1);
+    ASSERT_TRUE(fresh.Disperse(BankList::First));
+    fresh.Select(BankList::First, 7);
+    ASSERT_TRUE(fresh.Mutate(true));
+    LoadBoth();
+    ASSERT_TRUE(session.Disperse(BankList::First));
+    session.Select(BankList::First, 7);
+    ASSERT_TRUE(session.Mutate(true));
+    const BankContents& children = session.Bank(BankList::Offspring).Contents();
+    EXPECT_EQ(fresh.Bank(BankList::Offspring).Contents(), children);
+    EXPECT_EQ(children.tag, session.Bank(BankList::First).Contents().tag);
+    EXPECT_EQ(children.slotTable, session.Bank(BankList::First).Contents().slotTable);
+    EXPECT_EQ(session.Listed(BankList::Offspring), &session.Bank(BankList::Offspring));
+}
+
 // Every undoable action, from a state where each of them can act: Undo
 // brings back what the lists showed before it, Redo what they showed after.
 TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
@@ -100,6 +120,7 @@ TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
         {"disperse first", [](BreedingSession& s) { return s.Disperse(BankList::First); }},
         {"disperse second", [](BreedingSession& s) { return s.Disperse(BankList::Second); }},
         {"generate", [](BreedingSession& s) { return s.Generate(true); }},
+        {"mutate", [](BreedingSession& s) { return s.Mutate(true); }},
         {"offspring as first",
          [](BreedingSession& s) { return s.UseOffspringAs(BankList::First); }},
         {"offspring as second",

@@ -1,0 +1,172 @@
+#include "BankFixtures.h"
+#include "SoundFixtures.h"
+#include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingSession.h"
+#include "cli/BreedTool.h"
+#include "sound/ParameterTable.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace an1x::cli {
+namespace {
+
+using namespace test;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A bank whose sounds 1 and 2 hold legal values and differ in two
+// parameters; sound 3 holds two values the synth refuses; the rest are empty.
+class SoundCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        auto bank = std::make_unique<CAN1xEditDoc>();
+        TestSound sound = TestSound::Lowest();
+        std::copy_n("Icy Bell  ", 10, sound.sound.begin());
+        sound.Set("Tempo", 120);
+        sound.Set("VCF Type", 1, sound::Scene::Second);
+        Put(*bank, 0, sound);
+        sound.Set("Tempo", 39);
+        sound.Set("VCF Type", 5, sound::Scene::Second);
+        Put(*bank, 1, sound);
+        sound.Set("Step Seq Length", 17);
+        sound.sound[ParameterNamed("LFO1 Wave", sound::Scene::First).offset] = 200;
+        Put(*bank, 2, sound);
+        bank->Contents().soundCount = 128;
+        ASSERT_EQ(bank->Save(File("bank.an1")), 1);
+    }
+
+    static void Put(CAN1xEditDoc& bank, int slot, const TestSound& sound) {
+        bank.Sound(slot) = sound.sound;
+        bank.Supplement(slot) = sound.supplement;
+    }
+
+    int Run(std::vector<std::string> args) {
+        out.str({});
+        err.str({});
+        return RunBreedTool(args, out, err);
+    }
+
+    std::string File(const std::string& name) const { return dir.File(name).string(); }
+
+    TempDir dir;
+    ReportRecorder reports;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(SoundCommands, showPrintsEveryParameterInRecordOrder) {
+    ASSERT_EQ(Run({"show", File("bank.an1"), "1"}), kExitSuccess);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), sound::kParameters.size());
+    EXPECT_EQ(lines[0], "0\tname\tVoice Name\tIcy Bell  \tIcy Bell  ");
+    EXPECT_EQ(lines[7], "16\tarp\tTempo\t120\t120 BPM");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1038\tfilter\tScene 2 VCF Type\t1\tLPF18"),
+              lines.end());
+    EXPECT_EQ(lines.back(), "1173\tseq\tStep Seq Ctrl Change Value 16\t0\t0");
+}
+
+TEST_F(SoundCommands, showDiffPrintsOnlyWhatDiffersSideBySide) {
+    ASSERT_EQ(Run({"show", File("bank.an1"), "1", "--diff", File("bank.an1"), "2"}), kExitSuccess);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "16\tarp\tTempo\t120\t120 BPM\t39\tMIDI",
+                                    "1038\tfilter\tScene 2 VCF Type\t1\tLPF18\t5\tBEF",
+                                }));
+    ASSERT_EQ(Run({"show", File("bank.an1"), "2", "--diff", File("bank.an1"), "2"}), kExitSuccess);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(SoundCommands, checkListsValuesOutsideTheRangesAndExitsOneForAny) {
+    EXPECT_EQ(Run({"check", File("bank.an1")}), 1);
+    const std::string path = File("bank.an1");
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    path + ": 3 Icy Bell: Scene 1 LFO1 Wave = 200 (range 0-20)",
+                                    path + ": 3 Icy Bell: Step Seq Length = 17 (range 1-16)",
+                                    "2 values lie outside the synth's ranges",
+                                }));
+    // The same sounds without the third: nothing to say.
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(bank->Load(path), 1);
+    bank->Sound(2).fill(0);
+    bank->Supplement(2).fill(0);
+    ASSERT_EQ(bank->Save(File("good.an1")), 1);
+    EXPECT_EQ(Run({"check", File("good.an1"), File("good.an1")}), kExitSuccess);
+    EXPECT_EQ(out.str(), "0 values lie outside the synth's ranges\n");
+}
+
+TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
+    ASSERT_EQ(Run({"mutate", File("bank.an1"), "2", "--strength", "wild", "--depth", "5", "--keep",
+                   "filter,seq", "--seed", "9", "-o", File("kids.an1")}),
+              kExitSuccess)
+        << err.str();
+    BreedingSession session(9);
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1")), 1);
+    session.Select(BankList::First, 1);
+    BreedingOptions options;
+    options.SetGroupKept(sound::Group::Filter);
+    options.SetKept(SoundSection::StepSequence);
+    session.SetOptions(options);
+    session.SetMutationStrength({kWild.rate, 5});
+    ASSERT_TRUE(session.Mutate(true));
+    auto written = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(written->Load(dir.File("kids.an1")), 1);
+    EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
+}
+
+TEST_F(SoundCommands, newOptionsAreCheckedAndBelongToTheirCommands) {
+    const std::string bank = File("bank.an1");
+    const std::vector<std::vector<std::string>> calls = {
+        {"show", bank},
+        {"show", bank, "0"},
+        {"show", bank, "1", bank, "2"},
+        {"show", bank, "1", "--diff", bank},
+        {"check"},
+        {"list", bank, "--diff"},
+        {"mutate", bank, "1", "-o", File("o.an1"), "--strength", "mild"},
+        {"mutate", bank, "1", "-o", File("o.an1"), "--rate", "101"},
+        {"mutate", bank, "1", "-o", File("o.an1"), "--whole"},
+        {"mutate", bank, "1", "-o", File("o.an1"), "--amount", "50"},
+        {"classic", bank, "1", bank, "2", "-o", File("o.an1"), "--depth", "5"},
+        {"classic", bank, "1", bank, "2", "-o", File("o.an1"), "--keep", "osc,flute"},
+        {"list", bank, "--whole"},
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("o.an1")));
+}
+
+TEST_F(SoundCommands, wholeAndGroupsReachTheCrossing) {
+    const std::string bank = File("bank.an1");
+    ASSERT_EQ(Run({"classic", bank, "1", bank, "2", "--whole", "--keep", "effects,lfo", "-o",
+                   File("o.an1")}),
+              kExitSuccess);
+    BreedingSession session;
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1")), 1);
+    ASSERT_EQ(session.LoadBank(BankList::Second, dir.File("bank.an1")), 1);
+    session.Select(BankList::Second, 1);
+    BreedingOptions options;
+    options.SetWhole(true);
+    options.SetGroupKept(sound::Group::Effects);
+    options.SetGroupKept(sound::Group::Lfo);
+    session.SetOptions(options);
+    ASSERT_TRUE(session.Generate(true));
+    auto written = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(written->Load(dir.File("o.an1")), 1);
+    EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
+    // Whole: the tempo is one parent's or the other's, never a byte blend.
+    for (int slot = 0; slot < 128; ++slot) {
+        const int tempo = sound::SoundView(written->Sound(slot), written->Supplement(slot))
+                              .Value(ParameterNamed("Tempo"));
+        EXPECT_TRUE(tempo >= 39 && tempo <= 120) << tempo;
+    }
+}
+
+} // namespace
+} // namespace an1x::cli

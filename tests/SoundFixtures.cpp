@@ -1,0 +1,44 @@
+#include "SoundFixtures.h"
+
+#include "sound/ParameterTable.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace an1x::test {
+
+const sound::Parameter& ParameterNamed(std::string_view name, sound::Scene scene) {
+    for (const sound::Parameter& parameter : sound::kParameters)
+        if (parameter.name == name && parameter.scene == scene)
+            return parameter;
+    ADD_FAILURE() << "no parameter " << name;
+    throw std::invalid_argument(std::string(name));
+}
+
+TestSound TestSound::Lowest(Byte mode) {
+    TestSound made;
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        if (parameter.kind == sound::Kind::Name) {
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                made.Edit().At(k) = ' ';
+        } else if (parameter.kind == sound::Kind::Points) {
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                made.Edit().At(k) = static_cast<Byte>(parameter.min);
+        } else {
+            made.Edit().SetValue(parameter, parameter.min);
+        }
+    }
+    made.sound[11] = mode;
+    return made;
+}
+
+int TestSound::Get(std::string_view name, sound::Scene scene) const {
+    return View().Value(ParameterNamed(name, scene));
+}
+
+void TestSound::Set(std::string_view name, int value, sound::Scene scene) {
+    Edit().SetValue(ParameterNamed(name, scene), value);
+}
+
+} // namespace an1x::test

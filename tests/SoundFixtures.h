@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bank/BankRecords.h"
+#include "breeding/SoundCrossing.h"
+#include "sound/Parameter.h"
+#include "sound/SoundView.h"
+
+#include <string_view>
+
+namespace an1x::test {
+
+// A sound and its supplement, set up by parameter.
+struct TestSound {
+    SoundRecord sound{};
+    SupplementRecord supplement{};
+
+    // Every parameter at its lowest legal value (a name of spaces), the
+    // mode byte `mode`.
+    static TestSound Lowest(Byte mode = 1);
+
+    sound::SoundView View() const { return {sound, supplement}; }
+    sound::MutableSoundView Edit() { return {sound, supplement}; }
+    ParentSound AsParent() const { return {sound, supplement}; }
+    ChildSound AsChild() { return {sound, supplement}; }
+
+    // The value of the parameter of that name (in that scene).
+    int Get(std::string_view name, sound::Scene scene = sound::Scene::Common) const;
+    void Set(std::string_view name, int value, sound::Scene scene = sound::Scene::Common);
+};
+
+// The parameter of that name in that scene; fails the test when there is none.
+const sound::Parameter& ParameterNamed(std::string_view name,
+                                       sound::Scene scene = sound::Scene::Common);
+
+} // namespace an1x::test
