@@ -238,6 +238,48 @@ TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
         << "the header and slot table come from the first bank's file";
 }
 
+// After a run, a first bank loaded to look at replaces the document the next
+// run breeds into, while the offspring list still shows the run's children:
+// Save and "Use offspring as" take those children, undo and redo included.
+// Before any run Save writes the copy of the first bank, and the next run
+// breeds into a copy of the first bank loaded last.
+TEST_F(Session, saveAndUseAsTakeTheChildrenListedAfterALaterFirstBankLoad) {
+    const auto saved = [&](BankList list) {
+        const std::filesystem::path path = dir.File("saved.an1");
+        EXPECT_EQ(session.SaveBank(list, path), 1);
+        return ReadBytes(path);
+    };
+    const auto header = [](const Bytes& file) {
+        return Bytes(file.begin(), file.begin() + bankfile::kFirstSoundOffset);
+    };
+    LoadBoth();
+    EXPECT_EQ(saved(BankList::Offspring), saved(BankList::First)) << "before any run";
+    ASSERT_TRUE(session.Generate(true));
+    const Bytes bred = saved(BankList::Offspring);
+    const auto children = std::make_unique<CAN1xEditDoc>(*session.Listed(BankList::Offspring));
+    ASSERT_EQ(header(bred), header(ReadBytes(one))) << "bred into a copy of the first bank's file";
+
+    ASSERT_EQ(session.LoadBank(BankList::First, three), 1);
+    EXPECT_EQ(saved(BankList::Offspring), bred);
+    for (const BankList list : {BankList::First, BankList::Second}) {
+        ASSERT_TRUE(session.UseOffspringAs(list));
+        EXPECT_TRUE(session.Bank(list).Contents() == children->Contents());
+        ASSERT_TRUE(session.Undo());
+    }
+
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(saved(BankList::Offspring), bred) << "the load of the third bank undone";
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(saved(BankList::Offspring), saved(BankList::First)) << "the run undone";
+    ASSERT_TRUE(session.Redo());
+    ASSERT_TRUE(session.Redo());
+    EXPECT_EQ(saved(BankList::Offspring), bred) << "both redone";
+
+    ASSERT_TRUE(session.Generate(true));
+    EXPECT_EQ(header(saved(BankList::Offspring)), header(saved(BankList::First)))
+        << "the next run breeds into a copy of the first bank loaded since";
+}
+
 TEST_F(Session, aFailedLoadChangesNothingAndIsNoStep) {
     LoadBoth();
     const auto before = Look(session);
@@ -295,12 +337,13 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     EXPECT_EQ(keepers.At(0), SlotOf(session.Bank(BankList::First), slot));
     EXPECT_EQ(keepers.At(1), SlotOf(session.Bank(BankList::Offspring), 127));
     // A first bank loaded after the run reads the offspring document anew;
-    // the list, and so a keep from it, still has the children.
+    // the list, and so a keep from it and the offspring bank, still has the
+    // children.
     ASSERT_EQ(session.LoadBank(BankList::First, three), 1);
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
     EXPECT_EQ(session.GetKeepers().At(2), keepers.At(1));
-    EXPECT_NE(session.Bank(BankList::Offspring).Contents(),
-              session.Listed(BankList::Offspring)->Contents());
+    EXPECT_TRUE(session.Bank(BankList::Offspring).Contents() ==
+                session.Listed(BankList::Offspring)->Contents());
     ASSERT_TRUE(session.Undo());
     ASSERT_TRUE(session.Undo());
     ASSERT_TRUE(session.Undo());

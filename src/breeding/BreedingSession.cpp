@@ -73,9 +73,11 @@ int BreedingSession::LoadBank(BankList list, const BankFill& fill) {
 bool BreedingSession::UseOffspringAs(BankList list) {
     if (!Generated() || !IsParent(list))
         return false;
-    const std::shared_ptr<const CAN1xEditDoc> offspring = now_.offspring;
+    // The children the offspring list shows, not the document a first bank
+    // loaded since has replaced.
+    const std::shared_ptr<const CAN1xEditDoc> children = now_.offspringListed;
     return LoadBank(list, [&](CAN1xEditDoc& document) {
-               document = *offspring;
+               document = *children;
                return 1;
            }) != 0;
 }
@@ -273,7 +275,7 @@ const CAN1xEditDoc& BreedingSession::Bank(BankList list) const {
     case BankList::Second:
         return *now_.bank2;
     case BankList::Offspring:
-        return *now_.offspring;
+        return now_.offspringListed ? *now_.offspringListed : *now_.offspring;
     }
     return *now_.offspring;
 }

@@ -29,8 +29,9 @@ struct SessionStep {
     std::shared_ptr<const CAN1xEditDoc> bank2;
     std::shared_ptr<const CAN1xEditDoc> offspring;
     // What the offspring list shows: the bank the last run bred. Loading a
-    // first bank reads the offspring document anew but leaves the list as
-    // it was, so the two can differ until the next run.
+    // first bank reads the offspring document anew, for the next run to
+    // breed into, but leaves the list as it was, so the two can differ until
+    // that run. Save, Send and "Use offspring as" take the listed children.
     std::shared_ptr<const CAN1xEditDoc> offspringListed;
     std::int32_t generated = 0;
     std::int32_t bank1Loaded = 0;
@@ -75,8 +76,8 @@ public:
     // keepers, the offspring).
     int LoadBank(BankList list, const BankFill& fill);
     bool UseOffspringAs(BankList list);
-    // Writes a list's bank, or the keepers as a bank, to a file; not an
-    // action, so nothing to undo.
+    // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
+    // not an action, so nothing to undo.
     int SaveBank(BankList list, const std::filesystem::path& path);
     int SaveKeepers(const std::filesystem::path& path);
     // Why the last failed load or save failed.
@@ -120,6 +121,9 @@ public:
     const MutationStrength& GetMutationStrength() const { return strength_; }
     bool Chemical() const { return chemical_ != 0; }
 
+    // The bank a list's commands (save, send, use as) take. For the
+    // offspring list that is the children it shows once a run has filled
+    // it; before that, the copy of the first bank the next run breeds into.
     const CAN1xEditDoc& Bank(BankList list) const;
     // The bank whose sounds `list` shows; for the offspring list that is
     // the last run's children, or nothing before the first run.

@@ -210,8 +210,8 @@ void TfrmMain::Button3Click() {
     const QString path = services.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
         return;
-    // The offspring document, which a first bank loaded after the last run
-    // has replaced even though the list still shows that run's children.
+    // The children the offspring list shows, even when a first bank loaded
+    // since has replaced the document the next run breeds into.
     const bool saved = IsSysexName(path)
                            ? midiMenu.SaveVoices(this, OffspringVoices(), path)
                            : session->SaveBank(BankList::Offspring, ToFileSystemPath(path)) != 0;

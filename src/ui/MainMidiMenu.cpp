@@ -53,7 +53,7 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
     });
 }
 
-// Both send the offspring document, as Save writes it.
+// Both take the children the offspring list shows, as Save does.
 VoicesToSend TfrmMain::OffspringVoices() const {
     return {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
 }

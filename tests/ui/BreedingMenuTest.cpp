@@ -371,6 +371,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
+    // Load red and blue, generate, load blue into the first list again: the
+    // offspring list still shows the children, and Ctrl+1 or Ctrl+2 puts
+    // those children into its list, not the bank loaded last. Undo takes it
+    // back.
+    void useOffspringAs_afterReloadingTheFirstListTakesTheChildrenListed_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("list");
+        QTest::newRow("Ctrl+1") << static_cast<int>(Qt::Key_1) << 1;
+        QTest::newRow("Ctrl+2") << static_cast<int>(Qt::Key_2) << 2;
+    }
+
+    void useOffspringAs_afterReloadingTheFirstListTakesTheChildrenListed() {
+        QFETCH(int, key);
+        QFETCH(int, list);
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        Click(Get<QPushButton>("btnDoIt"));
+        const QStringList children = EntryTexts(*List(3));
+        Load("Button1", blueBank);
+        List(1)->setFocus();
+        const Seen before = Look();
+
+        Press(static_cast<Qt::Key>(key));
+        QCOMPARE(EntryTexts(*List(list)), children);
+        QCOMPARE(EntryTexts(*List(3)), children);
+        QCOMPARE(SelectedRow(List(list)), 0);
+        Press(Qt::Key_Z);
+        QCOMPARE(Look().entries, before.entries);
+    }
+
     // By keyboard alone: load two banks, generate, Ctrl+1, generate, Ctrl+Z,
     // generate again, save. The saved bank is what the session breeds from
     // the same actions: the undone run is gone, but the random source is

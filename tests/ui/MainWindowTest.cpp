@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 #include "ui/About.h"
 #include "ui/Main.h"
+#include "ui/NativeText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+using namespace an1x;
 using namespace an1x::ui;
 using namespace an1x::ui::test;
 
@@ -66,6 +68,27 @@ struct Controls {
 
 QString Folder(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The tag at the start of a bank file's header.
+QByteArray TagOf(const QString& path) {
+    return FileBytes(path).left(static_cast<qsizetype>(bankfile::kTagSize));
+}
+
+// A bank of `letter` names whose tag is `letter` ten times, so that a file
+// written from it shows which bank its header came from.
+QString WriteTaggedBank(const QTemporaryDir& folder, const QString& fileName, char letter) {
+    const QString path = WriteBank(folder, fileName, LetterNames(letter));
+    const std::unique_ptr<CAN1xEditDoc> bank = ReadBank(path);
+    if (bank == nullptr)
+        return {};
+    bank->Contents().tag.fill(static_cast<Byte>(letter));
+    return bank->Save(ToFileSystemPath(path)) == 1 ? path : QString();
 }
 
 } // namespace
@@ -372,19 +395,46 @@ private slots:
         QCOMPARE(services->openFolders.last(), Folder(blueBank));
     }
 
-    // After a run, a new first bank is read into the offspring document too;
-    // the listed offspring stay, but a save writes the new bank's sounds.
-    void loadFirstAfterRun_reloadsTheOffspringBankOnly() {
-        LoadBoth();
+    // After a run, a first bank loaded to look at leaves the offspring list
+    // as it was, and Save writes exactly what it shows: the children, in the
+    // copy of the file of the first bank they were bred from. The next run
+    // breeds into a copy of the first bank loaded since.
+    void saveAfterLoadingAnotherFirstBank_writesTheChildrenListed() {
+        const QString parent1 = WriteTaggedBank(folder, QStringLiteral("tagged-a.an1"), 'a');
+        const QString parent2 = WriteTaggedBank(folder, QStringLiteral("tagged-b.an1"), 'b');
+        const QString other = WriteTaggedBank(folder, QStringLiteral("tagged-c.an1"), 'c');
+        QVERIFY(!parent1.isEmpty() && !parent2.isEmpty() && !other.isEmpty());
+        LoadFirst(parent1);
+        LoadSecond(parent2);
         Click(controls->btnDoIt);
         const QStringList listed = EntryTexts(*controls->ListBox3);
-        LoadFirst(greenBank);
+        LoadFirst(other);
+        QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    c000cccccc"));
         QCOMPARE(EntryTexts(*controls->ListBox3), listed);
 
         const QString target = QDir(folder.path()).filePath(QStringLiteral("after.an1"));
         services->saveAnswers.append(target);
         Click(controls->Button3);
-        QCOMPARE(SoundNamesIn(target), SoundNamesIn(greenBank));
+        QVERIFY(services->messages.isEmpty());
+        QStringList names;
+        for (const QString& entry : listed)
+            names.append(EntryName(entry));
+        QCOMPARE(SoundNamesIn(target), names);
+        QCOMPARE(TagOf(target), QByteArray(bankfile::kTagSize, 'a'));
+        // The whole file is the bank the same steps breed without the load.
+        BreedingSession reference;
+        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1)), 1);
+        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2)), 1);
+        QVERIFY(reference.Generate(true));
+        const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
+        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected)), 1);
+        QVERIFY(FileBytes(target) == FileBytes(expected));
+
+        Click(controls->btnDoIt);
+        const QString next = QDir(folder.path()).filePath(QStringLiteral("next.an1"));
+        services->saveAnswers.append(next);
+        Click(controls->Button3);
+        QCOMPARE(TagOf(next), QByteArray(bankfile::kTagSize, 'c'));
     }
 
     // ---- flavors and populations ----
@@ -544,14 +594,9 @@ private slots:
         QTRY_COMPARE(EntryTexts(*controls->ListBox2), blue);
         QCOMPARE(EntryTexts(*controls->ListBox1), red);
         QVERIFY(services->messages.isEmpty());
-
         // The offspring document was read from the SysEx file too.
-        Click(controls->btnDoIt);
-        const QString target = QDir(folder.path()).filePath(QStringLiteral("from-sysex.an1"));
-        LoadFirst(redSysex);
-        services->saveAnswers.append(target);
-        Click(controls->Button3);
-        QCOMPARE(SoundNamesIn(target), SoundNamesIn(redBank));
+        QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() ==
+                window->Session()->Bank(BankList::First).Contents());
     }
 
     void sysexFile_thatIsRefusedChangesNothing() {

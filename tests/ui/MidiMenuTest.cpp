@@ -384,6 +384,44 @@ private slots:
                                                       QStringLiteral(": Error Opening File (")));
     }
 
+    // After a run, a first bank loaded to look at leaves the offspring list
+    // as it was; what goes from it to the synth or to a SysEx file is the
+    // children it shows.
+    void offspringItems_afterLoadingAnotherFirstBankTakeTheChildrenListed() {
+        Generate(redBank, blueBank);
+        const auto children = Offspring();
+        QVERIFY(children);
+        Load("Button1", blueBank);
+        const auto voices = sysex::BankDump(*children, 1).messages;
+        const QByteArray expected = Bytes(sysex::Concatenate(voices));
+
+        const QString exported = QDir(folder.path()).filePath(QStringLiteral("reload-export.syx"));
+        services->sysexSaveAnswers.append(exported);
+        Item("ExportSysEx1")->trigger();
+        const QString saved = QDir(folder.path()).filePath(QStringLiteral("reload-save.syx"));
+        services->saveAnswers.append(saved);
+        Click(Get<QPushButton>("Button3"));
+        for (const QString& path : {exported, saved}) {
+            QFile written(path);
+            QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(path));
+            QVERIFY2(written.readAll() == expected, qPrintable(path));
+        }
+
+        Audition(true);
+        ClickRow(List(3), 7);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{4});
+        QVERIFY(SentMessages(*services) == sysex::EditBufferDump(*children, 7, 1).messages);
+        Audition(false);
+
+        services->confirmAnswers.append(true);
+        Item("SendBank1")->trigger();
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        QTRY_VERIFY(services->fakeMidi.sent.size() > 4);
+        QVERIFY(SentMessages(*services, 4).front() == voices.front());
+        services->progresses.front()->cancel();
+        QTRY_COMPARE(services->messages.size(), 1);
+    }
+
     void export_writesTheOffspringAsUserVoices() {
         services->storedMidi.device = 2;
         Generate(redBank, blueBank);
