@@ -80,6 +80,12 @@ public:
         return nullptr;
     }
     std::optional<int> AskAmount(QWidget*, int) override { return std::nullopt; }
+    std::optional<MutationStrength> AskMutationStrength(QWidget*,
+                                                        const MutationStrength&) override {
+        return std::nullopt;
+    }
+    bool ReadWholeParameters() override { return false; }
+    bool WriteWholeParameters(bool) override { return true; }
 
 private:
     NoMidiOutput midi_;

@@ -43,4 +43,16 @@ void WriteLastDir(QSettings& settings, const QString& folder) {
         throw SettingsError(AboutLastDir("Failed to set data"));
 }
 
+bool ReadWholeParametersSetting(QSettings& settings) {
+    const QVariant value = settings.value(QLatin1String(kWholeParametersValue));
+    return value.typeId() == QMetaType::Bool ? value.toBool()
+                                             : value.toString() == QLatin1String("true");
+}
+
+bool WriteWholeParametersSetting(QSettings& settings, bool whole) {
+    settings.setValue(QLatin1String(kWholeParametersValue), whole);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace an1x::ui

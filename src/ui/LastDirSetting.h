@@ -14,8 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one value the program stores.
+// The remembered folder's value in the store.
 inline constexpr char kLastDirValue[] = "LastDir";
+// Beside it: whether the crossings take whole parameters.
+inline constexpr char kWholeParametersValue[] = "WholeParameters";
 
 // Opens the program's settings in the platform's own store. On Windows that
 // is the registry key HKEY_CURRENT_USER\Software\AN1x Splicor; elsewhere
@@ -31,5 +33,10 @@ QString ReadLastDir(QSettings& settings);
 // Writes "LastDir" (an empty folder too) and flushes it to the store;
 // throws SettingsError("Failed to set data for 'LastDir'") when that fails.
 void WriteLastDir(QSettings& settings, const QString& folder);
+
+// Reads "WholeParameters": anything but a stored true reads as false.
+bool ReadWholeParametersSetting(QSettings& settings);
+// Writes it and flushes the store; false when that fails.
+bool WriteWholeParametersSetting(QSettings& settings, bool whole);
 
 } // namespace an1x::ui

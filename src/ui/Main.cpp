@@ -158,6 +158,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormActivate() {
     session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
+    BreedingOptions options;
+    options.SetWhole(services.ReadWholeParameters());
+    session->SetOptions(options);
     StartKeepers();
     components->rbClassic->setChecked(true);
     ShowSteering();

@@ -98,6 +98,10 @@ private:
     // shows what the next run follows.
     void SetUpSteering();
     void KeepSectionClick(SoundSection section, bool kept);
+    void KeepGroupClick(sound::Group group, bool kept);
+    void WholeParametersClick(bool whole);
+    void SetMutationStrength(const MutationStrength& strength);
+    void StrengthOtherClick();
     void SetAmount(int percent);
     void AmountOtherClick();
     void ShowSteering();
@@ -155,6 +159,10 @@ private:
     std::vector<std::pair<SoundSection, QAction*>> keepItems;
     std::vector<std::pair<int, QAction*>> amountItems;
     QAction* amountOther = nullptr;
+    std::vector<std::pair<sound::Group, QAction*>> keepGroupItems;
+    QAction* wholeItem = nullptr;
+    std::vector<std::pair<MutationStrength, QAction*>> strengthItems;
+    QAction* strengthOther = nullptr;
     QLabel* steeringLabel = nullptr;
     // While the items show the session's options, their signals go nowhere.
     bool showingSteering = false;

@@ -37,6 +37,8 @@ void TfrmMain::ConnectBreedingHandlers() {
          }},
         {components->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
+        {components->Mutate1,
+         [this](BreedingSession& s) { return s.Mutate(components->chkbPitch->isChecked()); }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });
@@ -65,6 +67,7 @@ void TfrmMain::EnableBreedingItems() {
     components->ShowKeepers1->setEnabled(s != nullptr && CanShowKeepers());
     components->KeepersAsFirst1->setEnabled(keepers);
     components->KeepersAsSecond1->setEnabled(keepers);
+    components->Mutate1->setEnabled(s != nullptr && s->CanMutate());
 }
 
 } // namespace an1x::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "breeding/Mutation.h"
 #include "midi/MidiSettings.h"
 
 #include <QString>
@@ -97,6 +98,16 @@ public:
     // A small dialog that asks for a breeding amount, a whole percent from 0
     // to 100, starting at `current`; nothing when the user cancels.
     virtual std::optional<int> AskAmount(QWidget* parent, int current) = 0;
+    // A small dialog that asks for a mutation's rate and depth, whole
+    // percents from 0 to 100, starting at `current`; nothing when cancelled.
+    virtual std::optional<MutationStrength>
+    AskMutationStrength(QWidget* parent, const MutationStrength& current) = 0;
+    // Whether the crossings take whole parameters, stored beside the
+    // remembered folder: it says what kind of breeding the user does, so it
+    // outlives a run. Reading never fails (false when nothing is stored);
+    // writing returns false when the store could not be written.
+    virtual bool ReadWholeParameters() = 0;
+    virtual bool WriteWholeParameters(bool whole) = 0;
 };
 
 } // namespace an1x::ui

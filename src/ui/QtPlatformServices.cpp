@@ -4,7 +4,10 @@
 #include "ui/LastDirSetting.h"
 #include "ui/MidiSettingsDialog.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 
 namespace an1x::ui {
 namespace {
@@ -174,6 +178,39 @@ std::optional<int> QtPlatformServices::AskAmount(QWidget* parent, int current) {
     const int percent = QInputDialog::getInt(
         parent, QString(), QStringLiteral("Breeding amount in percent:"), current, 0, 100, 1, &ok);
     return ok ? std::optional<int>(percent) : std::nullopt;
+}
+
+std::optional<MutationStrength>
+QtPlatformServices::AskMutationStrength(QWidget* parent, const MutationStrength& current) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Mutation strength"));
+    auto* layout = new QFormLayout(&dialog);
+    const auto percentBox = [&](int value) {
+        auto* box = new QSpinBox(&dialog);
+        box->setRange(0, 100);
+        box->setSuffix(QStringLiteral(" %"));
+        box->setValue(value);
+        return box;
+    };
+    QSpinBox* rate = percentBox(current.rate);
+    QSpinBox* depth = percentBox(current.depth);
+    layout->addRow(QStringLiteral("&Rate (chance of each parameter to change):"), rate);
+    layout->addRow(QStringLiteral("&Depth (how far a number moves):"), depth);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return MutationStrength{rate->value(), depth->value()};
+}
+
+bool QtPlatformServices::ReadWholeParameters() {
+    return ReadWholeParametersSetting(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteWholeParameters(bool whole) {
+    return WriteWholeParametersSetting(*OpenNativeSettings(), whole);
 }
 
 } // namespace an1x::ui

@@ -25,6 +25,10 @@ public:
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
+    std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
+                                                        const MutationStrength& current) override;
+    bool ReadWholeParameters() override;
+    bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 

@@ -241,10 +241,13 @@ private slots:
         QCOMPARE(items, (QStringList{"&Undo", "&Redo", "Use offspring as &first bank",
                                      "Use offspring as &second bank", "&Keep selected sound",
                                      "Show &keepers...", "Use keepers as first bank",
-                                     "Use keepers as second bank", "&Keep from first parent",
-                                     "Breeding &amount"}));
-        QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2",
-                                         "Ctrl+K", "Ctrl+Shift+K", "", "", "", ""}));
+                                     "Use keepers as second bank", "&Mutate first sound",
+                                     "&Keep from first parent", "Breeding &amount",
+                                     "Cross &whole parameters", "Mutation &strength"}));
+        QCOMPARE(shortcuts,
+                 (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2", "Ctrl+K",
+                              "Ctrl+Shift+K", "", "", "Ctrl+M", "", "", "", ""}));
+        QVERIFY(!Item("Mutate1")->isEnabled());
         // Nothing can act before a bank is loaded, but the keepers window opens.
         for (const char* name : kItems)
             QVERIFY2(!Item(name)->isEnabled(), name);

@@ -99,4 +99,21 @@ std::optional<int> FakeServices::AskAmount(QWidget*, int current) {
     return amountAnswers.isEmpty() ? std::nullopt : amountAnswers.takeFirst();
 }
 
+std::optional<MutationStrength> FakeServices::AskMutationStrength(QWidget*,
+                                                                  const MutationStrength& current) {
+    strengthAsked.append(current);
+    return strengthAnswers.isEmpty() ? std::nullopt : strengthAnswers.takeFirst();
+}
+
+bool FakeServices::ReadWholeParameters() {
+    return storedWhole;
+}
+
+bool FakeServices::WriteWholeParameters(bool whole) {
+    if (wholeWriteFails)
+        return false;
+    storedWhole = whole;
+    return true;
+}
+
 } // namespace an1x::ui::test

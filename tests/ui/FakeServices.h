@@ -66,6 +66,12 @@ public:
     // amount each one started at.
     QList<std::optional<int>> amountAnswers;
     QList<int> amountAsked;
+    // The same for the mutation strength dialog.
+    QList<std::optional<MutationStrength>> strengthAnswers;
+    QList<MutationStrength> strengthAsked;
+    // The stored "WholeParameters" value, and whether writing it fails.
+    bool storedWhole = false;
+    bool wholeWriteFails = false;
 
     // Every progress dialog opened, open or not.
     struct Progress {
@@ -93,6 +99,10 @@ public:
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
+    std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
+                                                        const MutationStrength& current) override;
+    bool ReadWholeParameters() override;
+    bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 };

@@ -1,5 +1,6 @@
-// The "&Breeding" menu's steering: "&Keep from first parent" and "Breeding
-// &amount", the label that shows them, and the runs that follow them.
+// The "&Breeding" menu's steering: "&Keep from first parent", "Breeding
+// &amount", "Cross &whole parameters" and "Mutation &strength", the label
+// that shows them, and the runs that follow them.
 
 #include "FakeServices.h"
 #include "TestBanks.h"
@@ -78,7 +79,7 @@ private:
         for (const char* name : kKeepItems)
             QVERIFY2(!Item(name)->isChecked(), name);
         QVERIFY(Item("Amount100")->isChecked());
-        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %"));
+        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %\nMutation: medium"));
         QVERIFY(window->Session()->Options().IsDefault());
     }
 
@@ -109,8 +110,30 @@ private slots:
         QCOMPARE(amount->title(), QStringLiteral("Breeding &amount"));
         QVERIFY(Get<QMenu>("Breeding1")->actions().contains(keep->menuAction()));
         QVERIFY(Get<QMenu>("Breeding1")->actions().contains(amount->menuAction()));
-        QCOMPARE(Texts(keep), (QStringList{"&Name", "&Common and effects", "&Free EG", "Scene &1",
-                                           "Scene &2", "&Step sequence"}));
+        QCOMPARE(Texts(keep), (QStringList{"&Name",
+                                           "&Common and effects",
+                                           "&Free EG",
+                                           "Scene &1",
+                                           "Scene &2",
+                                           "&Step sequence",
+                                           "",
+                                           "&Voice",
+                                           "&Oscillators",
+                                           "Mi&xer",
+                                           "Fil&ter",
+                                           "Filter &EG",
+                                           "A&mp",
+                                           "Amp E&G",
+                                           "&Pitch",
+                                           "P&itch EG",
+                                           "&LFO",
+                                           "Effect&s",
+                                           "E&Q",
+                                           "&Arp/Seq",
+                                           "Contro&ller matrix"}));
+        QCOMPARE(Texts(Get<QMenu>("MutationStrength1")),
+                 (QStringList{"&Gentle", "&Medium", "&Wild", "Other..."}));
+        QVERIFY(Item("WholeParameters1")->isCheckable());
         QCOMPARE(Texts(amount), (QStringList{"100 %", "75 %", "50 %", "25 %", "10 %", "Other..."}));
         for (const char* name : kKeepItems)
             QVERIFY2(Item(name)->isCheckable(), name);
@@ -128,13 +151,13 @@ private slots:
         Item("KeepScene11")->trigger();
         Item("KeepName1")->trigger();
         Item("Amount25")->trigger();
-        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Scene 1\nAmount: 25 %"));
+        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Scene 1\nAmount: 25 %\nMutation: medium"));
         QVERIFY(Item("Amount25")->isChecked());
         QVERIFY(!Item("Amount100")->isChecked());
         for (const char* name : kKeepItems)
             if (!Item(name)->isChecked())
                 Item(name)->trigger();
-        QCOMPARE(Shown(), QStringLiteral("Keep: all\nAmount: 25 %"));
+        QCOMPARE(Shown(), QStringLiteral("Keep: all\nAmount: 25 %\nMutation: medium"));
         Item("KeepName1")->trigger();
         QVERIFY(Shown().startsWith(QStringLiteral("Keep: Common and effects, Free EG, ")));
         QCOMPARE(window->Session()->UndoDepth(), depth);
@@ -146,7 +169,7 @@ private slots:
         services->amountAnswers = {33, std::nullopt};
         Item("AmountOther1")->trigger();
         QCOMPARE(services->amountAsked, QList<int>{50});
-        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 33 %"));
+        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 33 %\nMutation: medium"));
         QVERIFY(Item("AmountOther1")->isChecked());
 
         Item("Amount10")->trigger();
@@ -190,7 +213,68 @@ private slots:
         QCOMPARE(EntryTexts(*Get<QListWidget>("ListBox3")), plain);
         QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() == before.Contents());
         // Undo takes back the run, not the settings.
-        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Free EG\nAmount: 50 %"));
+        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Free EG\nAmount: 50 %\nMutation: medium"));
+    }
+
+    // Groups lock both scenes' parameters of a kind; the label names them.
+    void groups_areKeptInBothScenesAndShown() {
+        LoadBoth();
+        Item("KeepGroupFilter1")->trigger();
+        Item("KeepGroupOsc1")->trigger();
+        Item("KeepName1")->trigger();
+        QCOMPARE(Shown(), QStringLiteral(
+                              "Keep: Name, Oscillators, Filter\nAmount: 100 %\nMutation: medium"));
+        QVERIFY(window->Session()->Options().KeepsGroup(sound::Group::Filter));
+        QVERIFY(window->Session()->Options().KeepsGroup(sound::Group::Oscillators));
+        Item("KeepGroupFilter1")->trigger();
+        QVERIFY(!window->Session()->Options().KeepsGroup(sound::Group::Filter));
+    }
+
+    // Unlike the other settings, whole parameters outlive the program.
+    void wholeParameters_areStoredAndReadAtTheNextStart() {
+        QVERIFY(!Item("WholeParameters1")->isChecked());
+        Item("WholeParameters1")->trigger();
+        QVERIFY(services->storedWhole);
+        QVERIFY(window->Session()->Options().Whole());
+        QCOMPARE(Shown(), QStringLiteral(
+                              "Keep: nothing\nAmount: 100 %, whole parameters\nMutation: medium"));
+        window.reset();
+        Start();
+        QVERIFY(Item("WholeParameters1")->isChecked());
+        QVERIFY(window->Session()->Options().Whole());
+        services->wholeWriteFails = true;
+        Item("WholeParameters1")->trigger();
+        QVERIFY(!window->Session()->Options().Whole());
+        QCOMPARE(services->messages.size(), 1);
+    }
+
+    // Ctrl+M fills the offspring list with variations of the first list's
+    // sound, as the session does; Undo takes it back.
+    void mutate_byKeyboardFollowsTheStrengthAndUndoes() {
+        services->openAnswers.append(redBank);
+        Click(Get<QPushButton>("Button1"));
+        QVERIFY(Item("Mutate1")->isEnabled());
+        services->strengthAnswers = {MutationStrength{30, 40}};
+        Item("StrengthOther1")->trigger();
+        QCOMPARE(services->strengthAsked, QList<MutationStrength>{kMedium});
+        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %\nMutation: 30 %, 40 %"));
+        Get<QListWidget>("ListBox1")->setFocus();
+        QTest::keyClick(Get<QListWidget>("ListBox1"), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Get<QListWidget>("ListBox3")->count(), kSlots);
+
+        BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
+        reference.Select(BankList::First, 1);
+        reference.SetMutationStrength({30, 40});
+        QVERIFY(reference.Mutate(true));
+        QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() ==
+                reference.Bank(BankList::Offspring).Contents());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Get<QListWidget>("ListBox3")->count(), 0);
+        Item("StrengthWild1")->trigger();
+        QVERIFY(window->Session()->GetMutationStrength() == kWild);
+        QVERIFY(!Item("StrengthOther1")->isChecked());
     }
 
     void start_beginsWithNothingKeptAndTheFullAmount() {
