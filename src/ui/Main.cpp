@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace an1x::ui {
@@ -121,6 +122,14 @@ void TfrmMain::ConnectHandlers() {
     for (const SessionList& list : lists)
         connect(&list.Widget(), &QListWidget::itemSelectionChanged, this,
                 [this, shown = list.List()] { ListBoxClick(Shown(shown)); });
+    // Alt+1, Alt+2 and Alt+3 take the keyboard to a list: the offspring list
+    // is no tab stop, and without them a child could not be kept by keys.
+    for (const SessionList& list : lists) {
+        const int number = static_cast<int>(list.List()) + 1;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + number)), this);
+        connect(shortcut, &QShortcut::activated, &list.Widget(),
+                [widget = &list.Widget()] { widget->setFocus(Qt::ShortcutFocusReason); });
+    }
     connect(new BankDropTarget(*components->ListBox1), &BankDropTarget::bankDropped, this,
             [this](const QString& path) { LoadBank(BankList::First, path); });
     connect(new BankDropTarget(*components->ListBox2), &BankDropTarget::bankDropped, this,

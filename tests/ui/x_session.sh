@@ -39,15 +39,31 @@ answer_dialog() {
     wait_for_window "$title" gone
 }
 
+main_window_active() {
+    [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "AN1x Splicor" ]]
+}
+
 # Starts the program and gives its main window the keyboard. Sets
 # `program_pid`.
 start_program() {
+    # A window manager started just before may not manage windows yet.
+    for _ in $(seq 100); do
+        xdotool get_desktop >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     "$program" &
     program_pid=$!
     pids+=("$program_pid")
     local window
     window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
         fail "the main window did not open"
-    xdotool windowactivate --sync "$window"
+    # Ask again until the window has the keyboard. (Qt's main window may be
+    # two X windows of that name.)
+    for _ in $(seq 100); do
+        xdotool windowactivate "$window" 2>/dev/null || true
+        main_window_active && break
+        sleep 0.1
+    done
+    main_window_active || fail "the main window did not get the keyboard"
     sleep 0.5
 }
