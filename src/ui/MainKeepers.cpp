@@ -7,6 +7,8 @@
 #include "ui/PlatformServices.h"
 #include "ui_Main.h"
 
+#include <QPointer>
+
 namespace an1x::ui {
 
 // Reads back what earlier runs kept, before the user can keep anything.
@@ -16,6 +18,11 @@ void TfrmMain::StartKeepers() {
         keepersStore = std::make_unique<KeepersStore>(*session, services, this, file);
         keepersStore->Start();
     }
+    // Another copy of the program may change the keepers at any time.
+    session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
+        if (window)
+            window->EnableBreedingItems();
+    });
     EnableBreedingItems();
 }
 
