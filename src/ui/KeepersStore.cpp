@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace an1x::ui {
 namespace {
@@ -45,7 +47,11 @@ std::string LockFailure(QLockFile::LockError error) {
 // next to clear.
 KeepersFileWriter::Lock LockBeside(const QString& path) {
     return [lockPath = path + QStringLiteral(".lock")](const std::function<void()>& locked) {
-        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        // A folder that cannot be made says why in the system's words.
+        std::error_code error;
+        std::filesystem::create_directories(ToFileSystemPath(lockPath).parent_path(), error);
+        if (error)
+            return error.message();
         QLockFile lock(lockPath);
         if (!lock.tryLock(kLockWaitMs))
             return LockFailure(lock.error());
