@@ -75,6 +75,9 @@ public:
     }
     QString GetSysexSaveFileName(QWidget*, const QString&) override { return {}; }
     bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override {
+        return SaveAnswer::Discard;
+    }
     std::unique_ptr<ProgressView> OpenProgress(QWidget*, const QString&, int,
                                                std::function<void()>) override {
         return nullptr;

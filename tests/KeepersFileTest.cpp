@@ -3,8 +3,9 @@
 #include "BankFixtures.h"
 #include "breeding/KeepersFileWriter.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
-#include <mutex>
+#include <optional>
 
 #ifndef _WIN32
 #include <csignal>
@@ -93,47 +94,111 @@ TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
     EXPECT_EQ(dir.Entries().size(), damages.size() + 1) << "each set aside under its own name";
 }
 
-// Keepers handed in faster than the disk takes them: the file ends up with the
-// last, every write that happened succeeded, and Flush waits for it.
-TEST(KeepersFileWriter, endsWithTheLastKeepersHandedIn) {
+// Outcomes of a writer's syncs, gathered as the writer tells of them.
+struct Outcomes {
+    std::vector<KeepersSynced> taken;
+
+    void TakeAll(KeepersFileWriter& writer) {
+        while (std::optional<KeepersSynced> synced = writer.TakeResult())
+            taken.push_back(std::move(*synced));
+    }
+};
+
+// Changes handed in faster than the disk takes them: each is made in turn,
+// every one is stored, and Flush waits for the last.
+TEST(KeepersFileWriter, makesEveryChangeInTurn) {
     TempDir dir;
     const auto path = dir.File("data") / "keepers";
-    std::mutex mutex;
-    std::vector<std::string> outcomes;
-    KeepersFileWriter writer(path, [&](const std::string& failure) {
-        const std::lock_guard lock(mutex);
-        outcomes.push_back(failure);
-    });
-    for (std::size_t count = 1; count <= 20; ++count)
-        writer.Write(SomeKeepers(count));
-    writer.Flush();
-    EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(20));
-    const std::lock_guard lock(mutex);
-    EXPECT_FALSE(outcomes.empty());
-    EXPECT_LE(outcomes.size(), 20u);
-    EXPECT_EQ(outcomes, std::vector<std::string>(outcomes.size()));
+    std::atomic<int> done = 0;
+    Outcomes outcomes;
+    {
+        KeepersFileWriter writer(path, {}, [&] { ++done; });
+        for (std::size_t count = 1; count <= 20; ++count)
+            writer.Sync(SomeKeepers(count - 1), SomeKeepers(count));
+        writer.Flush();
+        EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(20));
+        outcomes.TakeAll(writer);
+    }
+    EXPECT_EQ(done, 20);
+    ASSERT_EQ(outcomes.taken.size(), 20u);
+    for (std::size_t i = 0; i < outcomes.taken.size(); ++i) {
+        EXPECT_TRUE(outcomes.taken[i].Stored()) << outcomes.taken[i].failure;
+        EXPECT_EQ(outcomes.taken[i].merged, SomeKeepers(i + 1));
+        EXPECT_EQ(outcomes.taken[i].onDisk, SomeKeepers(i));
+    }
 }
 
-TEST(KeepersFileWriter, writesWhatWaitsBeforeItEndsAndTellsAFailure) {
+TEST(KeepersFileWriter, makesWhatWaitsBeforeItEndsAndTellsAFailure) {
     TempDir dir;
     const auto path = dir.File("keepers");
     {
-        KeepersFileWriter writer(path, {});
-        writer.Write(SomeKeepers(1));
-        writer.Write(SomeKeepers(3));
+        KeepersFileWriter writer(path, {}, {});
+        writer.Sync(Keepers(), SomeKeepers(1));
+        writer.Sync(SomeKeepers(1), SomeKeepers(3));
     }
     EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(3));
 
     // A file where the folder should be.
     WriteBytes(dir.File("blocked"), {1});
-    std::string told = "nothing";
-    {
-        KeepersFileWriter writer(dir.File("blocked") / "keepers",
-                                 [&](const std::string& failure) { told = failure; });
-        writer.Write(SomeKeepers(2));
-    }
-    EXPECT_NE(told, "nothing");
-    EXPECT_NE(told, "");
+    KeepersFileWriter writer(dir.File("blocked") / "keepers", {}, {});
+    writer.Sync(Keepers(), SomeKeepers(2));
+    writer.Flush();
+    const std::optional<KeepersSynced> synced = writer.TakeResult();
+    ASSERT_TRUE(synced);
+    EXPECT_FALSE(synced->Stored());
+    EXPECT_NE(synced->failure, "");
+    EXPECT_EQ(synced->merged, SomeKeepers(2));
+}
+
+// Another copy of the program changed the file: the change is made to what
+// the file holds, under the lock, and a sync that only looks takes no lock.
+// A lock that cannot be had writes nothing and says why.
+TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
+    TempDir dir;
+    const auto path = dir.File("keepers");
+    const Keepers mine = SomeKeepers(3);
+    ASSERT_EQ(WriteKeepersFile(path, mine), "");
+    int locks = 0;
+    std::string lockFailure;
+    KeepersFileWriter writer(path,
+                             [&](const std::function<void()>& locked) {
+                                 ++locks;
+                                 if (lockFailure.empty())
+                                     locked();
+                                 return lockFailure;
+                             },
+                             {});
+
+    // The other copy kept two more; this one removes its first keeper.
+    const Keepers theirs = SomeKeepers(5);
+    ASSERT_EQ(WriteKeepersFile(path, theirs), "");
+    Keepers removed = mine;
+    removed.Remove(0);
+    writer.Sync(mine, removed);
+    writer.Flush();
+    Keepers expected = theirs;
+    expected.Remove(0);
+    EXPECT_EQ(ReadKeepersFile(path).keepers, expected);
+    EXPECT_EQ(locks, 1);
+
+    // Looking only: what the file holds, no lock, nothing written.
+    writer.Sync(removed, removed);
+    writer.Flush();
+    EXPECT_EQ(locks, 1);
+    writer.TakeResult();
+    std::optional<KeepersSynced> synced = writer.TakeResult();
+    ASSERT_TRUE(synced);
+    EXPECT_TRUE(synced->Stored());
+    EXPECT_EQ(synced->merged, expected);
+
+    lockFailure = "another copy holds it";
+    writer.Sync(expected, theirs);
+    writer.Flush();
+    synced = writer.TakeResult();
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->failure, lockFailure);
+    EXPECT_EQ(synced->merged, theirs);
+    EXPECT_EQ(ReadKeepersFile(path).keepers, expected);
 }
 
 #ifndef _WIN32

@@ -176,7 +176,8 @@ TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
 TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
     const sysex::Dump dump = sysex::BankDump(*bank, 1);
     ASSERT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitSuccess) << err.str();
-    EXPECT_EQ(out.str() + err.str(), "");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n");
     EXPECT_TRUE(synth->sent == dump.messages);
     EXPECT_EQ(slept, std::vector<milliseconds>(128, milliseconds(625 + 100)));
 
@@ -186,13 +187,15 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
                    "--pause", "0"}),
               kExitSuccess)
         << err.str();
+    EXPECT_EQ(err.str(), "an1x-breed: sending 1 voice to user voice 3 of the synth\n");
     EXPECT_TRUE(synth->sent == sysex::UserVoiceDump(*bank, 2, 16).messages);
     EXPECT_EQ(slept, std::vector<milliseconds>{milliseconds(625)});
 
     synth->sent.clear();
     synth->failAt = 5;
     EXPECT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitFileError);
-    EXPECT_EQ(err.str(), "an1x-breed: sending stopped after 5 of 128 voices: the cable came out\n");
+    EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n"
+                         "an1x-breed: sending stopped after 5 of 128 voices: the cable came out\n");
 
     // A bank that cannot be sent is refused before any port is opened.
     bank->Sound(9)[0] = 0x80;
@@ -205,6 +208,56 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
     EXPECT_TRUE(synth->sent.empty());
     EXPECT_EQ(Run({"send", File("missing.an1"), "--port", "UM-ONE"}), kExitFileError);
     EXPECT_NE(err.str().find("Error Opening File"), std::string::npos);
+}
+
+// Positions that hold no sound are never sent, so a file of one voice never
+// blanks the synth's other 127; what goes where is said before anything goes
+// out, and a send with nothing to send sends nothing.
+TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
+    test::WriteBytes(dir.File("one.syx"),
+                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    auto some = std::make_unique<CAN1xEditDoc>(*bank);
+    for (int slot = 3; slot < 128; ++slot)
+        if (slot != 6)
+            some->Sound(slot).fill(0);
+    ASSERT_EQ(some->Save(dir.File("some.an1")), 1);
+    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1")), 1);
+
+    struct Case {
+        std::vector<std::string> call;
+        int code;
+        std::vector<int> sent; // slots
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {{"send", File("one.syx"), "--port", "UM-ONE"},
+         kExitSuccess,
+         {0},
+         "an1x-breed: sending 1 voice to user voice 1 of the synth; positions 2 to 128 hold no "
+         "sound and are not sent\n"},
+        {{"send", File("some.an1"), "--port", "UM-ONE"},
+         kExitSuccess,
+         {0, 1, 2, 6},
+         "an1x-breed: sending 4 voices to user voices 1 to 3 and 7 of the synth; positions 4 to 6 "
+         "and 8 to 128 hold no sound and are not sent\n"},
+        {{"send", File("some.an1"), "--port", "UM-ONE", "--slot", "5"},
+         kExitFileError,
+         {},
+         "an1x-breed: " + File("some.an1") + ": position 5 holds no sound; nothing was sent\n"},
+        {{"send", File("none.an1"), "--port", "UM-ONE"},
+         kExitFileError,
+         {},
+         "an1x-breed: " + File("none.an1") + ": no position holds a sound; nothing was sent\n"},
+    };
+    for (const Case& c : cases) {
+        synth->sent.clear();
+        EXPECT_EQ(Run(c.call), c.code) << c.call[1];
+        EXPECT_EQ(err.str(), c.said);
+        std::vector<Bytes> expected;
+        for (const int slot : c.sent)
+            expected.push_back(sysex::UserVoiceDump(*bank, slot, 1).messages.front());
+        EXPECT_TRUE(synth->sent == expected) << c.call[1] << ": " << synth->sent.size() << " sent";
+    }
 }
 
 TEST_F(MidiCommands, misusedMidiOptionsAreUsageErrors) {

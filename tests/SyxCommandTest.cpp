@@ -2,6 +2,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
 #include "sysex/SysexFormat.h"
+#include "sysex/VoiceDump.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -148,6 +149,74 @@ TEST(SyxCommand, rejectsBadOptionsAsUsageErrors) {
         const ToolRun run = BreedTool(call);
         EXPECT_EQ(run.code, kExitUsage) << call.back();
         EXPECT_NE(run.err.find("usage:"), std::string::npos);
+    }
+}
+
+// A file of one voice becomes a file of one voice, not of 128 with 127
+// blanks that would wipe the synth's other voices: positions that hold no
+// sound are left out, and said so; nothing to write writes nothing.
+TEST(SyxCommand, leavesOutPositionsThatHoldNoSound) {
+    test::TempDir dir;
+    WriteSendableBank(dir.File("bank.an1"));
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(bank->Load(dir.File("bank.an1")), 1);
+    test::WriteBytes(dir.File("one.syx"),
+                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    auto some = std::make_unique<CAN1xEditDoc>(*bank);
+    for (int slot = 3; slot < 128; ++slot)
+        if (slot != 6)
+            some->Sound(slot).fill(0);
+    ASSERT_EQ(some->Save(dir.File("some.an1")), 1);
+    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1")), 1);
+    const std::string out = dir.File("out.syx").string();
+
+    struct Case {
+        std::vector<std::string> call;
+        int code;
+        std::vector<std::uint8_t> voices; // the user voice numbers written, from 0
+        std::string said;
+    };
+    const auto path = [&](const char* name) { return dir.File(name).string(); };
+    const std::vector<Case> cases = {
+        {{"syx", path("one.syx"), "-o", out},
+         kExitSuccess,
+         {0},
+         "an1x-breed: " + out +
+             ": 1 voice to user voice 1; positions 2 to 128 hold no sound and are left out\n"},
+        {{"convert", path("one.syx"), "-o", out},
+         kExitSuccess,
+         {0},
+         "an1x-breed: " + out +
+             ": 1 voice to user voice 1; positions 2 to 128 hold no sound and are left out\n"},
+        {{"syx", path("some.an1"), "-o", out},
+         kExitSuccess,
+         {0, 1, 2, 6},
+         "an1x-breed: " + out +
+             ": 4 voices to user voices 1 to 3 and 7; positions 4 to 6 and 8 to 128 hold no "
+             "sound and are left out\n"},
+        {{"syx", path("some.an1"), "--slot", "7", "-o", out}, kExitSuccess, {6}, ""},
+        {{"syx", path("some.an1"), "--slot", "5", "-o", out},
+         kExitFileError,
+         {},
+         "an1x-breed: " + path("some.an1") + ": position 5 holds no sound; nothing was written\n"},
+        {{"syx", path("none.an1"), "-o", out},
+         kExitFileError,
+         {},
+         "an1x-breed: " + path("none.an1") + ": no position holds a sound; nothing was written\n"},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(out, {0x01});
+        const ToolRun run = BreedTool(c.call);
+        EXPECT_EQ(run.code, c.code) << c.call[1];
+        EXPECT_EQ(run.err, c.said);
+        if (c.voices.empty()) {
+            EXPECT_EQ(test::ReadBytes(out), Bytes{0x01}) << "nothing written";
+            continue;
+        }
+        const std::vector<Bytes> messages = Messages(test::ReadBytes(out), 1);
+        ASSERT_EQ(messages.size(), c.voices.size()) << c.call[1];
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            EXPECT_EQ(messages[i][7], c.voices[i]) << c.call[1];
     }
 }
 

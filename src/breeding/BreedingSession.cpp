@@ -1,5 +1,8 @@
 #include "breeding/BreedingSession.h"
 
+#include "breeding/KeepersMerge.h"
+
+#include <map>
 #include <utility>
 
 namespace an1x {
@@ -205,6 +208,34 @@ bool BreedingSession::ChangeKeepers(const std::function<bool(Keepers&)>& change)
 
 void BreedingSession::RestoreKeepers(Keepers keepers) {
     now_.keepers = std::make_shared<const Keepers>(std::move(keepers));
+}
+
+std::size_t BreedingSession::AdoptKeepers(const Keepers& from, const Keepers& to) {
+    if (from == to)
+        return 0;
+    // Steps share keepers: each shared one is changed once and stays shared.
+    std::map<const Keepers*, std::shared_ptr<const Keepers>> adopted;
+    std::size_t dropped = 0;
+    const auto adopt = [&](std::shared_ptr<const Keepers>& keepers) {
+        std::shared_ptr<const Keepers>& merged = adopted[keepers.get()];
+        if (!merged) {
+            MergedKeepers changed = MergeKeepers(from, to, *keepers);
+            dropped = changed.dropped;
+            merged = changed.keepers == *keepers
+                         ? keepers
+                         : std::make_shared<const Keepers>(std::move(changed.keepers));
+        }
+        keepers = merged;
+    };
+    const std::shared_ptr<const Keepers> before = now_.keepers;
+    adopt(now_.keepers);
+    const std::size_t droppedNow = dropped;
+    for (SessionStep& step : undo_)
+        adopt(step.keepers);
+    for (SessionStep& step : redo_)
+        adopt(step.keepers);
+    KeepersMayHaveChanged(before);
+    return droppedNow;
 }
 
 void BreedingSession::KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before) {

@@ -99,6 +99,13 @@ public:
     bool MoveKeeper(std::size_t from, std::size_t to);
     // Puts back the keepers stored by an earlier run; not an action.
     void RestoreKeepers(Keepers keepers);
+    // Another copy of the program changed the stored keepers from `from` to
+    // `to`: the same change is made to the keepers now and to those of every
+    // step of the history (MergeKeepers), so that Undo and Redo take back
+    // this session's own steps and never another copy's. Not an action.
+    // Returns how many of the keepers now found no room (kept here, but the
+    // other copy filled the keepers).
+    std::size_t AdoptKeepers(const Keepers& from, const Keepers& to);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }

@@ -35,6 +35,7 @@ public:
     bool Full() const { return kept_.size() >= kCapacity; }
     const KeptSound& At(std::size_t index) const { return kept_.at(index); }
     const CAN1xEditDoc* Base() const { return base_.get(); }
+    const std::shared_ptr<const CAN1xEditDoc>& SharedBase() const { return base_; }
 
     // Adds sound `slot` of `bank` at the end; false when already full.
     bool Add(const CAN1xEditDoc& bank, int slot);

@@ -1,11 +1,34 @@
 #include "breeding/KeepersFileWriter.h"
 
 #include "breeding/KeepersFile.h"
+#include "breeding/KeepersMerge.h"
 
 namespace an1x {
+namespace {
 
-KeepersFileWriter::KeepersFileWriter(std::filesystem::path path, Written written)
-    : path_(std::move(path)), written_(std::move(written)), thread_([this] { Run(); }) {}
+// Reads the file and makes the change to what it holds. False when the file
+// cannot be read.
+bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const Keepers& target,
+                   KeepersSynced& synced) {
+    KeepersRead read = ReadKeepersFile(path);
+    synced.read = read.error.empty();
+    if (!synced.read) {
+        synced.failure = "it cannot be read (" + read.error + ")";
+        return false;
+    }
+    MergedKeepers merged = MergeKeepers(base, target, read.keepers);
+    synced.onDisk = std::move(read.keepers);
+    synced.merged = std::move(merged.keepers);
+    synced.dropped = merged.dropped;
+    synced.failure.clear();
+    return true;
+}
+
+} // namespace
+
+KeepersFileWriter::KeepersFileWriter(std::filesystem::path path, Lock lock, Done done)
+    : path_(std::move(path)), lock_(std::move(lock)), done_(std::move(done)),
+      thread_([this] { Run(); }) {}
 
 KeepersFileWriter::~KeepersFileWriter() {
     {
@@ -16,35 +39,69 @@ KeepersFileWriter::~KeepersFileWriter() {
     thread_.join();
 }
 
-void KeepersFileWriter::Write(Keepers keepers) {
+void KeepersFileWriter::Sync(Keepers base, Keepers target) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(keepers);
+        waiting_.push_back({std::move(base), std::move(target)});
     }
     wake_.notify_one();
 }
 
+std::optional<KeepersSynced> KeepersFileWriter::TakeResult() {
+    const std::lock_guard lock(mutex_);
+    if (results_.empty())
+        return std::nullopt;
+    KeepersSynced result = std::move(results_.front());
+    results_.pop_front();
+    return result;
+}
+
 void KeepersFileWriter::Flush() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !waiting_ && !writing_; });
+    idle_.wait(lock, [this] { return waiting_.empty() && !syncing_; });
+}
+
+KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
+    KeepersSynced synced;
+    synced.target = change.target;
+    // Most syncs only look: nothing to write, so no lock to take.
+    if (!MergeWithFile(path_, change.base, change.target, synced) || synced.merged == synced.onDisk)
+        return synced;
+    const auto write = [&] {
+        // The file may have changed since it was read: the change is made
+        // to what it holds now.
+        if (MergeWithFile(path_, change.base, change.target, synced) &&
+            synced.merged != synced.onDisk)
+            synced.failure = WriteKeepersFile(path_, synced.merged);
+    };
+    if (!lock_) {
+        write();
+    } else if (std::string failure = lock_(write); !failure.empty()) {
+        synced.failure = std::move(failure);
+    }
+    return synced;
 }
 
 void KeepersFileWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return waiting_ || stopping_; });
-        if (!waiting_)
+        wake_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
+        if (waiting_.empty())
             return;
-        const Keepers keepers = std::move(*waiting_);
-        waiting_.reset();
-        writing_ = true;
+        const Change change = std::move(waiting_.front());
+        waiting_.pop_front();
+        syncing_ = true;
         lock.unlock();
-        const std::string failure = WriteKeepersFile(path_, keepers);
-        if (written_)
-            written_(failure);
+        KeepersSynced synced = SyncFile(change);
         lock.lock();
-        writing_ = false;
+        results_.push_back(std::move(synced));
+        syncing_ = false;
         idle_.notify_all();
+        if (done_) {
+            lock.unlock();
+            done_();
+            lock.lock();
+        }
     }
 }
 

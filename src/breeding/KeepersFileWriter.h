@@ -3,6 +3,8 @@
 #include "breeding/Keepers.h"
 
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -12,40 +14,79 @@
 
 namespace an1x {
 
-// Writes the keepers file on a thread of its own, so that a keep never waits
-// for the disk: each write is flushed to the disk before it replaces the
-// file, which can take tens of milliseconds.
+// The outcome of one sync of the keepers file.
+struct KeepersSynced {
+    // The keepers the session had when it asked.
+    Keepers target;
+    // Whether the file could be read; when not, the keepers below mean
+    // nothing and `failure` says why.
+    bool read = false;
+    // What the file held, and the same with the session's change made to it:
+    // what the file holds now, unless the write failed.
+    Keepers onDisk;
+    Keepers merged;
+    // Sounds the change added that found no room in the file's keepers.
+    std::size_t dropped = 0;
+    // Empty, or why the file could not be read or written.
+    std::string failure;
+
+    bool Stored() const { return read && failure.empty(); }
+};
+
+// Keeps the keepers file in step with a session's keepers, on a thread of
+// its own, so that a keep never waits for the disk: each write is flushed
+// to the disk before it replaces the file, which can take tens of
+// milliseconds.
 //
-// Keepers handed in while a write is on its way wait for it; of those, only
-// the newest is written next. The file so always ends up holding the last
-// keepers handed in, and since every write is atomic, a crash at any moment
-// leaves either older keepers or newer ones, never a damaged file.
+// Several copies of the program may share the file, so each sync makes the
+// session's change to the file as it is on disk: it reads the file, makes
+// the change from `base` to `target` to the keepers there (MergeKeepers) and
+// writes the result when it differs, all while holding the file's lock. So
+// copies add to each other's keepers instead of overwriting them. Reading
+// alone takes no lock: the file is always replaced whole and atomically, so
+// a reader sees old keepers or new ones, and a crash at any moment leaves
+// one or the other, never a damaged file.
 class KeepersFileWriter {
 public:
-    // Told the outcome of each write, on the writer's thread: an empty
-    // string, or why the file could not be written.
-    using Written = std::function<void(const std::string& failure)>;
+    // Runs `locked` while holding the file's lock, which other copies of the
+    // program take too. Returns an empty string, or why the lock could not
+    // be had; `locked` then does not run.
+    using Lock = std::function<std::string(const std::function<void()>& locked)>;
+    // Told, on the writer's thread, that a sync is done: TakeResult has it.
+    using Done = std::function<void()>;
 
-    KeepersFileWriter(std::filesystem::path path, Written written);
-    // Writes what is still waiting, then ends the thread.
+    KeepersFileWriter(std::filesystem::path path, Lock lock, Done done);
+    // Finishes the syncs handed in, then ends the thread.
     ~KeepersFileWriter();
     KeepersFileWriter(const KeepersFileWriter&) = delete;
     KeepersFileWriter& operator=(const KeepersFileWriter&) = delete;
 
-    void Write(Keepers keepers);
-    // Returns once everything handed in is written.
+    // Makes the change from `base` to `target` to the file. Syncs run in the
+    // order handed in.
+    void Sync(Keepers base, Keepers target);
+    // The oldest outcome not taken yet.
+    std::optional<KeepersSynced> TakeResult();
+    // Returns once every sync handed in is done.
     void Flush();
 
 private:
+    struct Change {
+        Keepers base;
+        Keepers target;
+    };
+
     void Run();
+    KeepersSynced SyncFile(const Change& change) const;
 
     const std::filesystem::path path_;
-    const Written written_;
+    const Lock lock_;
+    const Done done_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::optional<Keepers> waiting_;
-    bool writing_ = false;
+    std::deque<Change> waiting_;
+    std::deque<KeepersSynced> results_;
+    bool syncing_ = false;
     bool stopping_ = false;
     // Last, so that it starts once everything it uses is there.
     std::thread thread_;

@@ -4,12 +4,13 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
+#include "cli/ChosenVoices.h"
 #include "cli/ConvertCommand.h"
 #include "cli/MidiSystem.h"
 #include "midi/MidiTiming.h"
 #include "sysex/BankFile.h"
 #include "sysex/BankReceiver.h"
-#include "sysex/VoiceDump.h"
+#include "sysex/SentVoices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,6 +104,15 @@ std::string WriteReceived(const sysex::BankReceiver& receiver, const std::string
     return {};
 }
 
+// Before anything goes out: how many voices replace which of the synth's,
+// and which positions stay out because they hold no sound.
+void SayWhatGoesWhere(std::ostream& err, const ChosenVoices& chosen) {
+    err << "an1x-breed: sending " << VoicesAndDestination(chosen) << " of the synth";
+    if (const std::string leftOut = LeftOutText(chosen, "not sent"); !leftOut.empty())
+        err << "; " << leftOut;
+    err << '\n';
+}
+
 } // namespace
 
 std::string CheckMidiOptions(const CommandLine& line) {
@@ -168,9 +178,11 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (!sysex::LoadBankFile(*bank, path))
         return FileError(err, path, bank->LastError());
+    const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
+    if (!chosen.problem.empty())
+        return MidiError(err, path + ": " + chosen.problem + "; nothing was sent");
     const int device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::Dump dump = line.slot ? sysex::UserVoiceDump(*bank, *line.slot - 1, device)
-                                       : sysex::BankDump(*bank, device);
+    const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
     if (!dump.Ok())
         return MidiError(err, path + ": Cannot Send As SysEx (" + dump.error + ")");
 
@@ -180,6 +192,7 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (const std::string problem = OpenMatching(*midi.output, PortText(line.out, line), "output");
         !problem.empty())
         return MidiError(err, problem);
+    SayWhatGoesWhere(err, chosen);
     const int pauseMs = line.pauseMs.value_or(midi::kDefaultPauseMs);
     const std::size_t total = dump.messages.size();
     for (std::size_t sent = 0; sent < total; ++sent) {

@@ -4,9 +4,10 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
+#include "cli/ChosenVoices.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
-#include "sysex/VoiceDump.h"
+#include "sysex/SentVoices.h"
 
 #include <memory>
 
@@ -18,9 +19,13 @@ int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
 
+    const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
+    if (!chosen.problem.empty()) {
+        err << "an1x-breed: " << path << ": " << chosen.problem << "; nothing was written\n";
+        return kExitFileError;
+    }
     const int device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::Dump dump = line.slot ? sysex::UserVoiceDump(*bank, *line.slot - 1, device)
-                                       : sysex::BankDump(*bank, device);
+    const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
     if (!dump.Ok()) {
         err << "an1x-breed: " << path << ": Cannot Send As SysEx (" << dump.error << ")\n";
         return kExitFileError;
@@ -29,6 +34,10 @@ int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
             WriteFileAtomically(PathFromUtf8(*line.output), sysex::Concatenate(dump.messages));
         !reason.empty())
         return FileError(err, *line.output, reason);
+    // A file that holds fewer voices than the bank has positions says so.
+    if (const std::string leftOut = LeftOutText(chosen, "left out"); !leftOut.empty())
+        err << "an1x-breed: " << *line.output << ": " << VoicesAndDestination(chosen) << "; "
+            << leftOut << '\n';
     return kExitSuccess;
 }
 

@@ -1,8 +1,7 @@
 #include "midi/SynthLink.h"
 
+#include "sysex/SentVoices.h"
 #include "sysex/VoiceDump.h"
-
-#include <algorithm>
 
 namespace an1x::midi {
 
@@ -66,16 +65,7 @@ QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch,
 }
 
 sysex::Dump UserVoicesDump(const CAN1xEditDoc& bank, int count, int device) {
-    if (count == kBankVoices)
-        return sysex::BankDump(bank, device);
-    sysex::Dump dump;
-    for (int slot = 0; slot < std::clamp(count, 0, kBankVoices); ++slot) {
-        sysex::Dump voice = sysex::UserVoiceDump(bank, slot, device);
-        if (!voice.Ok())
-            return voice;
-        dump.messages.push_back(std::move(voice.messages.front()));
-    }
-    return dump;
+    return sysex::UserVoicesDump(bank, sysex::FilledSlots(bank, count), device);
 }
 
 QString CannotSendAsSysex(const std::string& reason) {

@@ -14,9 +14,10 @@ namespace an1x::midi {
 
 inline constexpr int kBankVoices = static_cast<int>(bankfile::kSlotCount);
 
-// Slots 0 to `count` - 1 of `bank` as the synth's user voices of the same
-// numbers, in order. Fails whole on the first slot that cannot be sent, so
-// slots past `count` never matter.
+// The slots among 0 to `count` - 1 of `bank` that hold a sound, as the
+// synth's user voices of the same numbers, in order: an empty position never
+// blanks the synth's voice. Fails whole on the first slot that cannot be
+// sent, so slots past `count` never matter.
 sysex::Dump UserVoicesDump(const CAN1xEditDoc& bank, int count, int device);
 
 // What the window's MIDI menu works through: the chosen port and device, the
@@ -45,12 +46,13 @@ public:
     // it cannot be sent.
     QString Audition(const CAN1xEditDoc& bank, int slot);
 
-    // Empty when the first `count` sounds of `bank` can be sent now;
+    // Empty when the sounds among the first `count` of `bank` can be sent now;
     // otherwise what to tell the user. Lets the caller ask before anything
     // goes out.
     QString CheckBank(const CAN1xEditDoc& bank, int count = kBankVoices);
 
-    // Queues the first `count` sounds of `bank` as user voices 1 to `count`.
+    // Queues the sounds among the first `count` of `bank` as the user voices
+    // of their numbers, leaving out positions that hold no sound.
     // Returns an empty string and sets `batch`, or returns why it cannot be
     // sent.
     QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch, int count = kBankVoices);

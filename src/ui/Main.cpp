@@ -161,6 +161,10 @@ void TfrmMain::SetUpOnce() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (!KeepersMayClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     FormClose();
 }

@@ -90,6 +90,10 @@ private:
     // closes, as the session does.
     void StartKeepers();
     void StopKeepers();
+    // Keepers that could not be stored are lost at close: asks whether to
+    // save them as a bank first, close anyway or stay. True when the window
+    // may close.
+    bool KeepersMayClose();
     // "&Keep selected sound" keeps from the list that has the focus, or had
     // it last when a button has it now.
     void FocusChanged(QWidget* now);

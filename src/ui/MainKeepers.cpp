@@ -4,8 +4,12 @@
 #include "ui/KeepersStore.h"
 #include "ui/KeepersWindow.h"
 #include "ui/Main.h"
+#include "ui/NativeText.h"
 #include "ui/PlatformServices.h"
 #include "ui_Main.h"
+
+#include <QDir>
+#include <QPointer>
 
 namespace an1x::ui {
 
@@ -16,7 +20,41 @@ void TfrmMain::StartKeepers() {
         keepersStore = std::make_unique<KeepersStore>(*session, services, this, file);
         keepersStore->Start();
     }
+    // Another copy of the program may change the keepers at any time.
+    session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
+        if (window)
+            window->EnableBreedingItems();
+    });
     EnableBreedingItems();
+}
+
+bool TfrmMain::KeepersMayClose() {
+    if (!IsSetUp() || !keepersStore)
+        return true;
+    keepersStore->Flush();
+    const std::size_t count = session->GetKeepers().Size();
+    if (count == 0 || keepersStore->Stored())
+        return true;
+    const QString kept = count == 1 ? QStringLiteral("the sound kept is")
+                                    : QStringLiteral("the %1 sounds kept are").arg(count);
+    const QString text = QStringLiteral("The keepers could not be stored in %1, so %2 lost when "
+                                        "the program closes.\n\nSave them as a bank file first?")
+                             .arg(QDir::toNativeSeparators(keepersStore->Path()), kept);
+    switch (services.AskToSave(this, text, QStringLiteral("Save as Bank..."),
+                               QStringLiteral("Close Anyway"))) {
+    case PlatformServices::SaveAnswer::Discard:
+        return true;
+    case PlatformServices::SaveAnswer::Cancel:
+        return false;
+    case PlatformServices::SaveAnswer::Save:
+        break;
+    }
+    // Closes only once they are saved; a failed save has said why.
+    const QString path = services.GetSaveFileName(this, lastDir);
+    if (path.isEmpty() || !session->SaveKeepers(ToFileSystemPath(path)))
+        return false;
+    RememberFolderOf(path);
+    return true;
 }
 
 // The last change is written before the session goes.

@@ -4,6 +4,7 @@
 #include "midi/BankReception.h"
 #include "midi/MidiTiming.h"
 #include "midi/SynthLink.h"
+#include "sysex/SentVoices.h"
 #include "sysex/VoiceDump.h"
 #include "ui/NativeText.h"
 #include "ui/PlatformServices.h"
@@ -19,45 +20,78 @@ namespace {
 
 const QString kSendAnswer = QStringLiteral("Send");
 
-// The user voices that the first `count` voices of a bank replace.
-QString UserVoices(int count) {
+// The user voices that the slots `filled` replace: "user voice 5", "user
+// voices 1 to 3", "all 128 user voices", "5 user voices (1 to 3, 7 and 9)".
+QString UserVoices(const std::vector<int>& filled) {
+    const auto count = static_cast<int>(filled.size());
+    const QString positions = QString::fromStdString(sysex::PositionsText(filled));
     if (count == midi::kBankVoices)
         return QStringLiteral("all %1 user voices").arg(count);
     if (count == 1)
-        return QStringLiteral("user voice 1");
-    return QStringLiteral("user voices 1 to %1").arg(count);
+        return QStringLiteral("user voice %1").arg(positions);
+    if (filled.back() - filled.front() + 1 == count)
+        return QStringLiteral("user voices %1 to %2")
+            .arg(filled.front() + 1)
+            .arg(filled.back() + 1);
+    return QStringLiteral("%1 user voices (%2)").arg(count).arg(positions);
 }
 
-QString ReplaceQuestion(const VoicesToSend& voices) {
-    const QString lost = voices.count == 1
+// What becomes of the positions that hold no sound; nothing when there are
+// none.
+QString LeftOut(const std::vector<int>& filled, int count) {
+    const std::vector<int> empty = sysex::OtherSlots(filled, count);
+    if (empty.empty())
+        return {};
+    const QString positions = QString::fromStdString(sysex::PositionsText(empty));
+    if (empty.size() == 1)
+        return QStringLiteral(" Position %1 holds no sound: it is not sent, and user voice %1 "
+                              "stays as it is.")
+            .arg(positions);
+    return QStringLiteral(" Positions %1 hold no sound: they are not sent, and the user voices "
+                          "of those numbers stay as they are.")
+        .arg(positions);
+}
+
+QString ReplaceQuestion(const VoicesToSend& voices, const std::vector<int>& filled) {
+    const QString lost = filled.size() == 1
                              ? QStringLiteral("The voice stored there now is lost unless it is "
                                               "saved elsewhere.")
                              : QStringLiteral("The voices stored there now are lost unless they "
                                               "are saved elsewhere.");
-    return QStringLiteral("Sending %1 replaces %2 in the synth's memory. %3\n\nSend %1 now?")
-        .arg(voices.name, UserVoices(voices.count), lost);
+    return QStringLiteral("Sending %1 replaces %2 in the synth's memory. %3%4\n\nSend %1 now?")
+        .arg(voices.name, UserVoices(filled), lost, LeftOut(filled, voices.count));
+}
+
+QString NothingToSend(const VoicesToSend& voices) {
+    return QStringLiteral("No position of %1 holds a sound; there is nothing to send.")
+        .arg(voices.name);
 }
 
 // How long the send takes: each voice crosses the cable, then the pause.
-QString SendingText(const VoicesToSend& voices, int pauseMs) {
+QString SendingText(const VoicesToSend& voices, std::size_t count, int pauseMs) {
     const int perVoice =
         midi::WireMilliseconds(sysex::kUserVoiceMessageSize) + std::max(pauseMs, 0);
-    const int seconds = (voices.count * perVoice + 999) / 1000;
+    const int seconds = (static_cast<int>(count) * perVoice + 999) / 1000;
     return QStringLiteral("Sending %1 to the synth (about %2 seconds)...")
         .arg(voices.name)
         .arg(seconds);
 }
 
-// What a send that stopped part-way has done to the synth's memory.
-QString VoicesReplaced(int sent) {
+QString AtSentenceStart(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// What a send that stopped part-way has done to the synth's memory: the
+// first `sent` of `filled` are replaced.
+QString VoicesReplaced(const std::vector<int>& filled, int sent) {
     if (sent == 0)
         return QStringLiteral("The synth's user voices are as they were.");
-    if (sent == 1)
-        return QStringLiteral("User voice 1 in the synth has been replaced; the others are as "
-                              "they were.");
-    return QStringLiteral("User voices 1 to %1 in the synth have been replaced; the others are "
-                          "as they were.")
-        .arg(sent);
+    const std::vector<int> replaced(filled.begin(), filled.begin() + sent);
+    return QStringLiteral("%1 in the synth %2 been replaced; the others are as they were.")
+        .arg(AtSentenceStart(UserVoices(replaced)),
+             sent == 1 ? QStringLiteral("has") : QStringLiteral("have"));
 }
 
 QString ReceivingText(const QString& name) {
@@ -67,12 +101,6 @@ QString ReceivingText(const QString& name) {
     return QStringLiteral("Receiving the synth's 128 user voices into %1 (about %2 seconds)...")
         .arg(name)
         .arg(seconds);
-}
-
-QString AtSentenceStart(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
 }
 
 } // namespace
@@ -166,7 +194,12 @@ void MidiMenu::SendVoices(QWidget* from, const VoicesToSend& voices) {
         services_.ShowMessage(from, why);
         return;
     }
-    if (!services_.Confirm(from, ReplaceQuestion(voices), kSendAnswer))
+    std::vector<int> filled = sysex::FilledSlots(voices.bank, voices.count);
+    if (filled.empty()) {
+        services_.ShowMessage(from, NothingToSend(voices));
+        return;
+    }
+    if (!services_.Confirm(from, ReplaceQuestion(voices, filled), kSendAnswer))
         return;
     midi::SendQueue::BatchId batch = 0;
     if (const QString why = link.SendBank(voices.bank, batch, voices.count); !why.isEmpty()) {
@@ -178,9 +211,10 @@ void MidiMenu::SendVoices(QWidget* from, const VoicesToSend& voices) {
     batchName_ = voices.name;
     voicesSent_ = 0;
     failure_.clear();
-    progress_ =
-        services_.OpenProgress(from, SendingText(voices, link.Settings().pauseMs), voices.count,
-                               [this, batch] { synth_->Queue().Cancel(batch); });
+    progress_ = services_.OpenProgress(
+        from, SendingText(voices, filled.size(), link.Settings().pauseMs),
+        static_cast<int>(filled.size()), [this, batch] { synth_->Queue().Cancel(batch); });
+    batchSlots_ = std::move(filled);
 }
 
 void MidiMenu::VoiceSent(quint64 batch, int sent) {
@@ -206,12 +240,12 @@ void MidiMenu::BatchEnded(quint64 batch, bool complete) {
     if (complete)
         return;
     if (failure_.isEmpty())
-        ShowMessageLater(batchFrom_,
-                         QStringLiteral("Sending stopped. ") + VoicesReplaced(voicesSent_));
+        ShowMessageLater(batchFrom_, QStringLiteral("Sending stopped. ") +
+                                         VoicesReplaced(batchSlots_, voicesSent_));
     else
         ShowMessageLater(batchFrom_, QStringLiteral("%1 could not be sent: %2. %3")
                                          .arg(AtSentenceStart(batchName_), failure_,
-                                              VoicesReplaced(voicesSent_)));
+                                              VoicesReplaced(batchSlots_, voicesSent_)));
 }
 
 void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived received) {
@@ -265,9 +299,12 @@ void MidiMenu::ReceiveFinished(bool complete, const QString& failure) {
 
 std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& voices) {
     sysex::Dump dump = midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device);
-    if (dump.Ok())
+    if (!dump.Ok())
+        services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
+    else if (dump.messages.empty())
+        services_.ShowMessage(from, NothingToSend(voices));
+    else
         return dump;
-    services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -25,8 +26,9 @@ namespace an1x::ui {
 class PlatformServices;
 class ProgressView;
 
-// The voices a bank send or a SysEx export takes: the first `count` slots of
-// `bank`, which go to user voices 1 to `count`. `name` is how the user is
+// The voices a bank send or a SysEx export takes: those among the first
+// `count` slots of `bank` that hold a sound, each to the user voice of its
+// own number; positions that hold no sound are left out. `name` is how the user is
 // told about them, lower case, as in "Send the offspring bank now?".
 struct VoicesToSend {
     const CAN1xEditDoc& bank;
@@ -119,6 +121,8 @@ private:
     midi::SendQueue::BatchId batch_ = 0;
     QPointer<QWidget> batchFrom_;
     QString batchName_;
+    // The slots of the send on its way, in sending order.
+    std::vector<int> batchSlots_;
     // The progress of the send or the receive on its way.
     std::unique_ptr<ProgressView> progress_;
     int voicesSent_ = 0;

@@ -87,6 +87,12 @@ public:
     // when the user chose to go ahead. The safe answer is the default.
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) = 0;
 
+    // A question about something that is lost unless saved: save it first
+    // (the answer `save`), give it up (`discard`), or cancel, the default.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
+                                 const QString& discard) = 0;
+
     // Opens a progress dialog counting to `total`. `cancelled` runs when the
     // user asks to stop; the caller then closes the dialog by dropping it.
     virtual std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text,

@@ -167,6 +167,19 @@ bool QtPlatformServices::Confirm(QWidget* parent, const QString& text, const QSt
     return box.clickedButton() == yes;
 }
 
+PlatformServices::SaveAnswer QtPlatformServices::AskToSave(QWidget* parent, const QString& text,
+                                                           const QString& save,
+                                                           const QString& discard) {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Cancel, parent);
+    QPushButton* saveButton = box.addButton(save, QMessageBox::AcceptRole);
+    QPushButton* discardButton = box.addButton(discard, QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == saveButton)
+        return SaveAnswer::Save;
+    return box.clickedButton() == discardButton ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
 std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, const QString& text,
                                                                int total,
                                                                std::function<void()> cancelled) {

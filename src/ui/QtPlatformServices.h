@@ -24,6 +24,8 @@ public:
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
+                         const QString& discard) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;

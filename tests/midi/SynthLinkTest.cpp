@@ -13,9 +13,18 @@ namespace an1x::midi {
 using test::FakeMidiOutput;
 
 // A bank whose every sound can be sent, with sound 9 naming itself.
+// A new bank with one sound, in slot 9; the others hold none.
 std::unique_ptr<CAN1xEditDoc> SendableBank() {
     auto bank = std::make_unique<CAN1xEditDoc>();
     bank->Sound(9)[0] = 'N';
+    return bank;
+}
+
+// A sound in every slot.
+std::unique_ptr<CAN1xEditDoc> FullBank() {
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    for (int slot = 0; slot < kBankVoices; ++slot)
+        bank->Sound(slot)[0] = 'N';
     return bank;
 }
 
@@ -112,7 +121,7 @@ private slots:
         QSignalSpy sent(&link.Queue(), &SendQueue::MessageSent);
         QSignalSpy ended(&link.Queue(), &SendQueue::BatchEnded);
         SendQueue::BatchId batch = 0;
-        QCOMPARE(link.SendBank(*SendableBank(), batch), QString());
+        QCOMPARE(link.SendBank(*FullBank(), batch), QString());
         QVERIFY(sent.wait());
         QCOMPARE(sent.at(0), (QList<QVariant>{batch, 1, 128}));
         link.Queue().Cancel(batch);
@@ -121,6 +130,22 @@ private slots:
         QCOMPARE(output.sent.size(), std::size_t{1});
         QCOMPARE(Head(output.sent[0], 9),
                  (std::vector<std::uint8_t>{0xF0, 0x43, 0x00, 0x5C, 0x0F, 0x16, 0x11, 0x00, 0x00}));
+    }
+
+    // Positions that hold no sound never blank the synth's voices: a bank
+    // with one sound sends that one, to the user voice of its number.
+    void emptyPositionsAreNotSent() {
+        FakeMidiOutput output;
+        SynthLink link(output);
+        link.Apply({"Fake: synth", 1, 0});
+        QSignalSpy ended(&link.Queue(), &SendQueue::BatchEnded);
+        SendQueue::BatchId batch = 0;
+        QCOMPARE(link.SendBank(*SendableBank(), batch), QString());
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0), (QList<QVariant>{batch, true}));
+        QCOMPARE(output.sent.size(), std::size_t{1});
+        QCOMPARE(Head(output.sent[0], 9),
+                 (std::vector<std::uint8_t>{0xF0, 0x43, 0x00, 0x5C, 0x0F, 0x16, 0x11, 0x09, 0x00}));
     }
 };
 

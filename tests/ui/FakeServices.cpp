@@ -84,6 +84,12 @@ bool FakeServices::Confirm(QWidget*, const QString& text, const QString&) {
     return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();
 }
 
+PlatformServices::SaveAnswer FakeServices::AskToSave(QWidget*, const QString& text, const QString&,
+                                                     const QString&) {
+    questions.append(text);
+    return saveQuestionAnswers.isEmpty() ? SaveAnswer::Cancel : saveQuestionAnswers.takeFirst();
+}
+
 std::unique_ptr<ProgressView> FakeServices::OpenProgress(QWidget*, const QString& text, int total,
                                                          std::function<void()> cancelled) {
     auto shown = std::make_shared<Progress>();

@@ -61,6 +61,8 @@ public:
     // question asked.
     QList<bool> confirmAnswers;
     QStringList questions;
+    // The same for the questions about something unsaved (none left: Cancel).
+    QList<SaveAnswer> saveQuestionAnswers;
 
     // The next answers of the amount dialog (none left: cancelled), and the
     // amount each one started at.
@@ -98,6 +100,8 @@ public:
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
+                         const QString& discard) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;

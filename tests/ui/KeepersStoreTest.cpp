@@ -169,6 +169,56 @@ private slots:
         QCOMPARE(run->services.messages.size(), 1);
     }
 
+    // Another copy of the program writes the same file: a keep here is made
+    // to what the file holds, and the session takes over the other copy's
+    // keepers, at the next change or as soon as the file changes. A keep
+    // that finds the keepers filled by the other copy is told.
+    void anotherCopysKeepersAreKeptAndFollowed() {
+        const std::unique_ptr<Run> run = StartRun(storePath);
+        QVERIFY(run);
+        const std::unique_ptr<CAN1xEditDoc> red = ReadBank(redBank);
+        QVERIFY(red);
+        Keepers theirs;
+        theirs.Add(*red, 100);
+        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath), theirs), std::string());
+
+        QVERIFY(Keep(*run, 5));
+        QCOMPARE(Stored(*run).Size(), std::size_t{2});
+        QCOMPARE(run->session.GetKeepers(), StoredKeepers(storePath));
+        QCOMPARE(run->session.GetKeepers().At(0), SlotOf(*red, 100));
+        QVERIFY(run->store.Stored());
+
+        // The other copy keeps one more: the session follows by itself, and
+        // undo here takes back only the keep made here.
+        theirs = StoredKeepers(storePath);
+        theirs.Add(*red, 101);
+        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath), theirs), std::string());
+        QTRY_COMPARE(run->session.GetKeepers().Size(), std::size_t{3});
+        QVERIFY(run->session.Undo());
+        const Keepers left = Stored(*run);
+        QCOMPARE(left.Size(), std::size_t{2});
+        QCOMPARE(left.At(0), SlotOf(*red, 100));
+        QCOMPARE(left.At(1), SlotOf(*red, 101));
+
+        // Filled by the other copy before this one saw it: of two keeps,
+        // one finds room.
+        std::vector<KeptSound> full;
+        for (int slot = 0; slot < 127; ++slot)
+            full.push_back(SlotOf(*red, slot));
+        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath),
+                                  Keepers::Restore(theirs.SharedBase(), full)),
+                 std::string());
+        QVERIFY(Keep(*run, 7));
+        QVERIFY(Keep(*run, 8));
+        run->store.Flush();
+        QCOMPARE(run->session.GetKeepers().Size(), Keepers::kCapacity);
+        QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+        QCOMPARE(run->services.messages.size(), 1);
+        QVERIFY2(
+            run->services.messages.first().contains(QLatin1String("1 of the sounds kept here")),
+            qPrintable(run->services.messages.first()));
+    }
+
     // A failed write is told once, after the keep is done, not at every
     // keep; the next change tries again, and a failure after a success is
     // told again.
@@ -184,6 +234,7 @@ private slots:
         QVERIFY(run->services.messages.isEmpty());
         QTRY_COMPARE(run->services.messages.size(), 1);
         QVERIFY(run->services.messages.first().contains(QDir::toNativeSeparators(storePath)));
+        QVERIFY(!run->store.Stored());
         QVERIFY(Keep(*run, 2));
         QVERIFY(run->session.Undo());
         run->store.Flush();
@@ -195,6 +246,7 @@ private slots:
         QVERIFY(run->session.Redo());
         QCOMPARE(Stored(*run), run->session.GetKeepers());
         QCOMPARE(run->session.GetKeepers().Size(), std::size_t{2});
+        QVERIFY(run->store.Stored());
 
         // A folder in the file's place fails the write once more.
         QVERIFY(QFile::remove(storePath));

@@ -188,6 +188,69 @@ private slots:
         window->close();
         QCOMPARE(services->messages.size(), 1);
     }
+
+    // Keepers that could not be stored (here a file stands where the data
+    // folder should be) are not lost at close without a word: the user saves
+    // them as a bank, closes anyway, or stays. Stored keepers ask nothing.
+    void close_withKeepersNotStored_asksFirst_data() {
+        using Answer = PlatformServices::SaveAnswer;
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("savedAs"); // the save dialog's answer
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("stored") << true << Answer::Cancel << QString() << true;
+        QTest::newRow("cancel") << false << Answer::Cancel << QString() << false;
+        QTest::newRow("close anyway") << false << Answer::Discard << QString() << true;
+        QTest::newRow("save") << false << Answer::Save << QStringLiteral("saved.an1") << true;
+        QTest::newRow("save cancelled") << false << Answer::Save << QString() << false;
+        QTest::newRow("save failed")
+            << false << Answer::Save << QStringLiteral("none/saved.an1") << false;
+    }
+
+    void close_withKeepersNotStored_asksFirst() {
+        QFETCH(bool, stored);
+        QFETCH(PlatformServices::SaveAnswer, answer);
+        QFETCH(QString, savedAs);
+        QFETCH(bool, closes);
+        if (!stored) {
+            window.reset();
+            const QString blocker =
+                QDir(folder.path())
+                    .filePath(QStringLiteral("blocked-%1").arg(QTest::currentDataTag()));
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            services->keepersFile = QDir(blocker).filePath(QStringLiteral("keepers.an1k"));
+            Start();
+        }
+        LoadRedAndKeep({1, 2});
+        QTRY_COMPARE(services->messages.size(), stored ? 0 : 1);
+        const QString target =
+            savedAs.isEmpty() ? QString() : QDir(folder.path()).filePath(savedAs);
+        QFile::remove(target);
+        services->saveQuestionAnswers.append(answer);
+        services->saveAnswers.append(target);
+
+        QCOMPARE(window->close(), closes);
+        QCOMPARE(window->isVisible(), !closes);
+        if (stored) {
+            QVERIFY(services->questions.isEmpty());
+            return;
+        }
+        QCOMPARE(services->questions.size(), 1);
+        const QString& asked = services->questions.first();
+        QVERIFY2(asked.contains(QDir::toNativeSeparators(services->keepersFile)) &&
+                     asked.contains(QLatin1String("the 2 sounds kept are lost")),
+                 qPrintable(asked));
+        if (answer == PlatformServices::SaveAnswer::Save && closes)
+            QCOMPARE(SoundNamesIn(target).mid(0, 2), (QStringList{"r001rrrrrr", "r002rrrrrr"}));
+        // What stays open asks again at the next close.
+        if (!closes) {
+            services->saveQuestionAnswers.append(PlatformServices::SaveAnswer::Discard);
+            QVERIFY(window->close());
+            QCOMPARE(services->questions.size(), 2);
+        }
+    }
 };
 
 AN1X_WINDOW_TEST_MAIN(MainKeepersTest)

@@ -528,6 +528,73 @@ private slots:
                                  "were."});
     }
 
+    // Positions that hold no sound never blank the synth's voices: the
+    // question says how many voices go where and which stay as they are, and
+    // only those voices are sent, exported and named when a send stops.
+    void emptyPositions_areLeftOutAndSaidSo() {
+        auto bank = ReadBank(redBank);
+        QVERIFY(bank);
+        for (int slot = 3; slot < kSlots; ++slot)
+            if (slot != 6)
+                bank->Sound(slot).fill(0);
+        std::vector<sysex::Message> expected;
+        for (const int slot : {0, 1, 2, 6})
+            expected.push_back(sysex::UserVoiceDump(*bank, slot, 1).messages.front());
+        QWidget other;
+        MidiMenu menu(*services);
+        const VoicesToSend voices{*bank, kSlots, QStringLiteral("the offspring bank")};
+
+        services->confirmAnswers.append(true);
+        menu.SendVoices(&other, voices);
+        QCOMPARE(services->questions,
+                 QStringList{QStringLiteral(
+                     "Sending the offspring bank replaces 4 user voices (1 to 3 and 7) in the "
+                     "synth's memory. The voices stored there now are lost unless they are saved "
+                     "elsewhere. Positions 4 to 6 and 8 to 128 hold no sound: they are not sent, "
+                     "and the user voices of those numbers stay as they are.\n\nSend the "
+                     "offspring bank now?")});
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        QCOMPARE(services->progresses.front()->total, 4);
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.front()->open, 10000);
+        QVERIFY(SentMessages(*services) == expected);
+        QVERIFY(services->messages.isEmpty());
+
+        const QString target = QDir(folder.path()).filePath(QStringLiteral("some.syx"));
+        services->sysexSaveAnswers.append(target);
+        menu.ExportVoices(&other, voices, folder.path());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), Bytes(sysex::Concatenate(expected)));
+
+        // Stopped after two: the two sent are named, not voices 1 and 2.
+        bank->Sound(0).fill(0);
+        services->fakeMidi.failAt = static_cast<int>(services->fakeMidi.sent.size()) + 2;
+        services->confirmAnswers.append(true);
+        menu.SendVoices(&other, voices);
+        QVERIFY2(services->questions.last().contains(QLatin1String("replaces 3 user voices (2, 3 "
+                                                                   "and 7)")),
+                 qPrintable(services->questions.last()));
+        QVERIFY2(services->questions.last().contains(QLatin1String("Positions 1, 4 to 6 and 8 to "
+                                                                   "128 hold no sound")),
+                 qPrintable(services->questions.last()));
+        QTRY_COMPARE(services->messages,
+                     QStringList{"The offspring bank could not be sent: the cable came out. User "
+                                 "voices 2 to 3 in the synth have been replaced; the others are "
+                                 "as they were."});
+
+        // Nothing to send: said, and nothing asked or written.
+        const auto empty = std::make_unique<CAN1xEditDoc>();
+        const int asked = static_cast<int>(services->questions.size());
+        menu.SendVoices(&other, {*empty, kSlots, QStringLiteral("the keepers")});
+        services->sysexSaveAnswers.append(QDir(folder.path()).filePath(QStringLiteral("no.syx")));
+        menu.ExportVoices(&other, {*empty, kSlots, QStringLiteral("the keepers")}, folder.path());
+        const QString nothing =
+            QStringLiteral("No position of the keepers holds a sound; there is nothing to send.");
+        QCOMPARE(services->messages.mid(1), (QStringList{nothing, nothing}));
+        QCOMPARE(services->questions.size(), asked);
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("no.syx"))));
+    }
+
     void settings_areOfferedStoredAndApplied() {
         services->fakeMidi.ports = {"Fake: synth", "Fake: other"};
         services->fakeMidiIn.ports = {"Fake: from synth"};
