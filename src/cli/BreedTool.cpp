@@ -117,7 +117,7 @@ int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return UsageError(err, problem);
 
     // This tool prints each failure itself, with its path and reason.
-    const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
+    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
     const int code = Commands().at(line->command).run(*line, out, err);
     SetErrorReporter(previous);
     return code;

@@ -53,8 +53,9 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
     // The session's documents report their failures in this window's message box.
-    previousReporter = SetErrorReporter([this](const std::string& message) {
-        services.ShowMessage(this, QString::fromLocal8Bit(message));
+    previousReporter = SetErrorReporter([this](const std::string& message,
+                                               const std::string& detail) {
+        services.ShowMessage(this, QString::fromLocal8Bit(message), QString::fromLocal8Bit(detail));
     });
 }
 

@@ -119,8 +119,11 @@ private slots:
     void init() {
         services = std::make_unique<FakeServices>();
         services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
-        previousReporter = SetErrorReporter(
-            [this](const std::string& message) { services->messages.append(message.c_str()); });
+        previousReporter =
+            SetErrorReporter([this](const std::string& message, const std::string& detail) {
+                services->messages.append(message.c_str());
+                services->details.append(QString::fromLocal8Bit(detail));
+            });
         session = std::make_unique<BreedingSession>();
         QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank)), 1);
         QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank)), 1);
