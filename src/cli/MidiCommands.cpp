@@ -6,9 +6,11 @@
 #include "cli/BreedTool.h"
 #include "cli/ConvertCommand.h"
 #include "cli/MidiSystem.h"
+#include "cli/Utf8Path.h"
 #include "midi/MidiTiming.h"
 #include "sysex/BankFile.h"
 #include "sysex/BankReceiver.h"
+#include "sysex/OpenedBankFile.h"
 #include "sysex/VoiceDump.h"
 
 #include <algorithm>
@@ -94,13 +96,15 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
 }
 
 std::string WriteReceived(const sysex::BankReceiver& receiver, const std::string& path) {
-    if (OutputKind(path) == BankFileKind::kSysex)
-        return WriteFileAtomically(path, sysex::Concatenate(receiver.Answers()));
+    const std::filesystem::path file = PathFromUtf8(path);
+    // The answers as they came.
+    if (sysex::HasSysexName(file))
+        return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!receiver.LoadInto(*bank) || !bank->Save(path))
+    if (!receiver.LoadInto(*bank))
         return bank->LastError();
-    return {};
+    return sysex::SaveBankFile(*bank, file).reason;
 }
 
 } // namespace
@@ -166,7 +170,7 @@ int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
 int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
     const int device = line.device.value_or(sysex::kDefaultDevice);
     const sysex::Dump dump = line.slot ? sysex::UserVoiceDump(*bank, *line.slot - 1, device)

@@ -1,12 +1,10 @@
 #include "cli/SyxCommand.h"
 
-#include "bank/AtomicFile.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
-#include "sysex/VoiceDump.h"
 
 #include <memory>
 
@@ -17,19 +15,10 @@ int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
-
-    const int device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::Dump dump = line.slot ? sysex::UserVoiceDump(*bank, *line.slot - 1, device)
-                                       : sysex::BankDump(*bank, device);
-    if (!dump.Ok()) {
-        err << "an1x-breed: " << path << ": Cannot Send As SysEx (" << dump.error << ")\n";
-        return kExitFileError;
-    }
-    if (const std::string reason =
-            WriteFileAtomically(PathFromUtf8(*line.output), sysex::Concatenate(dump.messages));
-        !reason.empty())
-        return FileError(err, *line.output, reason);
-    return kExitSuccess;
+    sysex::SysexVoices voices;
+    if (line.slot)
+        voices = {sysex::kDefaultDevice, *line.slot - 1, 1};
+    return WriteOutput(*bank, line, path, voices, err);
 }
 
 } // namespace an1x::cli

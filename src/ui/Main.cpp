@@ -28,15 +28,10 @@ constexpr QSize kClientSize(770, 502);
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
 // How the window reads a bank file, for every way a list gets one: a SysEx
-// file or an .an1 file, told apart by its first byte.
+// file or an .an1 file, told apart by its first byte. A pipe is refused, as
+// the window must not wait for a writer that may never come.
 int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return sysex::LoadBankFile(bank, path);
-}
-
-// Save writes SysEx to a name that ends in ".syx", as an1x-breed convert does,
-// and an .an1 file to any other.
-bool IsSysexName(const QString& path) {
-    return path.endsWith(QLatin1Char('.') + QLatin1String(kSysexFileSuffix), Qt::CaseInsensitive);
+    return sysex::LoadRegularBankFile(bank, path);
 }
 
 } // namespace
@@ -212,11 +207,9 @@ void TfrmMain::Button3Click() {
     if (path.isEmpty())
         return;
     // The offspring document, which a first bank loaded after the last run
-    // has replaced even though the list still shows that run's children.
-    const bool saved = IsSysexName(path)
-                           ? midiMenu.SaveVoices(this, OffspringVoices(), path)
-                           : session->SaveBank(BankList::Offspring, ToFileSystemPath(path)) != 0;
-    if (saved)
+    // has replaced even though the list still shows that run's children;
+    // SysEx for a name ending in ".syx", a bank file for any other.
+    if (midiMenu.SaveBank(OffspringVoices(), path))
         RememberFolderOf(path);
 }
 

@@ -311,6 +311,20 @@ private slots:
         QVERIFY(remembered.isEmpty());
     }
 
+    // A name ending in ".syx", in any case, gets the keepers as SysEx, as
+    // "Export as SysEx..." writes them; never bank-file bytes.
+    void saveToASysexNameWritesTheKeepersAsSysex() {
+        KeepFour();
+        const auto expected = midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2).messages;
+        for (const char* name : {"keepers.syx", "KEEPERS2.SYX"}) {
+            const QString saved = QDir(folder.path()).filePath(QLatin1String(name));
+            services->saveAnswers = {saved};
+            Click(Button("btnSaveBank"));
+            QCOMPARE(FileBytes(saved), Bytes(sysex::Concatenate(expected)));
+        }
+        QVERIFY(services->messages.isEmpty());
+    }
+
     // "Send to synth..." asks first, naming the user voices that only the
     // keepers replace, then sends them as voices 1 to N; "Export as
     // SysEx..." writes the same messages.

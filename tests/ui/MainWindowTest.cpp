@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <memory>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace an1x::ui;
 using namespace an1x::ui::test;
 
@@ -571,6 +575,22 @@ private slots:
                  QStringList{"at byte 0: the file ends before this message's F7"});
         QCOMPARE(EntryTexts(*controls->ListBox1), red);
     }
+
+#ifndef _WIN32
+    // A named pipe may never be written to: the window refuses it at once
+    // instead of waiting for good.
+    void namedPipe_isRefusedWithoutWaiting() {
+        LoadBoth();
+        const QStringList red = EntryTexts(*controls->ListBox1);
+        const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe.syx"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        LoadFirst(pipe);
+        QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        QCOMPARE(services->details, QStringList{"is a pipe, not a regular file"});
+        QCOMPARE(EntryTexts(*controls->ListBox1), red);
+        QFile::remove(pipe);
+    }
+#endif
 
     void drop_ofAnythingElseIsRefused() {
         QMimeData twoBanks;
