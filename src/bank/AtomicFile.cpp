@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int kTemporaryNameAttempts = 16;
 // The longest name a folder holds: bytes on POSIX systems, UTF-16 units on
-// Windows.
+// Windows. Counted in UTF-8 bytes, a name fits both, as no character takes
+// more UTF-16 units than UTF-8 bytes (and Wine keeps Windows names as UTF-8).
 constexpr std::size_t kMaxNameLength = 255;
 // Links followed from the target before giving up, as the system does.
 constexpr int kMaxLinks = 40;
@@ -154,20 +155,14 @@ void KeepPermissions(const fs::path& temporary, const fs::path& target) {
         fs::permissions(temporary, status.permissions(), error);
 }
 
-// `name` cut to at most `length` units, at the end of a whole character.
-fs::path::string_type ShortenedName(fs::path::string_type name, std::size_t length) {
+// `name` cut to at most `length` bytes, at the end of a whole character.
+std::u8string ShortenedName(std::u8string name, std::size_t length) {
     if (name.size() <= length)
         return name;
     std::size_t cut = length;
-#ifdef _WIN32
-    // Not between the two halves of a UTF-16 surrogate pair.
-    if (cut > 0 && name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF)
+    // Not inside a UTF-8 sequence: the first byte dropped must start one.
+    while (cut > 0 && (name[cut] & 0xC0) == 0x80)
         --cut;
-#else
-    // Not inside a UTF-8 sequence: the first unit dropped must start one.
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-        --cut;
-#endif
     name.resize(cut);
     return name;
 }
@@ -181,14 +176,12 @@ std::string Utf8(const fs::path& path) {
 
 fs::path TemporaryPathFor(const fs::path& target) {
     static std::mt19937_64 generator{std::random_device{}()};
-    // Built from the native name throughout: on Windows a narrow string of
-    // the name would pass through the system's code page, which cannot hold
-    // every name.
-    const fs::path::string_type ending =
-        fs::path(".tmp-" + std::to_string(generator() % 1'000'000'000u)).native();
-    fs::path::string_type name = fs::path(".").native() + target.filename().native();
-    return FolderOf(target) /
-           fs::path(ShortenedName(name, kMaxNameLength - ending.size()) + ending);
+    // Built as UTF-8 throughout: on Windows a narrow string of the name would
+    // pass through the system's code page, which cannot hold every name.
+    const std::string ending = ".tmp-" + std::to_string(generator() % 1'000'000'000u);
+    const std::u8string name = u8"." + target.filename().u8string();
+    return FolderOf(target) / fs::path(ShortenedName(name, kMaxNameLength - ending.size()) +
+                                       std::u8string(ending.begin(), ending.end()));
 }
 
 std::string WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
