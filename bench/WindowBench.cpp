@@ -61,7 +61,9 @@ public:
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     QString GetSaveFileName(QWidget*, const QString&) override { return {}; }
-    void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
+    void ShowMessage(QWidget*, const QString& text, const QString& = QString()) override {
+        messages.append(text);
+    }
     QString ReadLastDir() override { return {}; }
     void WriteLastDir(const QString&) override {}
     QString KeepersFile() override { return keepersFile; }

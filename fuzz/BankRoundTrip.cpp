@@ -20,7 +20,9 @@ using Bytes = std::vector<std::uint8_t>;
 // Counts reports instead of showing them while it lives.
 class CountReports {
 public:
-    CountReports() : previous_(SetErrorReporter([this](const std::string&) { ++count_; })) {}
+    CountReports()
+        : previous_(
+              SetErrorReporter([this](const std::string&, const std::string&) { ++count_; })) {}
     ~CountReports() { SetErrorReporter(previous_); }
     CountReports(const CountReports&) = delete;
     CountReports& operator=(const CountReports&) = delete;

@@ -71,8 +71,10 @@ Bytes ReadBytes(const std::filesystem::path& path) {
 }
 
 ReportRecorder::ReportRecorder()
-    : previous_(
-          SetErrorReporter([this](const std::string& message) { messages_.push_back(message); })) {}
+    : previous_(SetErrorReporter([this](const std::string& message, const std::string& detail) {
+          messages_.push_back(message);
+          details_.push_back(detail);
+      })) {}
 
 ReportRecorder::~ReportRecorder() {
     SetErrorReporter(previous_);

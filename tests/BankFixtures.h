@@ -69,9 +69,12 @@ public:
     ReportRecorder& operator=(const ReportRecorder&) = delete;
 
     const std::vector<std::string>& Messages() const { return messages_; }
+    // The detail of each message: why it failed.
+    const std::vector<std::string>& Details() const { return details_; }
 
 private:
     std::vector<std::string> messages_;
+    std::vector<std::string> details_;
     ErrorReporter previous_;
 };
 

@@ -68,15 +68,46 @@ TEST_F(SysexBanks, convertGoesToSysexAndBackWithEverySoundByte) {
     EXPECT_EQ(back->Contents().sounds, original->Contents().sounds);
     EXPECT_EQ(back->Contents().supplement, original->Contents().supplement);
     EXPECT_EQ(test::ReadBytes(dir.File("back.AN1")).size(), bankfile::kFullFileSize);
+}
 
-    // A fresh document holds zeros, and a SysEx file brings only voices: the
-    // other sections of the bank written stay zero.
-    BankContents frame = back->Contents();
-    frame.sounds = {};
-    frame.supplement = {};
-    frame.soundCount = 0;
-    frame.extensionFlag = 0;
-    EXPECT_EQ(frame, BankContents{});
+// "31 2e 30": bytes as the format's notes give them.
+Bytes FromHex(const std::string& hex) {
+    Bytes bytes;
+    std::istringstream words(hex);
+    for (std::string word; words >> word;)
+        bytes.push_back(static_cast<Byte>(std::stoul(word, nullptr, 16)));
+    return bytes;
+}
+
+// A SysEx file brings only voices. A bank made of one alone gets around
+// them what the format's own editor writes into a bank it creates, which an
+// editor that checks those bytes accepts; its extension sections are zero.
+TEST_F(SysexBanks, aBankMadeFromSysexAloneGetsTheLayoutOfANewBank) {
+    ASSERT_EQ(Run({"convert", File("bank.an1"), "-o", File("bank.syx")}), kExitSuccess);
+    ASSERT_EQ(Run({"convert", File("bank.syx"), "-o", File("new.an1")}), kExitSuccess) << err.str();
+    const Bytes file = test::ReadBytes(dir.File("new.an1"));
+    ASSERT_EQ(file.size(), bankfile::kFullFileSize);
+    const auto part = [&file](std::size_t offset, std::size_t size) {
+        return Bytes(file.begin() + static_cast<std::ptrdiff_t>(offset),
+                     file.begin() + static_cast<std::ptrdiff_t>(offset + size));
+    };
+    EXPECT_EQ(part(0, bankfile::kHeaderSize),
+              FromHex("31 2e 30 30 62 00 5e 02 11 00 31 2e 30 33 00 27 5e 02 06 00 00 80 00 01 "
+                      "00 c0"));
+    const Bytes slotRecord =
+        FromHex("04 08 00 00 00 00 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 64 64 64 64 "
+                "64 64 64 64 64 64 64 64 64 64 64 64 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c 3c "
+                "3c 3c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    for (std::size_t slot = 0; slot < bankfile::kSlotCount; ++slot)
+        ASSERT_EQ(part(bankfile::kSlotTableOffset + slot * bankfile::kSlotTableRecordSize,
+                       bankfile::kSlotTableRecordSize),
+                  slotRecord)
+            << slot;
+    EXPECT_EQ(part(bankfile::kSlotTrailerOffset, bankfile::kSlotTrailerSize),
+              FromHex("04 00 40 04 00 00 00 7f 00 00 10 01 01 01 07 04 40 0d 0c 29 2a 2b 2c 2d "
+                      "2e 2f 30 00"));
+    const std::size_t extensions = bankfile::AnnouncedFileSize(bankfile::kSlotCount, false);
+    EXPECT_EQ(part(extensions, file.size() - extensions), Bytes(file.size() - extensions, 0));
 }
 
 TEST_F(SysexBanks, convertToSysexTakesADeviceNumber) {

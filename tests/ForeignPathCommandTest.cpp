@@ -1,6 +1,8 @@
 #include "BankFixtures.h"
+#include "FakeSynth.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
+#include "cli/MidiSystem.h"
 #include "cli/Utf8Path.h"
 #include "sysex/VoiceDump.h"
 
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace an1x::cli {
 namespace {
@@ -74,8 +77,8 @@ const Call kCalls[] = {
     {{"info", "{2}"}, kExitSuccess},
     {{"classic", "{1}", "5", "{2}", "9", "-o", "{O}"}, kExitSuccess},
     {{"chemical", "{1}", "{2}", "--disperse1", "3", "-o", "{O}"}, kExitSuccess},
-    {{"syx", "{2}", "-o", "{O}"}, kExitSuccess},
-    {{"syx", "{1}", "--slot", "4", "-o", "{O}"}, kExitSuccess},
+    {{"syx", "{2}", "-o", "{O}.syx"}, kExitSuccess},
+    {{"syx", "{1}", "--slot", "4", "-o", "{O}.syx"}, kExitSuccess},
     {{"convert", "{1}", "-o", "{O}.syx"}, kExitSuccess},
     {{"convert", "{S}", "-o", "{O}.an1"}, kExitSuccess},
     {{"list", "{S}"}, kExitSuccess},
@@ -84,6 +87,12 @@ const Call kCalls[] = {
     {{"list", "{1}x"}, kExitFileError},
     {{"classic", "{1}", "1", "{2}x", "1", "-o", "{O}"}, kExitFileError},
     {{"chemical", "{1}", "{2}", "-o", "{O}x/out.an1"}, kExitFileError},
+    {{"send", "{1}", "--port", "um-one"}, kExitSuccess},
+    {{"send", "{S}", "--slot", "3", "--port", "um-one"}, kExitSuccess},
+    {{"send", "{1}x", "--port", "um-one"}, kExitFileError},
+    {{"receive", "-o", "{O}.an1", "--port", "um-one"}, kExitSuccess},
+    {{"receive", "-o", "{O}.syx", "--port", "um-one"}, kExitSuccess},
+    {{"receive", "-o", "{O}x/out.syx", "--port", "um-one"}, kExitFileError},
 };
 
 // Every command on banks in a folder, and of names, in a script that the
@@ -105,8 +114,23 @@ protected:
         return files;
     }
 
+    // send and receive reach a synth that holds the first demo bank.
+    void SetUp() override {
+        const auto bank = std::make_unique<CAN1xEditDoc>();
+        ASSERT_EQ(bank->Load(fs::path(AN1X_EXAMPLES_DIR) / "demo-keys-and-pads.an1"), 1);
+        synth = std::make_shared<FakeSynth>(SynthStandIn(*bank));
+        previous = SetMidiSystemMaker([this] {
+            return MidiSystem{std::shared_ptr<midi::MidiInput>(synth, &synth->input),
+                              std::shared_ptr<midi::MidiOutput>(synth, &synth->output),
+                              [](std::chrono::milliseconds) {}};
+        });
+    }
+    void TearDown() override { SetMidiSystemMaker(previous); }
+
     TempDir dir;
     ReportRecorder reports;
+    std::shared_ptr<FakeSynth> synth;
+    MidiSystemMaker previous;
 };
 
 TEST_P(ForeignPathCommand, doesWhatItDoesOnPlainNames) {
@@ -115,13 +139,16 @@ TEST_P(ForeignPathCommand, doesWhatItDoesOnPlainNames) {
     const Files foreign = Copies(dir.Path() / NamePath(name), name);
     for (const Call& call : kCalls) {
         const std::string shown = testing::PrintToString(call.words);
+        synth->sent.clear();
         const ToolRun expected = RunOn(plain, call.words);
         ASSERT_EQ(expected.code, call.code) << shown << expected.err;
+        const std::vector<Bytes> sent = std::exchange(synth->sent, {});
         const ToolRun run = RunOn(foreign, call.words);
         EXPECT_EQ(run.code, expected.code) << shown;
         EXPECT_EQ(run.out, expected.out) << shown;
         EXPECT_EQ(run.err, expected.err) << shown;
         EXPECT_TRUE(run.written == expected.written) << shown;
+        EXPECT_TRUE(synth->sent == sent) << shown;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bank/AtomicFile.h"
 
+#include "bank/RemovedOnSignal.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -22,20 +24,50 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTemporaryNameAttempts = 16;
+// The longest name a folder holds: bytes on POSIX systems, UTF-16 units on
+// Windows. Counted in UTF-8 bytes, a name fits both, as no character takes
+// more UTF-16 units than UTF-8 bytes (and Wine keeps Windows names as UTF-8).
+constexpr std::size_t kMaxNameLength = 255;
+// Links followed from the target before giving up, as the system does.
+constexpr int kMaxLinks = 40;
 
 std::string SystemError(int code) {
     return std::generic_category().message(code);
 }
 
-// The file that will be replaced: the target itself, or what its link points to.
-fs::path ResolveTarget(const fs::path& target) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        fs::path resolved = fs::weakly_canonical(target, error);
-        if (!error)
-            return resolved;
+// The file that will be replaced: the target itself, or the file at the end
+// of its chain of links, which need not exist yet. Returns an empty string,
+// or why there is no such file.
+std::string ResolveTarget(const fs::path& target, fs::path& resolved) {
+    resolved = target;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(resolved, error)))
+            return {};
+        if (links == kMaxLinks)
+            return SystemError(ELOOP);
+        const fs::path next = fs::read_symlink(resolved, error);
+        if (error)
+            return error.message();
+        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
     }
-    return target;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// A file that the user may not write is refused, as cp refuses it, rather
+// than replaced by renaming, which only the folder's permissions govern.
+std::string CheckWritable(const fs::path& target) {
+#ifdef _WIN32
+    const bool refused = _waccess(target.c_str(), 2) != 0;
+#else
+    const bool refused = ::access(target.c_str(), W_OK) != 0;
+#endif
+    if (refused && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return SystemError(errno);
+    return {};
 }
 
 // Refuses targets that renaming would destroy or that cannot hold a bank.
@@ -46,6 +78,8 @@ std::string CheckTarget(const fs::path& target) {
         return "is a folder";
     if (fs::exists(status) && !fs::is_regular_file(status))
         return "is not a regular file";
+    if (fs::exists(status))
+        return CheckWritable(target);
     return {};
 }
 
@@ -121,21 +155,42 @@ void KeepPermissions(const fs::path& temporary, const fs::path& target) {
         fs::permissions(temporary, status.permissions(), error);
 }
 
+// `name` cut to at most `length` bytes, at the end of a whole character.
+std::u8string ShortenedName(std::u8string name, std::size_t length) {
+    if (name.size() <= length)
+        return name;
+    std::size_t cut = length;
+    // Not inside a UTF-8 sequence: the first byte dropped must start one.
+    while (cut > 0 && (name[cut] & 0xC0) == 0x80)
+        --cut;
+    name.resize(cut);
+    return name;
+}
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 } // namespace
 
 fs::path TemporaryPathFor(const fs::path& target) {
     static std::mt19937_64 generator{std::random_device{}()};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // Built as a path throughout: on Windows a narrow string of the name would
+    // Built as UTF-8 throughout: on Windows a narrow string of the name would
     // pass through the system's code page, which cannot hold every name.
-    fs::path name = ".";
-    name += target.filename();
-    name += ".tmp-" + std::to_string(generator() % 1'000'000'000u);
-    return folder / name;
+    const std::string ending = ".tmp-" + std::to_string(generator() % 1'000'000'000u);
+    const std::u8string name = u8"." + target.filename().u8string();
+    return FolderOf(target) / fs::path(ShortenedName(name, kMaxNameLength - ending.size()) +
+                                       std::u8string(ending.begin(), ending.end()));
 }
 
 std::string WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    const fs::path resolved = ResolveTarget(target);
+    fs::path resolved;
+    if (std::string refusal = ResolveTarget(target, resolved); !refusal.empty())
+        return refusal;
+    std::error_code error;
+    if (resolved != target && !fs::is_directory(FolderOf(resolved), error))
+        return "is a link to " + Utf8(resolved) + ", in a folder that does not exist";
     if (std::string refusal = CheckTarget(resolved); !refusal.empty())
         return refusal;
 
@@ -151,16 +206,15 @@ std::string WriteFileAtomically(const fs::path& target, std::span<const std::uin
     if (fd < 0)
         return SystemError(errno != 0 ? errno : EEXIST);
 
-    std::string error = WriteAndClose(fd, bytes);
-    if (error.empty()) {
+    const RemovedOnSignal removedIfStopped(temporary);
+    std::string failure = WriteAndClose(fd, bytes);
+    if (failure.empty()) {
         KeepPermissions(temporary, resolved);
-        error = ReplaceTarget(temporary, resolved);
+        failure = ReplaceTarget(temporary, resolved);
     }
-    if (!error.empty()) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    }
-    return error;
+    if (!failure.empty())
+        fs::remove(temporary, error);
+    return failure;
 }
 
 } // namespace an1x

@@ -110,7 +110,7 @@ int CAN1xEditDoc::SaveToMemory(std::vector<Byte>& image) {
 
 int CAN1xEditDoc::Fail(std::string reason) {
     lastError_ = std::move(reason);
-    ReportError(kErrorOpeningFile);
+    ReportError(kErrorOpeningFile, lastError_);
     return 0;
 }
 

@@ -25,7 +25,8 @@ public:
     CAN1xEditDoc& operator=(const CAN1xEditDoc& other);
 
     // Both return 1 on success and 0 on failure. A failure is reported once
-    // through ReportError and its reason is kept for LastError.
+    // through ReportError, with its reason as the detail, and the reason is
+    // kept for LastError.
     int Load(const std::filesystem::path& fileName);
     int Save(const std::filesystem::path& fileName);
 

@@ -6,8 +6,11 @@
 namespace an1x {
 namespace {
 
-void WriteToStandardError(const std::string& message) {
-    std::cerr << message << '\n';
+void WriteToStandardError(const std::string& message, const std::string& detail) {
+    std::cerr << message;
+    if (!detail.empty())
+        std::cerr << " (" << detail << ')';
+    std::cerr << '\n';
 }
 
 ErrorReporter& CurrentReporter() {
@@ -23,8 +26,8 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
     return std::exchange(CurrentReporter(), std::move(reporter));
 }
 
-void ReportError(const std::string& message) {
-    CurrentReporter()(message);
+void ReportError(const std::string& message, const std::string& detail) {
+    CurrentReporter()(message, detail);
 }
 
 } // namespace an1x

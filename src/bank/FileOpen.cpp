@@ -1,11 +1,142 @@
 #include "bank/FileOpen.h"
 
-#ifdef _WIN32
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#ifdef _WIN32
 #include <share.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace an1x {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class FileKind { kRegular, kPipe, kFolder, kDevice, kSocket, kOther, kUnknown };
+
+FileKind KindOf(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::regular:
+        return FileKind::kRegular;
+    case fs::file_type::fifo:
+        return FileKind::kPipe;
+    case fs::file_type::directory:
+        return FileKind::kFolder;
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return FileKind::kDevice;
+    case fs::file_type::socket:
+        return FileKind::kSocket;
+    case fs::file_type::none:
+    case fs::file_type::not_found:
+    case fs::file_type::unknown:
+        return FileKind::kUnknown; // the open says what is wrong
+    default:
+        return FileKind::kOther;
+    }
+}
+
+FileKind KindOf(unsigned mode) {
+    switch (mode & S_IFMT) {
+    case S_IFREG:
+        return FileKind::kRegular;
+    case S_IFIFO:
+        return FileKind::kPipe;
+    case S_IFDIR:
+        return FileKind::kFolder;
+    case S_IFCHR:
+#ifdef S_IFBLK
+    case S_IFBLK:
+#endif
+        return FileKind::kDevice;
+#ifdef S_IFSOCK
+    case S_IFSOCK:
+        return FileKind::kSocket;
+#endif
+    default:
+        return FileKind::kOther;
+    }
+}
+
+std::string Refusal(FileKind kind, PipeUse pipes) {
+    switch (kind) {
+    case FileKind::kRegular:
+    case FileKind::kUnknown:
+        return {};
+    case FileKind::kPipe:
+        return pipes == PipeUse::kRead ? std::string() : "is a pipe, not a regular file";
+    case FileKind::kFolder:
+        return "is a folder";
+    case FileKind::kDevice:
+        return "is a device, not a file";
+    case FileKind::kSocket:
+        return "is a socket, not a file";
+    case FileKind::kOther:
+        break;
+    }
+    return "is not a regular file";
+}
+
+OpenedFile Refused(std::string reason) {
+    return {nullptr, std::move(reason), std::nullopt};
+}
+
+std::string SystemReason(int code) {
+    return code != 0 ? std::strerror(code) : "cannot open the file";
+}
+
+#ifdef _WIN32
+// Windows has no named pipes among files; what a handle stands for is told
+// by the runtime's fstat.
+bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
+    struct _stat64 status {};
+    if (_fstat64(_fileno(file), &status) != 0)
+        return false;
+    mode = status.st_mode;
+    size = static_cast<std::uintmax_t>(status.st_size);
+    return true;
+}
+
+UniqueFile OpenChecked(const fs::path& path, PipeUse) {
+    return OpenForReading(path);
+}
+#else
+bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) != 0)
+        return false;
+    mode = status.st_mode;
+    size = static_cast<std::uintmax_t>(status.st_size);
+    return true;
+}
+
+// Where pipes are refused, the open does not wait for a writer: a file that
+// became a pipe after it was looked at is then refused, not waited on.
+UniqueFile OpenChecked(const fs::path& path, PipeUse pipes) {
+    const int noWait = pipes == PipeUse::kRefuse ? O_NONBLOCK : 0;
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | noWait);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return nullptr;
+    if (noWait != 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    UniqueFile file(::fdopen(fd, "rb"));
+    if (!file) {
+        const int reason = errno;
+        ::close(fd);
+        errno = reason;
+    }
+    return file;
+}
+#endif
+
+} // namespace
 
 UniqueFile OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
@@ -19,6 +150,29 @@ UniqueFile OpenForReading(const std::filesystem::path& path) {
 #else
     return UniqueFile(std::fopen(path.c_str(), "rb"));
 #endif
+}
+
+OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes) {
+    // Looked at first, so that a device is never opened and a pipe that is
+    // refused never waited on.
+    std::error_code error;
+    if (std::string refusal = Refusal(KindOf(fs::status(path, error).type()), pipes);
+        !refusal.empty())
+        return Refused(std::move(refusal));
+    errno = 0;
+    OpenedFile opened{OpenChecked(path, pipes), {}, std::nullopt};
+    if (!opened.file)
+        return Refused(SystemReason(errno));
+    // What was opened may not be what was looked at.
+    unsigned mode = 0;
+    std::uintmax_t size = 0;
+    if (!StatOpened(opened.file.get(), mode, size))
+        return Refused(SystemReason(errno));
+    if (std::string refusal = Refusal(KindOf(mode), pipes); !refusal.empty())
+        return Refused(std::move(refusal));
+    if (KindOf(mode) == FileKind::kRegular)
+        opened.size = size;
+    return opened;
 }
 
 } // namespace an1x

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace an1x {
 
@@ -15,5 +18,24 @@ using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 // open it while we read; elsewhere this is the ordinary open. Returns null
 // with errno set on failure.
 UniqueFile OpenForReading(const std::filesystem::path& path);
+
+// Whether a pipe (a named one, or standard input handed over as a path) is
+// read like a file: the command line reads them, while the window, which
+// must never wait for a writer that may not come, refuses them.
+enum class PipeUse { kRead, kRefuse };
+
+struct OpenedFile {
+    UniqueFile file;    // null when refused
+    std::string reason; // why, when refused
+    // The size of a regular file; nothing for a pipe, whose end is known
+    // only once it has been read.
+    std::optional<std::uintmax_t> size;
+};
+
+// Opens a regular file, or a pipe as `pipes` says, for binary reading as
+// OpenForReading does. Folders, devices and sockets are refused with what
+// they are, before they are opened where the system tells; a refused pipe is
+// never waited on.
+OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes);
 
 } // namespace an1x

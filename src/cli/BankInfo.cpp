@@ -1,13 +1,16 @@
 #include "cli/BankInfo.h"
 
+#include "bank/BankCodec.h"
 #include "bank/BankFormat.h"
-#include "bank/FileOpen.h"
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace an1x::cli {
 namespace {
@@ -15,6 +18,49 @@ namespace {
 using namespace bankfile;
 
 constexpr std::size_t kTrailingBytesShown = 16;
+constexpr std::size_t kReadChunk = std::size_t{1} << 16;
+
+// Appends to `bytes` what `file` holds, up to `limit` bytes in all.
+void ReadUpTo(std::FILE* file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+    while (bytes.size() < limit) {
+        const std::size_t had = bytes.size();
+        bytes.resize(std::min(limit, had + kReadChunk));
+        const std::size_t read = std::fread(bytes.data() + had, 1, bytes.size() - had, file);
+        bytes.resize(had + read);
+        if (read == 0)
+            break;
+    }
+}
+
+// What a bank file holds besides what its header announces.
+struct Rest {
+    std::uintmax_t bytes = 0;
+    std::vector<std::uint8_t> first; // up to kTrailingBytesShown of them
+};
+
+// Reads `file` to its end, counting the bytes after the `announced` ones
+// that `head` holds already.
+Rest ReadRest(std::FILE* file, std::span<const std::uint8_t> head, std::size_t announced) {
+    Rest rest;
+    if (head.size() > announced) {
+        const auto after = head.subspan(announced);
+        rest.bytes = after.size();
+        rest.first.assign(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                             after.size(), kTrailingBytesShown)));
+    }
+    std::vector<std::uint8_t> chunk;
+    for (;;) {
+        chunk.clear();
+        ReadUpTo(file, kReadChunk, chunk);
+        if (chunk.empty())
+            return rest;
+        rest.bytes += chunk.size();
+        const std::size_t wanted = kTrailingBytesShown - rest.first.size();
+        rest.first.insert(rest.first.end(), chunk.begin(),
+                          chunk.begin() +
+                              static_cast<std::ptrdiff_t>(std::min(wanted, chunk.size())));
+    }
+}
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
     std::string text;
@@ -35,21 +81,24 @@ std::string Printable(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::string PrintBankInfo(const std::filesystem::path& path, std::ostream& out) {
-    std::array<std::uint8_t, kHeaderSize> header{};
-    const UniqueFile file = OpenForReading(path);
-    if (!file || std::fread(header.data(), 1, header.size(), file.get()) != header.size())
-        return "file ends inside the header";
-    std::error_code error;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-    if (error)
-        return error.message();
-
-    const std::span<const std::uint8_t> bytes(header);
-    const std::uint8_t soundCount = header[kSoundCountOffset];
-    const std::uint8_t flag = header[kExtensionFlagOffset];
+std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
+    // The most a header can announce, read first and checked as Load checks
+    // it; the rest is only counted, so that a file of any length can be told.
+    std::vector<std::uint8_t> head;
+    errno = 0;
+    ReadUpTo(file, kFullFileSize, head);
+    const auto contents = std::make_unique<BankContents>();
+    if (std::string reason = ReadBank(head, *contents); !reason.empty())
+        return reason;
+    const std::span<const std::uint8_t> bytes = std::span(head).first(kHeaderSize);
+    const std::uint8_t soundCount = bytes[kSoundCountOffset];
+    const std::uint8_t flag = bytes[kExtensionFlagOffset];
     const bool extensions = flag == kExtensionsPresent;
     const std::size_t announced = AnnouncedFileSize(soundCount, extensions);
+    const Rest rest = ReadRest(file, head, announced);
+    if (std::ferror(file))
+        return errno != 0 ? std::strerror(errno) : "cannot read the file";
+
     out << "tag:            " << Hex(bytes.subspan(0, kTagSize)) << "  \""
         << Printable(bytes.subspan(0, kTagSize)) << "\"\n"
         << "info:           " << Hex(bytes.subspan(kTagSize, kInfoSize)) << "  \""
@@ -58,18 +107,13 @@ std::string PrintBankInfo(const std::filesystem::path& path, std::ostream& out) 
         << "header bytes:   " << Hex(bytes.subspan(kHeaderBytesOffset, kHeaderByteCount)) << '\n'
         << "extension flag: " << Hex(bytes.subspan(kExtensionFlagOffset, 1))
         << (extensions ? " (extension sections present)" : " (no extension sections)") << '\n'
-        << "file size:      " << fileSize << " bytes\n"
+        << "file size:      " << announced + rest.bytes << " bytes\n"
         << "announced size: " << announced << " bytes\n";
-
-    if (fileSize <= announced) {
+    if (rest.bytes == 0)
         out << "after the last section: nothing\n";
-        return {};
-    }
-    std::array<std::uint8_t, kTrailingBytesShown> trailing{};
-    std::fseek(file.get(), static_cast<long>(announced), SEEK_SET);
-    const std::size_t shown = std::fread(trailing.data(), 1, trailing.size(), file.get());
-    out << "after the last section: " << (fileSize - announced) << " bytes, starting "
-        << Hex(std::span(trailing).first(shown)) << '\n';
+    else
+        out << "after the last section: " << rest.bytes << " bytes, starting " << Hex(rest.first)
+            << '\n';
     return {};
 }
 

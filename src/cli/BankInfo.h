@@ -1,15 +1,16 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
 namespace an1x::cli {
 
-// Prints the header facts of a bank file as it is on disk (before Load sets
-// its two header bytes), its size, the size its header announces and what
-// lies after the last announced section. Returns an empty string on success,
-// otherwise the reason it could not read the file.
-std::string PrintBankInfo(const std::filesystem::path& path, std::ostream& out);
+// Reads the bank file `file` from where it stands to its end and prints its
+// header facts as they are in the file (before Load sets its two header
+// bytes), its size, the size its header announces and what lies after the
+// last announced section. Prints nothing and returns the reason when the file
+// is not a bank that Load takes; otherwise returns an empty string.
+std::string PrintBankInfo(std::FILE* file, std::ostream& out);
 
 } // namespace an1x::cli

@@ -5,9 +5,12 @@
 #include "breeding/BreedingSession.h"
 #include "cli/BankInfo.h"
 #include "cli/BreedTool.h"
+#include "cli/ChosenVoices.h"
 #include "cli/SysexInfo.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
+#include "sysex/OpenedBankFile.h"
+#include "sysex/SysexBank.h"
 
 #include <memory>
 
@@ -35,9 +38,19 @@ int LoadParents(BreedingSession& session, const std::string& bank1Path,
 }
 
 int SaveOffspring(BreedingSession& session, const CommandLine& line, std::ostream& err) {
-    if (!session.SaveBank(BankList::Offspring, PathFromUtf8(*line.output)))
-        return FileError(err, *line.output, session.LastError());
-    return kExitSuccess;
+    return WriteOutput(session.Bank(BankList::Offspring), line, *line.output, {}, err);
+}
+
+// What `info` prints of a SysEx file, read once.
+std::string PrintSysexFile(sysex::OpenedBankFile& file, std::ostream& out) {
+    std::vector<std::uint8_t> bytes;
+    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
+        return reason;
+    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
+    if (!bank.Ok())
+        return bank.error;
+    PrintSysexInfo(bytes.size(), bank, out);
+    return {};
 }
 
 int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
@@ -46,11 +59,40 @@ int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream
     return SaveOffspring(session, line, err);
 }
 
+// A SysEx file that holds fewer voices than it was asked for says so: the
+// positions that hold no sound are left out.
+void ReportLeftOut(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
+                   const std::string& output, std::ostream& err) {
+    if (!sysex::HasSysexName(PathFromUtf8(output)) || voices.count == 1)
+        return;
+    const ChosenVoices chosen = ChooseVoices(bank, std::nullopt);
+    if (const std::string leftOut = LeftOutText(chosen, "left out"); !leftOut.empty())
+        err << "an1x-breed: " << output << ": " << VoicesAndDestination(chosen) << "; " << leftOut
+            << '\n';
+}
+
 } // namespace
 
 int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
     err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
     return kExitFileError;
+}
+
+int WriteOutput(const CAN1xEditDoc& bank, const CommandLine& line, const std::string& source,
+                sysex::SysexVoices voices, std::ostream& err) {
+    voices.device = line.device.value_or(sysex::kDefaultDevice);
+    const sysex::BankSave save = sysex::SaveBankFile(bank, PathFromUtf8(*line.output), voices);
+    switch (save.outcome) {
+    case sysex::SaveOutcome::kSaved:
+        ReportLeftOut(bank, voices, *line.output, err);
+        return kExitSuccess;
+    case sysex::SaveOutcome::kCannotSendAsSysex:
+        err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(save.reason) << '\n';
+        return kExitFileError;
+    case sysex::SaveOutcome::kFileError:
+        break;
+    }
+    return FileError(err, *line.output, save.reason);
 }
 
 int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -65,12 +107,11 @@ int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
-    const std::filesystem::path file = PathFromUtf8(path);
-    const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, file))
-        return FileError(err, path, bank->LastError());
-    const std::string reason =
-        sysex::IsSysexFile(file) ? PrintSysexInfo(file, out) : PrintBankInfo(file, out);
+    // Opened and read once, so that a pipe tells all it holds.
+    sysex::OpenedBankFile file;
+    std::string reason = file.Open(PathFromUtf8(path), PipeUse::kRead);
+    if (reason.empty())
+        reason = file.IsSysex() ? PrintSysexFile(file, out) : PrintBankInfo(file.Stream(), out);
     if (!reason.empty())
         return FileError(err, path, reason);
     return kExitSuccess;

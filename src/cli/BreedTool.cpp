@@ -6,7 +6,9 @@
 #include "cli/MidiCommands.h"
 #include "cli/SoundCommands.h"
 #include "cli/SyxCommand.h"
+#include "cli/Utf8Path.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -35,6 +37,30 @@ const std::map<std::string, Command>& Commands() {
         {"receive", {0, 0, true, RunReceive}}, {"send", {1, 1, false, RunSend}},
     };
     return commands;
+}
+
+// The operands that name the bank files a command reads.
+std::vector<std::string> InputFiles(const CommandLine& line) {
+    if (line.command == "classic")
+        return {line.operands[0], line.operands[2]};
+    if (line.command == "mutate")
+        return {line.operands[0]};
+    return line.operands;
+}
+
+// An OUT that is one of the inputs would be replaced by what was made of it.
+// Files are compared by identity, so that a link, a hard link or another
+// spelling of the same file counts; an OUT that does not exist yet is none.
+std::string CheckOutputIsNoInput(const CommandLine& line) {
+    if (!line.output)
+        return {};
+    const std::filesystem::path output = PathFromUtf8(*line.output);
+    for (const std::string& input : InputFiles(line)) {
+        std::error_code error;
+        if (std::filesystem::equivalent(PathFromUtf8(input), output, error))
+            return "-o " + *line.output + " is the input " + input + "; write to another file";
+    }
+    return {};
 }
 
 // Checks what the parser cannot know: the command, its operands and -o.
@@ -68,15 +94,16 @@ std::string CheckCommand(const CommandLine& line) {
         return "positions are list positions from 1 to 128";
     if (line.command != "chemical" && (line.disperse1 || line.disperse2))
         return "--disperse1 and --disperse2 belong to chemical";
-    const bool writesSysex =
-        line.command == "convert" && OutputKind(*line.output) == BankFileKind::kSysex;
+    const bool writesSysex = line.output && OutputKind(*line.output) == BankFileKind::kSysex;
     if (line.command == "convert" && !OutputKind(*line.output))
         return "convert writes .an1 or .syx files; OUT must end in one of them";
+    if (line.command == "syx" && !writesSysex)
+        return "syx writes SysEx files; OUT must end in .syx";
     const bool sendsVoices = line.command == "syx" || line.command == "send";
     if ((line.slot && !sendsVoices) ||
         (line.device && !sendsVoices && !writesSysex && line.command != "receive"))
-        return "--device belongs to syx, send, receive and convert to .syx, --slot to syx and "
-               "send";
+        return "--device belongs to syx, send, receive and an OUT ending in .syx, --slot to syx "
+               "and send";
     const bool crosses = line.command == "classic" || line.command == "chemical";
     const bool mutates = line.command == "mutate";
     if (!crosses && (line.amount || line.whole))
@@ -85,6 +112,8 @@ std::string CheckCommand(const CommandLine& line) {
         return "--keep belongs to classic, chemical and mutate";
     if (!mutates && (line.strength || line.rate || line.depth))
         return "--strength, --rate and --depth belong to mutate";
+    if (std::string problem = CheckOutputIsNoInput(line); !problem.empty())
+        return problem;
     return CheckMidiOptions(line);
 }
 
@@ -103,13 +132,13 @@ void PrintUsage(std::ostream& stream) {
               "  an1x-breed show BANK POS [--diff BANK2 POS2]\n"
               "  an1x-breed check BANK...\n"
               "  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] [--seed N]\n"
-              "                     [--keep LIST] [--amount PCT] [--whole]\n"
+              "                     [--keep LIST] [--amount PCT] [--whole] [--device N]\n"
               "  an1x-breed chemical BANK1 BANK2 -o OUT [--disperse1 POS] [--disperse2 POS]\n"
               "                      [--no-pitch] [--seed N] [--keep LIST] [--amount PCT]\n"
-              "                      [--whole]\n"
+              "                      [--whole] [--device N]\n"
               "  an1x-breed mutate BANK POS -o OUT [--strength gentle|medium|wild]\n"
               "                    [--rate PCT] [--depth PCT] [--keep LIST] [--no-pitch]\n"
-              "                    [--seed N]\n"
+              "                    [--seed N] [--device N]\n"
               "  an1x-breed syx BANK -o OUT.syx [--device N] [--slot POS]\n"
               "  an1x-breed convert IN -o OUT [--device N]\n"
               "  an1x-breed ports\n"
@@ -119,7 +148,10 @@ void PrintUsage(std::ostream& stream) {
               "                  [--pause MS]\n"
               "\n"
               "Each BANK and IN is an .an1 bank file or a SysEx file of AN1x voices (.syx;\n"
-              "a file whose first byte is F0 is read as SysEx).\n"
+              "a file whose first byte is F0 is read as SysEx, and a .syx file must be one).\n"
+              "An OUT whose name ends in .syx gets the synth's user-voice messages for\n"
+              "device N (--device, 1 to 16, default 1), any other OUT a bank file; OUT may\n"
+              "not be one of the files read.\n"
               "POS is a list position, 1 to 128. --seed N (0 to 18446744073709551615,\n"
               "default 1) sets the random start value; 1 breeds what the desktop program does.\n"
               "show prints a sound's parameters, one a line: OFFSET, GROUP, NAME, VALUE\n"
@@ -138,9 +170,8 @@ void PrintUsage(std::ostream& stream) {
               "mutate makes 128 variations of one sound: each parameter changes with\n"
               "probability --rate (gentle 10, medium 20, wild 50; default medium), a\n"
               "number by up to --depth of its range (gentle 10, medium 25, wild 60).\n"
-              "syx writes the bank (or the sound at --slot) as the synth's user-voice\n"
-              "messages for device N (1 to 16, default 1). convert writes IN to OUT as the\n"
-              "kind that OUT's extension names: .an1 or .syx.\n"
+              "syx writes the bank (or the sound at --slot) as SysEx. convert writes IN to\n"
+              "OUT as the kind that OUT's extension names: .an1 or .syx.\n"
               "ports lists the MIDI inputs and outputs. receive asks the synth for its 128\n"
               "user voices, one at a time (each answer awaited MS ms, default 3000, and\n"
               "asked for once more), and writes them to OUT (.an1 or .syx) only when all\n"
@@ -163,7 +194,7 @@ int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return UsageError(err, problem);
 
     // This tool prints each failure itself, with its path and reason.
-    const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
+    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
     const int code = Commands().at(line->command).run(*line, out, err);
     SetErrorReporter(previous);
     return code;

@@ -3,9 +3,9 @@
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
-#include "cli/SyxCommand.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
+#include "sysex/OpenedBankFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,29 +15,26 @@
 namespace an1x::cli {
 
 std::optional<BankFileKind> OutputKind(const std::string& path) {
+    const std::filesystem::path file = PathFromUtf8(path);
+    if (sysex::HasSysexName(file))
+        return BankFileKind::kSysex;
     // As UTF-8: on Windows a narrow string() goes through the system's code
     // page, which may not hold every character of the name.
-    const std::u8string name = PathFromUtf8(path).extension().u8string();
+    const std::u8string name = file.extension().u8string();
     std::string extension(name.begin(), name.end());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".an1")
         return BankFileKind::kAn1;
-    if (extension == ".syx")
-        return BankFileKind::kSysex;
     return std::nullopt;
 }
 
-int RunConvert(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    if (OutputKind(*line.output) == BankFileKind::kSysex)
-        return RunSyx(line, out, err);
+int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
-    if (!bank->Save(PathFromUtf8(*line.output)))
-        return FileError(err, *line.output, bank->LastError());
-    return kExitSuccess;
+    return WriteOutput(*bank, line, path, {}, err);
 }
 
 } // namespace an1x::cli

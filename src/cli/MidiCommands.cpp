@@ -7,10 +7,13 @@
 #include "cli/ChosenVoices.h"
 #include "cli/ConvertCommand.h"
 #include "cli/MidiSystem.h"
+#include "cli/Utf8Path.h"
 #include "midi/MidiTiming.h"
 #include "sysex/BankFile.h"
 #include "sysex/BankReceiver.h"
+#include "sysex/OpenedBankFile.h"
 #include "sysex/SentVoices.h"
+#include "sysex/VoiceDump.h"
 
 #include <algorithm>
 #include <cctype>
@@ -95,13 +98,15 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
 }
 
 std::string WriteReceived(const sysex::BankReceiver& receiver, const std::string& path) {
-    if (OutputKind(path) == BankFileKind::kSysex)
-        return WriteFileAtomically(path, sysex::Concatenate(receiver.Answers()));
+    const std::filesystem::path file = PathFromUtf8(path);
+    // The answers as they came.
+    if (sysex::HasSysexName(file))
+        return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!receiver.LoadInto(*bank) || !bank->Save(path))
+    if (!receiver.LoadInto(*bank))
         return bank->LastError();
-    return {};
+    return sysex::SaveBankFile(*bank, file).reason;
 }
 
 // Before anything goes out: how many voices replace which of the synth's,
@@ -176,7 +181,7 @@ int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
 int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, path))
+    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
         return FileError(err, path, bank->LastError());
     const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
     if (!chosen.problem.empty())

@@ -1,9 +1,6 @@
 #include "cli/SysexInfo.h"
 
-#include "sysex/BankFile.h"
 #include "sysex/SysexBank.h"
-
-#include <vector>
 
 namespace an1x::cli {
 namespace {
@@ -34,16 +31,10 @@ std::string Positions(const sysex::SysexBank& bank, SlotSource source) {
 
 } // namespace
 
-std::string PrintSysexInfo(const std::filesystem::path& path, std::ostream& out) {
-    std::vector<std::uint8_t> bytes;
-    if (std::string reason = sysex::ReadFileBytes(path, bytes); !reason.empty())
-        return reason;
-    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
-    if (!bank.Ok())
-        return bank.error;
+void PrintSysexInfo(std::size_t fileSize, const sysex::SysexBank& bank, std::ostream& out) {
     const sysex::SysexCounts& counts = bank.counts;
     out << "format:           SysEx\n"
-        << "file size:        " << bytes.size() << " bytes\n"
+        << "file size:        " << fileSize << " bytes\n"
         << "user voices:      " << Counted(counts.userVoices, "message", "messages")
         << Positions(bank, SlotSource::kUserVoice) << '\n'
         << "edit-buffer sets: " << counts.editBufferSets << Positions(bank, SlotSource::kEditBuffer)
@@ -52,7 +43,6 @@ std::string PrintSysexInfo(const std::filesystem::path& path, std::ostream& out)
         << " without a voice, " << Counted(counts.otherMessages, "other message", "other messages")
         << '\n'
         << "between messages: " << Counted(counts.bytesOutside, "byte", "bytes") << '\n';
-    return {};
 }
 
 } // namespace an1x::cli

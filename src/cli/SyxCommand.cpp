@@ -1,13 +1,11 @@
 #include "cli/SyxCommand.h"
 
-#include "bank/AtomicFile.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
 #include "cli/ChosenVoices.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
-#include "sysex/SentVoices.h"
 
 #include <memory>
 
@@ -24,21 +22,12 @@ int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
         err << "an1x-breed: " << path << ": " << chosen.problem << "; nothing was written\n";
         return kExitFileError;
     }
-    const int device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
-    if (!dump.Ok()) {
-        err << "an1x-breed: " << path << ": Cannot Send As SysEx (" << dump.error << ")\n";
-        return kExitFileError;
-    }
-    if (const std::string reason =
-            WriteFileAtomically(PathFromUtf8(*line.output), sysex::Concatenate(dump.messages));
-        !reason.empty())
-        return FileError(err, *line.output, reason);
-    // A file that holds fewer voices than the bank has positions says so.
-    if (const std::string leftOut = LeftOutText(chosen, "left out"); !leftOut.empty())
-        err << "an1x-breed: " << *line.output << ": " << VoicesAndDestination(chosen) << "; "
-            << leftOut << '\n';
-    return kExitSuccess;
+    // The writer leaves out the positions that hold no sound, as chosen, and
+    // says so.
+    sysex::SysexVoices voices;
+    if (line.slot)
+        voices = {sysex::kDefaultDevice, *line.slot - 1, 1};
+    return WriteOutput(*bank, line, path, voices, err);
 }
 
 } // namespace an1x::cli

@@ -1,63 +1,93 @@
 #include "sysex/BankFile.h"
 
-#include "bank/FileOpen.h"
+#include "bank/AtomicFile.h"
+#include "bank/BankCodec.h"
+#include "bank/ErrorReport.h"
+#include "sysex/OpenedBankFile.h"
+#include "sysex/SentVoices.h"
 #include "sysex/SysexBank.h"
+#include "sysex/VoiceDump.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
 namespace an1x::sysex {
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
+std::string ReadOpened(OpenedBankFile& file, BankContents& contents) {
+    if (!file.IsSysex())
+        return ReadBank(file.Stream(), contents);
+    std::vector<std::uint8_t> bytes;
+    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
+        return reason;
+    const SysexBank read = ReadSysexBank(bytes);
+    if (read.Ok())
+        PutVoices(read, contents);
+    return read.error;
+}
 
-std::string SystemReason(const char* fallback) {
-    return errno != 0 ? std::strerror(errno) : fallback;
+int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes) {
+    return bank.LoadWith([&](BankContents& contents) {
+        OpenedBankFile file;
+        if (std::string reason = file.Open(path, pipes); !reason.empty())
+            return reason;
+        return ReadOpened(file, contents);
+    });
+}
+
+// The voices that hold a sound, each to the synth's voice of its number: a
+// position that holds none never blanks the synth's voice.
+Dump VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices) {
+    std::vector<int> slots;
+    for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
+        if (HoldsSound(bank, slot))
+            slots.push_back(slot);
+    if (slots.empty())
+        return Dump{{}, "no position holds a sound"};
+    return UserVoicesDump(bank, slots, voices.device);
+}
+
+BankSave FileError(std::string reason) {
+    ReportError(kErrorOpeningFile, reason);
+    return {SaveOutcome::kFileError, std::move(reason)};
+}
+
+BankSave Unsendable(std::string reason) {
+    ReportError(CannotSendAsSysex(reason));
+    return {SaveOutcome::kCannotSendAsSysex, std::move(reason)};
 }
 
 } // namespace
 
-bool IsSysexFile(std::span<const std::uint8_t> bytes) {
-    return !bytes.empty() && bytes.front() == kStart;
-}
-
-bool IsSysexFile(const std::filesystem::path& path) {
-    const UniqueFile file = OpenForReading(path);
-    return file && std::fgetc(file.get()) == kStart;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    errno = 0;
-    const UniqueFile file = OpenForReading(path);
-    if (!file)
-        return SystemReason("cannot open the file");
-    std::size_t size = 0;
-    for (;;) {
-        bytes.resize(size + kReadChunk);
-        const std::size_t read = std::fread(bytes.data() + size, 1, kReadChunk, file.get());
-        size += read;
-        if (read < kReadChunk)
-            break;
-    }
-    bytes.resize(size);
-    if (std::ferror(file.get()))
-        return SystemReason("cannot read the file");
-    return {};
-}
-
 int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    if (!IsSysexFile(path))
-        return bank.Load(path);
-    return bank.LoadWith([&path](BankContents& contents) {
-        std::vector<std::uint8_t> bytes;
-        if (std::string reason = ReadFileBytes(path, bytes); !reason.empty())
-            return reason;
-        const SysexBank read = ReadSysexBank(bytes);
-        if (read.Ok())
-            PutVoices(read, contents);
-        return read.error;
-    });
+    return Load(bank, path, PipeUse::kRead);
+}
+
+int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
+    return Load(bank, path, PipeUse::kRefuse);
+}
+
+std::string CannotSendAsSysex(const std::string& reason) {
+    return "Cannot Send As SysEx (" + reason + ")";
+}
+
+BankSave SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
+                      const SysexVoices& voices) {
+    try {
+        std::vector<std::uint8_t> image;
+        if (HasSysexName(path)) {
+            const Dump dump = VoicesDump(bank, voices);
+            if (!dump.Ok())
+                return Unsendable(dump.error);
+            image = Concatenate(dump.messages);
+        } else if (std::string reason = WriteBank(bank.Contents(), image); !reason.empty()) {
+            return FileError(std::move(reason));
+        }
+        if (std::string reason = WriteFileAtomically(path, image); !reason.empty())
+            return FileError(std::move(reason));
+        return {};
+    } catch (const std::exception& error) {
+        return FileError(error.what());
+    }
 }
 
 } // namespace an1x::sysex

@@ -1,5 +1,6 @@
 #include "sysex/SysexBank.h"
 
+#include "bank/NewBank.h"
 #include "sysex/HexText.h"
 
 #include <algorithm>
@@ -182,6 +183,8 @@ void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank) {
 }
 
 void PutVoices(const SysexBank& bank, BankContents& contents) {
+    if (HasNoBankLayout(contents))
+        SetNewBankLayout(contents);
     for (std::size_t slot = 0; slot < bank.slots.size(); ++slot) {
         const SysexSlot& filled = bank.slots[slot];
         if (filled.source == SlotSource::kNone)

@@ -57,7 +57,9 @@ void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank);
 
 // Puts the voices of a bank read without error into their slots of
 // `contents`. A filled slot's extensionA record is cleared, as breeding
-// clears it for every new sound; everything else keeps its bytes.
+// clears it for every new sound; everything else keeps its bytes, except in
+// a bank made from SysEx alone: contents that hold no bank file's header yet
+// get the layout of a new bank file (SetNewBankLayout).
 void PutVoices(const SysexBank& bank, BankContents& contents);
 
 } // namespace an1x::sysex

@@ -239,8 +239,9 @@ void TfrmKeepers::btnSaveBankClick() {
     const QString path = services.GetSaveFileName(this, Folder());
     if (path.isEmpty())
         return;
-    // A failed save has reported itself in the main window's error box.
-    if (session.SaveKeepers(ToFileSystemPath(path)) && rememberFolderOf)
+    // SysEx for a name ending in ".syx", as the keepers' own export writes
+    // it; a failed save has reported itself in the main window's error box.
+    if (midi.SaveBank(Voices(), path) && rememberFolderOf)
         rememberFolderOf(path);
 }
 

@@ -29,15 +29,10 @@ constexpr QSize kClientSize(770, 502);
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
 // How the window reads a bank file, for every way a list gets one: a SysEx
-// file or an .an1 file, told apart by its first byte.
+// file or an .an1 file, told apart by its first byte. A pipe is refused, as
+// the window must not wait for a writer that may never come.
 int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return sysex::LoadBankFile(bank, path);
-}
-
-// Save writes SysEx to a name that ends in ".syx", as an1x-breed convert does,
-// and an .an1 file to any other.
-bool IsSysexName(const QString& path) {
-    return path.endsWith(QLatin1Char('.') + QLatin1String(kSysexFileSuffix), Qt::CaseInsensitive);
+    return sysex::LoadRegularBankFile(bank, path);
 }
 
 } // namespace
@@ -54,8 +49,9 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
     // The session's documents report their failures in this window's message box.
-    previousReporter = SetErrorReporter([this](const std::string& message) {
-        services.ShowMessage(this, QString::fromLocal8Bit(message));
+    previousReporter = SetErrorReporter([this](const std::string& message,
+                                               const std::string& detail) {
+        services.ShowMessage(this, QString::fromLocal8Bit(message), QString::fromLocal8Bit(detail));
     });
 }
 
@@ -227,11 +223,9 @@ void TfrmMain::Button3Click() {
     if (path.isEmpty())
         return;
     // The children the offspring list shows, even when a first bank loaded
-    // since has replaced the document the next run breeds into.
-    const bool saved = IsSysexName(path)
-                           ? midiMenu.SaveVoices(this, OffspringVoices(), path)
-                           : session->SaveBank(BankList::Offspring, ToFileSystemPath(path)) != 0;
-    if (saved)
+    // since has replaced the document the next run breeds into; SysEx for a
+    // name ending in ".syx", a bank file for any other.
+    if (midiMenu.SaveBank(OffspringVoices(), path))
         RememberFolderOf(path);
 }
 

@@ -1,15 +1,16 @@
 #include "ui/MidiMenu.h"
 
-#include "bank/AtomicFile.h"
+#include "bank/ErrorReport.h"
 #include "midi/BankReception.h"
 #include "midi/MidiTiming.h"
 #include "midi/SynthLink.h"
+#include "sysex/BankFile.h"
+#include "sysex/OpenedBankFile.h"
 #include "sysex/SentVoices.h"
 #include "sysex/VoiceDump.h"
 #include "ui/NativeText.h"
 #include "ui/PlatformServices.h"
 
-#include <QDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -308,30 +309,26 @@ std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& v
     return std::nullopt;
 }
 
-bool MidiMenu::WriteDump(QWidget* from, const sysex::Dump& dump, const QString& path) {
-    const std::string failure =
-        WriteFileAtomically(ToFileSystemPath(path), sysex::Concatenate(dump.messages));
-    if (failure.empty())
-        return true;
-    services_.ShowMessage(
-        from, QStringLiteral("%1: Error Opening File (%2)")
-                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
-    return false;
+bool MidiMenu::SaveBank(const VoicesToSend& voices, const QString& path) {
+    const sysex::SysexVoices sysex{CurrentSettings().device, 0, voices.count};
+    return sysex::SaveBankFile(voices.bank, ToFileSystemPath(path), sysex).Saved();
 }
 
 void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
                             const QString& initialFolder) {
-    const std::optional<sysex::Dump> dump = DumpOf(from, voices);
-    if (!dump)
+    // A voice that cannot go is said before a name is asked for.
+    if (!DumpOf(from, voices))
         return;
     const QString path = services_.GetSysexSaveFileName(from, initialFolder);
-    if (!path.isEmpty())
-        WriteDump(from, *dump, path);
-}
-
-bool MidiMenu::SaveVoices(QWidget* from, const VoicesToSend& voices, const QString& path) {
-    const std::optional<sysex::Dump> dump = DumpOf(from, voices);
-    return dump && WriteDump(from, *dump, path);
+    if (path.isEmpty())
+        return;
+    // What is written follows the name everywhere, and this writes SysEx only.
+    if (!sysex::HasSysexName(ToFileSystemPath(path))) {
+        services_.ShowMessage(from, QString::fromLatin1(kErrorOpeningFile),
+                              QStringLiteral("SysEx is written only to a name ending in .syx"));
+        return;
+    }
+    SaveBank(voices, path);
 }
 
 } // namespace an1x::ui

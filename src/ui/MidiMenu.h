@@ -81,11 +81,14 @@ public:
     bool Receiving() const { return reception_ != nullptr; }
 
     // Writes `voices` as user-voice messages to a file the user chooses in
-    // a dialog opened in `initialFolder`.
+    // a dialog opened in `initialFolder`; a name that does not end in ".syx"
+    // is refused.
     void ExportVoices(QWidget* from, const VoicesToSend& voices, const QString& initialFolder);
-    // The same to `path`, chosen already; false when nothing was written,
-    // which it has said.
-    bool SaveVoices(QWidget* from, const VoicesToSend& voices, const QString& path);
+    // How every window writes a bank to `path`, chosen already: as the kind
+    // its name asks for (sysex::SaveBankFile), the voices as SysEx for the
+    // device of the settings, or the whole bank as a bank file. False when
+    // nothing was written, which the error box has said.
+    bool SaveBank(const VoicesToSend& voices, const QString& path);
 
 signals:
     // Auditioning was turned on or off, by the user or by a failure.
@@ -107,7 +110,6 @@ private:
     // The voices as user-voice messages; none when a byte cannot be sent,
     // which it has said.
     std::optional<sysex::Dump> DumpOf(QWidget* from, const VoicesToSend& voices);
-    bool WriteDump(QWidget* from, const sysex::Dump& dump, const QString& path);
 
     PlatformServices& services_;
     std::unique_ptr<midi::SynthLink> synth_;

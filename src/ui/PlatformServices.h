@@ -50,8 +50,11 @@ public:
     virtual QString GetOpenFileName(QWidget* parent, const QString& initialFolder) = 0;
     virtual QString GetSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
 
-    // A message box with one OK button and no title of the program's own.
-    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A message box with one OK button and no title of the program's own;
+    // a non-empty `detail` (why a file operation failed, say) is its detailed
+    // text, shown on request.
+    virtual void ShowMessage(QWidget* parent, const QString& text,
+                             const QString& detail = QString()) = 0;
 
     // The remembered folder. Reading gives an empty folder when nothing is
     // stored or the store cannot be opened; both throw SettingsError for a

@@ -115,9 +115,11 @@ QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& init
                          kBankFileSuffix);
 }
 
-void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text) {
+void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kSystemDefaultCaption), text,
                     QMessageBox::Ok, parent);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     {
         const WithoutDisplayName captionAlone;
         box.winId();

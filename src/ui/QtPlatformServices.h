@@ -11,7 +11,8 @@ class QtPlatformServices : public PlatformServices {
 public:
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
     QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
-    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text,
+                     const QString& detail = QString()) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override;

@@ -33,8 +33,9 @@ QString FakeServices::GetSaveFileName(QWidget*, const QString& initialFolder) {
     return NextAnswer(saveAnswers);
 }
 
-void FakeServices::ShowMessage(QWidget*, const QString& text) {
+void FakeServices::ShowMessage(QWidget*, const QString& text, const QString& detail) {
     messages.append(text);
+    details.append(detail);
 }
 
 QString FakeServices::ReadLastDir() {

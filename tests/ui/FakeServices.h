@@ -21,8 +21,9 @@ public:
     // The folder each dialog was opened in, in order.
     QStringList openFolders;
     QStringList saveFolders;
-    // Every message box shown.
+    // Every message box shown, and the detailed text of each (empty for none).
     QStringList messages;
+    QStringList details;
 
     // The store: the folder kept there, and the errors reading or writing it
     // throw when set.
@@ -87,7 +88,8 @@ public:
 
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
     QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
-    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text,
+                     const QString& detail = QString()) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override { return keepersFile; }

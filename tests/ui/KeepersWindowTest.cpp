@@ -119,8 +119,11 @@ private slots:
     void init() {
         services = std::make_unique<FakeServices>();
         services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
-        previousReporter = SetErrorReporter(
-            [this](const std::string& message) { services->messages.append(message.c_str()); });
+        previousReporter =
+            SetErrorReporter([this](const std::string& message, const std::string& detail) {
+                services->messages.append(message.c_str());
+                services->details.append(QString::fromLocal8Bit(detail));
+            });
         session = std::make_unique<BreedingSession>();
         QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank)), 1);
         QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank)), 1);
@@ -306,6 +309,20 @@ private slots:
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
         QVERIFY(remembered.isEmpty());
+    }
+
+    // A name ending in ".syx", in any case, gets the keepers as SysEx, as
+    // "Export as SysEx..." writes them; never bank-file bytes.
+    void saveToASysexNameWritesTheKeepersAsSysex() {
+        KeepFour();
+        const auto expected = midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2).messages;
+        for (const char* name : {"keepers.syx", "KEEPERS2.SYX"}) {
+            const QString saved = QDir(folder.path()).filePath(QLatin1String(name));
+            services->saveAnswers = {saved};
+            Click(Button("btnSaveBank"));
+            QCOMPARE(FileBytes(saved), Bytes(sysex::Concatenate(expected)));
+        }
+        QVERIFY(services->messages.isEmpty());
     }
 
     // "Send to synth..." asks first, naming the user voices that only the

@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <memory>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace an1x;
 using namespace an1x::ui;
 using namespace an1x::ui::test;
@@ -295,6 +299,8 @@ private slots:
         LoadSecond(QDir(folder.path()).filePath(QStringLiteral("missing/none.an1")));
 
         QCOMPARE(services->messages, (QStringList{"Error Opening File", "Error Opening File"}));
+        // The box's text stays as it is; why is its detailed text.
+        QCOMPARE(services->details, QStringList(2, QStringLiteral("No such file or directory")));
         QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    r000rrrrrr"));
         QCOMPARE(SelectedRow(controls->ListBox1), 3);
         QCOMPARE(controls->ListBox2->count(), 0);
@@ -391,6 +397,7 @@ private slots:
             QDir(folder.path()).filePath(QStringLiteral("missing/children.an1")));
         Click(controls->Button3);
         QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        QCOMPARE(services->details, QStringList{"No such file or directory"});
         Click(controls->Button1);
         QCOMPARE(services->openFolders.last(), Folder(blueBank));
     }
@@ -607,11 +614,28 @@ private slots:
         broken.write(QByteArray::fromHex("f0435c"));
         broken.close();
         LoadFirst(broken.fileName());
-        QCOMPARE(services->messages.size(), 1);
-        QVERIFY2(services->messages.first().startsWith(QStringLiteral("Error Opening File")),
-                 qPrintable(services->messages.first()));
+        QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        // The byte at fault, as the command line names it.
+        QCOMPARE(services->details,
+                 QStringList{"at byte 0: the file ends before this message's F7"});
         QCOMPARE(EntryTexts(*controls->ListBox1), red);
     }
+
+#ifndef _WIN32
+    // A named pipe may never be written to: the window refuses it at once
+    // instead of waiting for good.
+    void namedPipe_isRefusedWithoutWaiting() {
+        LoadBoth();
+        const QStringList red = EntryTexts(*controls->ListBox1);
+        const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe.syx"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        LoadFirst(pipe);
+        QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        QCOMPARE(services->details, QStringList{"is a pipe, not a regular file"});
+        QCOMPARE(EntryTexts(*controls->ListBox1), red);
+        QFile::remove(pipe);
+    }
+#endif
 
     void drop_ofAnythingElseIsRefused() {
         QMimeData twoBanks;

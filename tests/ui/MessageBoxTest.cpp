@@ -15,24 +15,34 @@ class MessageBoxTest : public QObject {
 
 private slots:
     // No title of the program's own: the system's default caption, as the
-    // box of a program that gives none has it.
+    // box of a program that gives none has it. Why a file operation failed
+    // is the box's detailed text, below the same text and title.
+    void message_carriesTheSystemsDefaultCaptionAndOneOk_data() {
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("without a reason") << QString();
+        QTest::newRow("with its reason") << QStringLiteral("No such file or directory");
+    }
+
     void message_carriesTheSystemsDefaultCaptionAndOneOk() {
+        QFETCH(QString, detail);
         QApplication::setApplicationDisplayName(QStringLiteral("AN1x Splicor"));
         QtPlatformServices services;
         QWidget parent;
         QString title;
         QString text;
+        QString shownDetail;
         QString nameWhileOpen;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon = QMessageBox::Critical;
         AnswerBox(
             [&] {
-                services.ShowMessage(&parent, QStringLiteral("Error Opening File"));
+                services.ShowMessage(&parent, QStringLiteral("Error Opening File"), detail);
                 return true;
             },
             [&](QMessageBox& box) {
                 title = box.windowTitle();
                 text = box.text();
+                shownDetail = box.detailedText();
                 buttons = box.standardButtons();
                 icon = box.icon();
                 nameWhileOpen = QApplication::applicationDisplayName();
@@ -40,6 +50,7 @@ private slots:
             });
         QCOMPARE(title, QStringLiteral("Error"));
         QCOMPARE(text, QStringLiteral("Error Opening File"));
+        QCOMPARE(shownDetail, detail);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(icon, QMessageBox::NoIcon);
         // Only the box's own title goes without the display name.

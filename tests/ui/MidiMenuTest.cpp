@@ -376,12 +376,12 @@ private slots:
         QCOMPARE(services->openFolders.last(),
                  QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("saved"))));
 
+        // The one box of every failed file operation, with its reason.
         const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/kids.syx"));
         services->saveAnswers.append(nowhere);
         Click(Get<QPushButton>("Button3"));
-        QCOMPARE(services->messages.size(), 1);
-        QVERIFY(services->messages.first().startsWith(QDir::toNativeSeparators(nowhere) +
-                                                      QStringLiteral(": Error Opening File (")));
+        QCOMPARE(services->messages, QStringList{QStringLiteral("Error Opening File")});
+        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
     }
 
     // After a run, a first bank loaded to look at leaves the offspring list
@@ -451,10 +451,18 @@ private slots:
         const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/kids.syx"));
         services->sysexSaveAnswers.append(nowhere);
         Item("ExportSysEx1")->trigger();
-        QCOMPARE(services->messages.size(), 1);
-        QVERIFY2(services->messages.first().startsWith(QDir::toNativeSeparators(nowhere) +
-                                                       ": Error Opening File ("),
-                 qPrintable(services->messages.first()));
+        QCOMPARE(services->messages, QStringList{QStringLiteral("Error Opening File")});
+        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
+
+        // An export writes SysEx only, and only where the name says so.
+        const QString bankName = QDir(folder.path()).filePath(QStringLiteral("exports/kids.an1"));
+        services->sysexSaveAnswers.append(bankName);
+        Item("ExportSysEx1")->trigger();
+        QVERIFY(!QFile::exists(bankName));
+        QCOMPARE(services->messages.size(), 2);
+        QCOMPARE(services->messages.last(), QStringLiteral("Error Opening File"));
+        QCOMPARE(services->details.last(),
+                 QStringLiteral("SysEx is written only to a name ending in .syx"));
     }
 
     // Another window sends and exports only the voices it holds: the

@@ -47,7 +47,7 @@ QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
 }
 
 std::unique_ptr<CAN1xEditDoc> ReadBank(const QString& path) {
-    const ErrorReporter previous = SetErrorReporter([](const std::string&) {});
+    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
     auto bank = std::make_unique<CAN1xEditDoc>();
     const bool loaded = bank->Load(ToFileSystemPath(path)) == 1;
     SetErrorReporter(previous);

@@ -1,0 +1,55 @@
+# Runs the command itself through the shell on pipes, as scripts hand it
+# data: standard input as /dev/stdin, and a named pipe. From a pipe it must
+# read what it reads from a file of the same bytes, first bytes included,
+# and what is neither a file nor a pipe it must refuse, saying what it is.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# Runs `command` in the shell in WORK; fails unless it exits 0, and gives
+# what it printed.
+function(shell result_name command)
+    execute_process(COMMAND /bin/sh -c "${command}" WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${command} failed (${result}): ${err}")
+    endif()
+    set(${result_name} "${out}" PARENT_SCOPE)
+endfunction()
+
+set(tool "'${TOOL}'")
+file(COPY_FILE ${EXAMPLES}/demo-keys-and-pads.an1 ${WORK}/bank.an1)
+shell(ignored "${tool} syx bank.an1 -o voices.syx")
+
+foreach(input bank.an1 voices.syx)
+    shell(ignored "${tool} convert ${input} -o from-file.an1")
+    shell(ignored "cat ${input} | ${tool} convert /dev/stdin -o from-pipe.an1")
+    file(SHA256 ${WORK}/from-file.an1 from_file)
+    file(SHA256 ${WORK}/from-pipe.an1 from_pipe)
+    if(NOT from_file STREQUAL from_pipe)
+        message(FATAL_ERROR "convert read other voices from ${input} through a pipe")
+    endif()
+    shell(told "${tool} info ${input}")
+    shell(piped "cat ${input} | ${tool} info /dev/stdin")
+    if(NOT told STREQUAL piped)
+        message(FATAL_ERROR "info told of ${input} through a pipe:\n${piped}\nnot:\n${told}")
+    endif()
+endforeach()
+
+# A named pipe is read as its writer fills it. Should the command not read
+# it, the writer is let go, so that nothing is left waiting.
+shell(ignored "mkfifo named-pipe.syx")
+shell(listed "${tool} list voices.syx")
+shell(piped "cat voices.syx > named-pipe.syx 2>/dev/null & ${tool} list named-pipe.syx; \
+status=$?; dd if=named-pipe.syx iflag=nonblock of=/dev/null 2>/dev/null; exit $status")
+if(NOT listed STREQUAL piped)
+    message(FATAL_ERROR "list told of a named pipe:\n${piped}\nnot:\n${listed}")
+endif()
+
+foreach(refused "/dev/null;is a device, not a file" "${WORK};is a folder")
+    list(GET refused 0 path)
+    list(GET refused 1 reason)
+    execute_process(COMMAND ${TOOL} list ${path} RESULT_VARIABLE result ERROR_VARIABLE err)
+    if(NOT result EQUAL 1 OR NOT err STREQUAL "an1x-breed: ${path}: Error Opening File (${reason})\n")
+        message(FATAL_ERROR "an1x-breed list ${path} said (${result}): ${err}")
+    endif()
+endforeach()
