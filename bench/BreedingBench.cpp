@@ -5,6 +5,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/CrossingPlan.h"
+#include "breeding/Mutation.h"
 #include "breeding/RandomSource.h"
 
 #include <benchmark/benchmark.h>
@@ -26,21 +27,23 @@ constexpr int kChildren = static_cast<int>(bankfile::kSlotCount);
 constexpr auto kDrawsPerRun = static_cast<std::int64_t>(kChildren * kDrawsPerCrossing);
 
 // Two banks of made-up sounds, every byte random, so that every range from
-// 1 to 256 values occurs.
+// 1 to 256 values occurs. With `sevenBit`, every byte is below 0x80, as the
+// synth sends them, so that crossing whole parameters rewrites every pair.
 struct FixtureBanks {
     std::unique_ptr<CAN1xEditDoc> bank1 = std::make_unique<CAN1xEditDoc>();
     std::unique_ptr<CAN1xEditDoc> bank2 = std::make_unique<CAN1xEditDoc>();
     std::unique_ptr<CAN1xEditDoc> offspring = std::make_unique<CAN1xEditDoc>();
 
-    FixtureBanks() {
+    explicit FixtureBanks(bool sevenBit = false) {
         std::mt19937 pick(2024);
+        const auto draw = [&] { return static_cast<Byte>(pick() & (sevenBit ? 0x7F : 0xFF)); };
         for (CAN1xEditDoc* bank : {bank1.get(), bank2.get()}) {
             BankContents& contents = bank->Contents();
             for (int slot = 0; slot < kChildren; ++slot) {
                 for (Byte& byte : bank->Sound(slot))
-                    byte = static_cast<Byte>(pick());
+                    byte = draw();
                 for (Byte& byte : bank->Supplement(slot))
-                    byte = static_cast<Byte>(pick());
+                    byte = draw();
             }
             contents.soundCount = static_cast<Byte>(bankfile::kSlotCount);
             contents.extensionFlag = bankfile::kExtensionsPresent;
@@ -72,7 +75,7 @@ void BM_DrawFloor(benchmark::State& state) {
 
 // Both flavors as the window runs them, with "Adjust Pitch" ticked.
 void BM_Generate(benchmark::State& state, bool chemical, const BreedingOptions& options) {
-    FixtureBanks banks;
+    FixtureBanks banks(options.Whole());
     PopulationOrder order1{};
     PopulationOrder order2{};
     ResetOrder(order1);
@@ -102,6 +105,13 @@ BreedingOptions Steered() {
     return options;
 }
 
+// Whole parameters, on banks of seven-bit bytes.
+BreedingOptions Whole() {
+    BreedingOptions options;
+    options.SetWhole(true);
+    return options;
+}
+
 struct GenerateCase {
     const char* name;
     bool chemical;
@@ -110,12 +120,23 @@ struct GenerateCase {
 
 const std::vector<GenerateCase>& GenerateCases() {
     static const std::vector<GenerateCase> cases = {
-        {"classic", false, BreedingOptions{}},
-        {"chemical", true, BreedingOptions{}},
-        {"classic_steered", false, Steered()},
-        {"chemical_steered", true, Steered()},
+        {"classic", false, BreedingOptions{}}, {"chemical", true, BreedingOptions{}},
+        {"classic_steered", false, Steered()}, {"chemical_steered", true, Steered()},
+        {"classic_whole", false, Whole()},     {"chemical_whole", true, Whole()},
     };
     return cases;
+}
+
+// 128 variations of one sound at medium strength, with "Adjust Pitch" ticked.
+void BM_Mutate(benchmark::State& state) {
+    FixtureBanks banks(true);
+    RandomSource random;
+    for (auto _ : state) {
+        MutateRun(*banks.bank1, 3, *banks.offspring, kMedium, BreedingOptions{}, true, random);
+        benchmark::DoNotOptimize(banks.offspring->Contents());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kChildren);
 }
 
 constexpr std::string_view kGeneratePrefix = "BM_Generate/";
@@ -167,6 +188,7 @@ void BM_LoadSave(benchmark::State& state) {
 
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mutate)->Name("BM_Mutate/medium")->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
 // iteration: the median of its repetitions when there were several, so that
@@ -195,6 +217,9 @@ public:
             if (const auto found = cpuTime_.find(GenerateName(run)); found != cpuTime_.end())
                 std::printf("%-17s generate/floor ratio: %.2f\n", run.name,
                             found->second / floor->second);
+        if (const auto found = cpuTime_.find("BM_Mutate/medium"); found != cpuTime_.end())
+            std::printf("%-17s mutate/floor ratio: %.2f\n", "medium",
+                        found->second / floor->second);
     }
 
 private:

@@ -13,12 +13,4 @@ void DrawIntoRanges(const CrossingPlan& plan, RandomSource& random, DrawOffsets&
     });
 }
 
-void DrawIntoRanges(const CrossingPlan& plan, RandomSource& random, DrawOffsets& offsets,
-                    std::array<std::uint32_t, kDrawsPerCrossing>& draws) {
-    random.ForEachR31(kDrawsPerCrossing, [&](std::size_t k, std::uint32_t draw) {
-        draws[k] = draw;
-        offsets[k] = static_cast<Byte>(ReduceDraw(draw, plan.span[k]));
-    });
-}
-
 } // namespace an1x

@@ -13,8 +13,5 @@ using DrawOffsets = std::array<Byte, kDrawsPerCrossing>;
 // The first pass of the crossing kernel: makes every draw of one crossing,
 // in order, and reduces each into its range of the plan.
 void DrawIntoRanges(const CrossingPlan& plan, RandomSource& random, DrawOffsets& offsets);
-// The same, keeping each raw draw too.
-void DrawIntoRanges(const CrossingPlan& plan, RandomSource& random, DrawOffsets& offsets,
-                    std::array<std::uint32_t, kDrawsPerCrossing>& draws);
 
 } // namespace an1x

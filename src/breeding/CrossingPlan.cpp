@@ -156,25 +156,6 @@ struct RunRanges {
 
 static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
 
-SoundSection SectionAt(std::size_t offset) {
-    if (offset >= bankfile::kSoundSize)
-        return SoundSection::StepSequence;
-    if (offset >= kScene2Begin)
-        return SoundSection::Scene2;
-    if (offset >= kScene1Begin)
-        return SoundSection::Scene1;
-    if (offset >= kFreeEgBegin)
-        return SoundSection::FreeEg;
-    return offset >= kNameEnd ? SoundSection::Common : SoundSection::Name;
-}
-
-bool IsKept(const BreedingOptions& options, std::size_t offset) {
-    if (options.Keeps(SectionAt(offset)))
-        return true;
-    const sound::Parameter* parameter = sound::ParameterAt(offset);
-    return parameter != nullptr && options.KeepsGroup(parameter->group);
-}
-
 Byte ByteAt(const ParentSound& parent, std::size_t offset) {
     return offset < bankfile::kSoundSize ? parent.sound[offset]
                                          : parent.supplement[offset - bankfile::kSoundSize];
@@ -192,15 +173,6 @@ void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, Cros
             plan.span[DrawIndex(offset)] = 0;
         }
     }
-}
-
-// The offset in parent 2 that a child's byte is drawn against.
-std::size_t OffsetInParent2(HalfPairing halves, std::size_t offset) {
-    if (offset >= kScene1Begin && offset < kScene1End)
-        return offset - kScene1Begin + halves.forHalfA;
-    if (offset >= kScene2Begin && offset < kScene2End)
-        return offset - kScene2Begin + halves.forHalfB;
-    return offset;
 }
 
 } // namespace
@@ -231,12 +203,9 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     }
     if (options.KeptGroups().any())
         KeepGroups(parent1, options, plan);
-    plan.whole.count = 0;
+    plan.whole.choiceCount = plan.whole.followCount = plan.whole.pairCount = 0;
     if (options.Whole())
-        PlanWhole(
-            parent1, parent2, options,
-            [&](std::size_t offset) { return OffsetInParent2(halves, offset); },
-            [&](std::size_t offset) { return IsKept(options, offset); }, plan.whole);
+        PlanWhole(parent1, parent2, options, {halves.forHalfA, halves.forHalfB}, plan.whole);
     return plan;
 }
 
@@ -246,13 +215,9 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     // makes the draws and reduces each into its range; the second adds the
     // low ends, a block at a time.
     DrawOffsets offsets;
-    // Whole parameters read the raw draws of their first bytes.
-    std::array<std::uint32_t, kDrawsPerCrossing> draws;
-    const bool whole = plan.whole.count != 0;
-    if (whole)
-        DrawIntoRanges(plan, random, offsets, draws);
-    else
-        DrawIntoRanges(plan, random, offsets);
+    // Whole parameters read the raw draws of their first bytes afterwards.
+    const std::uint64_t stateBefore = random.State();
+    DrawIntoRanges(plan, random, offsets);
     // In the child the draws fill the sound around the mode byte, then the
     // supplement; the first run's overreach is written again by the second
     // and by the mode byte.
@@ -272,8 +237,8 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
     addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
     child.sound[kModeByte] = plan.mode;
-    if (whole)
-        ApplyWhole(plan.whole, draws.data(), child);
+    if (!plan.whole.Empty())
+        ApplyWhole(plan.whole, stateBefore, child);
 
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.

@@ -1,5 +1,6 @@
 #include "breeding/Mutation.h"
 
+#include "breeding/FastModulo.h"
 #include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterTable.h"
@@ -16,14 +17,21 @@ namespace {
 using sound::Kind;
 using sound::Parameter;
 
-// One value a mutation may change: a parameter, or one free EG point.
+// One value a mutation may change: a parameter, or one free EG point, with
+// what its draw needs worked out once a run: a chosen unit becomes
+// base + draw % range, moved up past `skip` (a list's own item) and kept
+// between min and max.
 struct Unit {
     std::uint16_t offset;
     std::uint8_t size;
-    bool isList;
     int min;
     int max;
+    int base;
+    int skip;
+    FastModulo range;
 };
+
+constexpr int kNoSkip = 1 << 30;
 
 constexpr std::size_t kPercent = 100;
 
@@ -50,7 +58,41 @@ SoundSection SectionOf(std::size_t offset) {
     return offset >= kFreeEgBegin ? SoundSection::FreeEg : SoundSection::Common;
 }
 
-std::vector<Unit> MutableUnits(const BreedingOptions& options) {
+int ValueAt(const sound::SoundView& sound, std::size_t offset, std::size_t size) {
+    return size == 2 ? sound.At(offset) * sound::kPairRadix + sound.At(offset + 1u)
+                     : sound.At(offset);
+}
+
+// How a chosen unit moves from the parent's `value`: a number within the
+// depth either way, a list to another item, each alike (any item when its
+// own lies outside the range).
+Unit MakeUnit(std::size_t offset, std::size_t size, bool isList, int min, int max, int value,
+              int depth) {
+    Unit unit{static_cast<std::uint16_t>(offset),
+              static_cast<std::uint8_t>(size),
+              min,
+              max,
+              min,
+              kNoSkip,
+              FastModulo(1)};
+    const auto count = static_cast<std::uint32_t>(max - min + 1);
+    if (!isList) {
+        const int reach = (max - min) * depth / static_cast<int>(kPercent);
+        unit.base = value - reach;
+        unit.range = FastModulo(2u * static_cast<std::uint32_t>(reach) + 1u);
+    } else if (value < min || value > max) {
+        unit.range = FastModulo(count);
+    } else if (count >= 2) {
+        unit.skip = value;
+        unit.range = FastModulo(count - 1);
+    } else {
+        unit.base = value;
+    }
+    return unit;
+}
+
+std::vector<Unit> MutableUnits(const sound::SoundView& parent, const BreedingOptions& options,
+                               int depth) {
     std::vector<Unit> units;
     for (const Parameter& parameter : sound::kParameters) {
         if (parameter.kind == Kind::Name || IsPlayingControl(parameter) ||
@@ -59,36 +101,22 @@ std::vector<Unit> MutableUnits(const BreedingOptions& options) {
         if (parameter.kind == Kind::Points) {
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 units.push_back(
-                    {static_cast<std::uint16_t>(k), 1, false, parameter.min, parameter.max});
+                    MakeUnit(k, 1, false, parameter.min, parameter.max, parent.At(k), depth));
             continue;
         }
-        units.push_back({parameter.offset, static_cast<std::uint8_t>(parameter.size),
-                         parameter.kind == Kind::List, parameter.min, parameter.max});
+        units.push_back(MakeUnit(parameter.offset, parameter.size, parameter.kind == Kind::List,
+                                 parameter.min, parameter.max,
+                                 ValueAt(parent, parameter.offset, parameter.size), depth));
     }
     return units;
 }
 
-int ValueOf(const sound::SoundView& sound, const Unit& unit) {
-    return unit.size == 2 ? sound.At(unit.offset) * sound::kPairRadix + sound.At(unit.offset + 1u)
-                          : sound.At(unit.offset);
-}
-
 // The new value of a chosen unit from one draw.
-int Mutated(const Unit& unit, int value, int depth, std::uint32_t draw) {
-    const auto count = static_cast<std::uint32_t>(unit.max - unit.min + 1);
-    if (unit.isList) {
-        if (value < unit.min || value > unit.max)
-            return unit.min + static_cast<int>(draw % count);
-        if (count < 2)
-            return value;
-        // Another item than its own, each alike.
-        const int item = unit.min + static_cast<int>(draw % (count - 1));
-        return item >= value ? item + 1 : item;
-    }
-    const int reach = (unit.max - unit.min) * depth / static_cast<int>(kPercent);
-    const int moved =
-        value - reach + static_cast<int>(draw % (2u * static_cast<std::uint32_t>(reach) + 1u));
-    return std::clamp(moved, unit.min, unit.max);
+int Mutated(const Unit& unit, std::uint32_t draw) {
+    int value = unit.base + static_cast<int>(unit.range(draw));
+    if (value >= unit.skip)
+        ++value;
+    return std::clamp(value, unit.min, unit.max);
 }
 
 void Store(sound::MutableSoundView& out, const Unit& unit, int value) {
@@ -142,32 +170,33 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
     const SupplementRecord& parentSupplement = bank.Supplement(slot);
     const sound::SoundView parent(parentSound, parentSupplement);
     const std::string parentName = parent.Name();
-    const std::vector<Unit> units = MutableUnits(options);
+    const int depth = std::clamp(strength.depth, 0, static_cast<int>(kPercent));
+    const std::vector<Unit> units = MutableUnits(parent, options, depth);
     // A draw below the threshold chooses its unit: rate % of the 2^31 values.
     const std::uint64_t threshold = (std::uint64_t{1} << 31) *
                                     static_cast<std::uint64_t>(std::clamp(strength.rate, 0, 100)) /
                                     kPercent;
-    const int depth = std::clamp(strength.depth, 0, static_cast<int>(kPercent));
     const bool snapA = adjustPitch && !options.Keeps(SoundSection::Scene1) &&
                        !options.KeepsGroup(sound::Group::Oscillators);
     const bool snapB = adjustPitch && !options.Keeps(SoundSection::Scene2) &&
                        !options.KeepsGroup(sound::Group::Oscillators);
-    std::vector<std::uint32_t> chosen;
-    chosen.reserve(units.size());
+    std::vector<std::uint32_t> chosen(units.size());
     for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
         SoundRecord& sound = offspring.Sound(child);
         SupplementRecord& supplement = offspring.Supplement(child);
         sound = parentSound;
         supplement = parentSupplement;
-        chosen.clear();
-        random.ForEachR31(units.size(), [&chosen, threshold](std::size_t k, std::uint32_t draw) {
-            if (draw < threshold)
-                chosen.push_back(static_cast<std::uint32_t>(k));
-        });
+        // Every unit's index is written; only a chosen one moves the count on.
+        std::size_t count = 0;
+        random.ForEachR31(units.size(),
+                          [&chosen, &count, threshold](std::size_t k, std::uint32_t draw) {
+                              chosen[count] = static_cast<std::uint32_t>(k);
+                              count += draw < threshold ? 1 : 0;
+                          });
         sound::MutableSoundView out(sound, supplement);
-        random.ForEachR31(chosen.size(), [&](std::size_t i, std::uint32_t draw) {
+        random.ForEachR31(count, [&](std::size_t i, std::uint32_t draw) {
             const Unit& unit = units[chosen[i]];
-            Store(out, unit, Mutated(unit, ValueOf(parent, unit), depth, draw));
+            Store(out, unit, Mutated(unit, draw));
         });
         if (!options.Keeps(SoundSection::Name))
             NameChild(sound, parentName, child + 1);

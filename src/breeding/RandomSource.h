@@ -35,7 +35,6 @@ public:
 
     std::uint64_t State() const { return state_; }
 
-private:
     // n R31 steps at once: S_{k+n} = multiplier * S_k + increment (mod 2^64).
     struct Jump {
         std::uint64_t multiplier = 1;
@@ -49,6 +48,26 @@ private:
         }
     };
 
+    // The R31 values that the next `Count` calls of R31 would give from
+    // `state`, each to be read alone without making the calls before it:
+    // whole parameters read a few draws of a crossing after its kernel.
+    template <std::size_t Count> class Lookahead {
+    public:
+        constexpr Lookahead() {
+            Jump jump;
+            for (Jump& ahead : jumps_)
+                ahead = jump = jump.Then(R31Steps(1));
+        }
+        // The value of call k (from 0) after `state`.
+        constexpr std::uint32_t At(std::uint64_t state, std::size_t k) const {
+            return R31Value(jumps_[k].From(state));
+        }
+
+    private:
+        std::array<Jump, Count> jumps_{};
+    };
+
+private:
     static constexpr std::uint64_t kR31Multiplier = (std::uint64_t{346} << 32) | 20021u;
     static constexpr std::size_t kLanes = 6;
 

@@ -6,10 +6,6 @@
 
 namespace an1x::sound {
 
-Byte SoundView::At(std::size_t offset) const {
-    return offset < kSupplementOffset ? sound_[offset] : supplement_[offset - kSupplementOffset];
-}
-
 int SoundView::Value(const Parameter& parameter) const {
     if (parameter.size == 2)
         return At(parameter.offset) * kPairRadix + At(parameter.offset + 1u);
@@ -46,10 +42,6 @@ bool SoundView::InRange(const Parameter& parameter) const {
     }
     const int value = Value(parameter);
     return value >= parameter.min && value <= parameter.max;
-}
-
-Byte& MutableSoundView::At(std::size_t offset) {
-    return offset < kSupplementOffset ? sound_[offset] : supplement_[offset - kSupplementOffset];
 }
 
 void MutableSoundView::SetValue(const Parameter& parameter, int value) {

@@ -16,7 +16,10 @@ public:
         : sound_(sound), supplement_(supplement) {}
 
     // The byte at a record offset (sound, then supplement).
-    Byte At(std::size_t offset) const;
+    Byte At(std::size_t offset) const {
+        return offset < bankfile::kSoundSize ? sound_[offset]
+                                             : supplement_[offset - bankfile::kSoundSize];
+    }
     // A number or list value; a two-byte value combined as hi * 128 + lo.
     int Value(const Parameter& parameter) const;
     // The parameter's stored bytes, as they lie in the record.
@@ -38,7 +41,10 @@ public:
         : sound_(sound), supplement_(supplement) {}
 
     SoundView View() const { return {sound_, supplement_}; }
-    Byte& At(std::size_t offset);
+    Byte& At(std::size_t offset) {
+        return offset < bankfile::kSoundSize ? sound_[offset]
+                                             : supplement_[offset - bankfile::kSoundSize];
+    }
     // Stores a number or list value, a two-byte one as hi * 128 + lo.
     void SetValue(const Parameter& parameter, int value);
 
