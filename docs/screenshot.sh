@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png from the real program: under Xvfb, xdotool walks
 # it through the four steps on the demo banks (load both, pick a sound in
-# each, keep the first parent's free EG, breed at 50 %, generate), keeps a child,
-# opens the "Breeding" menu with its amount submenu and ImageMagick grabs the
-# main window.
+# each, keep the first parent's free EG, breed at 50 % crossing whole
+# parameters, generate), keeps a child, opens the "Breeding" menu with its
+# mutation strength submenu and ImageMagick grabs the main window.
 #
 # Needs a build (`make test` or `make run`) and, beyond the build's own
 # packages, xvfb, xdotool and imagemagick. Run it from anywhere:
@@ -50,18 +50,20 @@ load 32 76 examples/demo-keys-and-pads.an1
 load 384 76 examples/demo-bass-and-leads.an1
 click 100 "$(row_y 4)"  # "Amber Pad"
 click 280 "$(row_y 10)" # "Sharp Lead"
-# "Keep from first parent" > "Free EG", then "Breeding amount" > "50 %": the
-# two submenus are the menu's last items, and Up from its first item wraps
-# round to them.
-xdotool key --delay 300 alt+b Up Up Right f
+# "Keep from first parent" > "Free EG", "Breeding amount" > "50 %" and "Cross
+# whole parameters": the steering items are the menu's last four, and Up from
+# its first item wraps round to them.
+xdotool key --delay 300 alt+b Up Up Up Up Right f
 sleep 0.5
-xdotool key --delay 300 alt+b Up Right Down Down Return
+xdotool key --delay 300 alt+b Up Up Up Right Down Down Return
+sleep 0.5
+xdotool key --delay 300 alt+b Up Up Return
 sleep 0.5
 click 480 280           # generate
 click 640 "$(row_y 6)"  # a child worth keeping
 xdotool key ctrl+k
-# The menu bar's first title, "Breeding", and its amount submenu, then the
-# whole window with the menus over it, cut from the screen.
+# The menu bar's first title, "Breeding", and its mutation strength submenu,
+# then the whole window with the menus over it, cut from the screen.
 xdotool key --delay 300 alt+b Up Right
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
