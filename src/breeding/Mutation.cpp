@@ -47,17 +47,6 @@ bool IsPlayingControl(const Parameter& parameter) {
     return matrix && (name.ends_with("Source") || name.ends_with("Param"));
 }
 
-SoundSection SectionOf(std::size_t offset) {
-    using namespace sound;
-    if (offset >= bankfile::kSoundSize)
-        return SoundSection::StepSequence;
-    if (offset >= kScene2Begin)
-        return SoundSection::Scene2;
-    if (offset >= kScene1Begin)
-        return SoundSection::Scene1;
-    return offset >= kFreeEgBegin ? SoundSection::FreeEg : SoundSection::Common;
-}
-
 int ValueAt(const sound::SoundView& sound, std::size_t offset, std::size_t size) {
     return size == 2 ? sound.At(offset) * sound::kPairRadix + sound.At(offset + 1u)
                      : sound.At(offset);
@@ -96,7 +85,8 @@ std::vector<Unit> MutableUnits(const sound::SoundView& parent, const BreedingOpt
     std::vector<Unit> units;
     for (const Parameter& parameter : sound::kParameters) {
         if (parameter.kind == Kind::Name || IsPlayingControl(parameter) ||
-            options.KeepsGroup(parameter.group) || options.Keeps(SectionOf(parameter.offset)))
+            options.KeepsGroup(parameter.group) ||
+            options.Keeps(sound::SectionAt(parameter.offset)))
             continue;
         if (parameter.kind == Kind::Points) {
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)

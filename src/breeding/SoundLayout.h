@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankFormat.h"
+#include "breeding/BreedingOptions.h"
 
 #include <cstddef>
 
@@ -45,6 +46,20 @@ inline constexpr std::size_t kScene2End = kHalfBBegin + kHalfSize;
 // has one, in record order.
 constexpr std::size_t DrawIndex(std::size_t recordOffset) {
     return recordOffset > kModeByte ? recordOffset - 1 : recordOffset;
+}
+
+// The section that holds a byte of the sound (the sound record, then the
+// supplement numbered on).
+constexpr SoundSection SectionAt(std::size_t recordOffset) {
+    if (recordOffset >= bankfile::kSoundSize)
+        return SoundSection::StepSequence;
+    if (recordOffset >= kScene2Begin)
+        return SoundSection::Scene2;
+    if (recordOffset >= kScene1Begin)
+        return SoundSection::Scene1;
+    if (recordOffset >= kFreeEgBegin)
+        return SoundSection::FreeEg;
+    return recordOffset >= kNameEnd ? SoundSection::Common : SoundSection::Name;
 }
 
 static_assert(kNameEnd <= kModeByte && kModeByte < kCommonSectionEnd);

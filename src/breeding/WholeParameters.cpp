@@ -48,21 +48,8 @@ constexpr auto kLeaders = [] {
     return leaders;
 }();
 
-SoundSection SectionAt(std::size_t offset) {
-    using namespace sound;
-    if (offset >= bankfile::kSoundSize)
-        return SoundSection::StepSequence;
-    if (offset >= kScene2Begin)
-        return SoundSection::Scene2;
-    if (offset >= kScene1Begin)
-        return SoundSection::Scene1;
-    if (offset >= kFreeEgBegin)
-        return SoundSection::FreeEg;
-    return offset >= kNameEnd ? SoundSection::Common : SoundSection::Name;
-}
-
 bool IsKept(const BreedingOptions& options, const Parameter& parameter) {
-    return options.Keeps(SectionAt(parameter.offset)) || options.KeepsGroup(parameter.group);
+    return options.Keeps(sound::SectionAt(parameter.offset)) || options.KeepsGroup(parameter.group);
 }
 
 // A parameter's bytes packed into one number, as Choice and Follow copy them.

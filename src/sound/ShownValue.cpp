@@ -55,6 +55,15 @@ std::string FreeEgLengthText(int value) {
     return TenthsText(value - kFirstLengthInSeconds + kFirstLengthTenths, false) + " s";
 }
 
+// A free EG track's points, each as `text` makes it, separated by spaces.
+template <typename Text>
+std::string PointsText(const SoundView& sound, const Parameter& track, Text text) {
+    std::string joined;
+    for (const Byte point : sound.Bytes(track))
+        joined.append(joined.empty() ? "" : " ").append(text(point));
+    return joined;
+}
+
 } // namespace
 
 std::string ShownValue(const Parameter& parameter, int value) {
@@ -88,12 +97,8 @@ std::string StoredText(const SoundView& sound, const Parameter& parameter) {
     switch (parameter.kind) {
     case Kind::Name:
         return sound.Name();
-    case Kind::Points: {
-        std::string text;
-        for (const Byte point : sound.Bytes(parameter))
-            text.append(text.empty() ? "" : " ").append(std::to_string(point));
-        return text;
-    }
+    case Kind::Points:
+        return PointsText(sound, parameter, [](Byte point) { return std::to_string(point); });
     case Kind::Number:
     case Kind::List:
         break;
@@ -105,12 +110,9 @@ std::string ShownText(const SoundView& sound, const Parameter& parameter) {
     switch (parameter.kind) {
     case Kind::Name:
         return sound.Name();
-    case Kind::Points: {
-        std::string text;
-        for (const Byte point : sound.Bytes(parameter))
-            text.append(text.empty() ? "" : " ").append(ShownValue(parameter, point));
-        return text;
-    }
+    case Kind::Points:
+        return PointsText(sound, parameter,
+                          [&](Byte point) { return ShownValue(parameter, point); });
     case Kind::Number:
     case Kind::List:
         break;
