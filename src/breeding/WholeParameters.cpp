@@ -17,7 +17,7 @@ constexpr std::int16_t kNoLeader = -1;
 // and the followers of a list, not the mode byte, in record order.
 constexpr bool IsRewritten(const Parameter& parameter) {
     return (parameter.kind == Kind::List || parameter.IsPair() ||
-            sound::LeaderOf(parameter) != nullptr) &&
+            sound::LeaderIndexOf(parameter) != sound::detail::kNoIndex) &&
            parameter.offset != sound::kModeByte;
 }
 
@@ -41,9 +41,9 @@ constexpr auto kRewritten = [] {
 constexpr auto kLeaders = [] {
     std::array<std::int16_t, sound::kParameters.size()> leaders{};
     for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
-        const Parameter* leader = sound::LeaderOf(sound::kParameters[i]);
+        const int leader = sound::LeaderIndexOf(sound::kParameters[i]);
         leaders[i] =
-            leader ? static_cast<std::int16_t>(leader - sound::kParameters.data()) : kNoLeader;
+            leader == sound::detail::kNoIndex ? kNoLeader : static_cast<std::int16_t>(leader);
     }
     return leaders;
 }();

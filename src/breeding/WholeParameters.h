@@ -61,7 +61,7 @@ constexpr std::size_t CountOf(bool (*counted)(const sound::Parameter&)) {
 inline constexpr std::size_t kMaxChoices =
     CountOf([](const sound::Parameter& p) { return p.kind == sound::Kind::List; });
 inline constexpr std::size_t kMaxFollows =
-    CountOf([](const sound::Parameter& p) { return sound::LeaderOf(p) != nullptr; });
+    CountOf([](const sound::Parameter& p) { return sound::LeaderIndexOf(p) >= 0; });
 inline constexpr std::size_t kMaxPairs =
     CountOf([](const sound::Parameter& p) { return p.IsPair(); });
 

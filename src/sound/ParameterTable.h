@@ -433,11 +433,15 @@ constexpr std::array<std::int16_t, kParameterRecordSize> ParameterIndexes() {
 inline constexpr std::array<std::int16_t, kParameterRecordSize> kParameterIndexes =
     ParameterIndexes();
 
-constexpr const Parameter* Named(std::string_view name) {
-    for (const Parameter& parameter : kParameters)
-        if (parameter.name == name)
-            return &parameter;
-    return nullptr;
+// Indexes rather than pointers: the sanitizers' checks keep a comparison
+// of pointers out of constant expressions.
+inline constexpr int kNoIndex = -1;
+
+constexpr int IndexNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kParameters.size(); ++i)
+        if (kParameters[i].name == name)
+            return static_cast<int>(i);
+    return kNoIndex;
 }
 
 constexpr bool StartsWith(std::string_view text, std::string_view start) {
@@ -454,22 +458,29 @@ constexpr const Parameter* ParameterAt(std::size_t offset) {
     return index < 0 ? nullptr : &kParameters[static_cast<std::size_t>(index)];
 }
 
-// The list whose value decides what a parameter means, if any: each effect's
-// parameters mean what its type makes them mean (the Vari FX's dry:wet too),
-// and the arpeggio type and the sequence pattern share one byte that the
-// arp/seq select decides. A scene's dry:wet follows the common Vari FX type.
-constexpr const Parameter* LeaderOf(const Parameter& parameter) {
-    using detail::Named;
+// The index in kParameters of the list whose value decides what a parameter
+// means, or kNoIndex: each effect's parameters mean what its type makes them
+// mean (the Vari FX's dry:wet too), and the arpeggio type and the sequence
+// pattern share one byte that the arp/seq select decides. A scene's dry:wet
+// follows the common Vari FX type.
+constexpr int LeaderIndexOf(const Parameter& parameter) {
+    using detail::IndexNamed;
     using detail::StartsWith;
     if (StartsWith(parameter.name, "Vari FX Param") || parameter.name == "Vari FX Dry:Wet")
-        return Named("Vari FX Type");
+        return IndexNamed("Vari FX Type");
     if (StartsWith(parameter.name, "Delay Param"))
-        return Named("Delay Type");
+        return IndexNamed("Delay Type");
     if (StartsWith(parameter.name, "Reverb Param"))
-        return Named("Reverb Type");
+        return IndexNamed("Reverb Type");
     if (parameter.name == "Arp Type / Seq Pattern No")
-        return Named("Arp/Seq Select");
-    return nullptr;
+        return IndexNamed("Arp/Seq Select");
+    return detail::kNoIndex;
+}
+
+// The same list itself, or none.
+inline const Parameter* LeaderOf(const Parameter& parameter) {
+    const int index = LeaderIndexOf(parameter);
+    return index == detail::kNoIndex ? nullptr : &kParameters[static_cast<std::size_t>(index)];
 }
 
 namespace detail {
@@ -508,12 +519,15 @@ static_assert(ItemsMatchRanges());
 // A leader is a list that comes before the parameters that follow it.
 constexpr bool LeadersComeFirst() {
     int leaders = 0;
-    for (const Parameter& parameter : kParameters)
-        if (const Parameter* leader = LeaderOf(parameter)) {
-            if (leader->kind != Kind::List || leader->offset >= parameter.offset)
-                return false;
-            ++leaders;
-        }
+    for (const Parameter& parameter : kParameters) {
+        const int index = LeaderIndexOf(parameter);
+        if (index == kNoIndex)
+            continue;
+        const Parameter& leader = kParameters[static_cast<std::size_t>(index)];
+        if (leader.kind != Kind::List || leader.offset >= parameter.offset)
+            return false;
+        ++leaders;
+    }
     return leaders == 6 + 7 + 7 + 1 + 2;
 }
 static_assert(LeadersComeFirst());
