@@ -16,7 +16,7 @@ constexpr std::string_view kHelpers =
 _an1x_breed_files() {
     local cur=$1 name extension
     shift
-    compopt -o filenames 2>/dev/null
+    compopt -o filenames 2>/dev/null || true
     mapfile -t COMPREPLY < <(compgen -d -- "$cur")
     while IFS= read -r name; do
         [[ -d $name ]] && continue
@@ -39,7 +39,7 @@ _an1x_breed_words() {
     local cur=$1 kind=$2 prefix=
     shift 2
     if [[ $kind == list ]]; then
-        compopt -o nospace 2>/dev/null
+        compopt -o nospace 2>/dev/null || true
         if [[ $cur == *,* ]]; then
             prefix=${cur%,*},
             cur=${cur##*,}
@@ -57,7 +57,7 @@ constexpr std::string_view kMain = R"(_an1x_breed() {
         return
     fi
     local options= values= operands= more=
-    _an1x_breed_declared "${COMP_WORDS[1]}" || return
+    _an1x_breed_declared "${COMP_WORDS[1]}" || return 0
     # Where the word stands: an option's value, or the how-manieth operand.
     local i word operand=0 ended= value_of=
     for ((i = 2; i < COMP_CWORD; i++)); do
@@ -72,7 +72,7 @@ constexpr std::string_view kMain = R"(_an1x_breed() {
         elif [[ -z $ended && $word == -?* ]]; then
             [[ " $values " == *" $word "* ]] && value_of=$word
         else
-            ((operand++))
+            operand=$((operand + 1))
         fi
     done
     if [[ -n $value_of ]]; then

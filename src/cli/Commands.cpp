@@ -22,7 +22,7 @@ std::optional<std::string> ReadCommandName(std::string_view text) {
     return std::string(text);
 }
 
-constexpr ValueType<std::string> kCommandName{"the name of a command", ReadCommandName,
+constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName,
                                               Completion::kWords, CommandNames};
 constexpr Operand<std::string> kCommand{"COMMAND", kCommandName, "the command to tell about"};
 
