@@ -18,7 +18,8 @@ add_test(NAME metainfo_is_valid_and_current
 
 add_test(NAME bank_file_type_is_registered
     COMMAND ${CMAKE_COMMAND} -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
-            -DMIME_FILE=${AN1X_MIME_FILE} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mime-check
+            -DMIME_FILE=${AN1X_MIME_FILE} -DDESKTOP_FILE=${AN1X_DESKTOP_FILE}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mime-check
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckMimeType.cmake)
 
 add_test(NAME man_page_covers_the_usage
