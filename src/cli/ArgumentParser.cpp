@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/EnglishText.h"
+#include "cli/HelpText.h"
 
 #include <algorithm>
 
@@ -62,40 +63,24 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// "BANK1 POS1 BANK2 POS2", "BANK POS [BANK2 POS2]", "BANK...".
-std::string OperandWords(const CommandSpec& command) {
-    std::string words;
-    bool inOptional = false;
-    for (const OperandEntry& operand : command.operands) {
-        const bool optional = operand.count == Count::kOptional;
-        if (inOptional && !optional)
-            words += "]";
-        words += words.empty() ? "" : " ";
-        if (optional && !inOptional)
-            words += "[";
-        words += operand.argument.name;
-        if (operand.count == Count::kOneOrMore)
-            words += "...";
-        inOptional = optional;
-    }
-    return inOptional ? words + "]" : words;
-}
-
 std::string CheckOperandCount(const CommandSpec& command, std::size_t given) {
     std::size_t least = 0;
-    std::size_t most = 0;
+    bool unlimited = false;
     for (const OperandEntry& operand : command.operands) {
         least += operand.count == Count::kOptional ? 0 : 1;
-        most += operand.count == Count::kOneOrMore ? given : 1;
+        unlimited = unlimited || operand.count == Count::kOneOrMore;
     }
-    if (given >= least && given <= most)
+    if (given >= least && (unlimited || given <= command.operands.size()))
         return {};
     const std::string gave = given == 0 ? "no operands were given"
                                         : Counted(given, "operand", "operands") +
                                               (given == 1 ? " was given" : " were given");
     if (command.operands.empty())
         return std::string(command.name) + " takes no operands; " + gave;
-    return std::string(command.name) + " takes " + OperandWords(command) + "; " + gave;
+    std::string operands;
+    for (const std::string& item : OperandItems(command))
+        operands += (operands.empty() ? "" : " ") + item;
+    return std::string(command.name) + " takes " + operands + "; " + gave;
 }
 
 std::string CheckOperands(const ParsedCall& call) {

@@ -22,8 +22,8 @@ std::optional<std::string> ReadCommandName(std::string_view text) {
     return std::string(text);
 }
 
-constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName,
-                                              Completion::kWords, CommandNames};
+constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName, Completion::kWords,
+                                              CommandNames};
 constexpr Operand<std::string> kCommand{"COMMAND", kCommandName, "the command to tell about"};
 
 int RunHelp(const ParsedCall& call, Console& console) {

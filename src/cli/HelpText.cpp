@@ -28,18 +28,7 @@ constexpr std::string_view kShared =
 // The synopsis's words, each kept whole on a line: "BANK1", "[BANK2 POS2]",
 // "-o OUT", "[--seed N]".
 std::vector<std::string> SynopsisItems(const CommandSpec& command) {
-    std::vector<std::string> items;
-    std::string optional;
-    for (const OperandEntry& operand : command.operands) {
-        const std::string name(operand.argument.name);
-        if (operand.count == Count::kOptional) {
-            optional += (optional.empty() ? "" : " ") + name;
-            continue;
-        }
-        items.push_back(operand.count == Count::kOneOrMore ? name + "..." : name);
-    }
-    if (!optional.empty())
-        items.push_back("[" + optional + "]");
+    std::vector<std::string> items = OperandItems(command);
     for (const bool required : {true, false}) {
         for (const OptionEntry& option : command.options) {
             if (option.required != required)
@@ -78,6 +67,22 @@ void PrintEntry(const std::string& name, std::string_view help, std::ostream& ou
 }
 
 } // namespace
+
+std::vector<std::string> OperandItems(const CommandSpec& command) {
+    std::vector<std::string> items;
+    std::string optional;
+    for (const OperandEntry& operand : command.operands) {
+        const std::string name(operand.argument.name);
+        if (operand.count == Count::kOptional) {
+            optional += (optional.empty() ? "" : " ") + name;
+            continue;
+        }
+        items.push_back(operand.count == Count::kOneOrMore ? name + "..." : name);
+    }
+    if (!optional.empty())
+        items.push_back("[" + optional + "]");
+    return items;
+}
 
 std::string Synopsis(const CommandSpec& command, std::size_t indent) {
     std::string text =

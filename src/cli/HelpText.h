@@ -4,11 +4,16 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace an1x::cli {
 
 // The help is written for terminals of 80 columns.
 inline constexpr std::size_t kHelpWidth = 79;
+
+// A command's operands as its synopsis shows them: "BANK1", "POS1", ...;
+// "BANK", "POS", "[BANK2 POS2]"; "BANK...". Optional operands come last.
+std::vector<std::string> OperandItems(const CommandSpec& command);
 
 // "an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] ...": the
 // operands, the options a command requires, then the others in brackets,
