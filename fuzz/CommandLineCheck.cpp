@@ -1,6 +1,7 @@
 #include "CommandLineCheck.h"
 
-#include "cli/CommandLine.h"
+#include "cli/ArgumentParser.h"
+#include "cli/Arguments.h"
 #include "midi/MidiTiming.h"
 #include "sound/GroupNames.h"
 
@@ -10,62 +11,26 @@
 namespace an1x::fuzz {
 namespace {
 
-using cli::CommandLine;
+using cli::ParsedCall;
+using cli::ParseOutcome;
 
-void AddOption(std::vector<std::string>& words, const char* name, const std::optional<int>& value) {
-    if (value)
-        words.insert(words.end(), {name, std::to_string(*value)});
-}
-
-void AddOption(std::vector<std::string>& words, const char* name,
-               const std::optional<std::string>& value) {
-    if (value)
-        words.insert(words.end(), {name, *value});
-}
-
-// The kept sections and groups as --keep takes them, in their own order.
-std::string KeepList(const KeptParts& kept) {
-    std::string list;
-    for (const SoundSection section : kSoundSections)
-        if (kept.sections[BreedingOptions::Index(section)])
-            list += (list.empty() ? "" : ",") + std::string(SectionName(section));
-    for (std::size_t group = 0; group < sound::kGroupCount; ++group)
-        if (kept.groups[group])
-            list += (list.empty() ? "" : ",") +
-                    std::string(sound::GroupWord(static_cast<sound::Group>(group)));
-    return list;
-}
-
-// The line in the fewest words that say it: each option once, after the
-// operands.
-std::vector<std::string> PlainWords(const CommandLine& line) {
-    std::vector<std::string> words{line.command};
-    words.insert(words.end(), line.operands.begin(), line.operands.end());
-    if (line.output)
-        words.insert(words.end(), {"-o", *line.output});
-    if (!line.adjustPitch)
-        words.push_back("--no-pitch");
-    words.insert(words.end(), {"--seed", std::to_string(line.seed)});
-    AddOption(words, "--disperse1", line.disperse1);
-    AddOption(words, "--disperse2", line.disperse2);
-    AddOption(words, "--device", line.device);
-    AddOption(words, "--slot", line.slot);
-    if (line.keep)
-        words.insert(words.end(), {"--keep", KeepList(*line.keep)});
-    AddOption(words, "--amount", line.amount);
-    if (line.whole)
-        words.push_back("--whole");
-    if (line.diff)
-        words.push_back("--diff");
-    if (line.strength)
-        words.insert(words.end(), {"--strength", std::string(*StrengthName(*line.strength))});
-    AddOption(words, "--rate", line.rate);
-    AddOption(words, "--depth", line.depth);
-    AddOption(words, "--port", line.port);
-    AddOption(words, "--in", line.in);
-    AddOption(words, "--out", line.out);
-    AddOption(words, "--timeout", line.timeoutMs);
-    AddOption(words, "--pause", line.pauseMs);
+// The line in the fewest words that say it: each option once, in the order
+// its command declares them, then the operands, after "--" when one of them
+// looks like an option.
+std::vector<std::string> PlainWords(const ParsedCall& call) {
+    std::vector<std::string> words{std::string(call.Command().name)};
+    for (const cli::OptionEntry& option : call.Command().options) {
+        const std::string* text = call.OptionText(option.argument.name);
+        if (!text)
+            continue;
+        words.emplace_back(option.argument.name);
+        if (option.argument.TakesValue())
+            words.push_back(*text);
+    }
+    const std::vector<std::string>& operands = call.Operands();
+    if (std::ranges::any_of(operands, cli::LooksLikeOption))
+        words.emplace_back("--");
+    words.insert(words.end(), operands.begin(), operands.end());
     return words;
 }
 
@@ -77,41 +42,57 @@ bool IsPosition(const std::optional<int>& value) {
     return InRange(value, 1, 128);
 }
 
-bool LooksLikeOption(const std::string& word) {
-    return word.size() > 1 && word.front() == '-';
+std::string CheckValues(const ParsedCall& call) {
+    for (const auto* position : {&cli::kDisperse1, &cli::kDisperse2, &cli::kSlot})
+        if (!IsPosition(call.Get(*position)))
+            return "a list position outside 1 to 128 was accepted";
+    for (const auto* position : {&cli::kPos, &cli::kPos1, &cli::kPos2})
+        if (!IsPosition(call.Get(*position)))
+            return "a list position outside 1 to 128 was accepted";
+    if (!InRange(call.Get(cli::kDevice), 1, 16))
+        return "a device number outside 1 to 16 was accepted";
+    for (const auto* percent : {&cli::kAmount, &cli::kRate, &cli::kDepth})
+        if (!InRange(call.Get(*percent), 0, BreedingOptions::kFullAmount))
+            return "a percent outside 0 to 100 was accepted";
+    if (!InRange(call.Get(cli::kTimeoutOption), cli::kMinTimeoutMs, cli::kMaxTimeoutMs) ||
+        !InRange(call.Get(cli::kPauseOption), midi::kMinPauseMs, midi::kMaxPauseMs))
+        return "a time outside its range was accepted";
+    const std::optional<KeptParts> keep = call.Get(cli::kKeep);
+    if (keep && keep->sections.none() && keep->groups.none())
+        return "an empty list of kept sections was accepted";
+    if (keep && (keep->groups[static_cast<std::size_t>(sound::Group::Name)] ||
+                 keep->groups[static_cast<std::size_t>(sound::Group::FreeEg)] ||
+                 keep->groups[static_cast<std::size_t>(sound::Group::StepSequencer)]))
+        return "a section was taken as a group";
+    return {};
 }
 
-std::string CheckAccepted(const std::vector<std::string>& words, const CommandLine& line) {
-    if (line.command != words.front())
+std::string CheckAccepted(const std::vector<std::string>& words, const ParsedCall& call) {
+    if (call.Command().name != words.front())
         return "the command is not the first word";
-    if (!IsPosition(line.disperse1) || !IsPosition(line.disperse2) || !IsPosition(line.slot))
-        return "a list position outside 1 to 128 was accepted";
-    if (!InRange(line.device, 1, 16))
-        return "a device number outside 1 to 16 was accepted";
-    if (!InRange(line.amount, 0, BreedingOptions::kFullAmount) ||
-        !InRange(line.rate, 0, BreedingOptions::kFullAmount) ||
-        !InRange(line.depth, 0, BreedingOptions::kFullAmount))
-        return "a percent outside 0 to 100 was accepted";
-    if (!InRange(line.timeoutMs, cli::kMinTimeoutMs, cli::kMaxTimeoutMs) ||
-        !InRange(line.pauseMs, midi::kMinPauseMs, midi::kMaxPauseMs))
-        return "a time outside its range was accepted";
-    if (line.keep && line.keep->sections.none() && line.keep->groups.none())
-        return "an empty list of kept sections was accepted";
-    if (line.keep && (line.keep->groups[static_cast<std::size_t>(sound::Group::Name)] ||
-                      line.keep->groups[static_cast<std::size_t>(sound::Group::FreeEg)] ||
-                      line.keep->groups[static_cast<std::size_t>(sound::Group::StepSequencer)]))
-        return "a section was taken as a group";
-    if (std::any_of(line.operands.begin(), line.operands.end(), LooksLikeOption))
+    for (const cli::OptionEntry& option : call.Command().options)
+        if (option.required && !call.OptionText(option.argument.name))
+            return "a line without a required option was accepted";
+    if (std::string problem = CheckValues(call); !problem.empty())
+        return problem;
+    const bool ended = std::ranges::find(words, "--") != words.end();
+    if (!ended && std::ranges::any_of(call.Operands(), cli::LooksLikeOption))
         return "an option was taken as an operand";
 
-    const std::vector<std::string> plain = PlainWords(line);
-    std::string error;
-    const std::optional<CommandLine> again = cli::ParseCommandLine(plain, error);
-    if (!again)
-        return "the plain words of an accepted line are refused: " + error;
-    if (PlainWords(*again) != plain)
+    const std::vector<std::string> plain = PlainWords(call);
+    const ParseOutcome again = cli::ParseArguments(plain);
+    if (again.kind != ParseOutcome::Kind::kRun)
+        return "the plain words of an accepted line are refused: " + again.problem;
+    if (PlainWords(*again.call) != plain)
         return "the plain words of an accepted line read back differently";
     return {};
+}
+
+// Help and the version are asked for alone, or the help after a command.
+std::string CheckHelp(const std::vector<std::string>& words, const ParseOutcome& outcome) {
+    if (outcome.command ? outcome.command->name == words.front() : words.size() == 1)
+        return {};
+    return "help was given for words that did not ask for it";
 }
 
 } // namespace
@@ -139,11 +120,17 @@ std::vector<std::string> SplitWords(std::span<const std::uint8_t> bytes) {
 
 std::string CheckCommandLine(std::span<const std::uint8_t> bytes) {
     const std::vector<std::string> words = SplitWords(bytes);
-    std::string error;
-    const std::optional<CommandLine> line = cli::ParseCommandLine(words, error);
-    if (!line)
-        return error.empty() ? "a refused line gives no reason" : std::string();
-    return CheckAccepted(words, *line);
+    const ParseOutcome outcome = cli::ParseArguments(words);
+    switch (outcome.kind) {
+    case ParseOutcome::Kind::kRun:
+        return CheckAccepted(words, *outcome.call);
+    case ParseOutcome::Kind::kHelp:
+    case ParseOutcome::Kind::kVersion:
+        return CheckHelp(words, outcome);
+    case ParseOutcome::Kind::kUsageError:
+        break;
+    }
+    return outcome.problem.empty() ? "a refused line gives no reason" : std::string();
 }
 
 } // namespace an1x::fuzz

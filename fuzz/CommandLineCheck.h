@@ -14,9 +14,11 @@ std::vector<std::uint8_t> JoinWords(const std::vector<std::string>& words);
 std::vector<std::string> SplitWords(std::span<const std::uint8_t> bytes);
 
 // Gives the words in `bytes` to an1x-breed's argument parser. A refusal must
-// say why. An accepted line must hold values in their ranges and no operand
-// that looks like an option, and must read back the same from the words that
-// say it plainly. Returns what went wrong, or an empty string.
+// say why; help and the version must have been asked for. An accepted line
+// must hold values in their ranges, its required options, and no operand
+// that looks like an option unless "--" ended the options, and must read
+// back the same from the words that say it plainly. Returns what went
+// wrong, or an empty string.
 std::string CheckCommandLine(std::span<const std::uint8_t> bytes);
 
 } // namespace an1x::fuzz

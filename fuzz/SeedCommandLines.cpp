@@ -56,6 +56,16 @@ const std::vector<Line>& Lines() {
          {"receive", "-o", "synth.syx", "--in", "UM", "--out", "One", "--timeout", "60000"}},
         {"send", {"send", "bank.an1", "--port", "UM-ONE", "--slot", "3", "--pause", "0"}},
         {"pause-too-long", {"send", "bank.an1", "--port", "x", "--pause", "1001"}},
+        {"version", {"--version"}},
+        {"help-command", {"help", "mutate"}},
+        {"command-help", {"classic", "--seed", "--help", "--help"}},
+        {"foreign-option", {"list", "bank.an1", "--seed", "3"}},
+        {"repeated-option", {"chemical", "a.an1", "b.an1", "-o", "x.an1", "-o", "y.an1"}},
+        {"end-of-options",
+         {"classic", "-o", "out.an1", "--", "-a.an1", "1", "-", "2", "--no-pitch"}},
+        {"standard-streams", {"convert", "-", "-o", "-"}},
+        {"option-equals", {"mutate", "a.an1", "3", "--seed=7", "--keep=osc,seq", "-o", "o.an1"}},
+        {"flag-equals", {"mutate", "a.an1", "3", "--no-pitch=1", "-o", "o.an1"}},
     };
     return lines;
 }

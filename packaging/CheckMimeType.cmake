@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds a MIME database from our type alone, as update-mime-database does on
-# install, and checks that *.an1 maps to the bank type and the type to our icon.
+# install, and checks that *.an1 maps to the bank type and the type to our icon,
+# *.syx to the SysEx type, and that the desktop entry opens those types.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/mime/packages)
 file(COPY ${MIME_FILE} DESTINATION ${WORK}/mime/packages)
@@ -24,3 +25,20 @@ file(READ ${WORK}/mime/application/x-an1x-bank.xml type)
 if(NOT type MATCHES "<comment>AN1x bank</comment>")
     message(FATAL_ERROR "the bank type is not described as \"AN1x bank\"")
 endif()
+file(STRINGS ${WORK}/mime/globs2 sysex_globs REGEX "application/x-sysex")
+if(NOT sysex_globs MATCHES ":application/x-sysex:\\*\\.syx$")
+    message(FATAL_ERROR "*.syx is not registered as application/x-sysex: ${sysex_globs}")
+endif()
+file(READ ${WORK}/mime/application/x-sysex.xml type)
+if(NOT type MATCHES "<comment>MIDI System Exclusive data</comment>")
+    message(FATAL_ERROR "the SysEx type is not described as \"MIDI System Exclusive data\"")
+endif()
+# The entry's list separates types with semicolons, as CMake's lists do.
+file(READ ${DESKTOP_FILE} entry)
+string(REGEX MATCH "\nMimeType=([^\n]*)" ignored "${entry}")
+set(opened "${CMAKE_MATCH_1}")
+foreach(type application/x-an1x-bank application/x-sysex)
+    if(NOT type IN_LIST opened)
+        message(FATAL_ERROR "the desktop entry does not open ${type}: ${opened}")
+    endif()
+endforeach()

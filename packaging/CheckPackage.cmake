@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Packs the build tree with CPack into a scratch folder, then checks that the
 # package holds exactly the installed files, carries the control fields that
 # apt needs, has its library dependencies worked out, and that its programs and
-# icons are whole.
+# icons are whole, and that bash takes the packed completion.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${WORK}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -62,6 +62,12 @@ execute_process(COMMAND ${WORK}/root${PREFIX}/bin/an1x-breed --help
     RESULT_VARIABLE result OUTPUT_VARIABLE usage)
 if(NOT result EQUAL 0 OR NOT usage MATCHES "an1x-breed classic")
     message(FATAL_ERROR "the packed an1x-breed does not run: ${result}")
+endif()
+set(completion ${WORK}/root${PREFIX}/${COMPLETIONS_DIR}/an1x-breed)
+execute_process(COMMAND ${BASH} -c "source \"$1\" && complete -p an1x-breed" bash ${completion}
+    RESULT_VARIABLE result OUTPUT_VARIABLE bound ERROR_VARIABLE bound)
+if(NOT result EQUAL 0 OR NOT bound STREQUAL "complete -F _an1x_breed an1x-breed\n")
+    message(FATAL_ERROR "the packed bash completion binds nothing to an1x-breed: ${bound}")
 endif()
 foreach(path IN LISTS packed)
     if(path MATCHES "/hicolor/([0-9]+)x([0-9]+)/apps/.*\\.png$")

@@ -5,6 +5,7 @@ find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
 find_program(GROFF groff REQUIRED)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(FILE_COMMAND file REQUIRED)
+find_program(BASH bash REQUIRED)
 
 # desktop-file-validate exits 0 even for errors it calls "will be fatal in the future".
 add_test(NAME desktop_entry_is_valid
@@ -17,7 +18,8 @@ add_test(NAME metainfo_is_valid_and_current
 
 add_test(NAME bank_file_type_is_registered
     COMMAND ${CMAKE_COMMAND} -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
-            -DMIME_FILE=${AN1X_MIME_FILE} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mime-check
+            -DMIME_FILE=${AN1X_MIME_FILE} -DDESKTOP_FILE=${AN1X_DESKTOP_FILE}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mime-check
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckMimeType.cmake)
 
 add_test(NAME man_page_covers_the_usage
@@ -34,7 +36,8 @@ if(TARGET an1x-splicor)
 endif()
 add_test(NAME package_holds_every_installed_file
     COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB}
-            -DFILE_COMMAND=${FILE_COMMAND}
+            -DFILE_COMMAND=${FILE_COMMAND} -DBASH=${BASH}
+            -DCOMPLETIONS_DIR=${AN1X_COMPLETIONS_DIR}
             -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package-check
             -DEXPECTED_FILES=${AN1X_EXPECTED_FILES} -DPREFIX=${CPACK_PACKAGING_INSTALL_PREFIX}

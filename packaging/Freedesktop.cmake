@@ -27,8 +27,8 @@ add_custom_target(icons ALL DEPENDS ${rendered_icons})
 install(FILES ${AN1X_ICON_SVG} DESTINATION ${AN1X_DATA}/icons/hicolor/scalable/apps)
 list(APPEND AN1X_INSTALLED_FILES ${AN1X_DATA}/icons/hicolor/scalable/apps/an1x-splicor.svg)
 
-# Bank files are worth recognising even where only the command-line tool is
-# installed; the type names no program to open them, since neither takes a file.
+# Bank and SysEx files are worth recognising even where only the command-line
+# tool is installed; the desktop entry opens both with the desktop program.
 set(AN1X_MIME_FILE ${AN1X_RESOURCES}/desktop/an1x-splicor.mime.xml)
 install(FILES ${AN1X_MIME_FILE} DESTINATION ${AN1X_DATA}/mime/packages RENAME an1x-splicor.xml)
 list(APPEND AN1X_INSTALLED_FILES ${AN1X_DATA}/mime/packages/an1x-splicor.xml)

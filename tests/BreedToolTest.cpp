@@ -163,7 +163,7 @@ TEST_F(BreedTool, badSectionListsAndAmountsAreUsageErrorsThatLeaveOutAlone) {
             std::vector<std::string> call = command;
             call.insert(call.end(), options.begin(), options.end());
             EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
-            EXPECT_NE(err.str().find("usage:"), std::string::npos);
+            EXPECT_NE(err.str().find("\nTry \"an1x-breed "), std::string::npos);
             EXPECT_TRUE(out.str().empty());
         }
     }
@@ -173,7 +173,7 @@ TEST_F(BreedTool, badSectionListsAndAmountsAreUsageErrorsThatLeaveOutAlone) {
     EXPECT_EQ(dir.Entries().size(), 3u) << "no file besides the two banks and OUT";
 }
 
-TEST_F(BreedTool, usageErrorsExitWithTwoAndPrintTheUsage) {
+TEST_F(BreedTool, usageErrorsExitWithTwoAndSayWhereTheHelpIs) {
     const std::vector<std::vector<std::string>> calls = {
         {},
         {"breed"},
@@ -193,7 +193,7 @@ TEST_F(BreedTool, usageErrorsExitWithTwoAndPrintTheUsage) {
     };
     for (const auto& call : calls) {
         EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
-        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_NE(err.str().find("\nTry \"an1x-breed "), std::string::npos);
         EXPECT_TRUE(out.str().empty());
     }
 }

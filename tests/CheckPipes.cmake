@@ -53,3 +53,22 @@ foreach(refused "/dev/null;is a device, not a file" "${WORK};is a folder")
         message(FATAL_ERROR "an1x-breed list ${path} said (${result}): ${err}")
     endif()
 endforeach()
+
+# "-" for standard input and output: what one command writes to a pipe, the
+# next reads from it, as from a file.
+shell(ignored "${tool} syx bank.an1 -o - | ${tool} convert - -o through-pipes.an1")
+shell(ignored "${tool} convert voices.syx -o from-file.an1")
+file(SHA256 ${WORK}/through-pipes.an1 through_pipes)
+file(SHA256 ${WORK}/from-file.an1 from_file)
+if(NOT through_pipes STREQUAL from_file)
+    message(FATAL_ERROR "convert read other voices from syx -o - through a pipe")
+endif()
+
+# A terminal gets no bank: script(1) makes standard output one.
+if(SCRIPT)
+    execute_process(COMMAND ${SCRIPT} -qec "${tool} convert bank.an1 -o -" /dev/null
+        WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE said)
+    if(NOT result EQUAL 2 OR NOT said MATCHES "which is a terminal here")
+        message(FATAL_ERROR "convert -o - wrote to a terminal (${result}): ${said}")
+    endif()
+endif()

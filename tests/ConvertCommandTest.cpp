@@ -186,6 +186,16 @@ TEST_F(SysexBanks, listAndInfoShowWhatAMixedFileHolds) {
                              "between messages: 1 byte\n");
 }
 
+TEST_F(SysexBanks, infoNamesOnePositionInTheSingular) {
+    Write("two.syx", test::Join({test::UserVoiceMessage(MakeVoice(0), 4),
+                                 test::EditBufferMessages(MakeVoice(1))}));
+    ASSERT_EQ(Run({"info", File("two.syx")}), kExitSuccess) << err.str();
+    EXPECT_NE(out.str().find("user voices:      1 message, into position 5\n"
+                             "edit-buffer sets: 1, into position 1\n"),
+              std::string::npos)
+        << out.str();
+}
+
 TEST_F(SysexBanks, breedingTakesSysexBanks) {
     ASSERT_EQ(Run({"convert", File("bank.an1"), "-o", File("bank.syx")}), kExitSuccess);
     ASSERT_EQ(Run({"classic", File("frame.an1"), "3", File("bank.an1"), "7", "-o", File("a.an1")}),
@@ -209,7 +219,7 @@ TEST_F(SysexBanks, convertRefusesOutputsItCannotNameAndOptionsItDoesNotTake) {
     };
     for (const auto& call : calls) {
         EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
-        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_NE(err.str().find("\nTry \"an1x-breed "), std::string::npos);
     }
     EXPECT_EQ(dir.Entries().size(), 2u);
 }

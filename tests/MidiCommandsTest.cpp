@@ -290,7 +290,7 @@ TEST_F(MidiCommands, misusedMidiOptionsAreUsageErrors) {
     };
     for (const auto& call : calls) {
         EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
-        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_NE(err.str().find("\nTry \"an1x-breed "), std::string::npos);
     }
     EXPECT_TRUE(synth->sent.empty());
 }

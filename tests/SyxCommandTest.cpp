@@ -148,7 +148,7 @@ TEST(SyxCommand, rejectsBadOptionsAsUsageErrors) {
     for (const auto& call : calls) {
         const ToolRun run = BreedTool(call);
         EXPECT_EQ(run.code, kExitUsage) << call.back();
-        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        EXPECT_NE(run.err.find("\nTry \"an1x-breed "), std::string::npos);
     }
 }
 

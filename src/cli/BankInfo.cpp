@@ -79,26 +79,13 @@ std::string Printable(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-} // namespace
-
-std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
-    // The most a header can announce, read first and checked as Load checks
-    // it; the rest is only counted, so that a file of any length can be told.
-    std::vector<std::uint8_t> head;
-    errno = 0;
-    ReadUpTo(file, kFullFileSize, head);
-    const auto contents = std::make_unique<BankContents>();
-    if (std::string reason = ReadBank(head, *contents); !reason.empty())
-        return reason;
-    const std::span<const std::uint8_t> bytes = std::span(head).first(kHeaderSize);
+// The header facts of `head`, the start of a bank file that Load takes,
+// and what lies after the last announced section.
+void PrintHeader(std::span<const std::uint8_t> head, const Rest& rest, std::ostream& out) {
+    const std::span<const std::uint8_t> bytes = head.first(kHeaderSize);
     const std::uint8_t soundCount = bytes[kSoundCountOffset];
-    const std::uint8_t flag = bytes[kExtensionFlagOffset];
-    const bool extensions = flag == kExtensionsPresent;
+    const bool extensions = bytes[kExtensionFlagOffset] == kExtensionsPresent;
     const std::size_t announced = AnnouncedFileSize(soundCount, extensions);
-    const Rest rest = ReadRest(file, head, announced);
-    if (std::ferror(file))
-        return errno != 0 ? std::strerror(errno) : "cannot read the file";
-
     out << "tag:            " << Hex(bytes.subspan(0, kTagSize)) << "  \""
         << Printable(bytes.subspan(0, kTagSize)) << "\"\n"
         << "info:           " << Hex(bytes.subspan(kTagSize, kInfoSize)) << "  \""
@@ -114,6 +101,42 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
     else
         out << "after the last section: " << rest.bytes << " bytes, starting " << Hex(rest.first)
             << '\n';
+}
+
+// The size that the header of `head`, read without error, announces.
+std::size_t Announced(std::span<const std::uint8_t> head) {
+    return AnnouncedFileSize(head[kSoundCountOffset],
+                             head[kExtensionFlagOffset] == kExtensionsPresent);
+}
+
+} // namespace
+
+std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
+    // The most a header can announce, read first and checked as Load checks
+    // it; the rest is only counted, so that a file of any length can be told.
+    std::vector<std::uint8_t> head;
+    errno = 0;
+    ReadUpTo(file, kFullFileSize, head);
+    const auto contents = std::make_unique<BankContents>();
+    if (std::string reason = ReadBank(head, *contents); !reason.empty())
+        return reason;
+    const Rest rest = ReadRest(file, head, Announced(head));
+    if (std::ferror(file))
+        return errno != 0 ? std::strerror(errno) : "cannot read the file";
+    PrintHeader(head, rest, out);
+    return {};
+}
+
+std::string PrintBankInfo(std::span<const std::uint8_t> file, std::ostream& out) {
+    const auto contents = std::make_unique<BankContents>();
+    if (std::string reason = ReadBank(file, *contents); !reason.empty())
+        return reason;
+    const std::span<const std::uint8_t> after = file.subspan(Announced(file));
+    Rest rest;
+    rest.bytes = after.size();
+    rest.first.assign(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                         after.size(), kTrailingBytesShown)));
+    PrintHeader(file, rest, out);
     return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace an1x::cli {
@@ -12,5 +14,7 @@ namespace an1x::cli {
 // last announced section. Prints nothing and returns the reason when the file
 // is not a bank that Load takes; otherwise returns an empty string.
 std::string PrintBankInfo(std::FILE* file, std::ostream& out);
+// The same of a file read whole.
+std::string PrintBankInfo(std::span<const std::uint8_t> file, std::ostream& out);
 
 } // namespace an1x::cli

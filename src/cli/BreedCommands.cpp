@@ -1,158 +1,151 @@
 #include "cli/BreedCommands.h"
 
-#include "bank/CAN1xEditDoc.h"
-#include "bank/ListEntry.h"
 #include "breeding/BreedingSession.h"
-#include "cli/BankInfo.h"
+#include "cli/Arguments.h"
 #include "cli/BreedTool.h"
-#include "cli/ChosenVoices.h"
-#include "cli/SysexInfo.h"
+#include "cli/InputFiles.h"
+#include "cli/Output.h"
+#include "cli/ParsedCall.h"
 #include "cli/Utf8Path.h"
-#include "sysex/BankFile.h"
 #include "sysex/OpenedBankFile.h"
-#include "sysex/SysexBank.h"
-
-#include <memory>
 
 namespace an1x::cli {
 namespace {
 
-// A name byte that is a control character would break the one-entry-a-line
-// output that scripts rely on, so it is shown as a dot.
-std::string Printable(std::string entry) {
-    for (char& c : entry)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '.';
-    return entry;
+constexpr std::string_view kPitchAndSeed =
+    "Each run starts as the desktop program does after it starts, so the same steps give the "
+    "same children; OUT is a copy of the first bank's file with the sounds replaced.";
+
+BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
+    BreedingOptions options;
+    options.SetKept(call.Get(kKeep, KeptParts{}));
+    options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
+    options.SetWhole(call.Has(kWhole));
+    return options;
+}
+
+// --rate and --depth replace the strength's own.
+MutationStrength MutationStrengthOf(const ParsedCall& call) {
+    MutationStrength strength = call.Get(kStrength, kMedium);
+    strength.rate = call.Get(kRate, strength.rate);
+    strength.depth = call.Get(kDepth, strength.depth);
+    return strength;
+}
+
+BreedingSession NewSession(const ParsedCall& call, Console& console) {
+    return BreedingSession(call.Get(kSeed, RandomSource::kDefaultStartValue), InputReader(console));
+}
+
+int LoadBank(BreedingSession& session, BankList list, const std::string& path, Console& console) {
+    if (!session.LoadBank(list, PathFromUtf8(path)))
+        return FileError(console.Err(), InputName(path), session.LastError());
+    return kExitSuccess;
 }
 
 // Loads the parents as the window's two "..." buttons would. Returns the exit
 // code of a failure, or kExitSuccess.
-int LoadParents(BreedingSession& session, const std::string& bank1Path,
-                const std::string& bank2Path, std::ostream& err) {
-    if (!session.LoadBank(BankList::First, PathFromUtf8(bank1Path)))
-        return FileError(err, bank1Path, session.LastError());
-    if (!session.LoadBank(BankList::Second, PathFromUtf8(bank2Path)))
-        return FileError(err, bank2Path, session.LastError());
-    return kExitSuccess;
+int LoadParents(BreedingSession& session, const ParsedCall& call, Console& console) {
+    if (const int code = LoadBank(session, BankList::First, *call.Get(kBank1), console))
+        return code;
+    return LoadBank(session, BankList::Second, *call.Get(kBank2), console);
 }
 
-int SaveOffspring(BreedingSession& session, const CommandLine& line, std::ostream& err) {
-    return WriteOutput(session.Bank(BankList::Offspring), line, *line.output, {}, err);
+int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& console) {
+    const std::string output = *call.Get(kOutput);
+    return WriteOutput(session.Bank(BankList::Offspring), call, OutputName(output), {}, console);
 }
 
-// What `info` prints of a SysEx file, read once.
-std::string PrintSysexFile(sysex::OpenedBankFile& file, std::ostream& out) {
-    std::vector<std::uint8_t> bytes;
-    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
-        return reason;
-    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
-    if (!bank.Ok())
-        return bank.error;
-    PrintSysexInfo(bytes.size(), bank, out);
-    return {};
+int BreedAndSave(BreedingSession& session, const ParsedCall& call, Console& console) {
+    session.SetOptions(BreedingOptionsOf(call));
+    session.Generate(!call.Has(kNoPitch));
+    return SaveOffspring(session, call, console);
 }
 
-int BreedAndSave(BreedingSession& session, const CommandLine& line, std::ostream& err) {
-    session.SetOptions(BreedingOptionsOf(line));
-    session.Generate(line.adjustPitch);
-    return SaveOffspring(session, line, err);
+int RunClassic(const ParsedCall& call, Console& console) {
+    BreedingSession session = NewSession(call, console);
+    if (const int code = LoadParents(session, call, console))
+        return code;
+    session.Select(BankList::First, *call.Get(kPos1) - 1);
+    session.Select(BankList::Second, *call.Get(kPos2) - 1);
+    return BreedAndSave(session, call, console);
 }
 
-// A SysEx file that holds fewer voices than it was asked for says so: the
-// positions that hold no sound are left out.
-void ReportLeftOut(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
-                   const std::string& output, std::ostream& err) {
-    if (!sysex::HasSysexName(PathFromUtf8(output)) || voices.count == 1)
-        return;
-    const ChosenVoices chosen = ChooseVoices(bank, std::nullopt);
-    if (const std::string leftOut = LeftOutText(chosen, "left out"); !leftOut.empty())
-        err << "an1x-breed: " << output << ": " << VoicesAndDestination(chosen) << "; " << leftOut
-            << '\n';
+int RunChemical(const ParsedCall& call, Console& console) {
+    BreedingSession session = NewSession(call, console);
+    if (const int code = LoadParents(session, call, console))
+        return code;
+    session.SetChemical(true);
+    // The position given is the one selected, as in the window.
+    for (const auto& [option, list] :
+         {std::pair{&kDisperse1, BankList::First}, std::pair{&kDisperse2, BankList::Second}}) {
+        if (const std::optional<int> position = call.Get(*option)) {
+            session.Select(list, *position - 1);
+            session.Disperse(list);
+        }
+    }
+    return BreedAndSave(session, call, console);
+}
+
+int RunMutate(const ParsedCall& call, Console& console) {
+    BreedingSession session = NewSession(call, console);
+    if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
+        return code;
+    session.Select(BankList::First, *call.Get(kPos) - 1);
+    session.SetOptions(BreedingOptionsOf(call));
+    session.SetMutationStrength(MutationStrengthOf(call));
+    session.Mutate(!call.Has(kNoPitch));
+    return SaveOffspring(session, call, console);
 }
 
 } // namespace
 
-int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
-    err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
-    return kExitFileError;
+std::string CheckDeviceForSysexOutput(const ParsedCall& call) {
+    const std::string* output = call.OptionText(kOutput.name);
+    if (call.OptionText(kDevice.name) && !(output && sysex::HasSysexName(PathFromUtf8(*output))))
+        return "--device applies only to an OUT ending in .syx";
+    return {};
 }
 
-int WriteOutput(const CAN1xEditDoc& bank, const CommandLine& line, const std::string& source,
-                sysex::SysexVoices voices, std::ostream& err) {
-    voices.device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::BankSave save = sysex::SaveBankFile(bank, PathFromUtf8(*line.output), voices);
-    switch (save.outcome) {
-    case sysex::SaveOutcome::kSaved:
-        ReportLeftOut(bank, voices, *line.output, err);
-        return kExitSuccess;
-    case sysex::SaveOutcome::kCannotSendAsSysex:
-        err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(save.reason) << '\n';
-        return kExitFileError;
-    case sysex::SaveOutcome::kFileError:
-        break;
-    }
-    return FileError(err, *line.output, save.reason);
+CommandSpec ClassicCommand() {
+    return {.name = "classic",
+            .summary = "crosses sound POS1 of BANK1 with sound POS2 of BANK2 128 times",
+            .operands = {One(kBank1), One(kPos1), One(kBank2), One(kPos2)},
+            .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed), Accept(kKeep),
+                        Accept(kAmount), Accept(kWhole), Accept(kDevice)},
+            .about = kPitchAndSeed,
+            .check = CheckDeviceForSysexOutput,
+            .run = RunClassic};
 }
 
-int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const std::string& path = line.operands[0];
-    const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
-    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
-        out << Printable(ListEntryText(*bank, slot)) << '\n';
-    return kExitSuccess;
+CommandSpec ChemicalCommand() {
+    return {.name = "chemical",
+            .summary = "crosses position i of BANK1 with position i of BANK2, for each i",
+            .operands = {One(kBank1), One(kBank2)},
+            .options = {Require(kOutput), Accept(kDisperse1), Accept(kDisperse2), Accept(kNoPitch),
+                        Accept(kSeed), Accept(kKeep), Accept(kAmount), Accept(kWhole),
+                        Accept(kDevice)},
+            .about = kPitchAndSeed,
+            .check = CheckDeviceForSysexOutput,
+            .run = RunChemical};
 }
 
-int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const std::string& path = line.operands[0];
-    // Opened and read once, so that a pipe tells all it holds.
-    sysex::OpenedBankFile file;
-    std::string reason = file.Open(PathFromUtf8(path), PipeUse::kRead);
-    if (reason.empty())
-        reason = file.IsSysex() ? PrintSysexFile(file, out) : PrintBankInfo(file.Stream(), out);
-    if (!reason.empty())
-        return FileError(err, path, reason);
-    return kExitSuccess;
-}
-
-int RunClassic(const CommandLine& line, std::ostream&, std::ostream& err) {
-    BreedingSession session(line.seed, sysex::LoadBankFile);
-    if (const int code = LoadParents(session, line.operands[0], line.operands[2], err))
-        return code;
-    session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
-    session.Select(BankList::Second, *ParsePosition(line.operands[3]) - 1);
-    return BreedAndSave(session, line, err);
-}
-
-int RunChemical(const CommandLine& line, std::ostream&, std::ostream& err) {
-    BreedingSession session(line.seed, sysex::LoadBankFile);
-    if (const int code = LoadParents(session, line.operands[0], line.operands[1], err))
-        return code;
-    session.SetChemical(true);
-    // The position given is the one selected, as in the window.
-    if (line.disperse1) {
-        session.Select(BankList::First, *line.disperse1 - 1);
-        session.Disperse(BankList::First);
-    }
-    if (line.disperse2) {
-        session.Select(BankList::Second, *line.disperse2 - 1);
-        session.Disperse(BankList::Second);
-    }
-    return BreedAndSave(session, line, err);
-}
-
-int RunMutate(const CommandLine& line, std::ostream&, std::ostream& err) {
-    BreedingSession session(line.seed, sysex::LoadBankFile);
-    const std::string& path = line.operands[0];
-    if (!session.LoadBank(BankList::First, PathFromUtf8(path)))
-        return FileError(err, path, session.LastError());
-    session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
-    session.SetOptions(BreedingOptionsOf(line));
-    session.SetMutationStrength(MutationStrengthOf(line));
-    session.Mutate(line.adjustPitch);
-    return SaveOffspring(session, line, err);
+CommandSpec MutateCommand() {
+    return {.name = "mutate",
+            .summary = "makes 128 variations of the sound at POS of BANK",
+            .operands = {One(kBank), One(kPos)},
+            .options = {Require(kOutput), Accept(kStrength), Accept(kRate), Accept(kDepth),
+                        Accept(kKeep, "keeps these parts of the sound in every child, as "
+                                      "classic's --keep names them"),
+                        Accept(kNoPitch), Accept(kSeed), Accept(kDevice)},
+            .about = "Each parameter changes with probability --rate; a number moves by up to "
+                     "--depth of its range either way, a list takes another item. Never "
+                     "changed: the name, Voice Category, Scene Select, Layer Mode, Split Point, "
+                     "Poly Mode, the pitch bend ranges, the Arp/Seq switch and the controller "
+                     "matrix's sources and destinations. Each child is named after its parent "
+                     "with its number at the end. OUT is a copy of BANK's file with the sounds "
+                     "replaced.",
+            .check = CheckDeviceForSysexOutput,
+            .run = RunMutate};
 }
 
 } // namespace an1x::cli

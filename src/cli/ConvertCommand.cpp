@@ -1,10 +1,13 @@
 #include "cli/ConvertCommand.h"
 
 #include "bank/CAN1xEditDoc.h"
+#include "cli/Arguments.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
+#include "cli/InputFiles.h"
+#include "cli/Output.h"
+#include "cli/ParsedCall.h"
 #include "cli/Utf8Path.h"
-#include "sysex/BankFile.h"
 #include "sysex/OpenedBankFile.h"
 
 #include <algorithm>
@@ -13,6 +16,23 @@
 #include <memory>
 
 namespace an1x::cli {
+namespace {
+
+int RunConvert(const ParsedCall& call, Console& console) {
+    const std::string path = *call.Get(kIn);
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    if (!LoadInput(*bank, path, console))
+        return FileError(console.Err(), InputName(path), bank->LastError());
+    return WriteOutput(*bank, call, InputName(path), {}, console);
+}
+
+std::string CheckConvert(const ParsedCall& call) {
+    if (std::string problem = CheckOutputNamesKind(call); !problem.empty())
+        return problem;
+    return CheckDeviceForSysexOutput(call);
+}
+
+} // namespace
 
 std::optional<BankFileKind> OutputKind(const std::string& path) {
     const std::filesystem::path file = PathFromUtf8(path);
@@ -29,12 +49,26 @@ std::optional<BankFileKind> OutputKind(const std::string& path) {
     return std::nullopt;
 }
 
-int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
-    const std::string& path = line.operands[0];
-    const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
-    return WriteOutput(*bank, line, path, {}, err);
+std::string CheckOutputNamesKind(const ParsedCall& call) {
+    const std::string output = *call.Get(kOutput);
+    if (!IsStandardStream(output) && !OutputKind(output))
+        return std::string(call.Command().name) +
+               " writes .an1 or .syx files; OUT must end in one of them";
+    return {};
+}
+
+CommandSpec ConvertCommand() {
+    return {
+        .name = "convert",
+        .summary = "writes the bank read from IN to OUT as the kind OUT's extension names",
+        .operands = {One(kIn)},
+        .options = {Require(kOutput, "the file to write: an .an1 bank file, or a .syx file "
+                                     "of the messages that syx writes; \"-\" writes a bank file "
+                                     "to standard output"),
+                    Accept(kDevice)},
+        .about = "A sound that cannot be sent as SysEx is refused as syx refuses it.",
+        .check = CheckConvert,
+        .run = RunConvert};
 }
 
 } // namespace an1x::cli

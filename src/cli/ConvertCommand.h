@@ -1,21 +1,24 @@
 #pragma once
 
-#include "cli/CommandLine.h"
+#include "cli/Declarations.h"
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace an1x::cli {
 
 enum class BankFileKind { kAn1, kSysex };
 
-// What convert writes to `path`, from its extension (.an1 or .syx, in any
-// case); nothing for any other name.
+// What a file named `path` is written as, from its extension (.an1 or .syx,
+// in any case); nothing for any other name.
 std::optional<BankFileKind> OutputKind(const std::string& path);
 
-// Writes the bank read from the operand, of either kind, to -o as the kind
-// that OutputKind gives. Returns the exit code.
-int RunConvert(const CommandLine& line, std::ostream& out, std::ostream& err);
+// The check of the commands whose OUT must name its kind: it ends in .an1
+// or .syx, or is "-" for standard output, which gets a bank file.
+std::string CheckOutputNamesKind(const ParsedCall& call);
+
+// convert IN -o OUT: the bank read from IN, of either kind, written as the
+// kind that OUT's name asks for.
+CommandSpec ConvertCommand();
 
 } // namespace an1x::cli

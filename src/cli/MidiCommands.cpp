@@ -2,11 +2,16 @@
 
 #include "bank/AtomicFile.h"
 #include "bank/CAN1xEditDoc.h"
+#include "cli/Arguments.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
 #include "cli/ChosenVoices.h"
 #include "cli/ConvertCommand.h"
+#include "cli/EnglishText.h"
+#include "cli/InputFiles.h"
 #include "cli/MidiSystem.h"
+#include "cli/Output.h"
+#include "cli/ParsedCall.h"
 #include "cli/Utf8Path.h"
 #include "midi/MidiTiming.h"
 #include "sysex/BankFile.h"
@@ -44,8 +49,8 @@ std::string PortList(const std::string& kind, const std::vector<std::string>& po
 
 // The text naming one direction's port: its own option, else --port. Usage
 // checks have made sure one of the two is given.
-const std::string& PortText(const std::optional<std::string>& own, const CommandLine& line) {
-    return own ? *own : *line.port;
+std::string PortText(const Option<std::string>& own, const ParsedCall& call) {
+    return call.Get(own).value_or(call.Get(kPort).value_or(std::string()));
 }
 
 // Opens the first port of `port`'s kind whose name contains `text`.
@@ -97,16 +102,21 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
     }
 }
 
-std::string WriteReceived(const sysex::BankReceiver& receiver, const std::string& path) {
-    const std::filesystem::path file = PathFromUtf8(path);
+// Returns the exit code.
+int WriteReceived(const sysex::BankReceiver& receiver, const ParsedCall& call, Console& console) {
+    const std::string output = *call.Get(kOutput);
+    const std::filesystem::path file = PathFromUtf8(output);
     // The answers as they came.
-    if (sysex::HasSysexName(file))
-        return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
+    if (!IsStandardStream(output) && sysex::HasSysexName(file)) {
+        const std::string reason =
+            WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
+        return reason.empty() ? kExitSuccess : FileError(console.Err(), output, reason);
+    }
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (!receiver.LoadInto(*bank))
-        return bank->LastError();
-    return sysex::SaveBankFile(*bank, file).reason;
+        return FileError(console.Err(), OutputName(output), bank->LastError());
+    return WriteOutput(*bank, call, OutputName(output), {}, console);
 }
 
 // Before anything goes out: how many voices replace which of the synth's,
@@ -118,99 +128,143 @@ void SayWhatGoesWhere(std::ostream& err, const ChosenVoices& chosen) {
     err << '\n';
 }
 
-} // namespace
-
-std::string CheckMidiOptions(const CommandLine& line) {
-    const bool receive = line.command == "receive";
-    const bool send = line.command == "send";
-    if (!receive && !send && (line.port || line.in || line.out || line.timeoutMs || line.pauseMs))
-        return "--port, --in, --out, --timeout and --pause belong to receive and send";
-    if (send && (line.in || line.timeoutMs))
-        return "send takes no --in and no --timeout";
-    if (receive && line.pauseMs)
-        return "receive takes no --pause";
-    if (receive && !OutputKind(*line.output))
-        return "receive writes .an1 or .syx files; OUT must end in one of them";
-    if (receive && !((line.port || line.in) && (line.port || line.out)))
+std::string CheckReceive(const ParsedCall& call) {
+    if (std::string problem = CheckOutputNamesKind(call); !problem.empty())
+        return problem;
+    const bool port = call.OptionText(kPort.name) != nullptr;
+    if (!((port || call.OptionText(kInPort.name)) && (port || call.OptionText(kOutPort.name))))
         return "receive needs --port TEXT, or --in TEXT and --out TEXT (an1x-breed ports lists "
                "the ports)";
-    if (send && !(line.port || line.out))
+    return {};
+}
+
+std::string CheckSend(const ParsedCall& call) {
+    if (!call.OptionText(kPort.name) && !call.OptionText(kOutPort.name))
         return "send needs --port TEXT or --out TEXT (an1x-breed ports lists the ports)";
     return {};
 }
 
-int RunPorts(const CommandLine&, std::ostream& out, std::ostream& err) {
+int RunPorts(const ParsedCall&, Console& console) {
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
-        return NotBuiltIn(err);
+        return NotBuiltIn(console.Err());
     for (const auto& [heading, ports] : {std::pair{"MIDI inputs:", midi.input->ListPorts()},
                                          std::pair{"MIDI outputs:", midi.output->ListPorts()}}) {
-        out << heading << '\n';
+        console.Out() << heading << '\n';
         for (const std::string& port : ports)
-            out << "  " << port << '\n';
+            console.Out() << "  " << port << '\n';
         if (ports.empty())
-            out << "  (none)\n";
+            console.Out() << "  (none)\n";
     }
     return kExitSuccess;
 }
 
-int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
+int RunReceive(const ParsedCall& call, Console& console) {
+    std::ostream& err = console.Err();
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    if (const std::string problem = OpenMatching(*midi.input, PortText(line.in, line), "input");
+    if (const std::string problem = OpenMatching(*midi.input, PortText(kInPort, call), "input");
         !problem.empty())
         return MidiError(err, problem);
-    if (const std::string problem = OpenMatching(*midi.output, PortText(line.out, line), "output");
+    if (const std::string problem = OpenMatching(*midi.output, PortText(kOutPort, call), "output");
         !problem.empty())
         return MidiError(err, problem);
 
-    sysex::BankReceiver receiver(line.device.value_or(sysex::kDefaultDevice),
-                                 line.timeoutMs.value_or(sysex::kDefaultAnswerTimeoutMs));
+    sysex::BankReceiver receiver(call.Get(kDevice, sysex::kDefaultDevice),
+                                 call.Get(kTimeoutOption, sysex::kDefaultAnswerTimeoutMs));
     const std::string failure = ReceiveBank(*midi.input, *midi.output, receiver);
     midi.input->Close();
     midi.output->Close();
     if (!failure.empty())
         return MidiError(err, "the synth's bank could not be received: " + failure +
                                   "; nothing was written");
-    if (const std::string reason = WriteReceived(receiver, *line.output); !reason.empty())
-        return FileError(err, *line.output, reason);
-    return kExitSuccess;
+    return WriteReceived(receiver, call, console);
 }
 
-int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
-    const std::string& path = line.operands[0];
+int RunSend(const ParsedCall& call, Console& console) {
+    std::ostream& err = console.Err();
+    const std::string path = *call.Get(kBank);
+    const std::string name = InputName(path);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
-    const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
+    if (!LoadInput(*bank, path, console))
+        return FileError(err, name, bank->LastError());
+    const ChosenVoices chosen = ChooseVoices(*bank, call.Get(kSlot));
     if (!chosen.problem.empty())
-        return MidiError(err, path + ": " + chosen.problem + "; nothing was sent");
-    const int device = line.device.value_or(sysex::kDefaultDevice);
+        return MidiError(err, name + ": " + chosen.problem + "; nothing was sent");
+    const int device = call.Get(kDevice, sysex::kDefaultDevice);
     const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
     if (!dump.Ok())
-        return MidiError(err, path + ": Cannot Send As SysEx (" + dump.error + ")");
+        return MidiError(err, name + ": " + sysex::CannotSendAsSysex(dump.error));
 
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    if (const std::string problem = OpenMatching(*midi.output, PortText(line.out, line), "output");
+    if (const std::string problem = OpenMatching(*midi.output, PortText(kOutPort, call), "output");
         !problem.empty())
         return MidiError(err, problem);
     SayWhatGoesWhere(err, chosen);
-    const int pauseMs = line.pauseMs.value_or(midi::kDefaultPauseMs);
+    const int pauseMs = call.Get(kPauseOption, midi::kDefaultPauseMs);
     const std::size_t total = dump.messages.size();
     for (std::size_t sent = 0; sent < total; ++sent) {
         const sysex::Message& message = dump.messages[sent];
         if (const std::string reason = midi.output->Send(message); !reason.empty())
             return MidiError(err, "sending stopped after " + std::to_string(sent) + " of " +
-                                      std::to_string(total) + " voices: " + reason);
+                                      Counted(total, "voice", "voices") + ": " + reason);
         // As the window does: the message crosses the cable, then the synth
         // gets its pause.
         midi.wait(milliseconds(midi::WireMilliseconds(message.size()) + pauseMs));
     }
     midi.output->Close();
     return kExitSuccess;
+}
+
+} // namespace
+
+CommandSpec PortsCommand() {
+    return {.name = "ports",
+            .summary = "lists the MIDI inputs and outputs",
+            .operands = {},
+            .options = {},
+            .about = "On Linux every ALSA port and, while a JACK server runs, every JACK MIDI "
+                     "port. --port, --in and --out of receive and send choose among them by a "
+                     "part of their names.",
+            .run = RunPorts};
+}
+
+CommandSpec ReceiveCommand() {
+    return {
+        .name = "receive",
+        .summary = "brings the synth's 128 user voices in over MIDI and writes them to OUT",
+        .operands = {},
+        .options = {Require(kOutput, "the file to write: .syx for the answers as they came, "
+                                     ".an1 for a new bank file of them; \"-\" writes a bank file "
+                                     "to standard output"),
+                    Accept(kPort), Accept(kInPort), Accept(kOutPort),
+                    Accept(kDevice, "the synth's device number (default 1), which it "
+                                    "answers to"),
+                    Accept(kTimeoutOption)},
+        .about = "It asks for one voice at a time and asks once more for a voice that does "
+                 "not answer; the whole bank takes about a minute and a half. A damaged "
+                 "answer or a voice that never answers stops it: nothing is written, and the "
+                 "message names the voice and what was wrong. It needs --port, or --in and "
+                 "--out.",
+        .check = CheckReceive,
+        .run = RunReceive};
+}
+
+CommandSpec SendCommand() {
+    return {.name = "send",
+            .summary = "replaces the synth's user voices with BANK's over MIDI",
+            .operands = {One(kBank)},
+            .options = {Accept(kPort), Accept(kOutPort),
+                        Accept(kDevice, "the synth's device number (default 1)"),
+                        Accept(kSlot, "sends only the sound at POS"), Accept(kPauseOption)},
+            .about = "Positions that hold no sound are never sent; first a line on standard "
+                     "error says how many voices go to which user voices. It needs --port or "
+                     "--out.",
+            .check = CheckSend,
+            .run = RunSend};
 }
 
 } // namespace an1x::cli

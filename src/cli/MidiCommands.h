@@ -1,25 +1,17 @@
 #pragma once
 
-#include "cli/CommandLine.h"
-
-#include <ostream>
-#include <string>
+#include "cli/Declarations.h"
 
 namespace an1x::cli {
 
-// What the parser cannot know about the MIDI options: that only receive
-// and send take them, and that a port is chosen for each way the command
-// uses. Returns an empty string, or the problem.
-std::string CheckMidiOptions(const CommandLine& line);
-
-// Each returns the exit code. The ports go through MakeMidiSystem.
-// Lists the MIDI inputs and outputs.
-int RunPorts(const CommandLine& line, std::ostream& out, std::ostream& err);
-// Asks the synth for its 128 user voices and writes them to -o; writes
-// nothing unless every voice arrived intact.
-int RunReceive(const CommandLine& line, std::ostream& out, std::ostream& err);
-// Sends a bank, or the sound at --slot, as user voices, with the pauses
+// The commands that reach the synth, through MakeMidiSystem.
+// ports: the MIDI inputs and outputs.
+CommandSpec PortsCommand();
+// receive -o OUT: the synth's 128 user voices; nothing is written unless
+// every voice arrived intact.
+CommandSpec ReceiveCommand();
+// send BANK: a bank, or the sound at --slot, as user voices, with the pauses
 // that the desktop program makes.
-int RunSend(const CommandLine& line, std::ostream& out, std::ostream& err);
+CommandSpec SendCommand();
 
 } // namespace an1x::cli

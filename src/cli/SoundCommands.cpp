@@ -1,13 +1,14 @@
 #include "cli/SoundCommands.h"
 
 #include "bank/CAN1xEditDoc.h"
-#include "cli/BreedCommands.h"
+#include "cli/Arguments.h"
 #include "cli/BreedTool.h"
-#include "cli/Utf8Path.h"
+#include "cli/InputFiles.h"
+#include "cli/Output.h"
+#include "cli/ParsedCall.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterTable.h"
 #include "sound/ShownValue.h"
-#include "sysex/BankFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,10 +23,10 @@ using sound::SoundView;
 constexpr int kExitOutOfRange = 1;
 
 // Reads a bank; prints the failure and returns nothing when it cannot.
-std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, std::ostream& err) {
+std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, Console& console) {
     auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path))) {
-        FileError(err, path, bank->LastError());
+    if (!LoadInput(*bank, path, console)) {
+        FileError(console.Err(), InputName(path), bank->LastError());
         return nullptr;
     }
     return bank;
@@ -90,22 +91,21 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
             if (sound.InRange(parameter))
                 continue;
             ++found;
-            out << path << ": " << slot + 1 << ' ' << Printable(TrimmedName(sound)) << ": "
-                << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
+            out << InputName(path) << ": " << slot + 1 << ' ' << Printable(TrimmedName(sound))
+                << ": " << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
                 << " (range " << parameter.min << '-' << parameter.max << ")\n";
         }
     }
     return found;
 }
 
-} // namespace
-
-int RunShow(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto bank = ReadBank(line.operands[0], err);
+int RunShow(const ParsedCall& call, Console& console) {
+    const auto bank = ReadBank(*call.Get(kBank), console);
     if (!bank)
         return kExitFileError;
-    const SoundView sound = ViewAt(*bank, *ParsePosition(line.operands[1]));
-    if (!line.diff) {
+    std::ostream& out = console.Out();
+    const SoundView sound = ViewAt(*bank, *call.Get(kPos));
+    if (!call.Has(kDiff)) {
         for (const Parameter& parameter : sound::kParameters) {
             PrintHead(out, parameter);
             PrintValues(out, sound, parameter);
@@ -113,10 +113,10 @@ int RunShow(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         return kExitSuccess;
     }
-    const auto other = ReadBank(line.operands[2], err);
+    const auto other = ReadBank(*call.Get(kBank2), console);
     if (!other)
         return kExitFileError;
-    const SoundView otherSound = ViewAt(*other, *ParsePosition(line.operands[3]));
+    const SoundView otherSound = ViewAt(*other, *call.Get(kPos2));
     for (const Parameter& parameter : sound::kParameters) {
         if (sound::StoredText(sound, parameter) == sound::StoredText(otherSound, parameter))
             continue;
@@ -128,16 +128,53 @@ int RunShow(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitSuccess;
 }
 
-int RunCheck(const CommandLine& line, std::ostream& out, std::ostream& err) {
+std::string CheckShow(const ParsedCall& call) {
+    const bool compared = call.OperandText(kBank2.name) != nullptr;
+    if (call.Has(kDiff) && !compared)
+        return "show --diff takes BANK POS BANK2 POS2";
+    if (!call.Has(kDiff) && compared)
+        return "show takes BANK2 POS2 only with --diff";
+    if (compared && !call.OperandText(kPos2.name))
+        return "show --diff takes BANK POS BANK2 POS2";
+    return {};
+}
+
+int RunCheck(const ParsedCall& call, Console& console) {
     std::size_t found = 0;
-    for (const std::string& path : line.operands) {
-        const auto bank = ReadBank(path, err);
+    for (const std::string& path : call.All(kBank.name)) {
+        const auto bank = ReadBank(path, console);
         if (!bank)
             return kExitFileError;
-        found += CheckBank(path, *bank, out);
+        found += CheckBank(path, *bank, console.Out());
     }
-    out << found << (found == 1 ? " value lies" : " values lie") << " outside the synth's ranges\n";
+    console.Out() << found << (found == 1 ? " value lies" : " values lie")
+                  << " outside the synth's ranges\n";
     return found == 0 ? kExitSuccess : kExitOutOfRange;
+}
+
+} // namespace
+
+CommandSpec ShowCommand() {
+    return {.name = "show",
+            .summary = "prints the parameters of the sound at POS of BANK, one a line",
+            .operands = {One(kBank), One(kPos),
+                         Optional(kBank2, "with --diff: the bank of the sound to compare with"),
+                         Optional(kPos2, "with --diff: its position in BANK2")},
+            .options = {Accept(kDiff)},
+            .about = "Each line holds OFFSET, GROUP, NAME, VALUE and SHOWN (the value as the "
+                     "synth shows it), separated by tabs, in the order the sound stores them.",
+            .check = CheckShow,
+            .run = RunShow};
+}
+
+CommandSpec CheckCommand() {
+    return {.name = "check",
+            .summary = "lists every value of each BANK outside the synth's ranges",
+            .operands = {OneOrMore(kBank)},
+            .options = {},
+            .about = "One line a value, then their count. Positions that hold no sound at all "
+                     "are not checked. Exits with 0 when there are none, 1 when there are some.",
+            .run = RunCheck};
 }
 
 } // namespace an1x::cli

@@ -1,5 +1,6 @@
 #include "cli/SysexInfo.h"
 
+#include "cli/EnglishText.h"
 #include "sysex/SysexBank.h"
 
 namespace an1x::cli {
@@ -7,13 +8,11 @@ namespace {
 
 using sysex::SlotSource;
 
-std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// "1, 3, 6-9": the list positions of the slots filled from `source`.
+// ", into positions 1, 3, 6-9", ", into position 5": the list positions of
+// the slots filled from `source`; nothing when there are none.
 std::string Positions(const sysex::SysexBank& bank, SlotSource source) {
     std::string text;
+    std::size_t filled = 0;
     const int count = static_cast<int>(bank.slots.size());
     for (int slot = 0; slot < count; ++slot) {
         if (bank.slots[slot].source != source)
@@ -21,12 +20,15 @@ std::string Positions(const sysex::SysexBank& bank, SlotSource source) {
         int last = slot;
         while (last + 1 < count && bank.slots[last + 1].source == source)
             ++last;
+        filled += static_cast<std::size_t>(last - slot + 1);
         text += (text.empty() ? "" : ", ") + std::to_string(slot + 1);
         if (last > slot)
             text += "-" + std::to_string(last + 1);
         slot = last;
     }
-    return text.empty() ? text : ", into positions " + text;
+    if (filled == 0)
+        return text;
+    return (filled == 1 ? ", into position " : ", into positions ") + text;
 }
 
 } // namespace

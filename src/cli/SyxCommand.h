@@ -1,13 +1,11 @@
 #pragma once
 
-#include "cli/CommandLine.h"
-
-#include <ostream>
+#include "cli/Declarations.h"
 
 namespace an1x::cli {
 
-// Writes a bank, or one sound of it, as the synth's user-voice messages back
-// to back. Returns the exit code.
-int RunSyx(const CommandLine& line, std::ostream& out, std::ostream& err);
+// syx BANK -o OUT.syx: a bank, or one sound of it, as the synth's
+// user-voice messages back to back.
+CommandSpec SyxCommand();
 
 } // namespace an1x::cli

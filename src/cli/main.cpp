@@ -1,8 +1,11 @@
 #include "cli/BreedTool.h"
 
+#include <cstdio>
 #include <iostream>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -13,6 +16,15 @@ std::string Utf8(const wchar_t* text) {
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
     utf8.pop_back();
     return utf8;
+}
+
+// A bank read from standard input or written to standard output is bytes,
+// not text: no "\r\n" in place of "\n", and no end at the first 0x1A.
+an1x::cli::Console StandardConsole() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    an1x::cli::Console console(std::cin, std::cout, std::cerr, _isatty(_fileno(stdout)) != 0);
+    console.SetBinaryOutputSwitch([] { _setmode(_fileno(stdout), _O_BINARY); });
+    return console;
 }
 
 } // namespace
@@ -28,13 +40,17 @@ int wmain(int argc, wchar_t** argv) {
     const UINT consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != 0)
         SetConsoleOutputCP(CP_UTF8);
-    const int code = an1x::cli::RunBreedTool(args, std::cout, std::cerr);
+    an1x::cli::Console console = StandardConsole();
+    const int code = an1x::cli::RunBreedTool(args, console);
     if (consoleCodePage != 0)
         SetConsoleOutputCP(consoleCodePage);
     return code;
 }
 #else
+#include <unistd.h>
+
 int main(int argc, char** argv) {
-    return an1x::cli::RunBreedTool({argv + 1, argv + argc}, std::cout, std::cerr);
+    an1x::cli::Console console(std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
+    return an1x::cli::RunBreedTool({argv + 1, argv + argc}, console);
 }
 #endif

@@ -176,6 +176,14 @@ void TfrmMain::FormActivate() {
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
     lastDir = services.ReadLastDir();
+    OpenStartBanks();
+}
+
+void TfrmMain::OpenStartBanks() {
+    const QStringList banks = std::exchange(startBanks, {});
+    const BankList lists[] = {BankList::First, BankList::Second};
+    for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
+        LoadBank(lists[i], banks[i]);
 }
 
 void TfrmMain::FormClose() {

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ public:
 
     // The window that "&Help" -> "&About" shows; the application owns it.
     void SetAboutWindow(TfrmAbout* about) { aboutWindow = about; }
+    // The banks to load once the window is set up, as the "..." buttons load
+    // them: the first into the first list, the second into the second. A
+    // bank that does not load is reported as such a load's is.
+    void OpenAtStart(const QStringList& banks) { startBanks = banks; }
 
     // The session the lists show, from set-up until the window closes; null
     // outside that time.
@@ -128,6 +133,7 @@ private:
     // What a "..." button does once its dialog has given a path; a dropped
     // bank file takes the same way.
     void LoadBank(BankList list, const QString& path);
+    void OpenStartBanks();
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session != nullptr; }
 
@@ -159,6 +165,7 @@ private:
     bool showingSession = false;
 
     QString lastDir;
+    QStringList startBanks;
 
     std::vector<std::pair<SoundSection, QAction*>> keepItems;
     std::vector<std::pair<int, QAction*>> amountItems;

@@ -5,11 +5,18 @@
 #include "ui/Main.h"
 #include "ui/Pictures.h"
 #include "ui/QtPlatformServices.h"
+#include "ui/StartArguments.h"
 
 #include <cstdlib>
 #include <exception>
 
 namespace an1x::ui {
+namespace {
+
+// The build gives the project's version.
+constexpr const char* kVersion = AN1X_VERSION;
+
+} // namespace
 
 int RunApplication(int& argc, char** argv) {
     SplicorApplication application(argc, argv);
@@ -17,12 +24,18 @@ int RunApplication(int& argc, char** argv) {
         QApplication::setApplicationDisplayName(kApplicationTitle);
         // Names the data folder that holds the keepers, alike on every platform.
         QApplication::setApplicationName(QStringLiteral("an1x-splicor"));
+        QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
         QApplication::setWindowIcon(WindowIcon());
+        // What Qt leaves of the arguments: the banks to open, or a question.
+        const StartRequest request = ReadStartArguments(QApplication::arguments());
+        if (request.kind != StartRequest::Kind::kOpen)
+            return TellStartRequest(request);
 
         QtPlatformServices services;
         TfrmMain frmMain(services);
         TfrmAbout frmAbout;
         frmMain.SetAboutWindow(&frmAbout);
+        frmMain.OpenAtStart(request.banks);
 
         frmMain.show();
         return QApplication::exec();

@@ -37,6 +37,13 @@ answer_dialog() {
     xdotool type --delay 10 "$path"
     xdotool key Return
     wait_for_window "$title" gone
+    # The keyboard goes back to the main window a moment after the dialog
+    # has gone; keys sent before that would be lost.
+    for _ in $(seq 50); do
+        main_window_active && break
+        sleep 0.1
+    done
+    sleep 0.3
 }
 
 main_window_active() {

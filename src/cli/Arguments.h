@@ -1,0 +1,100 @@
+#pragma once
+
+#include "cli/Declarations.h"
+#include "cli/ValueTypes.h"
+
+namespace an1x::cli {
+
+// The options and operands that the commands declare, each with its one
+// line of help. A command lists those it takes (see its Command function);
+// one used by several commands means the same in each.
+
+// Where "-" as a BANK or an OUT reads or writes: standard input or output.
+inline constexpr std::string_view kStandardStream = "-";
+
+// Operands.
+inline constexpr Operand<std::string> kBank{
+    "BANK", kBankFile, "a bank file (.an1) or SysEx file (.syx); \"-\" reads standard input"};
+inline constexpr Operand<std::string> kBank1{
+    "BANK1", kBankFile, "the bank of the first parents: .an1 or .syx; \"-\" reads standard input"};
+inline constexpr Operand<std::string> kBank2{
+    "BANK2", kBankFile, "the bank of the second parents: .an1 or .syx; \"-\" reads standard input"};
+inline constexpr Operand<int> kPos{"POS", kPosition, "a list position, 1 to 128"};
+inline constexpr Operand<int> kPos1{"POS1", kPosition, "the first parent's position in BANK1"};
+inline constexpr Operand<int> kPos2{"POS2", kPosition, "the second parent's position in BANK2"};
+inline constexpr Operand<std::string> kIn{
+    "IN", kBankFile, "the bank to convert: .an1 or .syx; \"-\" reads standard input"};
+
+// What every command that writes takes.
+inline constexpr Option<std::string> kOutput{
+    "-o", "OUT", kWrittenFile,
+    "the file to write: SysEx if its name ends in .syx, else a bank file; \"-\" writes a bank "
+    "file to standard output"};
+inline constexpr Option<int> kDevice{
+    "--device", "N", kDeviceNumber,
+    "the synth's device number (default 1) in SysEx, for an OUT ending in .syx"};
+
+// Breeding.
+inline constexpr Flag kNoPitch{"--no-pitch",
+                               "leaves the pitch bytes as drawn (\"Adjust Pitch\" unticked)"};
+inline constexpr Option<std::uint64_t> kSeed{
+    "--seed", "N", kSeedNumber,
+    "starts the random source from N (0 to 18446744073709551615) instead of 1, which breeds "
+    "what the desktop program does"};
+inline constexpr Option<KeptParts> kKeep{
+    "--keep", "LIST", kKeepList,
+    "keeps these parts of the first parent in every child: a comma-separated list of the "
+    "sections name, common, freeeg, scene1, scene2 and seq and the groups voice, osc, mixer, "
+    "filter, filter-eg, amp, amp-eg, pitch, pitch-eg, lfo, effects, eq, arp and matrix (both "
+    "scenes)"};
+inline constexpr Option<int> kAmount{
+    "--amount", "PCT", kPercent,
+    "lets each byte move only PCT percent (0 to 100, default 100) of the way from the first "
+    "parent towards the second"};
+inline constexpr Flag kWhole{
+    "--whole",
+    "crosses whole parameters: a two-byte value is drawn as one number, a list (filter "
+    "type, waves, effect types) comes whole from one parent, and each effect's parameters from "
+    "the parent of its type"};
+inline constexpr Option<int> kDisperse1{
+    "--disperse1", "POS", kPosition,
+    "first shuffles the first bank's line-up, as \"Disperse Population\" does with POS "
+    "selected"};
+inline constexpr Option<int> kDisperse2{"--disperse2", "POS", kPosition,
+                                        "the same for the second bank, after --disperse1"};
+inline constexpr Option<MutationStrength> kStrength{
+    "--strength", "gentle|medium|wild", kStrengthName,
+    "how far the children stray (default medium): gentle changes a tenth of the parameters by "
+    "up to a tenth of their range, medium a fifth by up to a quarter, wild half by up to 60 "
+    "percent"};
+inline constexpr Option<int> kRate{
+    "--rate", "PCT", kPercent,
+    "the chance of each parameter to change, in whole percent, in place of the strength's"};
+inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
+                                    "how far a number may move either way, in whole percent of "
+                                    "its range, in place of the strength's"};
+
+// Sounds.
+inline constexpr Flag kDiff{"--diff",
+                            "prints only the parameters that differ from those of the sound at "
+                            "POS2 of BANK2, with that sound's VALUE and SHOWN after"};
+inline constexpr Option<int> kSlot{"--slot", "POS", kPosition,
+                                   "takes only the sound at POS, as one message"};
+
+// MIDI.
+inline constexpr Option<std::string> kPort{
+    "--port", "TEXT", kAnyText,
+    "uses the first MIDI input and output whose names hold TEXT, in any case (\"an1x-breed "
+    "ports\" lists them)"};
+inline constexpr Option<std::string> kInPort{"--in", "TEXT", kAnyText,
+                                             "chooses the MIDI input alone, as --port does"};
+inline constexpr Option<std::string> kOutPort{"--out", "TEXT", kAnyText,
+                                              "chooses the MIDI output alone, as --port does"};
+inline constexpr Option<int> kTimeoutOption{
+    "--timeout", "MS", kTimeout,
+    "waits up to MS milliseconds (1 to 60000, default 3000) for each answer"};
+inline constexpr Option<int> kPauseOption{
+    "--pause", "MS", kPause,
+    "pauses MS milliseconds (0 to 1000, default 100) after each message has crossed the cable"};
+
+} // namespace an1x::cli

@@ -1,0 +1,104 @@
+#include "cli/BankCommands.h"
+
+#include "bank/ListEntry.h"
+#include "cli/Arguments.h"
+#include "cli/BankInfo.h"
+#include "cli/BreedTool.h"
+#include "cli/InputFiles.h"
+#include "cli/Output.h"
+#include "cli/ParsedCall.h"
+#include "cli/SysexInfo.h"
+#include "cli/Utf8Path.h"
+#include "sysex/OpenedBankFile.h"
+#include "sysex/SysexBank.h"
+
+#include <memory>
+
+namespace an1x::cli {
+namespace {
+
+// A name byte that is a control character would break the one-entry-a-line
+// output that scripts rely on, so it is shown as a dot.
+std::string Printable(std::string entry) {
+    for (char& c : entry)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '.';
+    return entry;
+}
+
+std::string PrintSysex(std::span<const std::uint8_t> bytes, std::ostream& out) {
+    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
+    if (!bank.Ok())
+        return bank.error;
+    PrintSysexInfo(bytes.size(), bank, out);
+    return {};
+}
+
+// What `info` prints of a file, opened and read once, so that a pipe tells
+// all it holds.
+std::string PrintFile(const std::string& path, std::ostream& out) {
+    sysex::OpenedBankFile file;
+    if (std::string reason = file.Open(PathFromUtf8(path), PipeUse::kRead); !reason.empty())
+        return reason;
+    if (!file.IsSysex())
+        return PrintBankInfo(file.Stream(), out);
+    std::vector<std::uint8_t> bytes;
+    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
+        return reason;
+    return PrintSysex(bytes, out);
+}
+
+std::string PrintStandardInput(Console& console) {
+    const std::vector<std::uint8_t>* bytes = nullptr;
+    if (std::string reason = StandardInputBytes(console, bytes); !reason.empty())
+        return reason;
+    if (!bytes->empty() && bytes->front() == sysex::kStart)
+        return PrintSysex(*bytes, console.Out());
+    return PrintBankInfo(*bytes, console.Out());
+}
+
+int RunList(const ParsedCall& call, Console& console) {
+    const std::string path = *call.Get(kBank);
+    const auto bank = std::make_unique<CAN1xEditDoc>();
+    if (!LoadInput(*bank, path, console))
+        return FileError(console.Err(), InputName(path), bank->LastError());
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
+        console.Out() << Printable(ListEntryText(*bank, slot)) << '\n';
+    return kExitSuccess;
+}
+
+int RunInfo(const ParsedCall& call, Console& console) {
+    const std::string path = *call.Get(kBank);
+    const std::string reason =
+        IsStandardStream(path) ? PrintStandardInput(console) : PrintFile(path, console.Out());
+    if (!reason.empty())
+        return FileError(console.Err(), InputName(path), reason);
+    return kExitSuccess;
+}
+
+} // namespace
+
+CommandSpec ListCommand() {
+    return {.name = "list",
+            .summary = "prints the 128 list entries of BANK as the desktop program shows them",
+            .operands = {One(kBank)},
+            .options = {},
+            .about = "One entry a line: the position, left-aligned in three columns, two spaces "
+                     "and the sound's name as it is stored. A control character in a name is "
+                     "shown as a dot.",
+            .run = RunList};
+}
+
+CommandSpec InfoCommand() {
+    return {.name = "info",
+            .summary = "prints what the header of BANK says and what its file holds",
+            .operands = {One(kBank)},
+            .options = {},
+            .about = "For a bank file: the header as it is on disk, the file's size, the size "
+                     "that its header announces and what lies after the last section. For a "
+                     "SysEx file: its size, the user voices and edit-buffer sets it holds, the "
+                     "positions they fill and what was skipped.",
+            .run = RunInfo};
+}
+
+} // namespace an1x::cli

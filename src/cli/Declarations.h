@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace an1x::cli {
+
+class Console;
+class ParsedCall;
+
+// What the shell offers to complete a value with.
+enum class Completion {
+    kNothing,   // a number, or a name the shell cannot know
+    kBankFiles, // folders and files ending in .an1 or .syx
+    kFiles,     // folders and any file
+    kWords,     // one of the value type's words
+    kWordList,  // a comma-separated list of its words
+};
+
+// How the text of a value is read and checked. `read` gives nothing for a
+// text it refuses; `expects` says what it takes, for the errors and the
+// help ("a list position from 1 to 128"), and is followed by the words
+// where there are words to choose from.
+template <typename T> struct ValueType {
+    std::string_view expects;
+    std::optional<T> (*read)(std::string_view text);
+    Completion completion = Completion::kNothing;
+    std::vector<std::string> (*words)() = nullptr;
+};
+
+// An option that takes a value: "--seed N".
+template <typename T> struct Option {
+    std::string_view name;      // "--seed"
+    std::string_view valueName; // "N"
+    const ValueType<T>& type;
+    std::string_view help; // one line
+};
+
+// An option without a value: "--no-pitch".
+struct Flag {
+    std::string_view name;
+    std::string_view help;
+};
+
+// An operand: "POS1".
+template <typename T> struct Operand {
+    std::string_view name;
+    const ValueType<T>& type;
+    std::string_view help;
+};
+
+// One option or operand as the parser, the help and the shell completion
+// see it, whatever the type of its value.
+struct Argument {
+    std::string_view name;
+    std::string_view valueName = {}; // an option's; empty for a flag and an operand
+    std::string_view help = {};
+    // What a value must be, and the check; both empty for a flag.
+    std::string_view expects = {};
+    std::function<bool(std::string_view)> accepts = {};
+    Completion completion = Completion::kNothing;
+    std::vector<std::string> (*words)() = nullptr;
+
+    bool TakesValue() const { return static_cast<bool>(accepts); }
+    // What a value must be, with the words to choose from: "a list position
+    // from 1 to 128", "gentle, medium or wild".
+    std::string Expects() const;
+};
+
+template <typename T>
+Argument ArgumentOf(std::string_view name, std::string_view valueName, const ValueType<T>& type,
+                    std::string_view help) {
+    return {name,
+            valueName,
+            help,
+            type.expects,
+            [read = type.read](std::string_view text) { return read(text).has_value(); },
+            type.completion,
+            type.words};
+}
+
+struct OptionEntry {
+    Argument argument;
+    bool required = false;
+};
+
+enum class Count { kOne, kOptional, kOneOrMore };
+
+struct OperandEntry {
+    Argument argument;
+    Count count = Count::kOne;
+};
+
+// How a command lists what it takes: Accept(kSeed), Require(kOutput),
+// One(kBank), Optional(kBank2), OneOrMore(kBank). A command may give its
+// own line of help for one whose use differs there.
+template <typename T> OptionEntry Accept(const Option<T>& option, std::string_view help = {}) {
+    return {
+        ArgumentOf(option.name, option.valueName, option.type, help.empty() ? option.help : help)};
+}
+template <typename T> OptionEntry Require(const Option<T>& option, std::string_view help = {}) {
+    OptionEntry entry = Accept(option, help);
+    entry.required = true;
+    return entry;
+}
+inline OptionEntry Accept(const Flag& flag, std::string_view help = {}) {
+    return {Argument{.name = flag.name, .help = help.empty() ? flag.help : help}};
+}
+template <typename T> OperandEntry One(const Operand<T>& operand, std::string_view help = {}) {
+    return {ArgumentOf(operand.name, {}, operand.type, help.empty() ? operand.help : help),
+            Count::kOne};
+}
+template <typename T> OperandEntry Optional(const Operand<T>& operand, std::string_view help = {}) {
+    OperandEntry entry = One(operand, help);
+    entry.count = Count::kOptional;
+    return entry;
+}
+template <typename T>
+OperandEntry OneOrMore(const Operand<T>& operand, std::string_view help = {}) {
+    OperandEntry entry = One(operand, help);
+    entry.count = Count::kOneOrMore;
+    return entry;
+}
+
+// Everything about one command: the parser, its errors, the help and the
+// shell completion are all made from this.
+struct CommandSpec {
+    std::string_view name;
+    std::string_view summary = {}; // one line: what it does
+    std::vector<OperandEntry> operands = {};
+    std::vector<OptionEntry> options = {};
+    // More about it for its help, in paragraphs separated by an empty line.
+    std::string_view about = {};
+    // The rules across its values that no single declaration states.
+    // Returns the problem, or an empty string.
+    std::string (*check)(const ParsedCall& call) = nullptr;
+    // Runs it once the words are checked; returns the exit code.
+    int (*run)(const ParsedCall& call, Console& console) = nullptr;
+};
+
+} // namespace an1x::cli

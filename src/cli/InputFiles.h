@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bank/CAN1xEditDoc.h"
+#include "breeding/BreedingSession.h"
+#include "cli/Console.h"
+
+#include <string>
+#include <string_view>
+
+namespace an1x::cli {
+
+// Whether a BANK or an OUT names standard input or output: "-".
+bool IsStandardStream(std::string_view name);
+// How messages name a BANK: its path, or "standard input".
+std::string InputName(const std::string& operand);
+
+// Loads the BANK `operand` as sysex::LoadBankFile loads a file, with its
+// contract (1 or 0, the reason for LastError); "-" takes the bytes of
+// standard input, read once for every "-" of the call.
+int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console);
+// The same for a session, whose paths come from the operands.
+BreedingSession::BankReader InputReader(Console& console);
+
+// The bytes of standard input, as many as a bank or SysEx file may hold.
+// Returns an empty string, or why they cannot be had.
+std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>*& bytes);
+
+} // namespace an1x::cli

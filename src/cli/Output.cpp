@@ -1,0 +1,98 @@
+#include "cli/Output.h"
+
+#include "bank/BankCodec.h"
+#include "cli/Arguments.h"
+#include "cli/BreedTool.h"
+#include "cli/ChosenVoices.h"
+#include "cli/InputFiles.h"
+#include "cli/Utf8Path.h"
+#include "sysex/OpenedBankFile.h"
+#include "sysex/SentVoices.h"
+#include "sysex/VoiceDump.h"
+
+namespace an1x::cli {
+namespace {
+
+constexpr const char* kNoSoundToSend = "no position holds a sound";
+
+int CannotSend(std::ostream& err, const std::string& source, const std::string& reason) {
+    err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(reason) << '\n';
+    return kExitFileError;
+}
+
+// A SysEx file that holds fewer voices than it was asked for says so: the
+// positions that hold no sound are left out.
+void ReportLeftOut(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
+                   const std::string& output, std::ostream& err) {
+    if (voices.count == 1)
+        return;
+    const ChosenVoices chosen = ChooseVoices(bank, std::nullopt);
+    if (const std::string leftOut = LeftOutText(chosen, "left out"); !leftOut.empty())
+        err << "an1x-breed: " << OutputName(output) << ": " << VoicesAndDestination(chosen) << "; "
+            << leftOut << '\n';
+}
+
+// The voices that hold a sound, as the messages a SysEx file holds, or why
+// they cannot be sent; as SaveBankFile makes them.
+sysex::Dump SysexImage(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices) {
+    std::vector<int> slots;
+    for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
+        if (sysex::HoldsSound(bank, slot))
+            slots.push_back(slot);
+    if (slots.empty())
+        return {{}, kNoSoundToSend};
+    return sysex::UserVoicesDump(bank, slots, voices.device);
+}
+
+int WriteToStandardOutput(const CAN1xEditDoc& bank, const std::string& source,
+                          const sysex::SysexVoices& voices, Console& console, bool asSysex) {
+    const std::string output(kStandardStream);
+    std::vector<std::uint8_t> image;
+    if (asSysex) {
+        const sysex::Dump dump = SysexImage(bank, voices);
+        if (!dump.Ok())
+            return CannotSend(console.Err(), source, dump.error);
+        image = sysex::Concatenate(dump.messages);
+    } else if (std::string reason = WriteBank(bank.Contents(), image); !reason.empty()) {
+        return FileError(console.Err(), OutputName(output), reason);
+    }
+    if (std::string reason = console.WriteBinary(image); !reason.empty())
+        return FileError(console.Err(), OutputName(output), reason);
+    if (asSysex)
+        ReportLeftOut(bank, voices, output, console.Err());
+    return kExitSuccess;
+}
+
+} // namespace
+
+std::string OutputName(const std::string& output) {
+    return IsStandardStream(output) ? "standard output" : output;
+}
+
+int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
+    err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
+    return kExitFileError;
+}
+
+int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::string& source,
+                sysex::SysexVoices voices, Console& console, OutputForm form) {
+    const std::string& output = *call.OptionText(kOutput.name);
+    voices.device = call.Get(kDevice, sysex::kDefaultDevice);
+    if (IsStandardStream(output))
+        return WriteToStandardOutput(bank, source, voices, console, form == OutputForm::kSysex);
+    const std::filesystem::path path = PathFromUtf8(output);
+    const sysex::BankSave save = sysex::SaveBankFile(bank, path, voices);
+    switch (save.outcome) {
+    case sysex::SaveOutcome::kSaved:
+        if (sysex::HasSysexName(path))
+            ReportLeftOut(bank, voices, output, console.Err());
+        return kExitSuccess;
+    case sysex::SaveOutcome::kCannotSendAsSysex:
+        return CannotSend(console.Err(), source, save.reason);
+    case sysex::SaveOutcome::kFileError:
+        break;
+    }
+    return FileError(console.Err(), output, save.reason);
+}
+
+} // namespace an1x::cli

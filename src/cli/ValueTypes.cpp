@@ -1,0 +1,85 @@
+#include "cli/ValueTypes.h"
+
+#include "bank/BankFormat.h"
+#include "midi/MidiTiming.h"
+#include "sysex/VoiceDump.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace an1x::cli {
+namespace {
+
+template <typename Number> std::optional<Number> ReadNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ReadWithin(std::string_view text, int lowest, int highest) {
+    const std::optional<int> value = ReadNumber<int>(text);
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> ReadText(std::string_view text) {
+    return std::string(text);
+}
+
+std::optional<int> ReadPosition(std::string_view text) {
+    return ReadWithin(text, 1, static_cast<int>(bankfile::kSlotCount));
+}
+
+std::optional<int> ReadPercent(std::string_view text) {
+    return ReadWithin(text, 0, BreedingOptions::kFullAmount);
+}
+
+std::optional<std::uint64_t> ReadSeed(std::string_view text) {
+    return ReadNumber<std::uint64_t>(text);
+}
+
+std::optional<int> ReadDevice(std::string_view text) {
+    const std::optional<int> device = ReadNumber<int>(text);
+    if (!device || !sysex::IsValidDevice(*device))
+        return std::nullopt;
+    return device;
+}
+
+std::optional<int> ReadTimeout(std::string_view text) {
+    return ReadWithin(text, kMinTimeoutMs, kMaxTimeoutMs);
+}
+
+std::optional<int> ReadPause(std::string_view text) {
+    return ReadWithin(text, midi::kMinPauseMs, midi::kMaxPauseMs);
+}
+
+std::optional<KeptParts> ReadKeepList(std::string_view text) {
+    return ParseKeepList(text);
+}
+
+std::optional<MutationStrength> ReadStrength(std::string_view text) {
+    return ParseStrengthName(text);
+}
+
+std::vector<std::string> KeepWordList() {
+    std::istringstream words(KeepWords(" "));
+    std::vector<std::string> list;
+    for (std::string word; words >> word;)
+        list.push_back(word);
+    return list;
+}
+
+std::vector<std::string> StrengthWords() {
+    std::vector<std::string> words;
+    for (const MutationStrength& strength : {kGentle, kMedium, kWild})
+        words.emplace_back(*StrengthName(strength));
+    return words;
+}
+
+} // namespace an1x::cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "breeding/BreedingOptions.h"
+#include "breeding/Mutation.h"
+#include "cli/Declarations.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace an1x::cli {
+
+// What --timeout takes, in milliseconds.
+inline constexpr int kMinTimeoutMs = 1;
+inline constexpr int kMaxTimeoutMs = 60000;
+
+// Each reads one kind of value as the user writes it, or gives nothing.
+std::optional<std::string> ReadText(std::string_view text);
+std::optional<int> ReadPosition(std::string_view text); // "1" to "128"
+std::optional<int> ReadPercent(std::string_view text);  // "0" to "100"
+std::optional<std::uint64_t> ReadSeed(std::string_view text);
+std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
+std::optional<int> ReadTimeout(std::string_view text);
+std::optional<int> ReadPause(std::string_view text);
+std::optional<KeptParts> ReadKeepList(std::string_view text);
+std::optional<MutationStrength> ReadStrength(std::string_view text);
+
+// The words the shell offers for --keep and --strength.
+std::vector<std::string> KeepWordList();
+std::vector<std::string> StrengthWords();
+
+inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
+inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
+inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
+inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
+inline constexpr ValueType<int> kPercent{"a whole percent from 0 to 100", ReadPercent};
+inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 18446744073709551615",
+                                                      ReadSeed};
+inline constexpr ValueType<int> kDeviceNumber{"a device number from 1 to 16", ReadDevice};
+inline constexpr ValueType<int> kTimeout{"milliseconds from 1 to 60000", ReadTimeout};
+inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause};
+inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
+                                                Completion::kWordList, KeepWordList};
+inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
+                                                           StrengthWords};
+
+} // namespace an1x::cli

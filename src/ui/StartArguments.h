@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace an1x::ui {
+
+// What the desktop program was started to do: "an1x-splicor [FIRST [SECOND]]"
+// opens the window with FIRST loaded into the first list and SECOND into the
+// second; "--help" and "--version" only tell.
+struct StartRequest {
+    enum class Kind { kOpen, kHelp, kVersion, kUsageError };
+
+    Kind kind = Kind::kOpen;
+    QStringList banks; // kOpen: at most two, each an absolute path
+    QString text;      // what kHelp and kVersion tell, or what is wrong
+};
+
+// Reads the arguments that Qt has left, the program's name first.
+StartRequest ReadStartArguments(const QStringList& arguments);
+
+// Tells what a request that opens no window says: on standard output, or on
+// standard error for a usage error, where the system has them; in a message
+// box where it has none (Windows). Returns the exit code: 0, or 2 for a
+// usage error.
+int TellStartRequest(const StartRequest& request);
+
+} // namespace an1x::ui

@@ -1,0 +1,280 @@
+#include "BankFixtures.h"
+#include "SysexFixtures.h"
+#include "bank/CAN1xEditDoc.h"
+#include "cli/BreedTool.h"
+#include "cli/Commands.h"
+#include "cli/HelpText.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace an1x::cli {
+namespace {
+
+using test::Bytes;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+// The conventions of the command line itself, whatever the command: its
+// options, its help, its errors, and "-" for standard input and output.
+class CommandLine : public testing::Test {
+protected:
+    // Two banks of sounds that SysEx can carry, one of them also as "-odd.an1".
+    void SetUp() override {
+        test::WriteBytes(dir.File("frame.an1"), test::MakeBankFile(128, true, 3));
+        for (const auto& [name, flavour] : {std::pair{"one.an1", 2u}, std::pair{"two.an1", 40u}}) {
+            auto bank = std::make_unique<CAN1xEditDoc>();
+            ASSERT_EQ(bank->Load(dir.File("frame.an1")), 1);
+            for (int slot = 0; slot < 128; ++slot) {
+                const sysex::Voice voice = test::MakeVoice(flavour + static_cast<unsigned>(slot));
+                bank->Sound(slot) = voice.sound;
+                bank->Supplement(slot) = voice.supplement;
+            }
+            std::memcpy(bank->Sound(0).data(), "Glass Bell", 10);
+            ASSERT_EQ(bank->Save(dir.File(name)), 1);
+        }
+        std::filesystem::remove(dir.File("frame.an1"));
+        std::filesystem::copy_file(dir.File("one.an1"), dir.File("-odd.an1"));
+    }
+
+    // Runs with `input` on standard input; standard output a terminal when
+    // `terminal`.
+    int Run(const std::vector<std::string>& args, const Bytes& input = {}, bool terminal = false) {
+        std::istringstream in(std::string(input.begin(), input.end()));
+        out.str({});
+        err.str({});
+        Console console(in, out, err, terminal);
+        return RunBreedTool(args, console);
+    }
+
+    std::string File(const std::string& name) const { return dir.File(name).string(); }
+    Bytes Output() const {
+        const std::string text = out.str();
+        return {text.begin(), text.end()};
+    }
+
+    test::TempDir dir;
+    test::ReportRecorder reports;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+// Each usage error says what is wrong on one line and where the help is on
+// the next, exits with 2 and writes nothing.
+TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
+    const std::string one = File("one.an1");
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+        std::string help;
+    } cases[] = {
+        {{}, "no command given", "an1x-breed --help"},
+        {{"breed"},
+         "\"breed\" is not a command; the commands are list, info, show, check, "
+         "classic, chemical, mutate, syx, convert, ports, receive, send and help",
+         "an1x-breed --help"},
+        {{"--seed", "3", "list", one},
+         "--seed comes after a command; the commands are list, "
+         "info, show, check, classic, chemical, mutate, syx, "
+         "convert, ports, receive, send and help",
+         "an1x-breed --help"},
+        {{"--help", "list"}, "--help comes alone or after a command", "an1x-breed --help"},
+        {{"--version", "list"}, "--version comes alone", "an1x-breed --help"},
+        {{"list", one, "--seed", "3"}, "--seed is not an option of list", "an1x-breed list --help"},
+        {{"info", one, "--no-pitch"},
+         "--no-pitch is not an option of info",
+         "an1x-breed info --help"},
+        {{"classic", one, "1", one, "2", "-o", "x.an1", "--disperse1", "3"},
+         "--disperse1 is not an option of classic",
+         "an1x-breed classic --help"},
+        {{"chemical", one, one, "--keep", "name", "--keep", "seq", "-o", "x.an1"},
+         "--keep is given more than once",
+         "an1x-breed chemical --help"},
+        {{"chemical", one, one, "-o", "x.an1", "-o", "y.an1"},
+         "-o is given more than once",
+         "an1x-breed chemical --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--no-pitch", "--no-pitch"},
+         "--no-pitch is given more than once",
+         "an1x-breed mutate --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--no-pitch=yes"},
+         "--no-pitch takes no value",
+         "an1x-breed mutate --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--seed"},
+         "--seed needs a value: a number from 0 to 18446744073709551615",
+         "an1x-breed mutate --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--seed=-1"},
+         "--seed takes a number from 0 to 18446744073709551615, not \"-1\"",
+         "an1x-breed mutate --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--strength", "mild"},
+         "--strength takes gentle, medium or wild, not \"mild\"",
+         "an1x-breed mutate --help"},
+        {{"list"}, "list takes BANK; no operands were given", "an1x-breed list --help"},
+        {{"list", one, one}, "list takes BANK; 2 operands were given", "an1x-breed list --help"},
+        {{"classic", one, "1", "-o", "x.an1"},
+         "classic takes BANK1 POS1 BANK2 POS2; 2 operands were given",
+         "an1x-breed classic --help"},
+        {{"ports", "x"}, "ports takes no operands; 1 operand was given", "an1x-breed ports --help"},
+        {{"check"}, "check takes BANK...; no operands were given", "an1x-breed check --help"},
+        {{"show", one, "0"},
+         "POS must be a list position from 1 to 128, not \"0\"",
+         "an1x-breed show --help"},
+        {{"classic", one, "1", one, "2"}, "classic needs -o OUT", "an1x-breed classic --help"},
+        {{"help", "breed"},
+         "COMMAND must be one of list, info, show, check, classic, chemical, mutate, syx, "
+         "convert, ports, receive, send or help, not \"breed\"",
+         "an1x-breed help --help"},
+        {{"list", "--", "a", "b"},
+         "list takes BANK; 2 operands were given",
+         "an1x-breed list --help"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.args), kExitUsage) << testing::PrintToString(c.args);
+        const std::vector<std::string> lines = Lines(err.str());
+        ASSERT_EQ(lines.size(), 2u) << err.str();
+        EXPECT_EQ(lines[0], "an1x-breed: " + c.problem);
+        EXPECT_EQ(lines[1].rfind("Try \"" + c.help + "\" for ", 0), 0u) << lines[1];
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(dir.Entries().size(), 3u) << "nothing was written";
+}
+
+// --help and -h ask for a command's help wherever options are read, even
+// after a mistake, but not as an option's value or after "--".
+TEST_F(CommandLine, helpAndVersionPrintToStandardOutput) {
+    for (const CommandSpec& command : Commands()) {
+        const std::string name(command.name);
+        const std::string usage = "usage: an1x-breed " + name;
+        for (const std::vector<std::string>& args : {std::vector<std::string>{name, "--help"},
+                                                     {name, "-h"},
+                                                     {"help", name},
+                                                     {name, "--whole", "--help", "x"}}) {
+            ASSERT_EQ(Run(args), kExitSuccess) << testing::PrintToString(args);
+            EXPECT_EQ(FirstLine(out.str()).rfind(usage, 0), 0u) << out.str();
+            EXPECT_EQ(err.str(), "");
+        }
+        for (const std::string& line : Lines(out.str()))
+            EXPECT_LE(line.size(), kHelpWidth) << line;
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
+        ASSERT_EQ(Run(args), kExitSuccess);
+        EXPECT_EQ(FirstLine(out.str()), "usage: an1x-breed COMMAND [OPERAND | OPTION]...");
+        EXPECT_NE(out.str().find("\n  an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT"),
+                  std::string::npos);
+        for (const std::string& line : Lines(out.str()))
+            EXPECT_LE(line.size(), kHelpWidth) << line;
+    }
+    ASSERT_EQ(Run({"--version"}), kExitSuccess);
+    EXPECT_EQ(out.str(), "an1x-breed " AN1X_VERSION "\n");
+
+    // A value that reads "--help" is a value; after "--" it is an operand.
+    EXPECT_EQ(Run({"receive", "-o", File("x.an1"), "--in", "--help"}), kExitUsage);
+    EXPECT_EQ(FirstLine(err.str()).rfind("an1x-breed: receive needs --port TEXT", 0), 0u);
+    EXPECT_EQ(Run({"list", "--", "--help"}), kExitFileError);
+    EXPECT_EQ(FirstLine(err.str()), "an1x-breed: --help: Error Opening File (No such file or "
+                                    "directory)");
+}
+
+TEST_F(CommandLine, doubleDashEndsTheOptionsAndEqualsGivesAValue) {
+    ASSERT_EQ(Run({"list", File("one.an1")}), kExitSuccess);
+    const std::string listed = out.str();
+    // The file "-odd.an1" in the current folder.
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    EXPECT_EQ(Run({"list", "--", "-odd.an1"}), kExitSuccess) << err.str();
+    EXPECT_EQ(out.str(), listed);
+    EXPECT_EQ(Run({"list", "-odd.an1"}), kExitUsage);
+    std::filesystem::current_path(here);
+
+    ASSERT_EQ(Run({"classic", File("one.an1"), "1", File("two.an1"), "2", "--seed", "7", "--keep",
+                   "osc,seq", "-o", File("spaced.an1")}),
+              kExitSuccess);
+    ASSERT_EQ(Run({"classic", "--seed=7", "--keep=osc,seq", "-o", File("equals.an1"), "--",
+                   File("one.an1"), "1", File("two.an1"), "2"}),
+              kExitSuccess);
+    EXPECT_EQ(test::ReadBytes(dir.File("equals.an1")), test::ReadBytes(dir.File("spaced.an1")));
+}
+
+// "-" as a BANK reads standard input, once for the whole call: named twice,
+// it gives the same bytes twice.
+TEST_F(CommandLine, dashAsABankReadsStandardInputOnce) {
+    const Bytes one = test::ReadBytes(dir.File("one.an1"));
+    ASSERT_EQ(Run({"list", File("one.an1")}), kExitSuccess);
+    const std::string listed = out.str();
+    ASSERT_EQ(Run({"list", "-"}, one), kExitSuccess) << err.str();
+    EXPECT_EQ(out.str(), listed);
+
+    ASSERT_EQ(Run({"info", File("one.an1")}), kExitSuccess);
+    const std::string told = out.str();
+    ASSERT_EQ(Run({"info", "-"}, one), kExitSuccess) << err.str();
+    EXPECT_EQ(out.str(), told);
+
+    ASSERT_EQ(Run({"classic", File("one.an1"), "4", File("one.an1"), "9", "-o", File("a.an1")}),
+              kExitSuccess);
+    ASSERT_EQ(Run({"classic", "-", "4", "-", "9", "-o", File("b.an1")}, one), kExitSuccess)
+        << err.str();
+    EXPECT_EQ(test::ReadBytes(dir.File("b.an1")), test::ReadBytes(dir.File("a.an1")));
+
+    // SysEx comes in too, told apart by its first byte.
+    ASSERT_EQ(Run({"syx", File("one.an1"), "-o", File("one.syx")}), kExitSuccess) << err.str();
+    ASSERT_EQ(Run({"convert", File("one.syx"), "-o", File("from-file.an1")}), kExitSuccess);
+    ASSERT_EQ(
+        Run({"convert", "-", "-o", File("from-input.an1")}, test::ReadBytes(dir.File("one.syx"))),
+        kExitSuccess)
+        << err.str();
+    EXPECT_EQ(test::ReadBytes(dir.File("from-input.an1")),
+              test::ReadBytes(dir.File("from-file.an1")));
+
+    EXPECT_EQ(Run({"list", "-"}, Bytes(500, 1)), kExitFileError);
+    EXPECT_EQ(err.str(), "an1x-breed: standard input: Error Opening File (file ends inside the "
+                         "slot table)\n");
+}
+
+// "-o -" writes what a file would hold to standard output, but never to a
+// terminal.
+TEST_F(CommandLine, dashAsOutWritesToStandardOutputButNotToATerminal) {
+    const struct {
+        std::vector<std::string> args;
+        std::string file; // what the same call writes to a file
+    } cases[] = {
+        {{"convert", File("one.an1")}, "converted.an1"},
+        {{"syx", File("one.an1")}, "voices.syx"},
+        {{"syx", File("one.an1"), "--slot", "1", "--device", "4"}, "voice.syx"},
+        {{"classic", File("one.an1"), "1", File("two.an1"), "2"}, "children.an1"},
+        {{"mutate", File("two.an1"), "7", "--seed", "3"}, "variations.an1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> toFile = c.args;
+        toFile.insert(toFile.end(), {"-o", File(c.file)});
+        ASSERT_EQ(Run(toFile), kExitSuccess) << err.str();
+        std::vector<std::string> toOutput = c.args;
+        toOutput.insert(toOutput.end(), {"-o", "-"});
+        ASSERT_EQ(Run(toOutput), kExitSuccess) << err.str();
+        EXPECT_EQ(Output(), test::ReadBytes(dir.File(c.file))) << c.file;
+
+        EXPECT_EQ(Run(toOutput, {}, true), kExitUsage) << c.file;
+        EXPECT_EQ(FirstLine(err.str()), "an1x-breed: -o - writes to standard output, which is a "
+                                        "terminal here; send it to a file or a pipe");
+        EXPECT_EQ(out.str(), "");
+    }
+    // A bank piped on: what one call writes, the next reads.
+    ASSERT_EQ(Run({"convert", File("one.an1"), "-o", "-"}), kExitSuccess);
+    const Bytes piped = Output();
+    ASSERT_EQ(Run({"list", "-"}, piped), kExitSuccess);
+    EXPECT_EQ(Lines(out.str())[0], "1    Glass Bell");
+}
+
+} // namespace
+} // namespace an1x::cli

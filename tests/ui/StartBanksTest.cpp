@@ -1,0 +1,116 @@
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "ui/Main.h"
+#include "ui/StartArguments.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <memory>
+
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+Q_DECLARE_METATYPE(StartRequest::Kind)
+
+// "an1x-splicor [FIRST [SECOND]]": what the arguments ask for, and the banks
+// they name loaded as the "..." buttons load them.
+class StartBanksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationVersion(QStringLiteral("9.8.7")); }
+
+    void readsTheArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<StartRequest::Kind>("kind");
+        QTest::addColumn<QStringList>("banks");
+        QTest::addColumn<QString>("text");
+        using Kind = StartRequest::Kind;
+        const QString here = QDir::currentPath();
+        QTest::newRow("nothing") << QStringList{} << Kind::kOpen << QStringList{} << "";
+        QTest::newRow("one bank, relative")
+            << QStringList{"pads.an1"} << Kind::kOpen << QStringList{here + "/pads.an1"} << "";
+        QTest::newRow("two banks, absolute")
+            << QStringList{"/banks/pads.an1", "/banks/leads.syx"} << Kind::kOpen
+            << QStringList{"/banks/pads.an1", "/banks/leads.syx"} << "";
+        QTest::newRow("a name that starts with a dash, after --")
+            << QStringList{"--", "-pads.an1"} << Kind::kOpen << QStringList{here + "/-pads.an1"}
+            << "";
+        QTest::newRow("three banks")
+            << QStringList{"a.an1", "b.an1", "c.an1"} << Kind::kUsageError << QStringList{}
+            << "an1x-splicor: at most two banks are opened, FIRST and "
+               "SECOND; 3 were given\nTry \"an1x-splicor --help\".";
+        QTest::newRow("unknown option")
+            << QStringList{"--seed", "a.an1"} << Kind::kUsageError << QStringList{}
+            << "an1x-splicor: Unknown option 'seed'.\nTry \"an1x-splicor --help\".";
+        QTest::newRow("help") << QStringList{"--help"} << Kind::kHelp << QStringList{}
+                              << "[FIRST [SECOND]]";
+        QTest::newRow("version") << QStringList{"--version"} << Kind::kVersion << QStringList{}
+                                 << "an1x-splicor 9.8.7\n";
+    }
+
+    void readsTheArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(StartRequest::Kind, kind);
+        QFETCH(QStringList, banks);
+        QFETCH(QString, text);
+        arguments.prepend(QStringLiteral("an1x-splicor"));
+        const StartRequest request = ReadStartArguments(arguments);
+        QCOMPARE(request.kind, kind);
+        QCOMPARE(request.banks, banks);
+        if (kind == StartRequest::Kind::kHelp)
+            QVERIFY2(request.text.contains(text), qPrintable(request.text));
+        else
+            QCOMPARE(request.text, text);
+    }
+
+    void loadsBothBanksIntoTheirLists() {
+        const QString first = WriteBank(folder, QStringLiteral("first.an1"), LetterNames('f'));
+        const QString second =
+            WriteSysexBank(folder, QStringLiteral("second.syx"),
+                           WriteBank(folder, QStringLiteral("second.an1"), LetterNames('s')));
+        Open({first, second});
+        QCOMPARE(EntryTexts(*Child<QListWidget>(*window, "ListBox1")).size(), 128);
+        QCOMPARE(EntryName(Child<QListWidget>(*window, "ListBox1")->item(0)->text()),
+                 QStringLiteral("f000ffffff"));
+        QCOMPARE(EntryName(Child<QListWidget>(*window, "ListBox2")->item(127)->text()),
+                 QStringLiteral("s127ssssss"));
+        QCOMPARE(services->messages, QStringList{});
+    }
+
+    // As with the "..." button: the failure is told, the list stays empty,
+    // and the other bank loads all the same.
+    void aBankThatDoesNotLoadIsToldAsForALoad() {
+        const QString second = WriteBank(folder, QStringLiteral("second.an1"), LetterNames('s'));
+        Open({folder.filePath(QStringLiteral("missing.an1")), second});
+        QCOMPARE(services->messages, QStringList{"Error Opening File"});
+        QCOMPARE(services->details, QStringList{"No such file or directory"});
+        QCOMPARE(Child<QListWidget>(*window, "ListBox1")->count(), 0);
+        QCOMPARE(Child<QListWidget>(*window, "ListBox2")->count(), 128);
+    }
+
+    void cleanup() {
+        if (window)
+            window->close();
+        window.reset();
+        services.reset();
+    }
+
+private:
+    void Open(const QStringList& banks) {
+        services = std::make_unique<FakeServices>();
+        window = std::make_unique<TfrmMain>(*services);
+        window->OpenAtStart(banks);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(Child<QRadioButton>(*window, "rbClassic")->isChecked());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+};
+
+AN1X_WINDOW_TEST_MAIN(StartBanksTest)
+#include "StartBanksTest.moc"

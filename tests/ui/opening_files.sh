@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Banks given on the command line, as a file manager gives them through the
+# desktop entry, in the real program under a real X server: one copy is
+# started with two banks, and while it runs a second copy with the same two
+# the other way round. Each generates and saves by keyboard alone, without a
+# file dialog to open a bank; each saved file must be what `an1x-breed
+# classic` breeds from the first sounds of its own two banks, in its order.
+#
+#   opening_files.sh PROGRAM BREED EXAMPLES_DIR
+#
+# PROGRAM is an1x-splicor, BREED an1x-breed. Needs xvfb-run, openbox and
+# xdotool; ctest runs it when they are installed.
+set -euo pipefail
+
+if [[ -z "${AN1X_FLOW_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env AN1X_FLOW_DISPLAY=1 "$0" "$@"
+fi
+
+program=$(realpath "$1")
+breed=$(realpath "$2")
+examples=$(realpath "$3")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+test_name=opening_files
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+keys=$examples/demo-keys-and-pads.an1
+leads=$examples/demo-bass-and-leads.an1
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+# Gives the main window of the copy whose process is $1 the keyboard.
+activate_copy() {
+    local pid=$1 window
+    window=$(timeout 20 xdotool search --sync --all --pid "$pid" --name '^AN1x Splicor$' |
+        head -1) || fail "the main window of copy $pid did not open"
+    for _ in $(seq 100); do
+        xdotool windowactivate "$window" 2>/dev/null || true
+        [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$pid" ]] &&
+            main_window_active && break
+        sleep 0.1
+    done
+    main_window_active || fail "copy $pid did not get the keyboard"
+    sleep 0.5
+}
+
+# Starts a copy with the banks given, relative to the work folder as a file
+# manager may give them. Sets `copy_pid`.
+start_copy() {
+    (cd "$work" && exec "$program" "$@") &
+    copy_pid=$!
+    pids+=("$copy_pid")
+    activate_copy "$copy_pid"
+}
+
+# With the focus where a copy starts it, on the first bank's "...": to the
+# Generate button and generate, then the save button, and save as $1.
+generate_and_save() {
+    xdotool key --delay 100 Tab Tab Tab Tab Tab space
+    xdotool key --delay 100 Tab space
+    answer_dialog Save "$1"
+    xdotool key alt+F4
+}
+
+for _ in $(seq 100); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    sleep 0.1
+done
+cp "$leads" "$work/leads.an1"
+start_copy "$keys" leads.an1
+first_pid=$copy_pid
+start_copy "$work/leads.an1" "$keys"
+second_pid=$copy_pid
+
+generate_and_save "$work/second.an1"
+wait "$second_pid" || fail "the second copy did not end cleanly"
+activate_copy "$first_pid"
+generate_and_save "$work/first.an1"
+wait "$first_pid" || fail "the first copy did not end cleanly"
+
+for copy in first second; do
+    [[ -f $work/$copy.an1 ]] || fail "the $copy copy saved nothing"
+done
+"$breed" classic "$keys" 1 "$leads" 1 -o "$work/first-expected.an1"
+"$breed" classic "$leads" 1 "$keys" 1 -o "$work/second-expected.an1"
+cmp "$work/first.an1" "$work/first-expected.an1" ||
+    fail "the first copy did not breed from the banks it was given"
+cmp "$work/second.an1" "$work/second-expected.an1" ||
+    fail "the second copy did not breed from the banks it was given"
+echo "opening_files: each copy bred from the two banks it was started with"
