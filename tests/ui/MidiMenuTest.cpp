@@ -4,12 +4,10 @@
 
 #include "ui/MidiMenu.h"
 
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
-#include "ui/Main.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,30 +55,16 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-class MidiMenuTest : public QObject {
+class MidiMenuTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
     QString blueBank;
     QString accentBank; // every name holds the byte 0xE9, which cannot be sent
 
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
-    }
-    QListWidget* List(int number) {
-        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
-
-    void Load(const char* button, const QString& path) {
-        services->openAnswers.append(path);
-        Click(Get<QPushButton>(button));
-    }
+    // The fake synth's port is the one chosen.
+    void PrepareServices(FakeServices& fake) override { fake.storedMidi = {kFakePort, 1, 0}; }
 
     void Generate(const QString& first, const QString& second) {
         Load("Button1", first);
@@ -109,23 +93,6 @@ private slots:
         blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
         accentBank = WriteBank(folder, QStringLiteral("accent.an1"),
                                [](int slot) { return "Caf\xe9" + std::to_string(slot); });
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        services->storedMidi = {kFakePort, 1, 0};
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     void menu_standsBetweenBreedingAndHelpAndWaitsForOffspring() {
