@@ -119,7 +119,9 @@ public:
     Window() {
         for (const unsigned seed : {1u, 2u, 3u}) {
             const QString path = folder.filePath(QStringLiteral("bank%1.an1").arg(seed));
-            RandomBank(seed)->Save(ToFileSystemPath(path));
+            std::string reason;
+            if (!RandomBank(seed)->Save(ToFileSystemPath(path), reason))
+                qFatal("cannot write %s: %s", qPrintable(path), reason.c_str());
             banks.append(path);
         }
         // The keepers are stored as in the program, so a keep pays for that.
@@ -292,7 +294,7 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         state.SkipWithError(received.error.c_str());
         return;
     }
-    const auto fill = [&](CAN1xEditDoc& bank) {
+    const auto fill = [&](CAN1xEditDoc& bank, std::string&) {
         sysex::PutVoices(received, bank.Contents());
         bank.Contents().soundCount = static_cast<Byte>(kSlots);
         return 1;
@@ -302,7 +304,10 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         w.Load("Button1", 0); // so that every receive changes the list
         w.Settle();
         state.ResumeTiming();
-        w.window->Perform([&](BreedingSession& s) { return s.LoadBank(BankList::First, fill); });
+        w.window->Perform([&](BreedingSession& s) {
+            std::string reason;
+            return s.LoadBank(BankList::First, fill, reason) != 0;
+        });
         w.Settle();
     }
     w.Failed(state);

@@ -25,7 +25,7 @@ class MidiCommands : public testing::Test {
 protected:
     void SetUp() override {
         bank = test::SendableBank();
-        ASSERT_EQ(bank->Save(dir.File("bank.an1")), 1);
+        ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
         UseSynth(1);
     }
 
@@ -57,7 +57,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
+    std::string reason;
     std::unique_ptr<CAN1xEditDoc> bank;
     std::shared_ptr<FakeSynth> synth;
     std::vector<milliseconds> slept;
@@ -83,7 +83,7 @@ TEST_F(MidiCommands, receiveWritesTheSynthsBankAsItAnswered) {
     EXPECT_TRUE(test::ReadBytes(dir.File("synth.an1")) ==
                 test::ReadBytes(dir.File("converted.an1")));
     const auto received = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(received->Load(dir.File("synth.an1")), 1);
+    ASSERT_EQ(received->Load(dir.File("synth.an1"), reason), 1);
     for (int slot = 0; slot < 128; ++slot)
         ASSERT_TRUE(received->Sound(slot) == bank->Sound(slot)) << slot;
 }
@@ -199,7 +199,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
 
     // A bank that cannot be sent is refused before any port is opened.
     bank->Sound(9)[0] = 0x80;
-    ASSERT_EQ(bank->Save(dir.File("eight-bit.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("eight-bit.an1"), reason), 1);
     synth->sent.clear();
     EXPECT_EQ(Run({"send", File("eight-bit.an1"), "--port", "UM-ONE"}), kExitFileError);
     EXPECT_TRUE(err.str().starts_with("an1x-breed: " + File("eight-bit.an1") +
@@ -220,8 +220,8 @@ TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
     for (int slot = 3; slot < 128; ++slot)
         if (slot != 6)
             some->Sound(slot).fill(0);
-    ASSERT_EQ(some->Save(dir.File("some.an1")), 1);
-    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1")), 1);
+    ASSERT_EQ(some->Save(dir.File("some.an1"), reason), 1);
+    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1"), reason), 1);
 
     struct Case {
         std::vector<std::string> call;

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 class OutputFile : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(test::SendableBank(1)->Save(dir.File("one.an1")), 1);
-        ASSERT_EQ(test::SendableBank(2)->Save(dir.File("two.an1")), 1);
+        ASSERT_EQ(test::SendableBank(1)->Save(dir.File("one.an1"), reason), 1);
+        ASSERT_EQ(test::SendableBank(2)->Save(dir.File("two.an1"), reason), 1);
     }
 
     int Run(const std::vector<std::string>& args) {
@@ -35,12 +35,12 @@ protected:
     // The SysEx that syx writes of the bank file `name` for `device`.
     Bytes SysexOf(const std::string& name, int device) {
         const auto bank = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(bank->Load(dir.File(name)), 1);
+        EXPECT_EQ(bank->Load(dir.File(name), reason), 1);
         return sysex::Concatenate(sysex::BankDump(*bank, device).messages);
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
+    std::string reason;
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -235,7 +235,7 @@ TEST(ReadSysexBank, refusesBrokenFilesNamingTheByte) {
 class BankFileLoad : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(doc->Load(Write("earlier.an1", test::MakeBankFile(128, true, 7))), 1);
+        ASSERT_EQ(doc->Load(Write("earlier.an1", test::MakeBankFile(128, true, 7)), reason), 1);
         earlier = doc->Contents();
     }
 
@@ -244,18 +244,21 @@ protected:
         return dir.File(name);
     }
 
+    int Load(const std::filesystem::path& path) { return LoadBankFile(*doc, path, reason); }
+
     test::TempDir dir;
-    test::ReportRecorder reports;
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
     BankContents earlier;
+    // Why the last failed load failed.
+    std::string reason;
 };
 
 TEST_F(BankFileLoad, sysexFillsItsSlotsAndKeepsEverythingElse) {
     const Bytes file = Join({UserVoiceMessage(MakeVoice(1), 4), EditBufferMessages(MakeVoice(2))});
     doc->Contents().soundCount = 3;
     doc->Contents().extensionFlag = 0;
-    ASSERT_EQ(LoadBankFile(*doc, Write("in.syx", file)), 1) << doc->LastError();
-    EXPECT_TRUE(reports.Messages().empty());
+    ASSERT_EQ(Load(Write("in.syx", file)), 1) << reason;
+    EXPECT_EQ(reason, "");
 
     BankContents expected = earlier;
     for (const auto& [slot, voice] : {std::pair{4, MakeVoice(1)}, std::pair{0, MakeVoice(2)}}) {
@@ -268,36 +271,36 @@ TEST_F(BankFileLoad, sysexFillsItsSlotsAndKeepsEverythingElse) {
     EXPECT_EQ(doc->Contents().extensionFlag, bankfile::kExtensionsPresent);
 }
 
-TEST_F(BankFileLoad, aRefusedFileChangesNothingAndIsReportedOnce) {
+TEST_F(BankFileLoad, aRefusedFileChangesNothingAndSaysWhy) {
     Bytes file = Join({UserVoiceMessage(MakeVoice(1), 4), UserVoiceMessage(MakeVoice(2), 5)});
     file[kVoiceMessage + 1951] ^= 0x01;
     doc->Contents().soundCount = 3;
     earlier = doc->Contents();
-    EXPECT_EQ(LoadBankFile(*doc, Write("bad.syx", file)), 0);
+    EXPECT_EQ(Load(Write("bad.syx", file)), 0);
     EXPECT_EQ(doc->Contents(), earlier);
-    EXPECT_EQ(reports.Messages(), std::vector<std::string>{kErrorOpeningFile});
-    EXPECT_EQ(doc->LastError().rfind("at byte 3904: checksum ", 0), 0u) << doc->LastError();
+    EXPECT_EQ(reason.rfind("at byte 3904: checksum ", 0), 0u) << reason;
 }
 
 TEST_F(BankFileLoad, anythingNotStartingWithF0IsReadAsBeforeAndFailsAsBefore) {
     const Bytes an1 = test::MakeBankFile(64, false, 9);
     ASSERT_NE(an1.front(), kStart);
     auto plain = std::make_unique<CAN1xEditDoc>(*doc);
-    ASSERT_EQ(plain->Load(Write("short.an1", an1)), 1);
-    ASSERT_EQ(LoadBankFile(*doc, dir.File("short.an1")), 1);
+    std::string plainReason;
+    ASSERT_EQ(plain->Load(Write("short.an1", an1), plainReason), 1);
+    ASSERT_EQ(Load(dir.File("short.an1")), 1);
     EXPECT_EQ(doc->Contents(), plain->Contents());
 
     for (const auto& [name, bytes] :
          {std::pair{"cut.an1", Bytes(500, 1)}, std::pair{"empty", Bytes{}}}) {
         const auto path = Write(name, bytes);
-        ASSERT_EQ(plain->Load(path), 0);
+        ASSERT_EQ(plain->Load(path, plainReason), 0);
         const BankContents before = doc->Contents();
-        EXPECT_EQ(LoadBankFile(*doc, path), 0);
-        EXPECT_EQ(doc->LastError(), plain->LastError()) << name;
+        EXPECT_EQ(Load(path), 0);
+        EXPECT_EQ(reason, plainReason) << name;
         EXPECT_EQ(doc->Contents(), before);
     }
-    EXPECT_EQ(LoadBankFile(*doc, dir.File("missing.syx")), 0);
-    EXPECT_EQ(doc->LastError(), "No such file or directory");
+    EXPECT_EQ(Load(dir.File("missing.syx")), 0);
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 // .an1 -> SysEx -> document gives back every sound and supplement byte.
@@ -308,28 +311,29 @@ TEST_F(BankFileLoad, aSendableBankComesBackWholeThroughSysex) {
         bank->Sound(slot) = voice.sound;
         bank->Supplement(slot) = voice.supplement;
     }
-    ASSERT_EQ(bank->Save(dir.File("bank.an1")), 1);
-    ASSERT_EQ(bank->Load(dir.File("bank.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
+    ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
     for (const int device : {1, 9}) {
         const Dump dump = BankDump(*bank, device);
         ASSERT_TRUE(dump.Ok()) << dump.error;
         auto read = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump.messages))), 1)
-            << read->LastError();
+        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump.messages)), reason), 1)
+            << reason;
         EXPECT_EQ(read->Contents().sounds, bank->Contents().sounds);
         EXPECT_EQ(read->Contents().supplement, bank->Contents().supplement);
     }
 }
 
-TEST_F(BankFileLoad, loadWithReportsAnExceptionAsAFailure) {
-    EXPECT_EQ(doc->LoadWith([](BankContents& contents) -> std::string {
-        contents.sounds[0].fill(0x11);
-        throw std::runtime_error("broken");
-    }),
+TEST_F(BankFileLoad, loadWithTakesAnExceptionAsAFailure) {
+    EXPECT_EQ(doc->LoadWith(
+                  [](BankContents& contents, std::string&) -> bool {
+                      contents.sounds[0].fill(0x11);
+                      throw std::runtime_error("broken");
+                  },
+                  reason),
               0);
     EXPECT_EQ(doc->Contents(), earlier);
-    EXPECT_EQ(doc->LastError(), "broken");
-    EXPECT_EQ(reports.Messages().size(), 1u);
+    EXPECT_EQ(reason, "broken");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "breeding/BreedingSession.h"
 
+#include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
 #include <map>
@@ -8,8 +9,8 @@
 namespace an1x {
 namespace {
 
-int ReadWithLoad(CAN1xEditDoc& document, const std::filesystem::path& path) {
-    return document.Load(path);
+int ReadWithLoad(CAN1xEditDoc& document, const std::filesystem::path& path, std::string& reason) {
+    return document.Load(path, reason);
 }
 
 bool IsParent(BankList list) {
@@ -41,25 +42,27 @@ void BreedingSession::Record() {
     redo_.clear();
 }
 
-int BreedingSession::LoadBank(BankList list, const std::filesystem::path& path) {
-    return LoadBank(list, [&](CAN1xEditDoc& document) { return reader_(document, path); });
+int BreedingSession::LoadBank(BankList list, const std::filesystem::path& path,
+                              std::string& reason) {
+    return LoadBank(
+        list,
+        [&](CAN1xEditDoc& document, std::string& why) { return reader_(document, path, why); },
+        reason);
 }
 
-int BreedingSession::LoadBank(BankList list, const BankFill& fill) {
+int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& reason) {
     if (!IsParent(list))
-        return 0;
+        return Fail(reason, "only the first and second lists take a bank");
     const bool first = list == BankList::First;
     // Read into copies: a failed read changes nothing, and the documents of
     // earlier steps stay as they were for Undo.
     auto bank = std::make_shared<CAN1xEditDoc>(*now_[list].bank);
-    if (!fill(*bank)) {
-        lastError_ = bank->LastError();
+    if (!fill(*bank, reason))
         return 0;
-    }
     std::shared_ptr<const CAN1xEditDoc> offspring = now_.offspring;
     if (first) {
         auto copy = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-        if (!fill(*copy))
+        if (!fill(*copy, reason))
             *copy = *bank;
         offspring = std::move(copy);
     }
@@ -79,37 +82,43 @@ bool BreedingSession::UseOffspringAs(BankList list) {
     // The children the offspring list shows, not the document a first bank
     // loaded since has replaced.
     const std::shared_ptr<const CAN1xEditDoc> children = now_[BankList::Offspring].bank;
-    return LoadBank(list, [&](CAN1xEditDoc& document) {
-               document = *children;
-               return 1;
-           }) != 0;
+    return CopyInto(list, *children);
 }
 
-int BreedingSession::SaveBank(BankList list, const std::filesystem::path& path) {
-    return Save(Bank(list), path);
+int BreedingSession::SaveBank(BankList list, const std::filesystem::path& path,
+                              std::string& reason) {
+    return Save(Bank(list), path, reason);
 }
 
-int BreedingSession::SaveKeepers(const std::filesystem::path& path) {
-    return GetKeepers().Empty() ? 0 : Save(GetKeepers().ToBank(), path);
+int BreedingSession::SaveKeepers(const std::filesystem::path& path, std::string& reason) {
+    if (GetKeepers().Empty())
+        return Fail(reason, "no sound is kept");
+    return Save(GetKeepers().ToBank(), path, reason);
 }
 
 // Save works on a copy: documents are shared with the history, and Save
 // marks the one it writes complete.
-int BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path) {
-    const int saved = document.Save(path);
-    if (!saved)
-        lastError_ = document.LastError();
-    return saved;
+int BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                          std::string& reason) {
+    return document.Save(path, reason);
+}
+
+// A copy cannot fail, so there is no reason to keep.
+bool BreedingSession::CopyInto(BankList list, const CAN1xEditDoc& source) {
+    std::string reason;
+    return LoadBank(
+               list,
+               [&](CAN1xEditDoc& document, std::string&) {
+                   document = source;
+                   return 1;
+               },
+               reason) != 0;
 }
 
 bool BreedingSession::UseKeepersAs(BankList list) {
     if (GetKeepers().Empty() || !IsParent(list))
         return false;
-    const CAN1xEditDoc keepers = GetKeepers().ToBank();
-    return LoadBank(list, [&](CAN1xEditDoc& document) {
-               document = keepers;
-               return 1;
-           }) != 0;
+    return CopyInto(list, GetKeepers().ToBank());
 }
 
 bool BreedingSession::Disperse(BankList list) {

@@ -65,11 +65,14 @@ struct SessionStep {
 // The flavor and Adjust Pitch are controls that the next action reads.
 class BreedingSession {
 public:
-    // Reads a bank file into a document; returns 1 or 0 as
-    // CAN1xEditDoc::Load does, and reports its own failures.
-    using BankReader = std::function<int(CAN1xEditDoc&, const std::filesystem::path&)>;
-    // Fills a document from something already read; returns 1 or 0.
-    using BankFill = std::function<int(CAN1xEditDoc&)>;
+    // Loads, saves and fills return 1 or 0, with why in `reason`, as
+    // CAN1xEditDoc::Load does (Reason.h).
+
+    // Reads a bank file into a document.
+    using BankReader =
+        std::function<int(CAN1xEditDoc&, const std::filesystem::path&, std::string& reason)>;
+    // Fills a document from something already read.
+    using BankFill = std::function<int(CAN1xEditDoc&, std::string& reason)>;
 
     static constexpr std::size_t kHistoryLimit = 128;
 
@@ -78,19 +81,19 @@ public:
 
     // Loads a parent bank from a file, as its "..." button does: the first
     // bank's file is read a second time into the offspring document. When
-    // that second reading fails, the offspring becomes a copy of the first
-    // bank just read, so a later Save never writes an emptied bank.
-    int LoadBank(BankList list, const std::filesystem::path& path);
+    // only that second reading fails, the load goes on and returns 1, with
+    // why that reading failed in `reason` (the window shows it as it shows a
+    // failed load); the offspring then becomes a copy of the first bank just
+    // read, so a later Save never writes an emptied bank.
+    int LoadBank(BankList list, const std::filesystem::path& path, std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    int LoadBank(BankList list, const BankFill& fill);
+    int LoadBank(BankList list, const BankFill& fill, std::string& reason);
     bool UseOffspringAs(BankList list);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    int SaveBank(BankList list, const std::filesystem::path& path);
-    int SaveKeepers(const std::filesystem::path& path);
-    // Why the last failed load or save failed.
-    const std::string& LastError() const { return lastError_; }
+    int SaveBank(BankList list, const std::filesystem::path& path, std::string& reason);
+    int SaveKeepers(const std::filesystem::path& path, std::string& reason);
     bool UseKeepersAs(BankList list);
 
     bool Disperse(BankList list);
@@ -167,7 +170,10 @@ private:
     void Restore(SessionStep step);
     bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
-    int Save(CAN1xEditDoc document, const std::filesystem::path& path);
+    static int Save(CAN1xEditDoc document, const std::filesystem::path& path, std::string& reason);
+    // Loads a copy of `source` into a parent's list, as UseOffspringAs and
+    // UseKeepersAs do.
+    bool CopyInto(BankList list, const CAN1xEditDoc& source);
 
     SessionStep now_;
     bool chemical_ = false;
@@ -178,7 +184,6 @@ private:
     RandomSource random_;
     BankReader reader_;
     std::vector<std::function<void(const Keepers&)>> keepersChanged_;
-    std::string lastError_;
 };
 
 } // namespace an1x

@@ -88,7 +88,7 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
     errno = 0;
     ReadUpTo(file, kFullFileSize, head);
     const auto contents = std::make_unique<BankContents>();
-    if (std::string reason = ReadBank(head, *contents); !reason.empty())
+    if (std::string reason; !ReadBank(head, *contents, reason))
         return reason;
     const std::span<const std::uint8_t> bytes = std::span(head).first(kHeaderSize);
     const std::uint8_t soundCount = bytes[kSoundCountOffset];

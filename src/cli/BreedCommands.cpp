@@ -30,10 +30,11 @@ std::string Printable(std::string entry) {
 // code of a failure, or kExitSuccess.
 int LoadParents(BreedingSession& session, const std::string& bank1Path,
                 const std::string& bank2Path, std::ostream& err) {
-    if (!session.LoadBank(BankList::First, PathFromUtf8(bank1Path)))
-        return FileError(err, bank1Path, session.LastError());
-    if (!session.LoadBank(BankList::Second, PathFromUtf8(bank2Path)))
-        return FileError(err, bank2Path, session.LastError());
+    std::string reason;
+    if (!session.LoadBank(BankList::First, PathFromUtf8(bank1Path), reason))
+        return FileError(err, bank1Path, reason);
+    if (!session.LoadBank(BankList::Second, PathFromUtf8(bank2Path), reason))
+        return FileError(err, bank2Path, reason);
     return kExitSuccess;
 }
 
@@ -44,7 +45,7 @@ int SaveOffspring(BreedingSession& session, const CommandLine& line, std::ostrea
 // What `info` prints of a SysEx file, read once.
 std::string PrintSysexFile(sysex::OpenedBankFile& file, std::ostream& out) {
     std::vector<std::uint8_t> bytes;
-    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
+    if (std::string reason; !file.ReadSysex(bytes, reason))
         return reason;
     const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
     if (!bank.Ok())
@@ -81,25 +82,25 @@ int FileError(std::ostream& err, const std::string& path, const std::string& rea
 int WriteOutput(const CAN1xEditDoc& bank, const CommandLine& line, const std::string& source,
                 sysex::SysexVoices voices, std::ostream& err) {
     voices.device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::BankSave save = sysex::SaveBankFile(bank, PathFromUtf8(*line.output), voices);
-    switch (save.outcome) {
+    std::string reason;
+    switch (sysex::SaveBankFile(bank, PathFromUtf8(*line.output), voices, reason)) {
     case sysex::SaveOutcome::kSaved:
         ReportLeftOut(bank, voices, *line.output, err);
         return kExitSuccess;
     case sysex::SaveOutcome::kCannotSendAsSysex:
-        err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(save.reason) << '\n';
+        err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(reason) << '\n';
         return kExitFileError;
     case sysex::SaveOutcome::kFileError:
         break;
     }
-    return FileError(err, *line.output, save.reason);
+    return FileError(err, *line.output, reason);
 }
 
 int RunList(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
+    if (std::string reason; !sysex::LoadBankFile(*bank, PathFromUtf8(path), reason))
+        return FileError(err, path, reason);
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
         out << Printable(ListEntryText(*bank, slot)) << '\n';
     return kExitSuccess;
@@ -109,8 +110,8 @@ int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& path = line.operands[0];
     // Opened and read once, so that a pipe tells all it holds.
     sysex::OpenedBankFile file;
-    std::string reason = file.Open(PathFromUtf8(path), PipeUse::kRead);
-    if (reason.empty())
+    std::string reason;
+    if (file.Open(PathFromUtf8(path), PipeUse::kRead, reason))
         reason = file.IsSysex() ? PrintSysexFile(file, out) : PrintBankInfo(file.Stream(), out);
     if (!reason.empty())
         return FileError(err, path, reason);
@@ -146,8 +147,8 @@ int RunChemical(const CommandLine& line, std::ostream&, std::ostream& err) {
 int RunMutate(const CommandLine& line, std::ostream&, std::ostream& err) {
     BreedingSession session(line.seed, sysex::LoadBankFile);
     const std::string& path = line.operands[0];
-    if (!session.LoadBank(BankList::First, PathFromUtf8(path)))
-        return FileError(err, path, session.LastError());
+    if (std::string reason; !session.LoadBank(BankList::First, PathFromUtf8(path), reason))
+        return FileError(err, path, reason);
     session.Select(BankList::First, *ParsePosition(line.operands[1]) - 1);
     session.SetOptions(BreedingOptionsOf(line));
     session.SetMutationStrength(MutationStrengthOf(line));

@@ -1,6 +1,5 @@
 #include "cli/BreedTool.h"
 
-#include "bank/ErrorReport.h"
 #include "cli/BreedCommands.h"
 #include "cli/ConvertCommand.h"
 #include "cli/MidiCommands.h"
@@ -192,12 +191,7 @@ int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return UsageError(err, problem);
     if (problem = CheckCommand(*line); !problem.empty())
         return UsageError(err, problem);
-
-    // This tool prints each failure itself, with its path and reason.
-    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
-    const int code = Commands().at(line->command).run(*line, out, err);
-    SetErrorReporter(previous);
-    return code;
+    return Commands().at(line->command).run(*line, out, err);
 }
 
 } // namespace an1x::cli

@@ -32,8 +32,8 @@ std::optional<BankFileKind> OutputKind(const std::string& path) {
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
+    if (std::string reason; !sysex::LoadBankFile(*bank, PathFromUtf8(path), reason))
+        return FileError(err, path, reason);
     return WriteOutput(*bank, line, path, {}, err);
 }
 

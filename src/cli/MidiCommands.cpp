@@ -99,14 +99,17 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
 
 std::string WriteReceived(const sysex::BankReceiver& receiver, const std::string& path) {
     const std::filesystem::path file = PathFromUtf8(path);
+    std::string reason;
     // The answers as they came.
-    if (sysex::HasSysexName(file))
-        return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
+    if (sysex::HasSysexName(file)) {
+        WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()), reason);
+        return reason;
+    }
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!receiver.LoadInto(*bank))
-        return bank->LastError();
-    return sysex::SaveBankFile(*bank, file).reason;
+    if (receiver.LoadInto(*bank, reason))
+        sysex::SaveBankFile(*bank, file, {}, reason);
+    return reason;
 }
 
 // Before anything goes out: how many voices replace which of the synth's,
@@ -181,8 +184,8 @@ int RunReceive(const CommandLine& line, std::ostream&, std::ostream& err) {
 int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
+    if (std::string reason; !sysex::LoadBankFile(*bank, PathFromUtf8(path), reason))
+        return FileError(err, path, reason);
     const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
     if (!chosen.problem.empty())
         return MidiError(err, path + ": " + chosen.problem + "; nothing was sent");

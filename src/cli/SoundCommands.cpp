@@ -24,8 +24,8 @@ constexpr int kExitOutOfRange = 1;
 // Reads a bank; prints the failure and returns nothing when it cannot.
 std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, std::ostream& err) {
     auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path))) {
-        FileError(err, path, bank->LastError());
+    if (std::string reason; !sysex::LoadBankFile(*bank, PathFromUtf8(path), reason)) {
+        FileError(err, path, reason);
         return nullptr;
     }
     return bank;

@@ -14,8 +14,8 @@ namespace an1x::cli {
 int RunSyx(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& path = line.operands[0];
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, PathFromUtf8(path)))
-        return FileError(err, path, bank->LastError());
+    if (std::string reason; !sysex::LoadBankFile(*bank, PathFromUtf8(path), reason))
+        return FileError(err, path, reason);
 
     const ChosenVoices chosen = ChooseVoices(*bank, line.slot);
     if (!chosen.problem.empty()) {

@@ -1,5 +1,6 @@
 #include "sysex/BankReceiver.h"
 
+#include "bank/Reason.h"
 #include "sysex/DumpRequest.h"
 #include "sysex/SysexBank.h"
 #include "sysex/VoiceMessage.h"
@@ -83,14 +84,16 @@ SysexBank BankReceiver::Bank() const {
     return bank;
 }
 
-int BankReceiver::LoadInto(CAN1xEditDoc& document) const {
+int BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
     if (step_ != Step::kComplete)
-        return 0;
+        return an1x::Fail(reason, "the synth's bank has not been received whole");
     const SysexBank bank = Bank();
-    return document.LoadWith([&bank](BankContents& contents) {
-        PutVoices(bank, contents);
-        return std::string();
-    });
+    return document.LoadWith(
+        [&bank](BankContents& contents, std::string&) {
+            PutVoices(bank, contents);
+            return true;
+        },
+        reason);
 }
 
 } // namespace an1x::sysex

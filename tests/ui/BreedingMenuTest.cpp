@@ -391,17 +391,18 @@ private slots:
         QVERIFY(services->messages.isEmpty());
 
         BreedingSession session;
-        QCOMPARE(session.LoadBank(BankList::First, ToPath(redBank)), 1);
-        QCOMPARE(session.LoadBank(BankList::Second, ToPath(blueBank)), 1);
+        std::string reason;
+        QCOMPARE(session.LoadBank(BankList::First, ToPath(redBank), reason), 1);
+        QCOMPARE(session.LoadBank(BankList::Second, ToPath(blueBank), reason), 1);
         QVERIFY(session.Generate(true));
         QVERIFY(session.UseOffspringAs(BankList::First));
         QVERIFY(session.Generate(true));
         const QString undone = QDir(folder.path()).filePath(QStringLiteral("undone.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(undone)), 1);
+        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(undone), reason), 1);
         QVERIFY(session.Undo());
         QVERIFY(session.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(expected)), 1);
+        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(expected), reason), 1);
 
         QCOMPARE(FileBytes(saved).size(), FileBytes(expected).size());
         QVERIFY(FileBytes(saved) == FileBytes(expected));

@@ -8,7 +8,6 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "bank/ErrorReport.h"
 #include "breeding/BreedingSession.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
@@ -80,7 +79,6 @@ private:
     std::unique_ptr<BreedingSession> session;
     std::unique_ptr<MidiMenu> midi;
     std::unique_ptr<TfrmKeepers> window;
-    ErrorReporter previousReporter;
 
     template <typename Widget> Widget* Get(const char* name) {
         return Child<Widget>(*window, name);
@@ -119,14 +117,10 @@ private slots:
     void init() {
         services = std::make_unique<FakeServices>();
         services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
-        previousReporter =
-            SetErrorReporter([this](const std::string& message, const std::string& detail) {
-                services->messages.append(message.c_str());
-                services->details.append(QString::fromLocal8Bit(detail));
-            });
         session = std::make_unique<BreedingSession>();
-        QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank)), 1);
-        QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank)), 1);
+        std::string reason;
+        QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank), reason), 1);
+        QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason), 1);
         midi = std::make_unique<MidiMenu>(*services);
         window = std::make_unique<TfrmKeepers>(*session, *services, *midi);
         window->ShowKeepers();
@@ -137,7 +131,6 @@ private slots:
         window.reset();
         midi.reset();
         session.reset();
-        SetErrorReporter(std::move(previousReporter));
     }
 
     // Whoever changes the keepers, the list shows them at once: keeps from
@@ -298,7 +291,8 @@ private slots:
 
         CAN1xEditDoc expected = session->GetKeepers().ToBank();
         const QString expectedPath = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(expected.Save(ToFileSystemPath(expectedPath)), 1);
+        std::string reason;
+        QCOMPARE(expected.Save(ToFileSystemPath(expectedPath), reason), 1);
         QCOMPARE(FileBytes(saved), FileBytes(expectedPath));
         const QStringList names = SoundNamesIn(saved);
         QCOMPARE(names.mid(0, 5), (QStringList{"b005bbbbbb", "r000rrrrrr", "r001rrrrrr",
@@ -308,6 +302,7 @@ private slots:
         services->saveAnswers = {QDir(folder.path()).filePath(QStringLiteral("none/k.an1"))};
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
+        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
         QVERIFY(remembered.isEmpty());
     }
 

@@ -127,12 +127,14 @@ private slots:
     void restart_bringsTheKeepersBack() {
         LoadRedAndKeep({7, 3, 5});
         window->close();
-        const KeepersRead stored = ReadKeepersFile(ToFileSystemPath(services->keepersFile));
-        QCOMPARE(stored.error, std::string());
-        QCOMPARE(stored.keepers.Size(), std::size_t{3});
+        std::string reason;
+        const std::optional<KeepersRead> stored =
+            ReadKeepersFile(ToFileSystemPath(services->keepersFile), reason);
+        QVERIFY2(stored, reason.c_str());
+        QCOMPARE(stored->keepers.Size(), std::size_t{3});
 
         Start();
-        QCOMPARE(window->Session()->GetKeepers(), stored.keepers);
+        QCOMPARE(window->Session()->GetKeepers(), stored->keepers);
         QVERIFY(Item("KeepersAsFirst1")->isEnabled());
         QVERIFY(!Item("Undo1")->isEnabled());
         Item("ShowKeepers1")->trigger();

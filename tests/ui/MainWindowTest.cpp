@@ -90,7 +90,8 @@ QString WriteTaggedBank(const QTemporaryDir& folder, const QString& fileName, ch
     if (bank == nullptr)
         return {};
     bank->Contents().tag.fill(static_cast<Byte>(letter));
-    return bank->Save(ToFileSystemPath(path)) == 1 ? path : QString();
+    std::string reason;
+    return bank->Save(ToFileSystemPath(path), reason) == 1 ? path : QString();
 }
 
 } // namespace
@@ -398,11 +399,12 @@ private slots:
         QCOMPARE(TagOf(target), QByteArray(bankfile::kTagSize, 'a'));
         // The whole file is the bank the same steps breed without the load.
         BreedingSession reference;
-        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1)), 1);
-        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2)), 1);
+        std::string reason;
+        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1), reason), 1);
+        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2), reason), 1);
         QVERIFY(reference.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected)), 1);
+        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected), reason), 1);
         QVERIFY(FileBytes(target) == FileBytes(expected));
 
         Click(controls->btnDoIt);

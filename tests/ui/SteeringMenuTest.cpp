@@ -164,8 +164,9 @@ private slots:
             QCOMPARE(EntryName(entry), QStringLiteral("r000rrrrrr"));
 
         BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
-        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
-        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(blueBank)));
+        std::string reason;
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank), reason));
+        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason));
         QVERIFY(reference.Generate(true));
         BreedingOptions options;
         options.SetKept(SoundSection::Name);
@@ -232,7 +233,8 @@ private slots:
         QCOMPARE(Get<QListWidget>("ListBox3")->count(), kSlots);
 
         BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
-        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
+        std::string reason;
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank), reason));
         reference.Select(BankList::First, 1);
         reference.SetMutationStrength({30, 40});
         QVERIFY(reference.Mutate(true));
