@@ -287,15 +287,18 @@ void BM_WindowMoveKeeper(benchmark::State& state) {
 // into the first list as a load does.
 void BM_WindowReceivedBankIntoList(benchmark::State& state) {
     Window w;
-    const std::vector<std::uint8_t> dump =
-        sysex::Concatenate(sysex::BankDump(*RandomBank(4), sysex::kDefaultDevice).messages);
-    const sysex::SysexBank received = sysex::ReadSysexBank(dump);
-    if (!received.Ok()) {
-        state.SkipWithError(received.error.c_str());
+    std::string reason;
+    const std::optional<sysex::Dump> bankDump =
+        sysex::BankDump(*RandomBank(4), sysex::kDefaultDevice, reason);
+    const std::optional<sysex::SysexBank> received =
+        bankDump ? sysex::ReadSysexBank(sysex::Concatenate(bankDump->messages), reason)
+                 : std::nullopt;
+    if (!received) {
+        state.SkipWithError(reason.c_str());
         return;
     }
     const auto fill = [&](CAN1xEditDoc& bank, std::string&) {
-        sysex::PutVoices(received, bank.Contents());
+        sysex::PutVoices(*received, bank.Contents());
         bank.Contents().soundCount = static_cast<Byte>(kSlots);
         return 1;
     };

@@ -240,10 +240,11 @@ protected:
     }
 
     Bytes SysexOf(const SysexVoices& voices) {
-        Dump dump;
+        std::vector<Message> messages;
         for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
-            dump.messages.push_back(UserVoiceDump(*bank, slot, voices.device).messages.front());
-        return Concatenate(dump.messages);
+            messages.push_back(
+                UserVoiceDump(*bank, slot, voices.device, reason).value().messages.front());
+        return Concatenate(messages);
     }
 
     SaveOutcome Save(const std::string& name, const SysexVoices& voices = {}) {

@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "FakeSynth.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
@@ -110,7 +111,7 @@ protected:
         fs::copy_file(examples / "demo-bass-and-leads.an1", files.bank2);
         const auto bank = std::make_unique<CAN1xEditDoc>();
         EXPECT_EQ(bank->Load(files.bank2, reason), 1);
-        WriteBytes(files.sysex, sysex::Concatenate(sysex::BankDump(*bank, 1).messages));
+        WriteBytes(files.sysex, sysex::Concatenate(test::BankMessages(*bank, 1)));
         return files;
     }
 

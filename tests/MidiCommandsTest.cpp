@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "FakeSynth.h"
 #include "SynthStandIn.h"
 #include "cli/BreedTool.h"
@@ -174,11 +175,11 @@ TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
 }
 
 TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
-    const sysex::Dump dump = sysex::BankDump(*bank, 1);
+    const std::vector<sysex::Message> dump = test::BankMessages(*bank, 1);
     ASSERT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitSuccess) << err.str();
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n");
-    EXPECT_TRUE(synth->sent == dump.messages);
+    EXPECT_TRUE(synth->sent == dump);
     EXPECT_EQ(slept, std::vector<milliseconds>(128, milliseconds(625 + 100)));
 
     synth->sent.clear();
@@ -188,7 +189,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
               kExitSuccess)
         << err.str();
     EXPECT_EQ(err.str(), "an1x-breed: sending 1 voice to user voice 3 of the synth\n");
-    EXPECT_TRUE(synth->sent == sysex::UserVoiceDump(*bank, 2, 16).messages);
+    EXPECT_TRUE(synth->sent == test::UserVoiceMessages(*bank, 2, 16));
     EXPECT_EQ(slept, std::vector<milliseconds>{milliseconds(625)});
 
     synth->sent.clear();
@@ -214,8 +215,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
 // blanks the synth's other 127; what goes where is said before anything goes
 // out, and a send with nothing to send sends nothing.
 TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
-    test::WriteBytes(dir.File("one.syx"),
-                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
     auto some = std::make_unique<CAN1xEditDoc>(*bank);
     for (int slot = 3; slot < 128; ++slot)
         if (slot != 6)
@@ -255,7 +255,7 @@ TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
         EXPECT_EQ(err.str(), c.said);
         std::vector<Bytes> expected;
         for (const int slot : c.sent)
-            expected.push_back(sysex::UserVoiceDump(*bank, slot, 1).messages.front());
+            expected.push_back(test::UserVoiceMessages(*bank, slot, 1).front());
         EXPECT_TRUE(synth->sent == expected) << c.call[1] << ": " << synth->sent.size() << " sent";
     }
 }

@@ -2,6 +2,7 @@
 // command, and it may never be one of the files the command reads.
 
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "SynthStandIn.h"
 #include "cli/BreedTool.h"
 #include "sysex/VoiceDump.h"
@@ -36,7 +37,7 @@ protected:
     Bytes SysexOf(const std::string& name, int device) {
         const auto bank = std::make_unique<CAN1xEditDoc>();
         EXPECT_EQ(bank->Load(dir.File(name), reason), 1);
-        return sysex::Concatenate(sysex::BankDump(*bank, device).messages);
+        return sysex::Concatenate(test::BankMessages(*bank, device));
     }
 
     test::TempDir dir;

@@ -34,9 +34,11 @@ std::string Hex(std::uint8_t byte) {
 TEST(DecodeUserVoice, givesBackTheVoiceThatWasDumped) {
     for (const int device : {1, 16}) {
         const Voice voice = MakeVoice(3);
-        const DecodedVoice decoded = DecodeUserVoice(UserVoiceMessage(voice, 77, device), 77);
-        ASSERT_TRUE(decoded.Ok()) << decoded.Error();
-        EXPECT_EQ(decoded.voice, voice);
+        Fault fault;
+        const std::optional<Voice> decoded =
+            DecodeUserVoice(UserVoiceMessage(voice, 77, device), 77, fault);
+        ASSERT_TRUE(decoded) << FaultText(fault);
+        EXPECT_EQ(*decoded, voice);
     }
 }
 
@@ -82,11 +84,12 @@ TEST(DecodeUserVoice, refusesAnswersThatAreNotTheVoiceAskedFor) {
          "at byte 119: Free EG pair 02 00 stands for 256, above 255"},
     };
     for (const auto& c : cases) {
-        const DecodedVoice decoded = DecodeUserVoice(c.message, c.expected);
-        EXPECT_FALSE(decoded.Ok()) << c.name;
-        EXPECT_EQ(decoded.Error(), c.error) << c.name;
+        Fault fault;
+        EXPECT_FALSE(DecodeUserVoice(c.message, c.expected, fault)) << c.name;
+        EXPECT_EQ(FaultText(fault), c.error) << c.name;
     }
-    EXPECT_THROW(DecodeUserVoice(good, 128), std::out_of_range);
+    Fault fault;
+    EXPECT_THROW(DecodeUserVoice(good, 128, fault), std::out_of_range);
 }
 
 // ---- Whole files ----
@@ -101,8 +104,10 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
               UserVoiceMessage(b, 0, 16), test::SystemBlockMessage(), Bytes{0x00, 0xF7, 0x12},
               EditBufferMessages(e2), UserVoiceMessage(c, 127), test::UniversalMessage(),
               UserVoiceMessage(d, 2), test::ParameterChangeMessage(), EditBufferMessages(e3)});
-    const SysexBank bank = ReadSysexBank(file);
-    ASSERT_TRUE(bank.Ok()) << bank.error;
+    std::string reason;
+    const std::optional<SysexBank> read = ReadSysexBank(file, reason);
+    ASSERT_TRUE(read) << reason;
+    const SysexBank& bank = *read;
     ASSERT_EQ(bank.slots.size(), 128u);
 
     const struct {
@@ -131,11 +136,12 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
 }
 
 TEST(ReadSysexBank, aLaterUserVoiceForTheSameSlotReplacesTheEarlier) {
-    const SysexBank bank =
-        ReadSysexBank(Join({UserVoiceMessage(MakeVoice(1), 9), UserVoiceMessage(MakeVoice(2), 9)}));
-    ASSERT_TRUE(bank.Ok()) << bank.error;
-    EXPECT_EQ(bank.slots[9].voice, MakeVoice(2));
-    EXPECT_EQ(bank.counts.userVoices, 2u);
+    std::string reason;
+    const std::optional<SysexBank> bank = ReadSysexBank(
+        Join({UserVoiceMessage(MakeVoice(1), 9), UserVoiceMessage(MakeVoice(2), 9)}), reason);
+    ASSERT_TRUE(bank) << reason;
+    EXPECT_EQ(bank->slots[9].voice, MakeVoice(2));
+    EXPECT_EQ(bank->counts.userVoices, 2u);
 }
 
 // Every refusal, each naming the byte of the file where it lies. A good
@@ -223,10 +229,13 @@ TEST(ReadSysexBank, refusesBrokenFilesNamingTheByte) {
          "at byte " + std::to_string(128 * kVoiceMessage) +
              ": no slot is left for this edit-buffer set; a bank holds 128 voices"},
     };
+    SysexBank bank;
     for (const auto& c : cases) {
-        const SysexBank bank = ReadSysexBank(c.file);
-        EXPECT_EQ(bank.error, c.reason) << c.name;
+        std::string reason;
+        EXPECT_FALSE(ReadSysexBank(c.file, bank, reason)) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
         EXPECT_TRUE(bank.slots.empty()) << c.name;
+        EXPECT_FALSE(ReadSysexBank(c.file, reason)) << c.name;
     }
 }
 
@@ -314,10 +323,10 @@ TEST_F(BankFileLoad, aSendableBankComesBackWholeThroughSysex) {
     ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
     ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
     for (const int device : {1, 9}) {
-        const Dump dump = BankDump(*bank, device);
-        ASSERT_TRUE(dump.Ok()) << dump.error;
+        const std::optional<Dump> dump = BankDump(*bank, device, reason);
+        ASSERT_TRUE(dump) << reason;
         auto read = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump.messages)), reason), 1)
+        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason), 1)
             << reason;
         EXPECT_EQ(read->Contents().sounds, bank->Contents().sounds);
         EXPECT_EQ(read->Contents().supplement, bank->Contents().supplement);

@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
 #include "sysex/SysexFormat.h"
@@ -163,8 +164,7 @@ TEST(SyxCommand, leavesOutPositionsThatHoldNoSound) {
     WriteSendableBank(dir.File("bank.an1"));
     auto bank = std::make_unique<CAN1xEditDoc>();
     ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
-    test::WriteBytes(dir.File("one.syx"),
-                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
     auto some = std::make_unique<CAN1xEditDoc>(*bank);
     for (int slot = 3; slot < 128; ++slot)
         if (slot != 6)

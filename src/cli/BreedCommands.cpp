@@ -47,10 +47,11 @@ std::string PrintSysexFile(sysex::OpenedBankFile& file, std::ostream& out) {
     std::vector<std::uint8_t> bytes;
     if (std::string reason; !file.ReadSysex(bytes, reason))
         return reason;
-    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
-    if (!bank.Ok())
-        return bank.error;
-    PrintSysexInfo(bytes.size(), bank, out);
+    std::string reason;
+    const std::optional<sysex::SysexBank> bank = sysex::ReadSysexBank(bytes, reason);
+    if (!bank)
+        return reason;
+    PrintSysexInfo(bytes.size(), *bank, out);
     return {};
 }
 

@@ -190,9 +190,11 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (!chosen.problem.empty())
         return MidiError(err, path + ": " + chosen.problem + "; nothing was sent");
     const int device = line.device.value_or(sysex::kDefaultDevice);
-    const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
-    if (!dump.Ok())
-        return MidiError(err, path + ": Cannot Send As SysEx (" + dump.error + ")");
+    std::string unsendable;
+    const std::optional<sysex::Dump> dump =
+        sysex::UserVoicesDump(*bank, chosen.slots, device, unsendable);
+    if (!dump)
+        return MidiError(err, path + ": Cannot Send As SysEx (" + unsendable + ")");
 
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
@@ -202,9 +204,9 @@ int RunSend(const CommandLine& line, std::ostream&, std::ostream& err) {
         return MidiError(err, problem);
     SayWhatGoesWhere(err, chosen);
     const int pauseMs = line.pauseMs.value_or(midi::kDefaultPauseMs);
-    const std::size_t total = dump.messages.size();
+    const std::size_t total = dump->messages.size();
     for (std::size_t sent = 0; sent < total; ++sent) {
-        const sysex::Message& message = dump.messages[sent];
+        const sysex::Message& message = dump->messages[sent];
         if (const std::string reason = midi.output->Send(message); !reason.empty())
             return MidiError(err, "sending stopped after " + std::to_string(sent) + " of " +
                                       std::to_string(total) + " voices: " + reason);

@@ -19,10 +19,10 @@ bool ReadOpened(OpenedBankFile& file, BankContents& contents, std::string& reaso
     std::vector<std::uint8_t> bytes;
     if (!file.ReadSysex(bytes, reason))
         return false;
-    const SysexBank read = ReadSysexBank(bytes);
-    if (!read.Ok())
-        return Fail(reason, read.error);
-    PutVoices(read, contents);
+    const std::optional<SysexBank> read = ReadSysexBank(bytes, reason);
+    if (!read)
+        return false;
+    PutVoices(*read, contents);
     return true;
 }
 
@@ -38,14 +38,17 @@ int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
 
 // The voices that hold a sound, each to the synth's voice of its number: a
 // position that holds none never blanks the synth's voice.
-Dump VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices) {
+std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
+                               std::string& reason) {
     std::vector<int> slots;
     for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
         if (HoldsSound(bank, slot))
             slots.push_back(slot);
-    if (slots.empty())
-        return Dump{{}, "no position holds a sound"};
-    return UserVoicesDump(bank, slots, voices.device);
+    if (slots.empty()) {
+        reason = "no position holds a sound";
+        return std::nullopt;
+    }
+    return UserVoicesDump(bank, slots, voices.device, reason);
 }
 
 } // namespace
@@ -68,12 +71,10 @@ SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& 
     try {
         std::vector<std::uint8_t> image;
         if (HasSysexName(path)) {
-            const Dump dump = VoicesDump(bank, voices);
-            if (!dump.Ok()) {
-                reason = dump.error;
+            const std::optional<Dump> dump = VoicesDump(bank, voices, reason);
+            if (!dump)
                 return SaveOutcome::kCannotSendAsSysex;
-            }
-            image = Concatenate(dump.messages);
+            image = Concatenate(dump->messages);
         } else if (!WriteBank(bank.Contents(), image, reason)) {
             return SaveOutcome::kFileError;
         }

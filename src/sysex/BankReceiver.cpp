@@ -36,14 +36,15 @@ BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
     if (step_ != Step::kWait || !IsUserVoiceDump(message))
         return step_;
     const int voice = Received();
-    DecodedVoice decoded = DecodeUserVoice(message, voice);
-    if (!decoded.Ok()) {
+    Fault fault;
+    std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
+    if (!decoded) {
         if (askedTwice_ && std::ranges::equal(message, answers_.back()))
             return Step::kWait;
-        return Fail("the answer is refused " + decoded.Error());
+        return Fail("the answer is refused " + FaultText(fault));
     }
     answers_.emplace_back(message.begin(), message.end());
-    voices_.push_back(std::move(decoded.voice));
+    voices_.push_back(std::move(*decoded));
     askedTwice_ = requests_ > 1;
     if (Received() == kBankVoices) {
         step_ = Step::kComplete;

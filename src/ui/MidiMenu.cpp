@@ -299,10 +299,12 @@ void MidiMenu::ReceiveFinished(bool complete, const QString& failure) {
 }
 
 std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& voices) {
-    sysex::Dump dump = midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device);
-    if (!dump.Ok())
-        services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
-    else if (dump.messages.empty())
+    std::string reason;
+    std::optional<sysex::Dump> dump =
+        midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device, reason);
+    if (!dump)
+        services_.ShowMessage(from, midi::CannotSendAsSysex(reason));
+    else if (dump->messages.empty())
         services_.ShowMessage(from, NothingToSend(voices));
     else
         return dump;

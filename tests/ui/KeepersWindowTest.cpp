@@ -5,6 +5,7 @@
 
 #include "ui/KeepersWindow.h"
 
+#include "ExpectedDumps.h"
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
@@ -310,7 +311,9 @@ private slots:
     // "Export as SysEx..." writes them; never bank-file bytes.
     void saveToASysexNameWritesTheKeepersAsSysex() {
         KeepFour();
-        const auto expected = midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2).messages;
+        std::string reason;
+        const auto expected = an1x::test::MessagesOf(
+            midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2, reason), reason);
         for (const char* name : {"keepers.syx", "KEEPERS2.SYX"}) {
             const QString saved = QDir(folder.path()).filePath(QLatin1String(name));
             services->saveAnswers = {saved};
@@ -327,7 +330,9 @@ private slots:
         KeepFour();
         QVERIFY(Button("btnSendToSynth")->isEnabled());
         const CAN1xEditDoc bank = session->GetKeepers().ToBank();
-        const auto expected = midi::UserVoicesDump(bank, 4, 2).messages;
+        std::string reason;
+        const auto expected =
+            an1x::test::MessagesOf(midi::UserVoicesDump(bank, 4, 2, reason), reason);
         QCOMPARE(expected.size(), std::size_t{4});
 
         Click(Button("btnSendToSynth"));
@@ -364,11 +369,11 @@ private slots:
         ClickRow(List(), 3);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{4});
         const CAN1xEditDoc bank = session->GetKeepers().ToBank();
-        QVERIFY(Sent(*services) == sysex::EditBufferDump(bank, 3, 2).messages);
+        QVERIFY(Sent(*services) == an1x::test::EditBufferMessagesOf(bank, 3, 2));
         List()->setFocus();
         QTest::keyClick(List(), Qt::Key_Up);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{8});
-        QVERIFY(Sent(*services, 4) == sysex::EditBufferDump(bank, 2, 2).messages);
+        QVERIFY(Sent(*services, 4) == an1x::test::EditBufferMessagesOf(bank, 2, 2));
 
         KeepFirst(20);
         QVERIFY(session->Undo());

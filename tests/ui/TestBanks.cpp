@@ -40,9 +40,9 @@ QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
     const std::unique_ptr<CAN1xEditDoc> bank = ReadBank(bankPath);
     const QString path = QDir(folder.path()).filePath(fileName);
     std::string reason;
-    if (bank == nullptr ||
-        !WriteFileAtomically(ToFileSystemPath(path),
-                             sysex::Concatenate(sysex::BankDump(*bank, 1).messages), reason))
+    const std::optional<sysex::Dump> dump = bank ? sysex::BankDump(*bank, 1, reason) : std::nullopt;
+    if (!dump ||
+        !WriteFileAtomically(ToFileSystemPath(path), sysex::Concatenate(dump->messages), reason))
         return {};
     return path;
 }
