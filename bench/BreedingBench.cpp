@@ -170,15 +170,17 @@ private:
 void BM_LoadSave(benchmark::State& state) {
     const ScratchFolder folder;
     FixtureBanks banks;
-    if (!banks.bank1->Save(folder.File("one.an1")) || !banks.bank2->Save(folder.File("two.an1"))) {
-        state.SkipWithError("cannot write the fixture banks");
+    std::string reason;
+    if (!banks.bank1->Save(folder.File("one.an1"), reason) ||
+        !banks.bank2->Save(folder.File("two.an1"), reason)) {
+        state.SkipWithError(("cannot write the fixture banks: " + reason).c_str());
         return;
     }
     for (auto _ : state) {
-        if (!banks.bank1->Load(folder.File("one.an1")) ||
-            !banks.bank2->Load(folder.File("two.an1")) ||
-            !banks.offspring->Save(folder.File("offspring.an1"))) {
-            state.SkipWithError("file round trip failed");
+        if (!banks.bank1->Load(folder.File("one.an1"), reason) ||
+            !banks.bank2->Load(folder.File("two.an1"), reason) ||
+            !banks.offspring->Save(folder.File("offspring.an1"), reason)) {
+            state.SkipWithError(("file round trip failed: " + reason).c_str());
             return;
         }
     }

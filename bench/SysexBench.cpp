@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace an1x {
 namespace {
@@ -22,18 +24,22 @@ std::vector<std::uint8_t> BankDumpOfRandomVoices() {
         for (Byte& byte : bank->Supplement(slot))
             byte = static_cast<Byte>(pick() % sysex::kDataLimit);
     }
-    return sysex::Concatenate(sysex::BankDump(*bank, sysex::kDefaultDevice).messages);
+    // Every byte is sendable, so the dump is there.
+    std::string reason;
+    return sysex::Concatenate(
+        sysex::BankDump(*bank, sysex::kDefaultDevice, reason).value().messages);
 }
 
 void BM_ReadSysexBank(benchmark::State& state) {
     const std::vector<std::uint8_t> file = BankDumpOfRandomVoices();
+    std::string reason;
     for (auto _ : state) {
-        const sysex::SysexBank bank = sysex::ReadSysexBank(file);
-        if (!bank.Ok()) {
-            state.SkipWithError(bank.error.c_str());
+        const std::optional<sysex::SysexBank> bank = sysex::ReadSysexBank(file, reason);
+        if (!bank) {
+            state.SkipWithError(reason.c_str());
             return;
         }
-        benchmark::DoNotOptimize(bank.slots.data());
+        benchmark::DoNotOptimize(bank->slots.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }

@@ -119,7 +119,9 @@ public:
     Window() {
         for (const unsigned seed : {1u, 2u, 3u}) {
             const QString path = folder.filePath(QStringLiteral("bank%1.an1").arg(seed));
-            RandomBank(seed)->Save(ToFileSystemPath(path));
+            std::string reason;
+            if (!RandomBank(seed)->Save(ToFileSystemPath(path), reason))
+                qFatal("cannot write %s: %s", qPrintable(path), reason.c_str());
             banks.append(path);
         }
         // The keepers are stored as in the program, so a keep pays for that.
@@ -285,15 +287,18 @@ void BM_WindowMoveKeeper(benchmark::State& state) {
 // into the first list as a load does.
 void BM_WindowReceivedBankIntoList(benchmark::State& state) {
     Window w;
-    const std::vector<std::uint8_t> dump =
-        sysex::Concatenate(sysex::BankDump(*RandomBank(4), sysex::kDefaultDevice).messages);
-    const sysex::SysexBank received = sysex::ReadSysexBank(dump);
-    if (!received.Ok()) {
-        state.SkipWithError(received.error.c_str());
+    std::string reason;
+    const std::optional<sysex::Dump> bankDump =
+        sysex::BankDump(*RandomBank(4), sysex::kDefaultDevice, reason);
+    const std::optional<sysex::SysexBank> received =
+        bankDump ? sysex::ReadSysexBank(sysex::Concatenate(bankDump->messages), reason)
+                 : std::nullopt;
+    if (!received) {
+        state.SkipWithError(reason.c_str());
         return;
     }
-    const auto fill = [&](CAN1xEditDoc& bank) {
-        sysex::PutVoices(received, bank.Contents());
+    const auto fill = [&](CAN1xEditDoc& bank, std::string&) {
+        sysex::PutVoices(*received, bank.Contents());
         bank.Contents().soundCount = static_cast<Byte>(kSlots);
         return 1;
     };
@@ -302,7 +307,10 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         w.Load("Button1", 0); // so that every receive changes the list
         w.Settle();
         state.ResumeTiming();
-        w.window->Perform([&](BreedingSession& s) { return s.LoadBank(BankList::First, fill); });
+        w.window->Perform([&](BreedingSession& s) {
+            std::string reason;
+            return s.LoadBank(BankList::First, fill, reason) != 0;
+        });
         w.Settle();
     }
     w.Failed(state);

@@ -5,7 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 # later test.
 #
 # Each folder of src/ may include its own headers and those of the folders
-# listed for it; an include of any other folder of src/ is an error.
+# listed for it; an include of any other folder of src/ is an error, however
+# it is spelled: "ui/Main.h" and <ui/Main.h> through the include path, and
+# "../ui/Main.h" (or any other path with "..") from the including file's own
+# folder, where the compiler looks first for a quoted include.
 set(AN1X_LAYERS bank sound breeding sysex midi cli ui)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
@@ -15,17 +18,50 @@ set(allowed_midi bank sound breeding sysex midi)
 set(allowed_cli bank sound breeding sysex midi cli)
 set(allowed_ui bank sound breeding sysex midi ui)
 
+cmake_path(SET source_root NORMALIZE "${SOURCE_DIR}/")
+
+# Sets `out_name` to the folder of src/ that `included`, taken from
+# `base_dir`, lands in, or to nothing when it lands outside src/ or in no
+# folder of it.
+function(landing_layer out_name base_dir included)
+    cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${base_dir}" NORMALIZE
+        OUTPUT_VARIABLE resolved)
+    set(layer "")
+    cmake_path(IS_PREFIX source_root "${resolved}" inside)
+    if(inside)
+        file(RELATIVE_PATH relative "${source_root}" "${resolved}")
+        if(relative MATCHES "^([^/]+)/")
+            set(layer "${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    set(${out_name} "${layer}" PARENT_SCOPE)
+endfunction()
+
+set(include_line "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
 set(violations "")
 foreach(layer IN LISTS AN1X_LAYERS)
     file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source IN LISTS sources)
-        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+        cmake_path(GET source PARENT_PATH source_dir)
+        file(STRINGS ${source} includes REGEX "${include_line}")
         foreach(line IN LISTS includes)
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target "${line}")
-            if(target IN_LIST AN1X_LAYERS AND NOT target IN_LIST allowed_${layer})
-                file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-                string(APPEND violations "  src/${shown}: ${line}\n")
+            string(REGEX MATCH "${include_line}" ignored "${line}")
+            set(quote "${CMAKE_MATCH_1}")
+            set(included "${CMAKE_MATCH_2}")
+            # Through the include path, src/ itself.
+            landing_layer(targets "${source_root}" "${included}")
+            # A quoted include is looked for beside the including file first.
+            if(quote STREQUAL "\"")
+                landing_layer(beside "${source_dir}" "${included}")
+                list(APPEND targets ${beside})
             endif()
+            foreach(target IN LISTS targets)
+                if(target IN_LIST AN1X_LAYERS AND NOT target IN_LIST allowed_${layer})
+                    file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+                    string(APPEND violations "  src/${shown}: ${line}\n")
+                    break()
+                endif()
+            endforeach()
         endforeach()
     endforeach()
 endforeach()

@@ -265,8 +265,8 @@ bool WriteBank(const BankTheme& theme, const std::string& folder) {
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
         FillSound(*bank, theme, slot, random);
     const std::string path = folder + "/" + theme.fileName;
-    if (!bank->Save(path)) {
-        std::cerr << path << ": " << bank->LastError() << '\n';
+    if (std::string reason; !bank->Save(path, reason)) {
+        std::cerr << path << ": " << reason << '\n';
         return false;
     }
     std::cout << "wrote " << path << '\n';

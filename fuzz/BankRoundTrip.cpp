@@ -3,7 +3,6 @@
 #include "bank/BankFormat.h"
 #include "bank/BankRecords.h"
 #include "bank/CAN1xEditDoc.h"
-#include "bank/ErrorReport.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,22 +15,6 @@ namespace {
 
 using namespace bankfile;
 using Bytes = std::vector<std::uint8_t>;
-
-// Counts reports instead of showing them while it lives.
-class CountReports {
-public:
-    CountReports()
-        : previous_(
-              SetErrorReporter([this](const std::string&, const std::string&) { ++count_; })) {}
-    ~CountReports() { SetErrorReporter(previous_); }
-    CountReports(const CountReports&) = delete;
-    CountReports& operator=(const CountReports&) = delete;
-    int Count() const { return count_; }
-
-private:
-    int count_ = 0;
-    ErrorReporter previous_;
-};
 
 // Whether the layout lets a fresh document load these bytes, worked out from
 // the header alone.
@@ -111,30 +94,30 @@ private:
 std::string CheckBankRoundTrip(std::span<const std::uint8_t> bytes) {
     static Workspace work;
     CAN1xEditDoc& document = work.FreshDocument();
-    CountReports reports;
-    const int loaded = document.LoadFromMemory(bytes);
+    std::string reason;
+    const int loaded = document.LoadFromMemory(bytes, reason);
     if (loaded != (Loadable(bytes) ? 1 : 0))
         return loaded ? "loaded a file that the layout refuses"
-                      : "refused a file that the layout allows: " + document.LastError();
+                      : "refused a file that the layout allows: " + reason;
     if (!loaded) {
-        if (reports.Count() != 1 || document.LastError().empty())
-            return "a refused load must report once and keep its reason";
+        if (reason.empty())
+            return "a refused load must say why";
         if (!SameContents(document.Contents(), work.Zeros()))
             return "a refused load changed the document";
         work.DocumentUnchanged();
         return {};
     }
-    if (reports.Count() != 0)
-        return "a successful load reported an error";
+    if (!reason.empty())
+        return "a successful load gave a reason: " + reason;
 
-    if (document.SaveToMemory(work.saved) != 1)
-        return "saving a loaded bank failed: " + document.LastError();
+    if (document.SaveToMemory(work.saved, reason) != 1)
+        return "saving a loaded bank failed: " + reason;
     ExpectedSave(bytes, work.expected);
     if (work.saved != work.expected)
         return "the saved file is not the loaded bank as the layout says";
     CAN1xEditDoc& reloaded = work.Reloaded();
-    if (reloaded.LoadFromMemory(work.saved) != 1)
-        return "the saved bank does not load: " + reloaded.LastError();
+    if (reloaded.LoadFromMemory(work.saved, reason) != 1)
+        return "the saved bank does not load: " + reason;
     if (!SameContents(reloaded.Contents(), document.Contents()))
         return "the saved bank loads with other contents";
     return {};

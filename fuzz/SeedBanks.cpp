@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 namespace an1x::fuzz {
 namespace {
@@ -21,7 +22,8 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
     contents->soundCount = static_cast<std::uint8_t>(soundCount);
     contents->extensionFlag = withExtensions ? kExtensionsPresent : 0x00;
     std::vector<std::uint8_t> image;
-    WriteBank(*contents, image);
+    std::string unused; // at most 128 sounds: nothing to refuse
+    WriteBank(*contents, image, unused);
     return image;
 }
 

@@ -34,12 +34,15 @@ void Append(Bytes& file, const Bytes& more) {
     file.insert(file.end(), more.begin(), more.end());
 }
 
+// The seed banks' voices are all sendable.
 Bytes UserVoice(const CAN1xEditDoc& bank, int slot, int device) {
-    return UserVoiceDump(bank, slot, device).messages.front();
+    std::string reason;
+    return UserVoiceDump(bank, slot, device, reason).value().messages.front();
 }
 
 std::vector<Message> EditBufferParts(const CAN1xEditDoc& bank, int slot) {
-    return EditBufferDump(bank, slot, kDefaultDevice).messages;
+    std::string reason;
+    return EditBufferDump(bank, slot, kDefaultDevice, reason).value().messages;
 }
 
 // Messages the reader skips: an identity request, an AN1x parameter change

@@ -5,6 +5,8 @@
 #include "sysex/VoiceDump.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace an1x::fuzz {
@@ -17,11 +19,11 @@ bool Filled(const SysexSlot& slot) {
     return slot.source != SlotSource::kNone;
 }
 
-std::string CheckRefused(const SysexBank& bank) {
+std::string CheckRefused(const SysexBank& bank, const std::string& reason) {
     if (!bank.slots.empty())
         return "a refused file left voices in slots";
-    if (!bank.error.starts_with("at byte "))
-        return "a refusal does not name the byte: " + bank.error;
+    if (!reason.starts_with("at byte "))
+        return "a refusal does not name the byte: " + reason;
     return {};
 }
 
@@ -36,10 +38,12 @@ std::string WriteBack(const SysexBank& bank, std::vector<std::uint8_t>& file) {
     for (std::size_t slot = 0; slot < bank.slots.size(); ++slot) {
         if (!Filled(bank.slots[slot]))
             continue;
-        const Dump dump = UserVoiceDump(*scratch, static_cast<int>(slot), kDefaultDevice);
-        if (!dump.Ok())
-            return "a voice read from SysEx cannot be written back: " + dump.error;
-        for (const Message& message : dump.messages)
+        std::string reason;
+        const std::optional<Dump> dump =
+            UserVoiceDump(*scratch, static_cast<int>(slot), kDefaultDevice, reason);
+        if (!dump)
+            return "a voice read from SysEx cannot be written back: " + reason;
+        for (const Message& message : dump->messages)
             file.insert(file.end(), message.begin(), message.end());
     }
     return {};
@@ -75,16 +79,15 @@ std::string CheckSysexRoundTrip(std::span<const std::uint8_t> bytes) {
     static SysexBank first;
     static SysexBank second;
     static std::vector<std::uint8_t> file;
-    ReadSysexBank(bytes, first);
-    if (!first.Ok())
-        return CheckRefused(first);
+    std::string reason;
+    if (!ReadSysexBank(bytes, first, reason))
+        return CheckRefused(first, reason);
     if (first.slots.size() != kSlotCount)
         return "a file was read into " + std::to_string(first.slots.size()) + " slots";
     if (std::string error = WriteBack(first, file); !error.empty())
         return error;
-    ReadSysexBank(file, second);
-    if (!second.Ok())
-        return "the written-back file is refused: " + second.error;
+    if (!ReadSysexBank(file, second, reason))
+        return "the written-back file is refused: " + reason;
     return CompareSlots(first, second);
 }
 

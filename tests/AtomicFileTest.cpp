@@ -25,6 +25,12 @@ namespace fs = std::filesystem;
 const Bytes kOld{1, 2, 3};
 const Bytes kNew{4, 5, 6, 7};
 
+// Why a write failed, or an empty string when it worked.
+std::string WriteFailure(const fs::path& target, const Bytes& bytes) {
+    std::string reason;
+    return WriteFileAtomically(target, bytes, reason) ? std::string() : reason;
+}
+
 class AtomicFile : public testing::Test {
 protected:
     fs::path Write(const std::string& name, const Bytes& bytes) {
@@ -55,14 +61,14 @@ TEST_F(AtomicFile, aLinkIsKeptAndTheFileItNamesWritten) {
     for (const auto& [link, file] :
          {std::pair{"to-real.an1", "real.an1"}, std::pair{"to-new.an1", "new.an1"},
           std::pair{"to-link.an1", "new-too.an1"}}) {
-        EXPECT_EQ(WriteFileAtomically(dir.File(link), kNew), "") << link;
+        EXPECT_EQ(WriteFailure(dir.File(link), kNew), "") << link;
         EXPECT_TRUE(fs::is_symlink(dir.File(link))) << link;
         EXPECT_EQ(test::ReadBytes(dir.File(file)), kNew) << link;
     }
 
     const fs::path nowhere = dir.File("missing") / "bank.an1";
     ASSERT_TRUE(Link(nowhere, dir.File("to-nowhere.an1")));
-    EXPECT_EQ(WriteFileAtomically(dir.File("to-nowhere.an1"), kNew),
+    EXPECT_EQ(WriteFailure(dir.File("to-nowhere.an1"), kNew),
               "is a link to " + test::Utf8(nowhere) + ", in a folder that does not exist");
     EXPECT_TRUE(fs::is_symlink(dir.File("to-nowhere.an1")));
     EXPECT_EQ(dir.Entries().size(), 8u);
@@ -72,7 +78,7 @@ TEST_F(AtomicFile, aLinkThatLeadsInACircleIsRefused) {
     if (!Link("b.an1", dir.File("a.an1")))
         GTEST_SKIP() << "no symbolic links here";
     ASSERT_TRUE(Link("a.an1", dir.File("b.an1")));
-    EXPECT_EQ(WriteFileAtomically(dir.File("a.an1"), kNew), std::generic_category().message(ELOOP));
+    EXPECT_EQ(WriteFailure(dir.File("a.an1"), kNew), std::generic_category().message(ELOOP));
     EXPECT_TRUE(fs::is_symlink(dir.File("a.an1")));
 }
 
@@ -87,7 +93,7 @@ TEST_F(AtomicFile, namesUpToTheLongestAFolderTakesAreWritten) {
     for (const std::string& stem : {ascii241, ascii255, umlauts}) {
         const fs::path target =
             dir.Path() / test::NamePath(reinterpret_cast<const char8_t*>(stem.c_str()), u8".an1");
-        EXPECT_EQ(WriteFileAtomically(target, kNew), "") << stem.size();
+        EXPECT_EQ(WriteFailure(target, kNew), "") << stem.size();
         EXPECT_EQ(test::ReadBytes(target), kNew) << stem.size();
         fs::remove(target);
         EXPECT_TRUE(dir.Entries().empty()) << stem.size();
@@ -115,7 +121,7 @@ TEST_F(AtomicFile, aFileTheUserMayNotWriteIsRefusedWithTheReason) {
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(AsOrdinaryUser([&target] {
-        return WriteFileAtomically(target, kNew) == std::generic_category().message(EACCES);
+        return WriteFailure(target, kNew) == std::generic_category().message(EACCES);
     }));
     EXPECT_EQ(test::ReadBytes(target), kOld);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"protected.an1"});
@@ -138,7 +144,7 @@ TEST_F(AtomicFile, aSaveStoppedBySignalLeavesNoTemporaryFile) {
             std::signal(SIGXFSZ, RaiseStoppingSignal);
             const rlimit limit{1000, RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            WriteFileAtomically(dir.File("out.an1"), Bytes(100000, 0x5A));
+            WriteFailure(dir.File("out.an1"), Bytes(100000, 0x5A));
             ::_exit(0);
         }
         int status = 0;

@@ -24,7 +24,11 @@ class BankDocument : public testing::Test {
 protected:
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
     TempDir dir;
-    ReportRecorder reports;
+    // Why the document's last failed call failed; empty while none has.
+    std::string reason;
+
+    int Load(const std::filesystem::path& path) { return doc->Load(path, reason); }
+    int Save(const std::filesystem::path& path) { return doc->Save(path, reason); }
 
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
         WriteBytes(dir.File(name), bytes);
@@ -32,7 +36,7 @@ protected:
     }
 
     Bytes SaveAndRead() {
-        EXPECT_EQ(doc->Save(dir.File("out.an1")), 1);
+        EXPECT_EQ(Save(dir.File("out.an1")), 1);
         return ReadBytes(dir.File("out.an1"));
     }
 };
@@ -44,9 +48,9 @@ TEST_F(BankDocument, newDocumentHoldsZerosEverywhere) {
 TEST_F(BankDocument, fullBankRoundTripIsByteIdentical) {
     const Bytes original = MakeBankFile(128, true);
     ASSERT_EQ(original.size(), kFullFileSize);
-    ASSERT_EQ(doc->Load(Write("in.an1", original)), 1);
+    ASSERT_EQ(Load(Write("in.an1", original)), 1);
     EXPECT_EQ(SaveAndRead(), original);
-    EXPECT_TRUE(reports.Messages().empty());
+    EXPECT_EQ(reason, "");
 }
 
 TEST_F(BankDocument, loadSetsTheTwoHeaderBytesAndSaveWritesThem) {
@@ -56,7 +60,7 @@ TEST_F(BankDocument, loadSetsTheTwoHeaderBytesAndSaveWritesThem) {
         bytes[kExtensionFlagOffset] = 0x40;
         return bytes;
     }();
-    ASSERT_EQ(doc->Load(Write("in.an1", withoutFlag)), 1);
+    ASSERT_EQ(Load(Write("in.an1", withoutFlag)), 1);
     EXPECT_EQ(doc->Contents().soundCount, 128);
     EXPECT_EQ(doc->Contents().extensionFlag, kExtensionsPresent);
 
@@ -73,9 +77,9 @@ TEST_F(BankDocument, loadSetsTheTwoHeaderBytesAndSaveWritesThem) {
 }
 
 TEST_F(BankDocument, missingExtensionsKeepThoseOfTheEarlierBank) {
-    ASSERT_EQ(doc->Load(Write("earlier.an1", MakeBankFile(128, true, 5))), 1);
+    ASSERT_EQ(Load(Write("earlier.an1", MakeBankFile(128, true, 5))), 1);
     const BankContents earlier = doc->Contents();
-    ASSERT_EQ(doc->Load(Write("plain.an1", MakeBankFile(128, false, 9))), 1);
+    ASSERT_EQ(Load(Write("plain.an1", MakeBankFile(128, false, 9))), 1);
     EXPECT_EQ(doc->Contents().extensionA, earlier.extensionA);
     EXPECT_EQ(doc->Contents().extensionB, earlier.extensionB);
     EXPECT_EQ(doc->Contents().extensionC, earlier.extensionC);
@@ -83,10 +87,10 @@ TEST_F(BankDocument, missingExtensionsKeepThoseOfTheEarlierBank) {
 }
 
 TEST_F(BankDocument, shortBankFillsItsSlotsAndKeepsTheRest) {
-    ASSERT_EQ(doc->Load(Write("earlier.an1", MakeBankFile(128, true, 5))), 1);
+    ASSERT_EQ(Load(Write("earlier.an1", MakeBankFile(128, true, 5))), 1);
     const BankContents earlier = doc->Contents();
     const Bytes shortBank = MakeBankFile(64, true, 9);
-    ASSERT_EQ(doc->Load(Write("short.an1", shortBank)), 1);
+    ASSERT_EQ(Load(Write("short.an1", shortBank)), 1);
     EXPECT_EQ(doc->Contents().soundCount, 128);
     EXPECT_EQ(0,
               std::memcmp(doc->Sound(63).data(), shortBank.data() + SoundOffset(63), kSoundSize));
@@ -102,7 +106,7 @@ TEST_F(BankDocument, bytesAfterTheLastSectionAreIgnoredAndNotWritten) {
     const Bytes original = MakeBankFile(128, true);
     Bytes padded = original;
     padded.insert(padded.end(), {1, 2, 3, 4, 5});
-    ASSERT_EQ(doc->Load(Write("padded.an1", padded)), 1);
+    ASSERT_EQ(Load(Write("padded.an1", padded)), 1);
     EXPECT_EQ(SaveAndRead(), original);
 }
 
@@ -134,18 +138,18 @@ class MalformedBank : public BankDocument, public testing::WithParamInterface<Ba
 
 // From a file and from memory alike.
 TEST_P(MalformedBank, isRefusedAndLeavesTheDocumentAsItWas) {
-    ASSERT_EQ(doc->Load(Write("good.an1", MakeBankFile(128, true, 5))), 1);
+    ASSERT_EQ(Load(Write("good.an1", MakeBankFile(128, true, 5))), 1);
     const BankContents before = doc->Contents();
     Bytes bad = MakeBankFile(128, true, 9);
     bad.resize(GetParam().keptBytes);
 
-    EXPECT_EQ(doc->Load(Write("bad.an1", bad)), 0);
-    EXPECT_EQ(doc->LastError(), GetParam().reason);
+    EXPECT_EQ(Load(Write("bad.an1", bad)), 0);
+    EXPECT_EQ(reason, GetParam().reason);
     EXPECT_EQ(doc->Contents(), before);
-    EXPECT_EQ(doc->LoadFromMemory(bad), 0);
-    EXPECT_EQ(doc->LastError(), GetParam().reason);
+    reason.clear();
+    EXPECT_EQ(doc->LoadFromMemory(bad, reason), 0);
+    EXPECT_EQ(reason, GetParam().reason);
     EXPECT_EQ(doc->Contents(), before);
-    EXPECT_EQ(reports.Messages(), std::vector<std::string>(2, "Error Opening File"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,21 +170,21 @@ TEST_F(BankDocument, memoryHoldsTheSameBankAsTheFile) {
         bytes.insert(bytes.end(), 40, 0x77);
         return bytes;
     }();
-    ASSERT_EQ(doc->Load(Write("in.an1", padded)), 1);
+    ASSERT_EQ(Load(Write("in.an1", padded)), 1);
     const auto fromMemory = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(fromMemory->LoadFromMemory(padded), 1);
+    ASSERT_EQ(fromMemory->LoadFromMemory(padded, reason), 1);
     EXPECT_EQ(fromMemory->Contents(), doc->Contents());
 
     Bytes image{1, 2, 3};
-    ASSERT_EQ(fromMemory->SaveToMemory(image), 1);
+    ASSERT_EQ(fromMemory->SaveToMemory(image, reason), 1);
     EXPECT_EQ(image, SaveAndRead());
-    EXPECT_TRUE(reports.Messages().empty());
+    EXPECT_EQ(reason, "");
 }
 
 #ifdef __linux__
 // A file that never ends: Load reads what the header announces and no more.
 TEST_F(BankDocument, endlessFileLoadsWhatItsHeaderAnnounces) {
-    ASSERT_EQ(doc->Load("/dev/zero"), 1);
+    ASSERT_EQ(Load("/dev/zero"), 1);
     BankContents expected;
     expected.soundCount = 128;
     expected.extensionFlag = kExtensionsPresent;
@@ -192,17 +196,16 @@ TEST_F(BankDocument, moreThan128SoundsIsRefused) {
     Bytes bytes = MakeBankFile(128, true);
     bytes[kSoundCountOffset] = 129;
     bytes.resize(AnnouncedFileSize(129, true));
-    EXPECT_EQ(doc->Load(Write("big.an1", bytes)), 0);
-    EXPECT_EQ(doc->LastError(), "more than 128 sounds");
+    EXPECT_EQ(Load(Write("big.an1", bytes)), 0);
+    EXPECT_EQ(reason, "more than 128 sounds");
     EXPECT_EQ(doc->Contents(), BankContents{});
 }
 
 TEST_F(BankDocument, missingFileAndFolderAreRefusedWithTheSystemReason) {
-    EXPECT_EQ(doc->Load(dir.File("missing.an1")), 0);
-    EXPECT_EQ(doc->LastError(), "No such file or directory");
-    EXPECT_EQ(doc->Load(dir.Path()), 0);
-    EXPECT_EQ(doc->LastError(), "Is a directory");
-    EXPECT_EQ(reports.Messages().size(), 2u);
+    EXPECT_EQ(Load(dir.File("missing.an1")), 0);
+    EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_EQ(Load(dir.Path()), 0);
+    EXPECT_EQ(reason, "Is a directory");
     EXPECT_EQ(doc->Contents(), BankContents{});
 }
 
@@ -210,15 +213,15 @@ TEST_F(BankDocument, pathsWithNonAsciiCharactersWork) {
     const std::filesystem::path folder = dir.Path() / std::filesystem::u8path("Bänke ☃");
     std::filesystem::create_directories(folder);
     WriteBytes(folder / "ö.an1", MakeBankFile(128, true));
-    ASSERT_EQ(doc->Load(folder / "ö.an1"), 1);
-    EXPECT_EQ(doc->Save(folder / "ü.an1"), 1);
+    ASSERT_EQ(Load(folder / "ö.an1"), 1);
+    EXPECT_EQ(Save(folder / "ü.an1"), 1);
     EXPECT_EQ(ReadBytes(folder / "ü.an1"), MakeBankFile(128, true));
 }
 
 TEST_F(BankDocument, saveReplacesAnExistingFileWhole) {
     const std::filesystem::path target = Write("target.an1", Bytes(kFullFileSize * 2, 0xAA));
-    ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1);
-    EXPECT_EQ(doc->Save(target), 1);
+    ASSERT_EQ(Load(Write("in.an1", MakeBankFile(128, true))), 1);
+    EXPECT_EQ(Save(target), 1);
     EXPECT_EQ(ReadBytes(target), MakeBankFile(128, true));
     EXPECT_EQ(dir.Entries().size(), 2u);
 }
@@ -243,15 +246,13 @@ SaveSurroundings Surroundings(const std::filesystem::path& target) {
 
 class FailedSave : public BankDocument {
 protected:
-    void SetUp() override { ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1); }
+    void SetUp() override { ASSERT_EQ(Load(Write("in.an1", MakeBankFile(128, true))), 1); }
 
-    void ExpectRefused(const std::filesystem::path& target, const std::string& reason) {
+    void ExpectRefused(const std::filesystem::path& target, const std::string& why) {
         const SaveSurroundings before = Surroundings(target);
-        const std::size_t reported = reports.Messages().size();
-        EXPECT_EQ(doc->Save(target), 0) << target;
-        EXPECT_EQ(doc->LastError(), reason) << target;
-        ASSERT_EQ(reports.Messages().size(), reported + 1) << target;
-        EXPECT_EQ(reports.Messages().back(), "Error Opening File");
+        reason.clear();
+        EXPECT_EQ(Save(target), 0) << target;
+        EXPECT_EQ(reason, why) << target;
         EXPECT_EQ(Surroundings(target), before) << target;
     }
 };
@@ -265,8 +266,8 @@ TEST_F(FailedSave, ofMoreThan128SoundsChangesNothing) {
         ExpectRefused(target, "more than 128 sounds");
         ExpectRefused(dir.File("new.an1"), "more than 128 sounds");
         Bytes image{1, 2, 3};
-        EXPECT_EQ(doc->SaveToMemory(image), 0);
-        EXPECT_EQ(doc->LastError(), "more than 128 sounds");
+        EXPECT_EQ(doc->SaveToMemory(image, reason), 0);
+        EXPECT_EQ(reason, "more than 128 sounds");
         EXPECT_TRUE(image.empty());
         EXPECT_EQ(doc->Contents().soundCount, count);
     }
@@ -334,8 +335,8 @@ TEST_F(BankDocument, saveThroughALinkReplacesTheLinkedFile) {
     std::filesystem::create_symlink(real, dir.File("link.an1"), linkError);
     if (linkError) // Windows makes them only for administrators and in developer mode
         GTEST_SKIP() << "no symbolic link: " << linkError.message();
-    ASSERT_EQ(doc->Load(Write("in.an1", MakeBankFile(128, true))), 1);
-    EXPECT_EQ(doc->Save(dir.File("link.an1")), 1);
+    ASSERT_EQ(Load(Write("in.an1", MakeBankFile(128, true))), 1);
+    EXPECT_EQ(Save(dir.File("link.an1")), 1);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.an1")));
     EXPECT_EQ(ReadBytes(real), MakeBankFile(128, true));
 }

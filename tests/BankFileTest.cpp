@@ -51,9 +51,13 @@ protected:
         }
     }
 
+    int Load(const fs::path& path) { return LoadBankFile(*doc, path, reason); }
+    int LoadRegular(const fs::path& path) { return LoadRegularBankFile(*doc, path, reason); }
+
     test::TempDir dir;
-    test::ReportRecorder reports;
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
+    // Why the last failed load failed.
+    std::string reason;
 };
 
 // What a name ending in ".syx" holds must be SysEx; a bank file under such a
@@ -75,15 +79,14 @@ TEST_F(BankFileRead, aSysexNameMustHoldSysex) {
     };
     for (const auto& c : cases) {
         const BankContents before = doc->Contents();
-        const int loaded = LoadBankFile(*doc, Write(c.name, c.bytes));
+        const int loaded = Load(Write(c.name, c.bytes));
         if (std::string(c.reason).empty()) {
             EXPECT_EQ(loaded, 1) << c.name;
             ExpectVoices(*doc, 3);
         } else {
             EXPECT_EQ(loaded, 0) << c.name;
-            EXPECT_EQ(doc->LastError(), c.reason) << c.name;
+            EXPECT_EQ(reason, c.reason) << c.name;
             EXPECT_TRUE(doc->Contents() == before) << c.name;
-            EXPECT_EQ(reports.Details().back(), c.reason) << c.name;
         }
     }
 }
@@ -91,17 +94,17 @@ TEST_F(BankFileRead, aSysexNameMustHoldSysex) {
 TEST_F(BankFileRead, aSysexFileLargerThanAnyAn1xDataIsRefused) {
     Bytes bytes = ThreeVoices();
     bytes.resize(kMaxSysexFileSize, 0xF8); // real-time bytes, skipped between messages
-    ASSERT_EQ(LoadBankFile(*doc, Write("largest.syx", bytes)), 1) << doc->LastError();
+    ASSERT_EQ(Load(Write("largest.syx", bytes)), 1) << reason;
     bytes.push_back(0xF8);
-    EXPECT_EQ(LoadBankFile(*doc, Write("larger.syx", bytes)), 0);
-    EXPECT_EQ(doc->LastError(), "is larger than any AN1x SysEx data (more than 4194304 bytes)");
+    EXPECT_EQ(Load(Write("larger.syx", bytes)), 0);
+    EXPECT_EQ(reason, "is larger than any AN1x SysEx data (more than 4194304 bytes)");
 }
 
 TEST_F(BankFileRead, foldersAreRefusedAsWhatTheyAre) {
-    EXPECT_EQ(LoadBankFile(*doc, dir.Path()), 0);
-    EXPECT_EQ(doc->LastError(), "is a folder");
-    EXPECT_EQ(LoadRegularBankFile(*doc, dir.Path()), 0);
-    EXPECT_EQ(doc->LastError(), "is a folder");
+    EXPECT_EQ(Load(dir.Path()), 0);
+    EXPECT_EQ(reason, "is a folder");
+    EXPECT_EQ(LoadRegular(dir.Path()), 0);
+    EXPECT_EQ(reason, "is a folder");
     EXPECT_TRUE(doc->Contents() == BankContents{});
 }
 
@@ -156,14 +159,14 @@ struct PipeOf {
 TEST_F(BankFileRead, aPipeGivesEveryByteOfEitherKind) {
     {
         const PipeOf pipe(ThreeVoices());
-        ASSERT_EQ(LoadBankFile(*doc, pipe.Path()), 1) << doc->LastError();
+        ASSERT_EQ(Load(pipe.Path()), 1) << reason;
         ExpectVoices(*doc, 3);
     }
     const Bytes an1 = test::MakeBankFile(128, true, 5);
     auto expected = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(expected->Load(Write("bank.an1", an1)), 1);
+    ASSERT_EQ(expected->Load(Write("bank.an1", an1), reason), 1);
     const PipeOf pipe(an1);
-    ASSERT_EQ(LoadBankFile(*doc, pipe.Path()), 1) << doc->LastError();
+    ASSERT_EQ(Load(pipe.Path()), 1) << reason;
     EXPECT_TRUE(doc->Contents() == expected->Contents());
 }
 
@@ -171,8 +174,8 @@ TEST_F(BankFileRead, aPipeThatHoldsTooMuchIsRefusedAtTheLimit) {
     Bytes bytes = ThreeVoices();
     bytes.resize(kMaxSysexFileSize + 1, 0xF8);
     const PipeOf pipe(bytes);
-    EXPECT_EQ(LoadBankFile(*doc, pipe.Path()), 0);
-    EXPECT_EQ(doc->LastError(), "is larger than any AN1x SysEx data (more than 4194304 bytes)");
+    EXPECT_EQ(Load(pipe.Path()), 0);
+    EXPECT_EQ(reason, "is larger than any AN1x SysEx data (more than 4194304 bytes)");
 }
 
 // The command line reads a named pipe as its writer fills it; the window
@@ -180,8 +183,8 @@ TEST_F(BankFileRead, aPipeThatHoldsTooMuchIsRefusedAtTheLimit) {
 TEST_F(BankFileRead, aNamedPipeIsReadOrRefusedWithoutWaiting) {
     const fs::path fifo = dir.File("voices.syx");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(LoadRegularBankFile(*doc, fifo), 0);
-    EXPECT_EQ(doc->LastError(), "is a pipe, not a regular file");
+    EXPECT_EQ(LoadRegular(fifo), 0);
+    EXPECT_EQ(reason, "is a pipe, not a regular file");
 
     std::thread writer([&fifo] {
         const int fd = ::open(fifo.c_str(), O_WRONLY);
@@ -189,7 +192,7 @@ TEST_F(BankFileRead, aNamedPipeIsReadOrRefusedWithoutWaiting) {
         EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         ::close(fd);
     });
-    EXPECT_EQ(LoadBankFile(*doc, fifo), 1) << doc->LastError();
+    EXPECT_EQ(Load(fifo), 1) << reason;
     writer.join();
     ExpectVoices(*doc, 3);
 }
@@ -208,10 +211,10 @@ TEST_F(BankFileRead, devicesAndSocketsAreRefusedAsWhatTheyAre) {
         {"/dev/zero", "is a device, not a file"},
         {socketPath, "is a socket, not a file"},
     };
-    for (const auto& [path, reason] : cases) {
+    for (const auto& [path, expected] : cases) {
         for (const auto load : {LoadBankFile, LoadRegularBankFile}) {
-            EXPECT_EQ(load(*doc, path), 0) << path;
-            EXPECT_EQ(doc->LastError(), reason) << path;
+            EXPECT_EQ(load(*doc, path, reason), 0) << path;
+            EXPECT_EQ(reason, expected) << path;
         }
     }
     ::close(listening);
@@ -231,21 +234,28 @@ protected:
         bank->Contents().soundCount = 128;
         bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
         std::vector<Byte> image;
-        ASSERT_EQ(bank->SaveToMemory(image), 1);
+        std::string reason;
+        ASSERT_EQ(bank->SaveToMemory(image, reason), 1) << reason;
         an1 = image;
     }
 
     Bytes SysexOf(const SysexVoices& voices) {
-        Dump dump;
+        std::vector<Message> messages;
         for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
-            dump.messages.push_back(UserVoiceDump(*bank, slot, voices.device).messages.front());
-        return Concatenate(dump.messages);
+            messages.push_back(
+                UserVoiceDump(*bank, slot, voices.device, reason).value().messages.front());
+        return Concatenate(messages);
+    }
+
+    SaveOutcome Save(const std::string& name, const SysexVoices& voices = {}) {
+        return SaveBankFile(*bank, dir.File(name), voices, reason);
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
     std::unique_ptr<CAN1xEditDoc> bank = std::make_unique<CAN1xEditDoc>();
     Bytes an1;
+    // Why the last failed save failed.
+    std::string reason;
 };
 
 // SysEx for a name ending in ".syx" in any case, a bank file for any other.
@@ -260,35 +270,29 @@ TEST_F(BankFileWrite, theNameChoosesTheKind) {
     };
     const SysexVoices voices{7, 0, 128};
     for (const auto& c : cases) {
-        const BankSave save = SaveBankFile(*bank, dir.File(c.name), voices);
-        ASSERT_TRUE(save.Saved()) << c.name << ": " << save.reason;
+        ASSERT_EQ(Save(c.name, voices), SaveOutcome::kSaved) << c.name << ": " << reason;
         EXPECT_TRUE(test::ReadBytes(dir.File(c.name)) == (c.sysex ? SysexOf(voices) : an1))
             << c.name;
     }
-    EXPECT_TRUE(reports.Messages().empty());
+    EXPECT_EQ(reason, "");
 }
 
 TEST_F(BankFileWrite, sysexHoldsTheVoicesAskedFor) {
     const SysexVoices voices{3, 4, 2};
-    ASSERT_TRUE(SaveBankFile(*bank, dir.File("two.syx"), voices).Saved());
+    ASSERT_EQ(Save("two.syx", voices), SaveOutcome::kSaved) << reason;
     EXPECT_TRUE(test::ReadBytes(dir.File("two.syx")) == SysexOf(voices));
 }
 
 TEST_F(BankFileWrite, failuresSayWhatKindTheyAreAndWriteNothing) {
     bank->Sound(5)[2] = 0x90;
-    const BankSave unsendable = SaveBankFile(*bank, dir.File("kids.syx"));
-    EXPECT_EQ(unsendable.outcome, SaveOutcome::kCannotSendAsSysex);
-    EXPECT_EQ(unsendable.reason, "position 6: byte 2 of its sound record is 0x90; only bytes "
-                                 "below 0x80 can be sent there");
-    EXPECT_EQ(reports.Messages().back(), "Cannot Send As SysEx (" + unsendable.reason + ")");
+    EXPECT_EQ(Save("kids.syx"), SaveOutcome::kCannotSendAsSysex);
+    EXPECT_EQ(reason, "position 6: byte 2 of its sound record is 0x90; only bytes "
+                      "below 0x80 can be sent there");
     // Only the voices asked for must be sendable.
-    EXPECT_TRUE(SaveBankFile(*bank, dir.File("first.syx"), {1, 0, 5}).Saved());
+    EXPECT_EQ(Save("first.syx", {1, 0, 5}), SaveOutcome::kSaved) << reason;
 
-    const BankSave nowhere = SaveBankFile(*bank, dir.File("missing/kids.an1"));
-    EXPECT_EQ(nowhere.outcome, SaveOutcome::kFileError);
-    EXPECT_EQ(nowhere.reason, "No such file or directory");
-    EXPECT_EQ(reports.Messages().back(), kErrorOpeningFile);
-    EXPECT_EQ(reports.Details().back(), "No such file or directory");
+    EXPECT_EQ(Save("missing/kids.an1"), SaveOutcome::kFileError);
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"first.syx"});
 }
 

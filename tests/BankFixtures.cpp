@@ -70,14 +70,4 @@ Bytes ReadBytes(const std::filesystem::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-ReportRecorder::ReportRecorder()
-    : previous_(SetErrorReporter([this](const std::string& message, const std::string& detail) {
-          messages_.push_back(message);
-          details_.push_back(detail);
-      })) {}
-
-ReportRecorder::~ReportRecorder() {
-    SetErrorReporter(previous_);
-}
-
 } // namespace an1x::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bank/BankRecords.h"
-#include "bank/ErrorReport.h"
 
 #include <filesystem>
 #include <ostream>
@@ -59,23 +58,5 @@ std::string Utf8(const std::filesystem::path& path);
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadBytes(const std::filesystem::path& path);
-
-// Records what the core reports while it lives, instead of printing it.
-class ReportRecorder {
-public:
-    ReportRecorder();
-    ~ReportRecorder();
-    ReportRecorder(const ReportRecorder&) = delete;
-    ReportRecorder& operator=(const ReportRecorder&) = delete;
-
-    const std::vector<std::string>& Messages() const { return messages_; }
-    // The detail of each message: why it failed.
-    const std::vector<std::string>& Details() const { return details_; }
-
-private:
-    std::vector<std::string> messages_;
-    std::vector<std::string> details_;
-    ErrorReporter previous_;
-};
 
 } // namespace an1x::test

@@ -76,9 +76,10 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     test::TempDir dir;
     test::WriteBytes(dir.File("bank.syx"), file);
     const auto fromFile = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(LoadBankFile(*fromFile, dir.File("bank.syx")), 1);
+    std::string reason;
+    ASSERT_EQ(LoadBankFile(*fromFile, dir.File("bank.syx"), reason), 1) << reason;
     const auto received = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(receiver.LoadInto(*received), 1);
+    ASSERT_EQ(receiver.LoadInto(*received, reason), 1) << reason;
     EXPECT_EQ(received->Contents(), fromFile->Contents());
     EXPECT_EQ(received->Sound(127), MakeVoice(127).sound);
 }
@@ -119,7 +120,9 @@ TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
     EXPECT_EQ(receiver.SendFailed("cable"), Step::kFailed);
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     const auto document = std::make_unique<CAN1xEditDoc>();
-    EXPECT_EQ(receiver.LoadInto(*document), 0);
+    std::string reason;
+    EXPECT_EQ(receiver.LoadInto(*document, reason), 0);
+    EXPECT_EQ(reason, "the synth's bank has not been received whole");
     EXPECT_EQ(document->Contents(), CAN1xEditDoc().Contents());
 }
 
@@ -175,7 +178,8 @@ TEST(BankReceiver, aDamagedAnswerFailsItsVoice) {
             << c.name << ": " << receiver.Error();
         EXPECT_EQ(receiver.Received(), 9) << c.name;
         const auto document = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(receiver.LoadInto(*document), 0) << c.name;
+        std::string reason;
+        EXPECT_EQ(receiver.LoadInto(*document, reason), 0) << c.name;
     }
 }
 

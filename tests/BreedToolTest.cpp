@@ -39,8 +39,8 @@ protected:
         auto bank1 = std::make_unique<CAN1xEditDoc>();
         auto bank2 = std::make_unique<CAN1xEditDoc>();
         auto offspring = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(bank1->Load(File("one.an1")) & offspring->Load(File("one.an1")) &
-                      bank2->Load(File("two.an1")),
+        EXPECT_EQ(bank1->Load(File("one.an1"), reason) & offspring->Load(File("one.an1"), reason) &
+                      bank2->Load(File("two.an1"), reason),
                   1);
         PopulationOrder order1{};
         PopulationOrder order2{};
@@ -52,12 +52,12 @@ protected:
             Disperse(order1, disperse1, random);
         Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
                  adjustPitch, random, options);
-        EXPECT_EQ(offspring->Save(File("expected.an1")), 1);
+        EXPECT_EQ(offspring->Save(File("expected.an1"), reason), 1);
         return ReadBytes(dir.File("expected.an1"));
     }
 
     TempDir dir;
-    ReportRecorder reports;
+    std::string reason;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -222,7 +222,6 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
     EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
-    EXPECT_TRUE(reports.Messages().empty()) << "the tool prints its own error line";
 }
 
 } // namespace

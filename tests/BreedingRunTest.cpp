@@ -26,9 +26,10 @@ protected:
     void SetUp() override {
         WriteBytes(dir.File("one.an1"), MakeBankFile(128, true, 3));
         WriteBytes(dir.File("two.an1"), MakeBankFile(128, true, 200));
-        ASSERT_EQ(bank1->Load(dir.File("one.an1")), 1);
-        ASSERT_EQ(offspring->Load(dir.File("one.an1")), 1);
-        ASSERT_EQ(bank2->Load(dir.File("two.an1")), 1);
+        std::string reason;
+        ASSERT_EQ(bank1->Load(dir.File("one.an1"), reason), 1) << reason;
+        ASSERT_EQ(offspring->Load(dir.File("one.an1"), reason), 1) << reason;
+        ASSERT_EQ(bank2->Load(dir.File("two.an1"), reason), 1) << reason;
         ResetOrder(order1);
         ResetOrder(order2);
         flags.bank1Loaded = flags.bank2Loaded = 1;
@@ -54,7 +55,6 @@ protected:
     }
 
     TempDir dir;
-    ReportRecorder reports;
     std::unique_ptr<CAN1xEditDoc> bank1 = std::make_unique<CAN1xEditDoc>();
     std::unique_ptr<CAN1xEditDoc> bank2 = std::make_unique<CAN1xEditDoc>();
     std::unique_ptr<CAN1xEditDoc> offspring = std::make_unique<CAN1xEditDoc>();

@@ -1,6 +1,7 @@
 #include "breeding/BreedingSession.h"
 
 #include "BankFixtures.h"
+#include "bank/Reason.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -55,12 +56,13 @@ protected:
     }
 
     void LoadBoth() {
-        ASSERT_EQ(session.LoadBank(BankList::First, one), 1);
-        ASSERT_EQ(session.LoadBank(BankList::Second, two), 1);
+        ASSERT_EQ(session.LoadBank(BankList::First, one, reason), 1);
+        ASSERT_EQ(session.LoadBank(BankList::Second, two, reason), 1);
     }
 
     TempDir dir;
-    ReportRecorder reports;
+    // Why the last failed load or save failed.
+    std::string reason;
     std::filesystem::path one = dir.File("one.an1");
     std::filesystem::path two = dir.File("two.an1");
     std::filesystem::path three = dir.File("three.an1");
@@ -78,8 +80,8 @@ TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
          {Golden{false, false, 15265277922364336125u}, Golden{false, true, 12730322493746779232u},
           Golden{true, false, 7908259583383673868u}, Golden{true, true, 8445798990873815574u}}) {
         BreedingSession fresh;
-        ASSERT_EQ(fresh.LoadBank(BankList::First, one), 1);
-        ASSERT_EQ(fresh.LoadBank(BankList::Second, two), 1);
+        ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
+        ASSERT_EQ(fresh.LoadBank(BankList::Second, two, reason), 1);
         fresh.SetChemical(golden.chemical);
         ASSERT_TRUE(fresh.Disperse(BankList::First));
         fresh.Select(BankList::First, 3);
@@ -95,7 +97,7 @@ TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
 TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
     BreedingSession fresh;
     EXPECT_FALSE(fresh.Mutate(true));
-    ASSERT_EQ(fresh.LoadBank(BankList::First, one), 1);
+    ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
     ASSERT_TRUE(fresh.Disperse(BankList::First));
     fresh.Select(BankList::First, 7);
     ASSERT_TRUE(fresh.Mutate(true));
@@ -115,8 +117,10 @@ TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
 TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
     using Action = std::function<bool(BreedingSession&)>;
     const std::vector<std::pair<std::string, Action>> actions{
-        {"load first", [&](BreedingSession& s) { return s.LoadBank(BankList::First, three) == 1; }},
-        {"load second", [&](BreedingSession& s) { return s.LoadBank(BankList::Second, one) == 1; }},
+        {"load first",
+         [&](BreedingSession& s) { return s.LoadBank(BankList::First, three, reason) == 1; }},
+        {"load second",
+         [&](BreedingSession& s) { return s.LoadBank(BankList::Second, one, reason) == 1; }},
         {"disperse first", [](BreedingSession& s) { return s.Disperse(BankList::First); }},
         {"disperse second", [](BreedingSession& s) { return s.Disperse(BankList::Second); }},
         {"generate", [](BreedingSession& s) { return s.Generate(true); }},
@@ -135,8 +139,8 @@ TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
     };
     for (const auto& [name, action] : actions) {
         BreedingSession s;
-        ASSERT_EQ(s.LoadBank(BankList::First, one), 1);
-        ASSERT_EQ(s.LoadBank(BankList::Second, two), 1);
+        ASSERT_EQ(s.LoadBank(BankList::First, one, reason), 1);
+        ASSERT_EQ(s.LoadBank(BankList::Second, two, reason), 1);
         ASSERT_TRUE(s.Disperse(BankList::Second));
         s.Select(BankList::First, 7);
         ASSERT_TRUE(s.Generate(true));
@@ -169,7 +173,8 @@ TEST_F(Session, undoDoesNotRewindTheRandomSource) {
     auto bank1 = std::make_unique<CAN1xEditDoc>();
     auto bank2 = std::make_unique<CAN1xEditDoc>();
     auto offspring = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(bank1->Load(one) + bank2->Load(two) + offspring->Load(one), 3);
+    ASSERT_EQ(bank1->Load(one, reason) + bank2->Load(two, reason) + offspring->Load(one, reason),
+              3);
     PopulationOrder order{};
     ResetOrder(order);
     BreedingFlags flags{0, 0, 1, 1};
@@ -201,7 +206,8 @@ TEST_F(Session, runsWithTheOptionsItHolds) {
     auto bank1 = std::make_unique<CAN1xEditDoc>();
     auto bank2 = std::make_unique<CAN1xEditDoc>();
     auto offspring = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(bank1->Load(one) + bank2->Load(two) + offspring->Load(one), 3);
+    ASSERT_EQ(bank1->Load(one, reason) + bank2->Load(two, reason) + offspring->Load(one, reason),
+              3);
     PopulationOrder order{};
     ResetOrder(order);
     BreedingFlags flags{0, 0, 1, 1};
@@ -220,16 +226,21 @@ TEST_F(Session, runsWithTheOptionsItHolds) {
 
 TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
     int reads = 0;
-    BreedingSession failing(RandomSource::kDefaultStartValue,
-                            [&](CAN1xEditDoc& document, const std::filesystem::path& path) {
-                                return ++reads == 2 ? 0 : document.Load(path);
-                            });
-    ASSERT_EQ(failing.LoadBank(BankList::First, one), 1);
+    BreedingSession failing(
+        RandomSource::kDefaultStartValue,
+        [&](CAN1xEditDoc& document, const std::filesystem::path& path, std::string& why) {
+            if (++reads == 2)
+                return Fail(why, "the second reading failed");
+            return document.Load(path, why) != 0;
+        });
+    ASSERT_EQ(failing.LoadBank(BankList::First, one, reason), 1);
+    // The load went on, and says why the second reading failed.
+    EXPECT_EQ(reason, "the second reading failed");
     EXPECT_EQ(failing.Bank(BankList::Offspring).Contents(),
               failing.Bank(BankList::First).Contents());
-    ASSERT_EQ(failing.LoadBank(BankList::Second, two), 1);
+    ASSERT_EQ(failing.LoadBank(BankList::Second, two, reason), 1);
     ASSERT_TRUE(failing.Generate(true));
-    ASSERT_EQ(failing.SaveBank(BankList::Offspring, dir.File("out.an1")), 1);
+    ASSERT_EQ(failing.SaveBank(BankList::Offspring, dir.File("out.an1"), reason), 1);
     const Bytes saved = ReadBytes(dir.File("out.an1"));
     ASSERT_EQ(saved.size(), bankfile::kFullFileSize);
     const Bytes source = ReadBytes(one);
@@ -246,7 +257,7 @@ TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
 TEST_F(Session, saveAndUseAsTakeTheChildrenListedAfterALaterFirstBankLoad) {
     const auto saved = [&](BankList list) {
         const std::filesystem::path path = dir.File("saved.an1");
-        EXPECT_EQ(session.SaveBank(list, path), 1);
+        EXPECT_EQ(session.SaveBank(list, path, reason), 1);
         return ReadBytes(path);
     };
     const auto header = [](const Bytes& file) {
@@ -259,7 +270,7 @@ TEST_F(Session, saveAndUseAsTakeTheChildrenListedAfterALaterFirstBankLoad) {
     const auto children = std::make_unique<CAN1xEditDoc>(*session.Listed(BankList::Offspring));
     ASSERT_EQ(header(bred), header(ReadBytes(one))) << "bred into a copy of the first bank's file";
 
-    ASSERT_EQ(session.LoadBank(BankList::First, three), 1);
+    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
     EXPECT_EQ(saved(BankList::Offspring), bred);
     for (const BankList list : {BankList::First, BankList::Second}) {
         ASSERT_TRUE(session.UseOffspringAs(list));
@@ -285,9 +296,10 @@ TEST_F(Session, aFailedLoadChangesNothingAndIsNoStep) {
     const auto before = Look(session);
     const std::size_t depth = session.UndoDepth();
     WriteBytes(dir.File("short.an1"), Bytes(100, 1));
-    EXPECT_EQ(session.LoadBank(BankList::First, dir.File("short.an1")), 0);
-    EXPECT_EQ(session.LoadBank(BankList::Second, dir.File("missing.an1")), 0);
-    EXPECT_FALSE(session.LastError().empty());
+    EXPECT_EQ(session.LoadBank(BankList::First, dir.File("short.an1"), reason), 0);
+    EXPECT_EQ(reason, "file ends inside the slot table");
+    EXPECT_EQ(session.LoadBank(BankList::Second, dir.File("missing.an1"), reason), 0);
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_EQ(*Look(session), *before);
     EXPECT_EQ(session.UndoDepth(), depth);
 }
@@ -339,7 +351,7 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     // A first bank loaded after the run reads the offspring document anew;
     // the list, and so a keep from it and the offspring bank, still has the
     // children.
-    ASSERT_EQ(session.LoadBank(BankList::First, three), 1);
+    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
     EXPECT_EQ(session.GetKeepers().At(2), keepers.At(1));
     EXPECT_TRUE(session.Bank(BankList::Offspring).Contents() ==

@@ -36,14 +36,15 @@ protected:
         test::WriteBytes(dir.File("frame.an1"), test::MakeBankFile(128, true, 3));
         for (const auto& [name, flavour] : {std::pair{"one.an1", 2u}, std::pair{"two.an1", 40u}}) {
             auto bank = std::make_unique<CAN1xEditDoc>();
-            ASSERT_EQ(bank->Load(dir.File("frame.an1")), 1);
+            std::string reason;
+            ASSERT_EQ(bank->Load(dir.File("frame.an1"), reason), 1);
             for (int slot = 0; slot < 128; ++slot) {
                 const sysex::Voice voice = test::MakeVoice(flavour + static_cast<unsigned>(slot));
                 bank->Sound(slot) = voice.sound;
                 bank->Supplement(slot) = voice.supplement;
             }
             std::memcpy(bank->Sound(0).data(), "Glass Bell", 10);
-            ASSERT_EQ(bank->Save(dir.File(name)), 1);
+            ASSERT_EQ(bank->Save(dir.File(name), reason), 1);
         }
         std::filesystem::remove(dir.File("frame.an1"));
         std::filesystem::copy_file(dir.File("one.an1"), dir.File("-odd.an1"));
@@ -66,7 +67,6 @@ protected:
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -20,13 +20,13 @@ class SysexBanks : public testing::Test {
 protected:
     void SetUp() override {
         auto bank = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(bank->Load(Write("frame.an1", test::MakeBankFile(128, true, 4))), 1);
+        ASSERT_EQ(bank->Load(Write("frame.an1", test::MakeBankFile(128, true, 4)), reason), 1);
         for (int slot = 0; slot < 128; ++slot) {
             const sysex::Voice voice = MakeVoice(static_cast<unsigned>(slot + 2));
             bank->Sound(slot) = voice.sound;
             bank->Supplement(slot) = voice.supplement;
         }
-        ASSERT_EQ(bank->Save(dir.File("bank.an1")), 1);
+        ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
     }
 
     int Run(const std::vector<std::string>& args) {
@@ -44,12 +44,12 @@ protected:
 
     std::unique_ptr<CAN1xEditDoc> Loaded(const std::string& name) {
         auto bank = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(bank->Load(dir.File(name)), 1);
+        EXPECT_EQ(bank->Load(dir.File(name), reason), 1);
         return bank;
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
+    std::string reason;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -127,7 +127,7 @@ TEST_F(SysexBanks, convertToSysexTakesADeviceNumber) {
 TEST_F(SysexBanks, convertToSysexRefusesAnUnsendableBankAsSyxDoes) {
     auto bank = Loaded("bank.an1");
     bank->Supplement(9)[3] = 0x90;
-    ASSERT_EQ(bank->Save(dir.File("bad.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("bad.an1"), reason), 1);
     Write("out.syx", {0x01});
     EXPECT_EQ(Run({"convert", File("bad.an1"), "-o", File("out.syx")}), kExitFileError);
     EXPECT_EQ(err.str(), "an1x-breed: " + File("bad.an1") +

@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "FakeSynth.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
@@ -109,15 +110,15 @@ protected:
         fs::copy_file(examples / "demo-keys-and-pads.an1", files.bank1);
         fs::copy_file(examples / "demo-bass-and-leads.an1", files.bank2);
         const auto bank = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(bank->Load(files.bank2), 1);
-        WriteBytes(files.sysex, sysex::Concatenate(sysex::BankDump(*bank, 1).messages));
+        EXPECT_EQ(bank->Load(files.bank2, reason), 1);
+        WriteBytes(files.sysex, sysex::Concatenate(test::BankMessages(*bank, 1)));
         return files;
     }
 
     // send and receive reach a synth that holds the first demo bank.
     void SetUp() override {
         const auto bank = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(bank->Load(fs::path(AN1X_EXAMPLES_DIR) / "demo-keys-and-pads.an1"), 1);
+        ASSERT_EQ(bank->Load(fs::path(AN1X_EXAMPLES_DIR) / "demo-keys-and-pads.an1", reason), 1);
         synth = std::make_shared<FakeSynth>(SynthStandIn(*bank));
         previous = SetMidiSystemMaker([this] {
             return MidiSystem{std::shared_ptr<midi::MidiInput>(synth, &synth->input),
@@ -128,7 +129,7 @@ protected:
     void TearDown() override { SetMidiSystemMaker(previous); }
 
     TempDir dir;
-    ReportRecorder reports;
+    std::string reason;
     std::shared_ptr<FakeSynth> synth;
     MidiSystemMaker previous;
 };

@@ -31,23 +31,23 @@ protected:
     // Saves the loaded bank as `name` in the folder; checks its bytes and that
     // nothing else (no temporary file) is left beside the two banks.
     void ExpectSavedAs(const fs::path& name) {
-        EXPECT_EQ(doc->Save(folder / name), 1) << doc->LastError();
+        EXPECT_EQ(doc->Save(folder / name, reason), 1) << reason;
         EXPECT_EQ(ReadBytes(folder / name), MakeBankFile(128, true));
         EXPECT_EQ(Entries(folder), (std::set<fs::path>{NamePath(GetParam().name, u8".an1"), name}));
     }
 
     TempDir dir;
-    ReportRecorder reports;
+    std::string reason;
     const fs::path folder = dir.Path() / NamePath(GetParam().name);
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
 };
 
 TEST_P(ForeignPath, loadsAndSavesANewAndAnExistingFile) {
-    ASSERT_EQ(doc->Load(folder / NamePath(GetParam().name, u8".an1")), 1) << doc->LastError();
+    ASSERT_EQ(doc->Load(folder / NamePath(GetParam().name, u8".an1"), reason), 1) << reason;
     ExpectSavedAs(NamePath(GetParam().name, u8" 2.an1"));
     WriteBytes(folder / NamePath(GetParam().name, u8" 2.an1"), Bytes(10, 0xAA));
     ExpectSavedAs(NamePath(GetParam().name, u8" 2.an1"));
-    EXPECT_TRUE(reports.Messages().empty());
+    EXPECT_EQ(reason, "");
 }
 
 // The temporary file that Save renames into place keeps the target's name

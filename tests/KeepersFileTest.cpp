@@ -1,6 +1,7 @@
 #include "breeding/KeepersFile.h"
 
 #include "BankFixtures.h"
+#include "bank/Reason.h"
 #include "breeding/KeepersFileWriter.h"
 
 #include <atomic>
@@ -32,31 +33,47 @@ Keepers SomeKeepers(std::size_t count) {
     return keepers;
 }
 
+// Why writing the file failed, or an empty string when it worked.
+std::string WriteFailure(const std::filesystem::path& path, const Keepers& keepers) {
+    std::string reason;
+    return WriteKeepersFile(path, keepers, reason) ? std::string() : reason;
+}
+
+// The keepers a file holds, which must be readable.
+Keepers KeptIn(const std::filesystem::path& path) {
+    std::string reason;
+    const std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+    EXPECT_TRUE(read) << reason;
+    return read ? read->keepers : Keepers();
+}
+
 TEST(KeepersFile, readsBackWhatItWrote) {
     TempDir dir;
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, Keepers::kCapacity}) {
         const auto path = dir.File("data") / "keepers.bin";
         const Keepers keepers = SomeKeepers(count);
-        ASSERT_EQ(WriteKeepersFile(path, keepers), "");
-        const KeepersRead read = ReadKeepersFile(path);
-        EXPECT_TRUE(read.found);
-        EXPECT_EQ(read.error, "");
-        EXPECT_EQ(read.keepers, keepers) << count << " keepers";
+        ASSERT_EQ(WriteFailure(path, keepers), "");
+        std::string reason;
+        const std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+        ASSERT_TRUE(read) << reason;
+        EXPECT_TRUE(read->found);
+        EXPECT_EQ(read->keepers, keepers) << count << " keepers";
     }
 }
 
 TEST(KeepersFile, noFileIsNoError) {
     TempDir dir;
-    const KeepersRead read = ReadKeepersFile(dir.File("none"));
-    EXPECT_FALSE(read.found);
-    EXPECT_TRUE(read.keepers.Empty());
-    EXPECT_EQ(read.error, "");
+    std::string reason;
+    const std::optional<KeepersRead> read = ReadKeepersFile(dir.File("none"), reason);
+    ASSERT_TRUE(read) << reason;
+    EXPECT_FALSE(read->found);
+    EXPECT_TRUE(read->keepers.Empty());
 }
 
 TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
     TempDir dir;
     const auto good = dir.File("good");
-    ASSERT_EQ(WriteKeepersFile(good, SomeKeepers(3)), "");
+    ASSERT_EQ(WriteFailure(good, SomeKeepers(3)), "");
     const Bytes whole = ReadBytes(good);
     struct Damage {
         const char* what;
@@ -82,12 +99,11 @@ TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
     const auto path = dir.File("keepers");
     for (const Damage& damage : damages) {
         WriteBytes(path, damage.bytes);
-        const KeepersRead read = ReadKeepersFile(path);
-        EXPECT_TRUE(read.found) << damage.what;
-        EXPECT_NE(read.error, "") << damage.what;
-        EXPECT_TRUE(read.keepers.Empty()) << damage.what;
-        const auto aside = SetKeepersFileAside(path);
-        ASSERT_FALSE(aside.empty()) << damage.what;
+        std::string reason;
+        EXPECT_FALSE(ReadKeepersFile(path, reason)) << damage.what;
+        EXPECT_NE(reason, "") << damage.what;
+        const auto aside = SetKeepersFileAside(path, reason);
+        ASSERT_FALSE(aside.empty()) << damage.what << ": " << reason;
         EXPECT_EQ(ReadBytes(aside), damage.bytes) << damage.what;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
@@ -116,7 +132,7 @@ TEST(KeepersFileWriter, makesEveryChangeInTurn) {
         for (std::size_t count = 1; count <= 20; ++count)
             writer.Sync(SomeKeepers(count - 1), SomeKeepers(count));
         writer.Flush();
-        EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(20));
+        EXPECT_EQ(KeptIn(path), SomeKeepers(20));
         outcomes.TakeAll(writer);
     }
     EXPECT_EQ(done, 20);
@@ -136,7 +152,7 @@ TEST(KeepersFileWriter, makesWhatWaitsBeforeItEndsAndTellsAFailure) {
         writer.Sync(Keepers(), SomeKeepers(1));
         writer.Sync(SomeKeepers(1), SomeKeepers(3));
     }
-    EXPECT_EQ(ReadKeepersFile(path).keepers, SomeKeepers(3));
+    EXPECT_EQ(KeptIn(path), SomeKeepers(3));
 
     // A file where the folder should be.
     WriteBytes(dir.File("blocked"), {1});
@@ -157,28 +173,29 @@ TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
     TempDir dir;
     const auto path = dir.File("keepers");
     const Keepers mine = SomeKeepers(3);
-    ASSERT_EQ(WriteKeepersFile(path, mine), "");
+    ASSERT_EQ(WriteFailure(path, mine), "");
     int locks = 0;
     std::string lockFailure;
     KeepersFileWriter writer(path,
-                             [&](const std::function<void()>& locked) {
+                             [&](const std::function<void()>& locked, std::string& reason) {
                                  ++locks;
-                                 if (lockFailure.empty())
-                                     locked();
-                                 return lockFailure;
+                                 if (!lockFailure.empty())
+                                     return Fail(reason, lockFailure);
+                                 locked();
+                                 return true;
                              },
                              {});
 
     // The other copy kept two more; this one removes its first keeper.
     const Keepers theirs = SomeKeepers(5);
-    ASSERT_EQ(WriteKeepersFile(path, theirs), "");
+    ASSERT_EQ(WriteFailure(path, theirs), "");
     Keepers removed = mine;
     removed.Remove(0);
     writer.Sync(mine, removed);
     writer.Flush();
     Keepers expected = theirs;
     expected.Remove(0);
-    EXPECT_EQ(ReadKeepersFile(path).keepers, expected);
+    EXPECT_EQ(KeptIn(path), expected);
     EXPECT_EQ(locks, 1);
 
     // Looking only: what the file holds, no lock, nothing written.
@@ -198,7 +215,7 @@ TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
     ASSERT_TRUE(synced);
     EXPECT_EQ(synced->failure, lockFailure);
     EXPECT_EQ(synced->merged, theirs);
-    EXPECT_EQ(ReadKeepersFile(path).keepers, expected);
+    EXPECT_EQ(KeptIn(path), expected);
 }
 
 #ifndef _WIN32
@@ -209,22 +226,23 @@ TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
 TEST(KeepersFile, survivesAKillBetweenTwoKeeps) {
     TempDir dir;
     const auto path = dir.File("keepers");
-    ASSERT_EQ(WriteKeepersFile(path, SomeKeepers(1)), "");
+    ASSERT_EQ(WriteFailure(path, SomeKeepers(1)), "");
     for (const useconds_t delay : {2000u, 9000u, 23000u}) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             for (std::size_t count = 1;; count = count % Keepers::kCapacity + 1)
-                WriteKeepersFile(path, SomeKeepers(count));
+                WriteFailure(path, SomeKeepers(count));
         }
         usleep(delay);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const KeepersRead read = ReadKeepersFile(path);
-        EXPECT_EQ(read.error, "") << "killed after " << delay << " us";
-        EXPECT_EQ(read.keepers, SomeKeepers(read.keepers.Size()));
-        EXPECT_FALSE(read.keepers.Empty());
+        std::string reason;
+        const std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+        ASSERT_TRUE(read) << "killed after " << delay << " us: " << reason;
+        EXPECT_EQ(read->keepers, SomeKeepers(read->keepers.Size()));
+        EXPECT_FALSE(read->keepers.Empty());
     }
 }
 #endif

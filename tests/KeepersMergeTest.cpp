@@ -108,11 +108,14 @@ TEST(KeepersMerge, countsTheKeepsThatFindNoRoom) {
 // take back and bring back this copy's own keeps only.
 TEST(KeepersMerge, anAdoptedChangeSurvivesUndoAndRedo) {
     BreedingSession session;
-    ASSERT_EQ(session.LoadBank(BankList::First,
-                               [](CAN1xEditDoc& bank) {
-                                   bank = LetterBank();
-                                   return 1;
-                               }),
+    std::string reason;
+    ASSERT_EQ(session.LoadBank(
+                  BankList::First,
+                  [](CAN1xEditDoc& bank, std::string&) {
+                      bank = LetterBank();
+                      return 1;
+                  },
+                  reason),
               1);
     for (const char letter : std::string("ab")) {
         session.Select(BankList::First, SlotOfLetter(letter));

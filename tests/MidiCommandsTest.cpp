@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "FakeSynth.h"
 #include "SynthStandIn.h"
 #include "cli/BreedTool.h"
@@ -25,7 +26,7 @@ class MidiCommands : public testing::Test {
 protected:
     void SetUp() override {
         bank = test::SendableBank();
-        ASSERT_EQ(bank->Save(dir.File("bank.an1")), 1);
+        ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
         UseSynth(1);
     }
 
@@ -57,7 +58,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
+    std::string reason;
     std::unique_ptr<CAN1xEditDoc> bank;
     std::shared_ptr<FakeSynth> synth;
     std::vector<milliseconds> slept;
@@ -83,7 +84,7 @@ TEST_F(MidiCommands, receiveWritesTheSynthsBankAsItAnswered) {
     EXPECT_TRUE(test::ReadBytes(dir.File("synth.an1")) ==
                 test::ReadBytes(dir.File("converted.an1")));
     const auto received = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(received->Load(dir.File("synth.an1")), 1);
+    ASSERT_EQ(received->Load(dir.File("synth.an1"), reason), 1);
     for (int slot = 0; slot < 128; ++slot)
         ASSERT_TRUE(received->Sound(slot) == bank->Sound(slot)) << slot;
 }
@@ -174,11 +175,11 @@ TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
 }
 
 TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
-    const sysex::Dump dump = sysex::BankDump(*bank, 1);
+    const std::vector<sysex::Message> dump = test::BankMessages(*bank, 1);
     ASSERT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitSuccess) << err.str();
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n");
-    EXPECT_TRUE(synth->sent == dump.messages);
+    EXPECT_TRUE(synth->sent == dump);
     EXPECT_EQ(slept, std::vector<milliseconds>(128, milliseconds(625 + 100)));
 
     synth->sent.clear();
@@ -188,7 +189,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
               kExitSuccess)
         << err.str();
     EXPECT_EQ(err.str(), "an1x-breed: sending 1 voice to user voice 3 of the synth\n");
-    EXPECT_TRUE(synth->sent == sysex::UserVoiceDump(*bank, 2, 16).messages);
+    EXPECT_TRUE(synth->sent == test::UserVoiceMessages(*bank, 2, 16));
     EXPECT_EQ(slept, std::vector<milliseconds>{milliseconds(625)});
 
     synth->sent.clear();
@@ -199,7 +200,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
 
     // A bank that cannot be sent is refused before any port is opened.
     bank->Sound(9)[0] = 0x80;
-    ASSERT_EQ(bank->Save(dir.File("eight-bit.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("eight-bit.an1"), reason), 1);
     synth->sent.clear();
     EXPECT_EQ(Run({"send", File("eight-bit.an1"), "--port", "UM-ONE"}), kExitFileError);
     EXPECT_TRUE(err.str().starts_with("an1x-breed: " + File("eight-bit.an1") +
@@ -214,14 +215,13 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
 // blanks the synth's other 127; what goes where is said before anything goes
 // out, and a send with nothing to send sends nothing.
 TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
-    test::WriteBytes(dir.File("one.syx"),
-                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
     auto some = std::make_unique<CAN1xEditDoc>(*bank);
     for (int slot = 3; slot < 128; ++slot)
         if (slot != 6)
             some->Sound(slot).fill(0);
-    ASSERT_EQ(some->Save(dir.File("some.an1")), 1);
-    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1")), 1);
+    ASSERT_EQ(some->Save(dir.File("some.an1"), reason), 1);
+    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1"), reason), 1);
 
     struct Case {
         std::vector<std::string> call;
@@ -255,7 +255,7 @@ TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
         EXPECT_EQ(err.str(), c.said);
         std::vector<Bytes> expected;
         for (const int slot : c.sent)
-            expected.push_back(sysex::UserVoiceDump(*bank, slot, 1).messages.front());
+            expected.push_back(test::UserVoiceMessages(*bank, slot, 1).front());
         EXPECT_TRUE(synth->sent == expected) << c.call[1] << ": " << synth->sent.size() << " sent";
     }
 }

@@ -2,6 +2,7 @@
 // command, and it may never be one of the files the command reads.
 
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "SynthStandIn.h"
 #include "cli/BreedTool.h"
 #include "sysex/VoiceDump.h"
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 class OutputFile : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(test::SendableBank(1)->Save(dir.File("one.an1")), 1);
-        ASSERT_EQ(test::SendableBank(2)->Save(dir.File("two.an1")), 1);
+        ASSERT_EQ(test::SendableBank(1)->Save(dir.File("one.an1"), reason), 1);
+        ASSERT_EQ(test::SendableBank(2)->Save(dir.File("two.an1"), reason), 1);
     }
 
     int Run(const std::vector<std::string>& args) {
@@ -35,12 +36,12 @@ protected:
     // The SysEx that syx writes of the bank file `name` for `device`.
     Bytes SysexOf(const std::string& name, int device) {
         const auto bank = std::make_unique<CAN1xEditDoc>();
-        EXPECT_EQ(bank->Load(dir.File(name)), 1);
-        return sysex::Concatenate(sysex::BankDump(*bank, device).messages);
+        EXPECT_EQ(bank->Load(dir.File(name), reason), 1);
+        return sysex::Concatenate(test::BankMessages(*bank, device));
     }
 
     test::TempDir dir;
-    test::ReportRecorder reports;
+    std::string reason;
     std::ostringstream out;
     std::ostringstream err;
 };

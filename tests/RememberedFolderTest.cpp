@@ -59,12 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
 // a name in another script is the folder that holds it.
 TEST(RememberedFolderOfASavedBank, namesTheFolderThatHoldsIt) {
     const TempDir dir;
-    const ReportRecorder reports;
+    std::string reason;
     for (const ForeignName& name : kForeignNames) {
         const std::filesystem::path folder = dir.Path() / NamePath(name.name);
         const std::filesystem::path bank = folder / NamePath(name.name, u8".an1");
         std::filesystem::create_directory(folder);
-        ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(bank), 1) << Utf8(bank);
+        ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(bank, reason), 1)
+            << Utf8(bank) << ": " << reason;
 
         const std::filesystem::path remembered(FolderPart(bank.u16string()));
         EXPECT_EQ(remembered, folder) << name.script;

@@ -40,7 +40,7 @@ protected:
         sound.sound[ParameterNamed("LFO1 Wave", sound::Scene::First).offset] = 200;
         Put(*bank, 2, sound);
         bank->Contents().soundCount = 128;
-        ASSERT_EQ(bank->Save(File("bank.an1")), 1);
+        ASSERT_EQ(bank->Save(File("bank.an1"), reason), 1);
     }
 
     static void Put(CAN1xEditDoc& bank, int slot, const TestSound& sound) {
@@ -57,7 +57,7 @@ protected:
     std::string File(const std::string& name) const { return dir.File(name).string(); }
 
     TempDir dir;
-    ReportRecorder reports;
+    std::string reason;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -93,10 +93,10 @@ TEST_F(SoundCommands, checkListsValuesOutsideTheRangesAndExitsOneForAny) {
                                 }));
     // The same sounds without the third: nothing to say.
     auto bank = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(bank->Load(path), 1);
+    ASSERT_EQ(bank->Load(path, reason), 1);
     bank->Sound(2).fill(0);
     bank->Supplement(2).fill(0);
-    ASSERT_EQ(bank->Save(File("good.an1")), 1);
+    ASSERT_EQ(bank->Save(File("good.an1"), reason), 1);
     EXPECT_EQ(Run({"check", File("good.an1"), File("good.an1")}), kExitSuccess);
     EXPECT_EQ(out.str(), "0 values lie outside the synth's ranges\n");
 }
@@ -107,7 +107,7 @@ TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
               kExitSuccess)
         << err.str();
     BreedingSession session(9);
-    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1")), 1);
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1"), reason), 1);
     session.Select(BankList::First, 1);
     BreedingOptions options;
     options.SetGroupKept(sound::Group::Filter);
@@ -116,7 +116,7 @@ TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
     session.SetMutationStrength({kWild.rate, 5});
     ASSERT_TRUE(session.Mutate(true));
     auto written = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(written->Load(dir.File("kids.an1")), 1);
+    ASSERT_EQ(written->Load(dir.File("kids.an1"), reason), 1);
     EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
 }
 
@@ -148,8 +148,8 @@ TEST_F(SoundCommands, wholeAndGroupsReachTheCrossing) {
                    File("o.an1")}),
               kExitSuccess);
     BreedingSession session;
-    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1")), 1);
-    ASSERT_EQ(session.LoadBank(BankList::Second, dir.File("bank.an1")), 1);
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1"), reason), 1);
+    ASSERT_EQ(session.LoadBank(BankList::Second, dir.File("bank.an1"), reason), 1);
     session.Select(BankList::Second, 1);
     BreedingOptions options;
     options.SetWhole(true);
@@ -158,7 +158,7 @@ TEST_F(SoundCommands, wholeAndGroupsReachTheCrossing) {
     session.SetOptions(options);
     ASSERT_TRUE(session.Generate(true));
     auto written = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(written->Load(dir.File("o.an1")), 1);
+    ASSERT_EQ(written->Load(dir.File("o.an1"), reason), 1);
     EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
     // Whole: the tempo is one parent's or the other's, never a byte blend.
     for (int slot = 0; slot < 128; ++slot) {

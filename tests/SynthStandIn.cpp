@@ -11,17 +11,18 @@
 namespace an1x::test {
 
 SynthStandIn::SynthStandIn(const CAN1xEditDoc& bank, int device) : device_(device) {
-    const sysex::Dump dump = sysex::BankDump(bank, device);
-    if (!dump.Ok())
-        throw std::invalid_argument(dump.error);
-    answers_ = dump.messages;
+    std::string reason;
+    const std::optional<sysex::Dump> dump = sysex::BankDump(bank, device, reason);
+    if (!dump)
+        throw std::invalid_argument(reason);
+    answers_ = dump->messages;
 }
 
 std::vector<Bytes> SynthStandIn::Receive(std::span<const Byte> message) {
     if (message.size() == sysex::kUserVoiceMessageSize &&
         message[sysex::kDeviceOffset] == sysex::kBulkDump + device_ - 1) {
         const int voice = message[sysex::kAddressOffset + 1];
-        if (sysex::DecodeUserVoice(message, voice).Ok())
+        if (sysex::Fault fault; sysex::DecodeUserVoice(message, voice, fault))
             answers_[static_cast<std::size_t>(voice)].assign(message.begin(), message.end());
         return {};
     }

@@ -34,9 +34,11 @@ std::string Hex(std::uint8_t byte) {
 TEST(DecodeUserVoice, givesBackTheVoiceThatWasDumped) {
     for (const int device : {1, 16}) {
         const Voice voice = MakeVoice(3);
-        const DecodedVoice decoded = DecodeUserVoice(UserVoiceMessage(voice, 77, device), 77);
-        ASSERT_TRUE(decoded.Ok()) << decoded.Error();
-        EXPECT_EQ(decoded.voice, voice);
+        Fault fault;
+        const std::optional<Voice> decoded =
+            DecodeUserVoice(UserVoiceMessage(voice, 77, device), 77, fault);
+        ASSERT_TRUE(decoded) << FaultText(fault);
+        EXPECT_EQ(*decoded, voice);
     }
 }
 
@@ -82,11 +84,12 @@ TEST(DecodeUserVoice, refusesAnswersThatAreNotTheVoiceAskedFor) {
          "at byte 119: Free EG pair 02 00 stands for 256, above 255"},
     };
     for (const auto& c : cases) {
-        const DecodedVoice decoded = DecodeUserVoice(c.message, c.expected);
-        EXPECT_FALSE(decoded.Ok()) << c.name;
-        EXPECT_EQ(decoded.Error(), c.error) << c.name;
+        Fault fault;
+        EXPECT_FALSE(DecodeUserVoice(c.message, c.expected, fault)) << c.name;
+        EXPECT_EQ(FaultText(fault), c.error) << c.name;
     }
-    EXPECT_THROW(DecodeUserVoice(good, 128), std::out_of_range);
+    Fault fault;
+    EXPECT_THROW(DecodeUserVoice(good, 128, fault), std::out_of_range);
 }
 
 // ---- Whole files ----
@@ -101,8 +104,10 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
               UserVoiceMessage(b, 0, 16), test::SystemBlockMessage(), Bytes{0x00, 0xF7, 0x12},
               EditBufferMessages(e2), UserVoiceMessage(c, 127), test::UniversalMessage(),
               UserVoiceMessage(d, 2), test::ParameterChangeMessage(), EditBufferMessages(e3)});
-    const SysexBank bank = ReadSysexBank(file);
-    ASSERT_TRUE(bank.Ok()) << bank.error;
+    std::string reason;
+    const std::optional<SysexBank> read = ReadSysexBank(file, reason);
+    ASSERT_TRUE(read) << reason;
+    const SysexBank& bank = *read;
     ASSERT_EQ(bank.slots.size(), 128u);
 
     const struct {
@@ -131,11 +136,12 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
 }
 
 TEST(ReadSysexBank, aLaterUserVoiceForTheSameSlotReplacesTheEarlier) {
-    const SysexBank bank =
-        ReadSysexBank(Join({UserVoiceMessage(MakeVoice(1), 9), UserVoiceMessage(MakeVoice(2), 9)}));
-    ASSERT_TRUE(bank.Ok()) << bank.error;
-    EXPECT_EQ(bank.slots[9].voice, MakeVoice(2));
-    EXPECT_EQ(bank.counts.userVoices, 2u);
+    std::string reason;
+    const std::optional<SysexBank> bank = ReadSysexBank(
+        Join({UserVoiceMessage(MakeVoice(1), 9), UserVoiceMessage(MakeVoice(2), 9)}), reason);
+    ASSERT_TRUE(bank) << reason;
+    EXPECT_EQ(bank->slots[9].voice, MakeVoice(2));
+    EXPECT_EQ(bank->counts.userVoices, 2u);
 }
 
 // Every refusal, each naming the byte of the file where it lies. A good
@@ -223,10 +229,13 @@ TEST(ReadSysexBank, refusesBrokenFilesNamingTheByte) {
          "at byte " + std::to_string(128 * kVoiceMessage) +
              ": no slot is left for this edit-buffer set; a bank holds 128 voices"},
     };
+    SysexBank bank;
     for (const auto& c : cases) {
-        const SysexBank bank = ReadSysexBank(c.file);
-        EXPECT_EQ(bank.error, c.reason) << c.name;
+        std::string reason;
+        EXPECT_FALSE(ReadSysexBank(c.file, bank, reason)) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
         EXPECT_TRUE(bank.slots.empty()) << c.name;
+        EXPECT_FALSE(ReadSysexBank(c.file, reason)) << c.name;
     }
 }
 
@@ -235,7 +244,7 @@ TEST(ReadSysexBank, refusesBrokenFilesNamingTheByte) {
 class BankFileLoad : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(doc->Load(Write("earlier.an1", test::MakeBankFile(128, true, 7))), 1);
+        ASSERT_EQ(doc->Load(Write("earlier.an1", test::MakeBankFile(128, true, 7)), reason), 1);
         earlier = doc->Contents();
     }
 
@@ -244,18 +253,21 @@ protected:
         return dir.File(name);
     }
 
+    int Load(const std::filesystem::path& path) { return LoadBankFile(*doc, path, reason); }
+
     test::TempDir dir;
-    test::ReportRecorder reports;
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
     BankContents earlier;
+    // Why the last failed load failed.
+    std::string reason;
 };
 
 TEST_F(BankFileLoad, sysexFillsItsSlotsAndKeepsEverythingElse) {
     const Bytes file = Join({UserVoiceMessage(MakeVoice(1), 4), EditBufferMessages(MakeVoice(2))});
     doc->Contents().soundCount = 3;
     doc->Contents().extensionFlag = 0;
-    ASSERT_EQ(LoadBankFile(*doc, Write("in.syx", file)), 1) << doc->LastError();
-    EXPECT_TRUE(reports.Messages().empty());
+    ASSERT_EQ(Load(Write("in.syx", file)), 1) << reason;
+    EXPECT_EQ(reason, "");
 
     BankContents expected = earlier;
     for (const auto& [slot, voice] : {std::pair{4, MakeVoice(1)}, std::pair{0, MakeVoice(2)}}) {
@@ -268,36 +280,36 @@ TEST_F(BankFileLoad, sysexFillsItsSlotsAndKeepsEverythingElse) {
     EXPECT_EQ(doc->Contents().extensionFlag, bankfile::kExtensionsPresent);
 }
 
-TEST_F(BankFileLoad, aRefusedFileChangesNothingAndIsReportedOnce) {
+TEST_F(BankFileLoad, aRefusedFileChangesNothingAndSaysWhy) {
     Bytes file = Join({UserVoiceMessage(MakeVoice(1), 4), UserVoiceMessage(MakeVoice(2), 5)});
     file[kVoiceMessage + 1951] ^= 0x01;
     doc->Contents().soundCount = 3;
     earlier = doc->Contents();
-    EXPECT_EQ(LoadBankFile(*doc, Write("bad.syx", file)), 0);
+    EXPECT_EQ(Load(Write("bad.syx", file)), 0);
     EXPECT_EQ(doc->Contents(), earlier);
-    EXPECT_EQ(reports.Messages(), std::vector<std::string>{kErrorOpeningFile});
-    EXPECT_EQ(doc->LastError().rfind("at byte 3904: checksum ", 0), 0u) << doc->LastError();
+    EXPECT_EQ(reason.rfind("at byte 3904: checksum ", 0), 0u) << reason;
 }
 
 TEST_F(BankFileLoad, anythingNotStartingWithF0IsReadAsBeforeAndFailsAsBefore) {
     const Bytes an1 = test::MakeBankFile(64, false, 9);
     ASSERT_NE(an1.front(), kStart);
     auto plain = std::make_unique<CAN1xEditDoc>(*doc);
-    ASSERT_EQ(plain->Load(Write("short.an1", an1)), 1);
-    ASSERT_EQ(LoadBankFile(*doc, dir.File("short.an1")), 1);
+    std::string plainReason;
+    ASSERT_EQ(plain->Load(Write("short.an1", an1), plainReason), 1);
+    ASSERT_EQ(Load(dir.File("short.an1")), 1);
     EXPECT_EQ(doc->Contents(), plain->Contents());
 
     for (const auto& [name, bytes] :
          {std::pair{"cut.an1", Bytes(500, 1)}, std::pair{"empty", Bytes{}}}) {
         const auto path = Write(name, bytes);
-        ASSERT_EQ(plain->Load(path), 0);
+        ASSERT_EQ(plain->Load(path, plainReason), 0);
         const BankContents before = doc->Contents();
-        EXPECT_EQ(LoadBankFile(*doc, path), 0);
-        EXPECT_EQ(doc->LastError(), plain->LastError()) << name;
+        EXPECT_EQ(Load(path), 0);
+        EXPECT_EQ(reason, plainReason) << name;
         EXPECT_EQ(doc->Contents(), before);
     }
-    EXPECT_EQ(LoadBankFile(*doc, dir.File("missing.syx")), 0);
-    EXPECT_EQ(doc->LastError(), "No such file or directory");
+    EXPECT_EQ(Load(dir.File("missing.syx")), 0);
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 // .an1 -> SysEx -> document gives back every sound and supplement byte.
@@ -308,28 +320,29 @@ TEST_F(BankFileLoad, aSendableBankComesBackWholeThroughSysex) {
         bank->Sound(slot) = voice.sound;
         bank->Supplement(slot) = voice.supplement;
     }
-    ASSERT_EQ(bank->Save(dir.File("bank.an1")), 1);
-    ASSERT_EQ(bank->Load(dir.File("bank.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("bank.an1"), reason), 1);
+    ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
     for (const int device : {1, 9}) {
-        const Dump dump = BankDump(*bank, device);
-        ASSERT_TRUE(dump.Ok()) << dump.error;
+        const std::optional<Dump> dump = BankDump(*bank, device, reason);
+        ASSERT_TRUE(dump) << reason;
         auto read = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump.messages))), 1)
-            << read->LastError();
+        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason), 1)
+            << reason;
         EXPECT_EQ(read->Contents().sounds, bank->Contents().sounds);
         EXPECT_EQ(read->Contents().supplement, bank->Contents().supplement);
     }
 }
 
-TEST_F(BankFileLoad, loadWithReportsAnExceptionAsAFailure) {
-    EXPECT_EQ(doc->LoadWith([](BankContents& contents) -> std::string {
-        contents.sounds[0].fill(0x11);
-        throw std::runtime_error("broken");
-    }),
+TEST_F(BankFileLoad, loadWithTakesAnExceptionAsAFailure) {
+    EXPECT_EQ(doc->LoadWith(
+                  [](BankContents& contents, std::string&) -> bool {
+                      contents.sounds[0].fill(0x11);
+                      throw std::runtime_error("broken");
+                  },
+                  reason),
               0);
     EXPECT_EQ(doc->Contents(), earlier);
-    EXPECT_EQ(doc->LastError(), "broken");
-    EXPECT_EQ(reports.Messages().size(), 1u);
+    EXPECT_EQ(reason, "broken");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sysex/VoiceDump.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -55,6 +56,8 @@ class VoiceDumpTest : public ::testing::Test {
 protected:
     std::unique_ptr<CAN1xEditDoc> bank = std::make_unique<CAN1xEditDoc>();
     SoundRecord& Sound(int slot) { return bank->Sound(slot); }
+    // Why the last dump was refused.
+    std::string reason;
 };
 
 TEST_F(VoiceDumpTest, userVoiceMessageHasTheSlotAddressAndAHandWorkedChecksum) {
@@ -66,10 +69,10 @@ TEST_F(VoiceDumpTest, userVoiceMessageHasTheSlotAddressAndAHandWorkedChecksum) {
     Sound(5)[105] = 0x7F;
     Sound(5)[106] = 0x80;
     Sound(5)[107] = 0xFF;
-    const Dump dump = UserVoiceDump(*bank, 5, 1);
-    ASSERT_TRUE(dump.Ok()) << dump.error;
-    ASSERT_EQ(dump.messages.size(), 1u);
-    const Message& message = dump.messages[0];
+    const std::optional<Dump> dump = UserVoiceDump(*bank, 5, 1, reason);
+    ASSERT_TRUE(dump) << reason;
+    ASSERT_EQ(dump->messages.size(), 1u);
+    const Message& message = dump->messages[0];
     ASSERT_EQ(message.size(), 1953u);
     EXPECT_EQ(Slice(message, 0, 9), (Bytes{0xF0, 0x43, 0x00, 0x5C, 0x0F, 0x16, 0x11, 0x05, 0x00}));
     EXPECT_EQ(message[9], 'A');
@@ -115,9 +118,9 @@ TEST_F(VoiceDumpTest, editBufferIsTheVoiceDataInFourAddressedParts) {
     for (std::size_t k = kPairedBegin; k < bankfile::kSoundSize; ++k)
         Sound(9)[k] = static_cast<Byte>(k % 0x80);
     bank->Supplement(9).fill(0x5A);
-    const Dump dump = EditBufferDump(*bank, 9, 3);
-    ASSERT_TRUE(dump.Ok()) << dump.error;
-    ASSERT_EQ(dump.messages.size(), 4u);
+    const std::optional<Dump> dump = EditBufferDump(*bank, 9, 3, reason);
+    ASSERT_TRUE(dump) << reason;
+    ASSERT_EQ(dump->messages.size(), 4u);
 
     const struct {
         Bytes header;
@@ -130,7 +133,7 @@ TEST_F(VoiceDumpTest, editBufferIsTheVoiceDataInFourAddressedParts) {
     };
     Bytes joined;
     for (std::size_t i = 0; i < 4; ++i) {
-        const Message& message = dump.messages[i];
+        const Message& message = dump->messages[i];
         EXPECT_EQ(Slice(message, 0, 9), expected[i].header) << i;
         EXPECT_EQ(message.size(), expected[i].size) << i;
         EXPECT_EQ(message.back(), 0xF7) << i;
@@ -157,35 +160,39 @@ TEST_F(VoiceDumpTest, refusesBytesThatWouldBeCopiedWithTheirHighBitSet) {
     for (const auto& c : cases) {
         auto doc = std::make_unique<CAN1xEditDoc>();
         (c.supplement ? doc->Supplement(c.slot)[c.offset] : doc->Sound(c.slot)[c.offset]) = 0x80;
-        for (const Dump& dump :
-             {UserVoiceDump(*doc, c.slot, 1), EditBufferDump(*doc, c.slot, 1), BankDump(*doc, 1)}) {
-            EXPECT_FALSE(dump.Ok());
-            EXPECT_TRUE(dump.messages.empty());
-            EXPECT_EQ(dump.error.rfind(c.named, 0), 0u) << dump.error;
+        const std::function<std::optional<Dump>()> dumps[] = {
+            [&] { return UserVoiceDump(*doc, c.slot, 1, reason); },
+            [&] { return EditBufferDump(*doc, c.slot, 1, reason); },
+            [&] { return BankDump(*doc, 1, reason); },
+        };
+        for (const auto& dump : dumps) {
+            reason.clear();
+            EXPECT_FALSE(dump());
+            EXPECT_EQ(reason.rfind(c.named, 0), 0u) << reason;
         }
     }
 }
 
 TEST_F(VoiceDumpTest, blockBytesOfAnyValueCanBeSent) {
     std::fill(Sound(7).begin() + kPairedBegin, Sound(7).begin() + kPairedEnd, 0xFF);
-    EXPECT_EQ(FindUnsendableByte(*bank, 7), "");
-    EXPECT_TRUE(UserVoiceDump(*bank, 7, 1).Ok());
+    EXPECT_TRUE(IsSendable(*bank, 7, reason)) << reason;
+    EXPECT_TRUE(UserVoiceDump(*bank, 7, 1, reason)) << reason;
 }
 
 TEST_F(VoiceDumpTest, bankDumpIsEverySlotAsAUserVoiceInSlotOrder) {
     for (int slot = 0; slot < 128; ++slot)
         Sound(slot)[0] = static_cast<Byte>(slot);
-    const Dump dump = BankDump(*bank, 2);
-    ASSERT_TRUE(dump.Ok()) << dump.error;
-    ASSERT_EQ(dump.messages.size(), 128u);
+    const std::optional<Dump> dump = BankDump(*bank, 2, reason);
+    ASSERT_TRUE(dump) << reason;
+    ASSERT_EQ(dump->messages.size(), 128u);
     for (std::size_t slot = 0; slot < 128; ++slot) {
-        const Message& message = dump.messages[slot];
+        const Message& message = dump->messages[slot];
         EXPECT_EQ(Slice(message, 2, 1), Bytes{0x01});
         EXPECT_EQ(Slice(message, 6, 4), (Bytes{0x11, static_cast<std::uint8_t>(slot), 0x00,
                                                static_cast<std::uint8_t>(slot)}));
         EXPECT_TRUE(ChecksumHolds(message)) << slot;
     }
-    EXPECT_EQ(Concatenate(dump.messages).size(), 249984u);
+    EXPECT_EQ(Concatenate(dump->messages).size(), 249984u);
     EXPECT_EQ(kBankDumpSize, 249984u);
 }
 

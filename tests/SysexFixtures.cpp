@@ -31,20 +31,25 @@ std::unique_ptr<CAN1xEditDoc> BankHolding(const Voice& voice, int slot) {
     return bank;
 }
 
-Bytes Only(const Dump& dump) {
-    if (!dump.Ok())
-        throw std::logic_error(dump.error);
-    return Concatenate(dump.messages);
+// The messages of a dump that the fixture's voices must make.
+Bytes Only(const std::optional<Dump>& dump, const std::string& reason) {
+    if (!dump)
+        throw std::logic_error(reason);
+    return Concatenate(dump->messages);
 }
 
 } // namespace
 
 Bytes UserVoiceMessage(const Voice& voice, int slot, int device) {
-    return Only(UserVoiceDump(*BankHolding(voice, slot), slot, device));
+    std::string reason;
+    const std::optional<Dump> dump = UserVoiceDump(*BankHolding(voice, slot), slot, device, reason);
+    return Only(dump, reason);
 }
 
 Bytes EditBufferMessages(const Voice& voice, int device) {
-    return Only(EditBufferDump(*BankHolding(voice, 0), 0, device));
+    std::string reason;
+    const std::optional<Dump> dump = EditBufferDump(*BankHolding(voice, 0), 0, device, reason);
+    return Only(dump, reason);
 }
 
 Bytes SystemBlockMessage() {

@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "ExpectedDumps.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
 #include "sysex/SysexFormat.h"
@@ -42,7 +43,8 @@ void WriteSendableBank(const std::filesystem::path& path) {
         sound[0] = static_cast<Byte>(slot);
         bank->Supplement(slot).fill(0x7F);
     }
-    ASSERT_EQ(bank->Save(path), 1);
+    std::string reason;
+    ASSERT_EQ(bank->Save(path, reason), 1) << reason;
 }
 
 // Splits a .syx file into its messages, checking each one's framing.
@@ -95,11 +97,12 @@ TEST(SyxCommand, writesOneVoiceForTheGivenDeviceAndSlot) {
 
 TEST(SyxCommand, refusesABankWithAnEightBitCopiedByteAndKeepsTheOldOutput) {
     test::TempDir dir;
+    std::string reason;
     WriteSendableBank(dir.File("bank.an1"));
     auto bank = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(bank->Load(dir.File("bank.an1")), 1);
+    ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
     bank->Sound(40)[20] = 0xC8;
-    ASSERT_EQ(bank->Save(dir.File("bad.an1")), 1);
+    ASSERT_EQ(bank->Save(dir.File("bad.an1"), reason), 1);
     test::WriteBytes(dir.File("out.syx"), {0x01, 0x02});
 
     const std::string bad = dir.File("bad.an1").string();
@@ -157,17 +160,17 @@ TEST(SyxCommand, rejectsBadOptionsAsUsageErrors) {
 // sound are left out, and said so; nothing to write writes nothing.
 TEST(SyxCommand, leavesOutPositionsThatHoldNoSound) {
     test::TempDir dir;
+    std::string reason;
     WriteSendableBank(dir.File("bank.an1"));
     auto bank = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(bank->Load(dir.File("bank.an1")), 1);
-    test::WriteBytes(dir.File("one.syx"),
-                     sysex::Concatenate(sysex::UserVoiceDump(*bank, 0, 1).messages));
+    ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
+    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
     auto some = std::make_unique<CAN1xEditDoc>(*bank);
     for (int slot = 3; slot < 128; ++slot)
         if (slot != 6)
             some->Sound(slot).fill(0);
-    ASSERT_EQ(some->Save(dir.File("some.an1")), 1);
-    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1")), 1);
+    ASSERT_EQ(some->Save(dir.File("some.an1"), reason), 1);
+    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1"), reason), 1);
     const std::string out = dir.File("out.syx").string();
 
     struct Case {

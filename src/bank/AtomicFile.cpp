@@ -1,5 +1,6 @@
 #include "bank/AtomicFile.h"
 
+#include "bank/Reason.h"
 #include "bank/RemovedOnSignal.h"
 
 #include <cerrno>
@@ -184,7 +185,10 @@ fs::path TemporaryPathFor(const fs::path& target) {
                                        std::u8string(ending.begin(), ending.end()));
 }
 
-std::string WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// WriteFileAtomically's steps: an empty string, or why they failed.
+std::string WriteAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
     fs::path resolved;
     if (std::string refusal = ResolveTarget(target, resolved); !refusal.empty())
         return refusal;
@@ -215,6 +219,14 @@ std::string WriteFileAtomically(const fs::path& target, std::span<const std::uin
     if (!failure.empty())
         fs::remove(temporary, error);
     return failure;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes,
+                         std::string& reason) {
+    std::string failure = WriteAtomically(target, bytes);
+    return failure.empty() || Fail(reason, std::move(failure));
 }
 
 } // namespace an1x

@@ -13,11 +13,11 @@ namespace an1x {
 // target. A symbolic link is followed and kept, so the file it points to is
 // replaced, or made where the link names a file that does not exist yet in
 // a folder that does. A file the user may not write is refused, as cp
-// refuses it. Returns an empty string on success, otherwise the reason; no
+// refuses it. Returns false on failure, with why in `reason` (Reason.h); no
 // temporary file is left behind either way, nor when SIGINT or SIGTERM ends
 // the program during the write (RemovedOnSignal).
-std::string WriteFileAtomically(const std::filesystem::path& target,
-                                std::span<const std::uint8_t> bytes);
+bool WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                         std::string& reason);
 
 // A fresh name for the file that WriteFileAtomically writes before renaming
 // it: hidden, in the target's folder, the target's own name with a random

@@ -1,5 +1,7 @@
 #include "bank/BankCodec.h"
 
+#include "bank/Reason.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -144,9 +146,9 @@ std::string AppendFromFile(std::FILE* file, std::size_t length, std::vector<Byte
 
 } // namespace
 
-std::string ReadBank(std::span<const Byte> image, BankContents& contents) {
+bool ReadBank(std::span<const Byte> image, BankContents& contents, std::string& reason) {
     if (std::string fault = FindFault(image); !fault.empty())
-        return fault;
+        return Fail(reason, std::move(fault));
     ImageReader in(image);
     in.Read(contents.tag);
     in.Read(contents.info);
@@ -163,30 +165,30 @@ std::string ReadBank(std::span<const Byte> image, BankContents& contents) {
         in.ReadSlots(contents.extensionB, count);
         in.ReadSlots(contents.extensionC, count);
     }
-    return {};
+    return true;
 }
 
-std::string ReadBank(std::FILE* file, BankContents& contents) {
+bool ReadBank(std::FILE* file, BankContents& contents, std::string& reason) {
     std::vector<Byte> image;
     errno = 0;
     if (std::string error = AppendFromFile(file, kHeaderSize, image); !error.empty())
-        return error;
+        return Fail(reason, std::move(error));
     // A header cut short or announcing too many sounds needs no more bytes
     // to be refused.
     if (image.size() == kHeaderSize && image[kSoundCountOffset] <= kSlotCount) {
         const std::size_t size = AnnouncedFileSize(
             image[kSoundCountOffset], image[kExtensionFlagOffset] == kExtensionsPresent);
         if (std::string error = AppendFromFile(file, size - kHeaderSize, image); !error.empty())
-            return error;
+            return Fail(reason, std::move(error));
     }
-    return ReadBank(std::span<const Byte>(image), contents);
+    return ReadBank(std::span<const Byte>(image), contents, reason);
 }
 
-std::string WriteBank(const BankContents& contents, std::vector<Byte>& image) {
+bool WriteBank(const BankContents& contents, std::vector<Byte>& image, std::string& reason) {
     const std::size_t count = contents.soundCount;
     const bool extensions = contents.extensionFlag == kExtensionsPresent;
     if (count > kSlotCount)
-        return kTooManySounds;
+        return Fail(reason, kTooManySounds);
     image.reserve(image.size() + AnnouncedFileSize(count, extensions));
     ImageWriter out(image);
     out.Write(contents.tag);
@@ -203,7 +205,7 @@ std::string WriteBank(const BankContents& contents, std::vector<Byte>& image) {
         out.WriteSlots(contents.extensionB, count);
         out.WriteSlots(contents.extensionC, count);
     }
-    return {};
+    return true;
 }
 
 } // namespace an1x

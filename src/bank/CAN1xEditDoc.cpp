@@ -2,12 +2,10 @@
 
 #include "bank/AtomicFile.h"
 #include "bank/BankCodec.h"
-#include "bank/ErrorReport.h"
 #include "bank/FileOpen.h"
+#include "bank/Reason.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace an1x {
@@ -31,87 +29,75 @@ std::size_t SlotIndex(int slot) {
 CAN1xEditDoc::CAN1xEditDoc() : contents_(std::make_unique<BankContents>()) {}
 CAN1xEditDoc::~CAN1xEditDoc() = default;
 CAN1xEditDoc::CAN1xEditDoc(const CAN1xEditDoc& other)
-    : contents_(std::make_unique<BankContents>(*other.contents_)), lastError_(other.lastError_) {}
+    : contents_(std::make_unique<BankContents>(*other.contents_)) {}
 
 CAN1xEditDoc& CAN1xEditDoc::operator=(const CAN1xEditDoc& other) {
-    if (this != &other) {
+    if (this != &other)
         *contents_ = *other.contents_;
-        lastError_ = other.lastError_;
-    }
     return *this;
 }
 
-int CAN1xEditDoc::Load(const std::filesystem::path& fileName) {
+// An exception during a file operation is one more reason it failed.
+int CAN1xEditDoc::Load(const std::filesystem::path& fileName, std::string& reason) {
     try {
-        errno = 0;
-        const UniqueFile file = OpenForReading(fileName);
-        if (!file)
-            return Fail(errno != 0 ? std::strerror(errno) : "cannot open the file");
+        const UniqueFile file = OpenForReading(fileName, reason);
         // A refused file changes nothing here; slots the file does not
         // announce keep this document's bytes.
-        if (std::string reason = ReadBank(file.get(), *contents_); !reason.empty())
-            return Fail(std::move(reason));
+        if (!file || !ReadBank(file.get(), *contents_, reason))
+            return 0;
         MarkComplete(*contents_);
         return 1;
     } catch (const std::exception& error) {
-        return Fail(error.what());
+        return Fail(reason, error.what());
     }
 }
 
-int CAN1xEditDoc::LoadFromMemory(std::span<const Byte> image) {
+int CAN1xEditDoc::LoadFromMemory(std::span<const Byte> image, std::string& reason) {
     try {
-        if (std::string reason = ReadBank(image, *contents_); !reason.empty())
-            return Fail(std::move(reason));
+        if (!ReadBank(image, *contents_, reason))
+            return 0;
         MarkComplete(*contents_);
         return 1;
     } catch (const std::exception& error) {
-        return Fail(error.what());
+        return Fail(reason, error.what());
     }
 }
 
-int CAN1xEditDoc::LoadWith(const ContentsReader& read) {
+int CAN1xEditDoc::LoadWith(const ContentsReader& read, std::string& reason) {
     try {
         auto next = std::make_unique<BankContents>(*contents_);
-        if (std::string reason = read(*next); !reason.empty())
-            return Fail(std::move(reason));
+        if (!read(*next, reason))
+            return 0;
         MarkComplete(*next);
         contents_ = std::move(next);
         return 1;
     } catch (const std::exception& error) {
-        return Fail(error.what());
+        return Fail(reason, error.what());
     }
 }
 
-int CAN1xEditDoc::Save(const std::filesystem::path& fileName) {
+int CAN1xEditDoc::Save(const std::filesystem::path& fileName, std::string& reason) {
     try {
         std::vector<Byte> image;
-        if (std::string reason = WriteBank(*contents_, image); !reason.empty())
-            return Fail(std::move(reason));
-        if (std::string reason = WriteFileAtomically(fileName, image); !reason.empty())
-            return Fail(std::move(reason));
+        if (!WriteBank(*contents_, image, reason) || !WriteFileAtomically(fileName, image, reason))
+            return 0;
         MarkComplete(*contents_);
         return 1;
     } catch (const std::exception& error) {
-        return Fail(error.what());
+        return Fail(reason, error.what());
     }
 }
 
-int CAN1xEditDoc::SaveToMemory(std::vector<Byte>& image) {
+int CAN1xEditDoc::SaveToMemory(std::vector<Byte>& image, std::string& reason) {
     try {
         image.clear();
-        if (std::string reason = WriteBank(*contents_, image); !reason.empty())
-            return Fail(std::move(reason));
+        if (!WriteBank(*contents_, image, reason))
+            return 0;
         MarkComplete(*contents_);
         return 1;
     } catch (const std::exception& error) {
-        return Fail(error.what());
+        return Fail(reason, error.what());
     }
-}
-
-int CAN1xEditDoc::Fail(std::string reason) {
-    lastError_ = std::move(reason);
-    ReportError(kErrorOpeningFile, lastError_);
-    return 0;
 }
 
 char* CAN1xEditDoc::GetSoundName(int slot, char* buffer) const {

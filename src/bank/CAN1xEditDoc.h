@@ -11,6 +11,10 @@
 
 namespace an1x {
 
+// What a failed Load or Save is shown as, by the window (the text of its
+// message box, the reason its detailed text) and the command line alike.
+inline constexpr const char* kErrorOpeningFile = "Error Opening File";
+
 // One bank of 128 sounds, held as the opaque records of its file
 // (see BankFormat.h for the layout). Nothing but the two header bytes that
 // Load and Save set is interpreted.
@@ -24,23 +28,23 @@ public:
     CAN1xEditDoc(const CAN1xEditDoc& other);
     CAN1xEditDoc& operator=(const CAN1xEditDoc& other);
 
-    // Both return 1 on success and 0 on failure. A failure is reported once
-    // through ReportError, with its reason as the detail, and the reason is
-    // kept for LastError.
-    int Load(const std::filesystem::path& fileName);
-    int Save(const std::filesystem::path& fileName);
+    // Both return 1 on success and 0 on failure, with why in `reason`, e.g.
+    // "file ends inside the supplement records" (Reason.h); the caller shows
+    // it as kErrorOpeningFile.
+    int Load(const std::filesystem::path& fileName, std::string& reason);
+    int Save(const std::filesystem::path& fileName, std::string& reason);
 
     // Load and Save with a bank file image in memory in place of a file:
-    // the same results, reports and reasons.
-    int LoadFromMemory(std::span<const Byte> image);
-    int SaveToMemory(std::vector<Byte>& image);
+    // the same results and reasons.
+    int LoadFromMemory(std::span<const Byte> image, std::string& reason);
+    int SaveToMemory(std::vector<Byte>& image, std::string& reason);
 
     // Load's contract for a file read elsewhere (a SysEx file, say): `read`
-    // fills a copy of this document's contents and returns an empty string,
-    // or the reason it failed. Only a success replaces the contents and
-    // marks them complete, as Load does; a failure is reported as Load's.
-    using ContentsReader = std::function<std::string(BankContents&)>;
-    int LoadWith(const ContentsReader& read);
+    // fills a copy of this document's contents, or returns false with why
+    // in its `reason`. Only a success replaces the contents and marks them
+    // complete, as Load does.
+    using ContentsReader = std::function<bool(BankContents&, std::string& reason)>;
+    int LoadWith(const ContentsReader& read, std::string& reason);
 
     // Fills a kNameBufferSize-byte buffer with the terminated name of `slot`
     // and returns it.
@@ -56,15 +60,8 @@ public:
     const BankContents& Contents() const { return *contents_; }
     BankContents& Contents() { return *contents_; }
 
-    // Why the last failed Load or Save failed, e.g. "file ends inside the
-    // supplement records"; empty before any failure.
-    const std::string& LastError() const { return lastError_; }
-
 private:
-    int Fail(std::string reason);
-
     std::unique_ptr<BankContents> contents_;
-    std::string lastError_;
 };
 
 } // namespace an1x

@@ -81,12 +81,28 @@ std::string Refusal(FileKind kind, PipeUse pipes) {
     return "is not a regular file";
 }
 
-OpenedFile Refused(std::string reason) {
-    return {nullptr, std::move(reason), std::nullopt};
+OpenedFile Refused(std::string& reason, std::string why) {
+    reason = std::move(why);
+    return {};
 }
 
 std::string SystemReason(int code) {
     return code != 0 ? std::strerror(code) : "cannot open the file";
+}
+
+// Sets errno on failure.
+UniqueFile OpenUnshared(const std::filesystem::path& path) {
+#ifdef _WIN32
+    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYRW));
+    // Windows refuses a folder as if access were denied: say what it is.
+    if (const int refusal = errno; !file && refusal == EACCES) {
+        std::error_code error;
+        errno = std::filesystem::is_directory(path, error) ? EISDIR : refusal;
+    }
+    return file;
+#else
+    return UniqueFile(std::fopen(path.c_str(), "rb"));
+#endif
 }
 
 #ifdef _WIN32
@@ -102,7 +118,7 @@ bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
 }
 
 UniqueFile OpenChecked(const fs::path& path, PipeUse) {
-    return OpenForReading(path);
+    return OpenUnshared(path);
 }
 #else
 bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
@@ -138,38 +154,32 @@ UniqueFile OpenChecked(const fs::path& path, PipeUse pipes) {
 
 } // namespace
 
-UniqueFile OpenForReading(const std::filesystem::path& path) {
-#ifdef _WIN32
-    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYRW));
-    // Windows refuses a folder as if access were denied: say what it is.
-    if (const int refusal = errno; !file && refusal == EACCES) {
-        std::error_code error;
-        errno = std::filesystem::is_directory(path, error) ? EISDIR : refusal;
-    }
+UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason) {
+    errno = 0;
+    UniqueFile file = OpenUnshared(path);
+    if (!file)
+        reason = SystemReason(errno);
     return file;
-#else
-    return UniqueFile(std::fopen(path.c_str(), "rb"));
-#endif
 }
 
-OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes) {
+OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std::string& reason) {
     // Looked at first, so that a device is never opened and a pipe that is
     // refused never waited on.
     std::error_code error;
     if (std::string refusal = Refusal(KindOf(fs::status(path, error).type()), pipes);
         !refusal.empty())
-        return Refused(std::move(refusal));
+        return Refused(reason, std::move(refusal));
     errno = 0;
-    OpenedFile opened{OpenChecked(path, pipes), {}, std::nullopt};
+    OpenedFile opened{OpenChecked(path, pipes), std::nullopt};
     if (!opened.file)
-        return Refused(SystemReason(errno));
+        return Refused(reason, SystemReason(errno));
     // What was opened may not be what was looked at.
     unsigned mode = 0;
     std::uintmax_t size = 0;
     if (!StatOpened(opened.file.get(), mode, size))
-        return Refused(SystemReason(errno));
+        return Refused(reason, SystemReason(errno));
     if (std::string refusal = Refusal(KindOf(mode), pipes); !refusal.empty())
-        return Refused(std::move(refusal));
+        return Refused(reason, std::move(refusal));
     if (KindOf(mode) == FileKind::kRegular)
         opened.size = size;
     return opened;

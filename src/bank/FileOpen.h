@@ -16,8 +16,8 @@ using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens an existing file for binary reading. On Windows no other program may
 // open it while we read; elsewhere this is the ordinary open. Returns null
-// with errno set on failure.
-UniqueFile OpenForReading(const std::filesystem::path& path);
+// on failure, with the system's words in `reason` (Reason.h).
+UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
 
 // Whether a pipe (a named one, or standard input handed over as a path) is
 // read like a file: the command line reads them, while the window, which
@@ -25,8 +25,7 @@ UniqueFile OpenForReading(const std::filesystem::path& path);
 enum class PipeUse { kRead, kRefuse };
 
 struct OpenedFile {
-    UniqueFile file;    // null when refused
-    std::string reason; // why, when refused
+    UniqueFile file; // null when refused
     // The size of a regular file; nothing for a pipe, whose end is known
     // only once it has been read.
     std::optional<std::uintmax_t> size;
@@ -35,7 +34,7 @@ struct OpenedFile {
 // Opens a regular file, or a pipe as `pipes` says, for binary reading as
 // OpenForReading does. Folders, devices and sockets are refused with what
 // they are, before they are opened where the system tells; a refused pipe is
-// never waited on.
-OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes);
+// never waited on. A refused file has no `file`, and why is in `reason`.
+OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std::string& reason);
 
 } // namespace an1x

@@ -1,5 +1,6 @@
 #include "breeding/BreedingSession.h"
 
+#include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
 #include <map>
@@ -8,23 +9,29 @@
 namespace an1x {
 namespace {
 
-int ReadWithLoad(CAN1xEditDoc& document, const std::filesystem::path& path) {
-    return document.Load(path);
+int ReadWithLoad(CAN1xEditDoc& document, const std::filesystem::path& path, std::string& reason) {
+    return document.Load(path, reason);
 }
 
 bool IsParent(BankList list) {
     return list != BankList::Offspring;
 }
 
+// A run takes its flags as 32-bit numbers, 0 or 1.
+std::int32_t Flag(bool set) {
+    return set ? 1 : 0;
+}
+
 } // namespace
 
 BreedingSession::BreedingSession(std::uint64_t seed, BankReader reader)
     : random_(seed), reader_(reader ? std::move(reader) : BankReader(ReadWithLoad)) {
-    now_.bank1 = std::make_shared<const CAN1xEditDoc>();
-    now_.bank2 = now_.bank1;
-    now_.offspring = now_.bank1;
-    ResetOrder(now_.order1);
-    ResetOrder(now_.order2);
+    const auto empty = std::make_shared<const CAN1xEditDoc>();
+    now_[BankList::First].bank = empty;
+    now_[BankList::Second].bank = empty;
+    now_.offspring = empty;
+    for (ListState& list : now_.lists)
+        ResetOrder(list.order);
     now_.keepers = std::make_shared<const Keepers>();
 }
 
@@ -35,41 +42,37 @@ void BreedingSession::Record() {
     redo_.clear();
 }
 
-int BreedingSession::LoadBank(BankList list, const std::filesystem::path& path) {
-    return LoadBank(list, [&](CAN1xEditDoc& document) { return reader_(document, path); });
+int BreedingSession::LoadBank(BankList list, const std::filesystem::path& path,
+                              std::string& reason) {
+    return LoadBank(
+        list,
+        [&](CAN1xEditDoc& document, std::string& why) { return reader_(document, path, why); },
+        reason);
 }
 
-int BreedingSession::LoadBank(BankList list, const BankFill& fill) {
+int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& reason) {
     if (!IsParent(list))
-        return 0;
+        return Fail(reason, "only the first and second lists take a bank");
     const bool first = list == BankList::First;
     // Read into copies: a failed read changes nothing, and the documents of
     // earlier steps stay as they were for Undo.
-    auto bank = std::make_shared<CAN1xEditDoc>(first ? *now_.bank1 : *now_.bank2);
-    if (!fill(*bank)) {
-        lastError_ = bank->LastError();
+    auto bank = std::make_shared<CAN1xEditDoc>(*now_[list].bank);
+    if (!fill(*bank, reason))
         return 0;
-    }
     std::shared_ptr<const CAN1xEditDoc> offspring = now_.offspring;
     if (first) {
         auto copy = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-        if (!fill(*copy))
+        if (!fill(*copy, reason))
             *copy = *bank;
         offspring = std::move(copy);
     }
     Record();
-    if (first) {
-        now_.bank1 = std::move(bank);
-        now_.offspring = std::move(offspring);
-        ResetOrder(now_.order1);
-        now_.bank1Loaded = 1;
-        now_.selected1 = 0;
-    } else {
-        now_.bank2 = std::move(bank);
-        ResetOrder(now_.order2);
-        now_.bank2Loaded = 1;
-        now_.selected2 = 0;
-    }
+    now_.offspring = std::move(offspring);
+    ListState& loaded = now_[list];
+    loaded.bank = std::move(bank);
+    ResetOrder(loaded.order);
+    loaded.filled = true;
+    loaded.selected = 0;
     return 1;
 }
 
@@ -78,77 +81,86 @@ bool BreedingSession::UseOffspringAs(BankList list) {
         return false;
     // The children the offspring list shows, not the document a first bank
     // loaded since has replaced.
-    const std::shared_ptr<const CAN1xEditDoc> children = now_.offspringListed;
-    return LoadBank(list, [&](CAN1xEditDoc& document) {
-               document = *children;
-               return 1;
-           }) != 0;
+    const std::shared_ptr<const CAN1xEditDoc> children = now_[BankList::Offspring].bank;
+    return CopyInto(list, *children);
 }
 
-int BreedingSession::SaveBank(BankList list, const std::filesystem::path& path) {
-    return Save(Bank(list), path);
+int BreedingSession::SaveBank(BankList list, const std::filesystem::path& path,
+                              std::string& reason) {
+    return Save(Bank(list), path, reason);
 }
 
-int BreedingSession::SaveKeepers(const std::filesystem::path& path) {
-    return GetKeepers().Empty() ? 0 : Save(GetKeepers().ToBank(), path);
+int BreedingSession::SaveKeepers(const std::filesystem::path& path, std::string& reason) {
+    if (GetKeepers().Empty())
+        return Fail(reason, "no sound is kept");
+    return Save(GetKeepers().ToBank(), path, reason);
 }
 
 // Save works on a copy: documents are shared with the history, and Save
 // marks the one it writes complete.
-int BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path) {
-    const int saved = document.Save(path);
-    if (!saved)
-        lastError_ = document.LastError();
-    return saved;
+int BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                          std::string& reason) {
+    return document.Save(path, reason);
+}
+
+// A copy cannot fail, so there is no reason to keep.
+bool BreedingSession::CopyInto(BankList list, const CAN1xEditDoc& source) {
+    std::string reason;
+    return LoadBank(
+               list,
+               [&](CAN1xEditDoc& document, std::string&) {
+                   document = source;
+                   return 1;
+               },
+               reason) != 0;
 }
 
 bool BreedingSession::UseKeepersAs(BankList list) {
     if (GetKeepers().Empty() || !IsParent(list))
         return false;
-    const CAN1xEditDoc keepers = GetKeepers().ToBank();
-    return LoadBank(list, [&](CAN1xEditDoc& document) {
-               document = keepers;
-               return 1;
-           }) != 0;
+    return CopyInto(list, GetKeepers().ToBank());
 }
 
 bool BreedingSession::Disperse(BankList list) {
     if (!IsParent(list) || !Loaded(list))
         return false;
     Record();
-    const bool first = list == BankList::First;
-    PopulationOrder& order = first ? now_.order1 : now_.order2;
-    int& selected = first ? now_.selected1 : now_.selected2;
-    selected = an1x::Disperse(order, selected, random_);
+    ListState& dispersed = now_[list];
+    dispersed.selected = an1x::Disperse(dispersed.order, dispersed.selected, random_);
     return true;
 }
 
 bool BreedingSession::CanGenerate() const {
-    if (now_.bank1Loaded != 1 || now_.bank2Loaded != 1)
+    if (!Loaded(BankList::First) || !Loaded(BankList::Second))
         return false;
-    return chemical_ != 0 || (now_.selected1 != kNoSelection && now_.selected2 != kNoSelection);
+    return chemical_ || (Selected(BankList::First) != kNoSelection &&
+                         Selected(BankList::Second) != kNoSelection);
 }
 
 bool BreedingSession::Generate(bool adjustPitch) {
     if (!CanGenerate())
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-    BreedingFlags flags{now_.generated, chemical_, now_.bank1Loaded, now_.bank2Loaded};
-    an1x::Generate({*now_.bank1, *now_.bank2, *offspring}, now_.order1, now_.order2, flags,
-                   now_.selected1, now_.selected2, adjustPitch, random_, options_);
+    const ListState& first = now_[BankList::First];
+    const ListState& second = now_[BankList::Second];
+    BreedingFlags flags{Flag(Generated()), Flag(chemical_), Flag(first.filled),
+                        Flag(second.filled)};
+    an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
+                   first.selected, second.selected, adjustPitch, random_, options_);
     ListOffspring(std::move(offspring));
     return true;
 }
 
 bool BreedingSession::CanMutate() const {
-    return now_.bank1Loaded == 1 && now_.selected1 != kNoSelection;
+    return Loaded(BankList::First) && Selected(BankList::First) != kNoSelection;
 }
 
 bool BreedingSession::Mutate(bool adjustPitch) {
     if (!CanMutate())
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-    MutateRun(*now_.bank1, SlotAt(BankList::First, now_.selected1), *offspring, strength_, options_,
+    const ListState& first = now_[BankList::First];
+    MutateRun(*first.bank, SlotAt(BankList::First, first.selected), *offspring, strength_, options_,
               adjustPitch, random_);
     ListOffspring(std::move(offspring));
     return true;
@@ -158,9 +170,10 @@ bool BreedingSession::Mutate(bool adjustPitch) {
 void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring) {
     Record();
     now_.offspring = std::move(offspring);
-    now_.offspringListed = now_.offspring;
-    now_.generated = 1;
-    now_.selected3 = kNoSelection;
+    ListState& listed = now_[BankList::Offspring];
+    listed.bank = now_.offspring;
+    listed.filled = true;
+    listed.selected = kNoSelection;
 }
 
 bool BreedingSession::CanKeep(BankList list) const {
@@ -273,72 +286,29 @@ bool BreedingSession::Redo() {
 
 void BreedingSession::Select(BankList list, int position) {
     const bool valid = position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
-    const int selected = valid ? position : kNoSelection;
-    switch (list) {
-    case BankList::First:
-        now_.selected1 = selected;
-        break;
-    case BankList::Second:
-        now_.selected2 = selected;
-        break;
-    case BankList::Offspring:
-        now_.selected3 = selected;
-        break;
-    }
+    now_[list].selected = valid ? position : kNoSelection;
 }
 
 int BreedingSession::Selected(BankList list) const {
-    switch (list) {
-    case BankList::First:
-        return now_.selected1;
-    case BankList::Second:
-        return now_.selected2;
-    case BankList::Offspring:
-        return now_.selected3;
-    }
-    return kNoSelection;
+    return now_[list].selected;
 }
 
+// Only the offspring list is without a bank, before the first run.
 const CAN1xEditDoc& BreedingSession::Bank(BankList list) const {
-    switch (list) {
-    case BankList::First:
-        return *now_.bank1;
-    case BankList::Second:
-        return *now_.bank2;
-    case BankList::Offspring:
-        return now_.offspringListed ? *now_.offspringListed : *now_.offspring;
-    }
-    return *now_.offspring;
+    const ListState& state = now_[list];
+    return state.bank ? *state.bank : *now_.offspring;
 }
 
 const CAN1xEditDoc* BreedingSession::Listed(BankList list) const {
-    if (list == BankList::Offspring)
-        return now_.offspringListed.get();
     return Loaded(list) ? &Bank(list) : nullptr;
 }
 
 const PopulationOrder* BreedingSession::Order(BankList list) const {
-    switch (list) {
-    case BankList::First:
-        return &now_.order1;
-    case BankList::Second:
-        return &now_.order2;
-    case BankList::Offspring:
-        return nullptr;
-    }
-    return nullptr;
+    return IsParent(list) ? &now_[list].order : nullptr;
 }
 
 bool BreedingSession::Loaded(BankList list) const {
-    switch (list) {
-    case BankList::First:
-        return now_.bank1Loaded != 0;
-    case BankList::Second:
-        return now_.bank2Loaded != 0;
-    case BankList::Offspring:
-        return now_.generated != 0;
-    }
-    return false;
+    return now_[list].filled;
 }
 
 int BreedingSession::SlotAt(BankList list, int position) const {

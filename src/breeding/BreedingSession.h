@@ -7,7 +7,9 @@
 #include "breeding/Mutation.h"
 #include "breeding/RandomSource.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -17,31 +19,38 @@
 
 namespace an1x {
 
-// The three lists a user works with.
+// The three lists a user works with, in the order the window shows them.
 enum class BankList { First, Second, Offspring };
+inline constexpr std::size_t kBankListCount = 3;
 
-// Everything an undo puts back: the documents, the flags the runs set, both
-// orders, the lists' selections and the keepers. Documents and keepers are
-// shared between steps that did not change them, so a step costs only what
-// its action made new.
+// What one list holds: its bank, the order it shows it through, whether it
+// has been filled and which position is selected. The parents' lists are
+// filled by a load, the offspring list by a run; the offspring list shows
+// its bank in slot order and has no bank before the first run.
+struct ListState {
+    std::shared_ptr<const CAN1xEditDoc> bank;
+    PopulationOrder order{};
+    bool filled = false;
+    int selected = kNoSelection;
+};
+
+// Everything an undo puts back: the lists, the document the next run
+// breeds into and the keepers. Documents and keepers are shared between
+// steps that did not change them, so a step costs only what its action
+// made new.
 struct SessionStep {
-    std::shared_ptr<const CAN1xEditDoc> bank1;
-    std::shared_ptr<const CAN1xEditDoc> bank2;
+    std::array<ListState, kBankListCount> lists;
+    // A copy of the first bank's file that the next run breeds into. Loading
+    // a first bank reads it anew but leaves the offspring list as it was, so
+    // the two can differ until that run. Save, Send and "Use offspring as"
+    // take the listed children.
     std::shared_ptr<const CAN1xEditDoc> offspring;
-    // What the offspring list shows: the bank the last run bred. Loading a
-    // first bank reads the offspring document anew, for the next run to
-    // breed into, but leaves the list as it was, so the two can differ until
-    // that run. Save, Send and "Use offspring as" take the listed children.
-    std::shared_ptr<const CAN1xEditDoc> offspringListed;
-    std::int32_t generated = 0;
-    std::int32_t bank1Loaded = 0;
-    std::int32_t bank2Loaded = 0;
-    PopulationOrder order1{};
-    PopulationOrder order2{};
-    int selected1 = kNoSelection;
-    int selected2 = kNoSelection;
-    int selected3 = kNoSelection;
     std::shared_ptr<const Keepers> keepers;
+
+    ListState& operator[](BankList list) { return lists[static_cast<std::size_t>(list)]; }
+    const ListState& operator[](BankList list) const {
+        return lists[static_cast<std::size_t>(list)];
+    }
 };
 
 // One breeding session, from the program's start to its end: the three bank
@@ -56,11 +65,14 @@ struct SessionStep {
 // The flavor and Adjust Pitch are controls that the next action reads.
 class BreedingSession {
 public:
-    // Reads a bank file into a document; returns 1 or 0 as
-    // CAN1xEditDoc::Load does, and reports its own failures.
-    using BankReader = std::function<int(CAN1xEditDoc&, const std::filesystem::path&)>;
-    // Fills a document from something already read; returns 1 or 0.
-    using BankFill = std::function<int(CAN1xEditDoc&)>;
+    // Loads, saves and fills return 1 or 0, with why in `reason`, as
+    // CAN1xEditDoc::Load does (Reason.h).
+
+    // Reads a bank file into a document.
+    using BankReader =
+        std::function<int(CAN1xEditDoc&, const std::filesystem::path&, std::string& reason)>;
+    // Fills a document from something already read.
+    using BankFill = std::function<int(CAN1xEditDoc&, std::string& reason)>;
 
     static constexpr std::size_t kHistoryLimit = 128;
 
@@ -69,19 +81,19 @@ public:
 
     // Loads a parent bank from a file, as its "..." button does: the first
     // bank's file is read a second time into the offspring document. When
-    // that second reading fails, the offspring becomes a copy of the first
-    // bank just read, so a later Save never writes an emptied bank.
-    int LoadBank(BankList list, const std::filesystem::path& path);
+    // only that second reading fails, the load goes on and returns 1, with
+    // why that reading failed in `reason` (the window shows it as it shows a
+    // failed load); the offspring then becomes a copy of the first bank just
+    // read, so a later Save never writes an emptied bank.
+    int LoadBank(BankList list, const std::filesystem::path& path, std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    int LoadBank(BankList list, const BankFill& fill);
+    int LoadBank(BankList list, const BankFill& fill, std::string& reason);
     bool UseOffspringAs(BankList list);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    int SaveBank(BankList list, const std::filesystem::path& path);
-    int SaveKeepers(const std::filesystem::path& path);
-    // Why the last failed load or save failed.
-    const std::string& LastError() const { return lastError_; }
+    int SaveBank(BankList list, const std::filesystem::path& path, std::string& reason);
+    int SaveKeepers(const std::filesystem::path& path, std::string& reason);
     bool UseKeepersAs(BankList list);
 
     bool Disperse(BankList list);
@@ -118,7 +130,7 @@ public:
     void Select(BankList list, int position);
     int Selected(BankList list) const;
 
-    void SetChemical(bool chemical) { chemical_ = chemical ? 1 : 0; }
+    void SetChemical(bool chemical) { chemical_ = chemical; }
     // How the next runs steer their crossings. Like the flavor, a control
     // the next run reads: setting it is no action, and Undo leaves it alone.
     void SetOptions(const BreedingOptions& options) { options_ = options; }
@@ -126,7 +138,7 @@ public:
     // How far the next mutation strays; a control like the options.
     void SetMutationStrength(const MutationStrength& strength) { strength_ = strength; }
     const MutationStrength& GetMutationStrength() const { return strength_; }
-    bool Chemical() const { return chemical_ != 0; }
+    bool Chemical() const { return chemical_; }
 
     // The bank a list's commands (save, send, use as) take. For the
     // offspring list that is the children it shows once a run has filled
@@ -138,7 +150,7 @@ public:
     // The order a list shows its bank through; the offspring list has none.
     const PopulationOrder* Order(BankList list) const;
     bool Loaded(BankList list) const;
-    bool Generated() const { return now_.generated != 0; }
+    bool Generated() const { return Loaded(BankList::Offspring); }
     const Keepers& GetKeepers() const { return *now_.keepers; }
     // The bank slot shown at `position` of `list`.
     int SlotAt(BankList list, int position) const;
@@ -158,10 +170,13 @@ private:
     void Restore(SessionStep step);
     bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
-    int Save(CAN1xEditDoc document, const std::filesystem::path& path);
+    static int Save(CAN1xEditDoc document, const std::filesystem::path& path, std::string& reason);
+    // Loads a copy of `source` into a parent's list, as UseOffspringAs and
+    // UseKeepersAs do.
+    bool CopyInto(BankList list, const CAN1xEditDoc& source);
 
     SessionStep now_;
-    std::int32_t chemical_ = 0;
+    bool chemical_ = false;
     BreedingOptions options_;
     MutationStrength strength_ = kMedium;
     std::deque<SessionStep> undo_;
@@ -169,7 +184,6 @@ private:
     RandomSource random_;
     BankReader reader_;
     std::vector<std::function<void(const Keepers&)>> keepersChanged_;
-    std::string lastError_;
 };
 
 } // namespace an1x

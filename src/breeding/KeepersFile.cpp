@@ -37,7 +37,7 @@ bool ReadKept(std::FILE* file, KeptSound& kept) {
 
 std::string ReadBody(std::FILE* file, std::size_t count, KeepersRead& result) {
     auto base = std::make_shared<CAN1xEditDoc>();
-    if (std::string reason = ReadBank(file, base->Contents()); !reason.empty())
+    if (std::string reason; !ReadBank(file, base->Contents(), reason))
         return "its bank " + reason;
     const BankContents& contents = base->Contents();
     if (contents.soundCount != kSlotCount || contents.extensionFlag != kExtensionsPresent)
@@ -50,42 +50,43 @@ std::string ReadBody(std::FILE* file, std::size_t count, KeepersRead& result) {
     return {};
 }
 
+// Why the keepers file `file` cannot be read, or nothing when it can.
+std::string ReadOpened(std::FILE* file, KeepersRead& result) {
+    std::array<Byte, kKeepersHeaderSize> header{};
+    if (!ReadRecord(file, header) || !std::equal(kMagic.begin(), kMagic.end(), header.begin()) ||
+        header[kMagic.size()] != kVersion)
+        return "it is not a keepers file of this program";
+    const std::size_t count = header[kMagic.size() + 1];
+    if (count > Keepers::kCapacity)
+        return "it holds more than 128 sounds";
+    if (count > 0) {
+        if (std::string fault = ReadBody(file, count, result); !fault.empty())
+            return fault;
+    }
+    if (std::fgetc(file) != EOF)
+        return "it goes on after its last sound";
+    return {};
+}
+
 } // namespace
 
-KeepersRead ReadKeepersFile(const fs::path& path) {
+std::optional<KeepersRead> ReadKeepersFile(const fs::path& path, std::string& reason) {
     KeepersRead result;
     std::error_code error;
     if (!fs::exists(path, error))
         return result;
     result.found = true;
-    errno = 0;
-    const UniqueFile file = OpenForReading(path);
-    if (!file) {
-        result.error = errno != 0 ? std::strerror(errno) : "it cannot be opened";
-        return result;
+    std::string openFailure;
+    const UniqueFile file = OpenForReading(path, openFailure);
+    std::string fault = file ? ReadOpened(file.get(), result) : openFailure;
+    if (!fault.empty()) {
+        reason = std::move(fault);
+        return std::nullopt;
     }
-    std::array<Byte, kKeepersHeaderSize> header{};
-    if (!ReadRecord(file.get(), header) ||
-        !std::equal(kMagic.begin(), kMagic.end(), header.begin()) ||
-        header[kMagic.size()] != kVersion) {
-        result.error = "it is not a keepers file of this program";
-        return result;
-    }
-    const std::size_t count = header[kMagic.size() + 1];
-    if (count > Keepers::kCapacity) {
-        result.error = "it holds more than 128 sounds";
-        return result;
-    }
-    if (count > 0)
-        result.error = ReadBody(file.get(), count, result);
-    if (result.error.empty() && std::fgetc(file.get()) != EOF)
-        result.error = "it goes on after its last sound";
-    if (!result.error.empty())
-        result.keepers = Keepers();
     return result;
 }
 
-std::string WriteKeepersFile(const fs::path& path, const Keepers& keepers) {
+bool WriteKeepersFile(const fs::path& path, const Keepers& keepers, std::string& reason) {
     std::vector<Byte> bytes(kMagic.begin(), kMagic.end());
     bytes.push_back(kVersion);
     bytes.push_back(static_cast<Byte>(keepers.Size()));
@@ -93,7 +94,8 @@ std::string WriteKeepersFile(const fs::path& path, const Keepers& keepers) {
         BankContents base = keepers.Base()->Contents();
         base.soundCount = static_cast<Byte>(kSlotCount);
         base.extensionFlag = kExtensionsPresent;
-        WriteBank(base, bytes);
+        if (!WriteBank(base, bytes, reason))
+            return false;
         for (std::size_t i = 0; i < keepers.Size(); ++i) {
             const KeptSound& kept = keepers.At(i);
             Append(bytes, kept.sound);
@@ -106,10 +108,10 @@ std::string WriteKeepersFile(const fs::path& path, const Keepers& keepers) {
     std::error_code error;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), error);
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes, reason);
 }
 
-fs::path SetKeepersFileAside(const fs::path& path) {
+fs::path SetKeepersFileAside(const fs::path& path, std::string& reason) {
     for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
         fs::path aside = path;
         aside += attempt == 1 ? ".unreadable" : ".unreadable-" + std::to_string(attempt);
@@ -117,8 +119,12 @@ fs::path SetKeepersFileAside(const fs::path& path) {
         if (fs::exists(aside, error) || error)
             continue;
         fs::rename(path, aside, error);
-        return error ? fs::path() : aside;
+        if (!error)
+            return aside;
+        reason = error.message();
+        return {};
     }
+    reason = "every name for it is taken";
     return {};
 }
 

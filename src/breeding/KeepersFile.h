@@ -3,6 +3,7 @@
 #include "breeding/Keepers.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The file that keeps the user's keepers between runs:
@@ -16,20 +17,22 @@
 // the old keepers or the new ones.
 namespace an1x {
 
+// Each fails as Reason.h says, with why in `reason`.
+
 struct KeepersRead {
     Keepers keepers;
     bool found = false; // false: no file yet, which is no error
-    std::string error;  // why a file that is there cannot be read
 };
 
-KeepersRead ReadKeepersFile(const std::filesystem::path& path);
+// Nothing when a file that is there cannot be read.
+std::optional<KeepersRead> ReadKeepersFile(const std::filesystem::path& path, std::string& reason);
 
-// Returns an empty string on success, otherwise the reason.
-std::string WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers);
+bool WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers,
+                      std::string& reason);
 
 // Moves an unreadable keepers file out of the way under a name that nothing
 // uses yet ("<name>.unreadable", "<name>.unreadable-2", ...), so that it is
 // never overwritten. Returns the new path, or an empty one on failure.
-std::filesystem::path SetKeepersFileAside(const std::filesystem::path& path);
+std::filesystem::path SetKeepersFileAside(const std::filesystem::path& path, std::string& reason);
 
 } // namespace an1x

@@ -10,14 +10,15 @@ namespace {
 // cannot be read.
 bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const Keepers& target,
                    KeepersSynced& synced) {
-    KeepersRead read = ReadKeepersFile(path);
-    synced.read = read.error.empty();
+    std::string reason;
+    std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+    synced.read = read.has_value();
     if (!synced.read) {
-        synced.failure = "it cannot be read (" + read.error + ")";
+        synced.failure = "it cannot be read (" + reason + ")";
         return false;
     }
-    MergedKeepers merged = MergeKeepers(base, target, read.keepers);
-    synced.onDisk = std::move(read.keepers);
+    MergedKeepers merged = MergeKeepers(base, target, read->keepers);
+    synced.onDisk = std::move(read->keepers);
     synced.merged = std::move(merged.keepers);
     synced.dropped = merged.dropped;
     synced.failure.clear();
@@ -72,13 +73,12 @@ KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
         // to what it holds now.
         if (MergeWithFile(path_, change.base, change.target, synced) &&
             synced.merged != synced.onDisk)
-            synced.failure = WriteKeepersFile(path_, synced.merged);
+            WriteKeepersFile(path_, synced.merged, synced.failure);
     };
-    if (!lock_) {
+    if (!lock_)
         write();
-    } else if (std::string failure = lock_(write); !failure.empty()) {
-        synced.failure = std::move(failure);
-    }
+    else
+        lock_(write, synced.failure);
     return synced;
 }
 

@@ -49,9 +49,9 @@ struct KeepersSynced {
 class KeepersFileWriter {
 public:
     // Runs `locked` while holding the file's lock, which other copies of the
-    // program take too. Returns an empty string, or why the lock could not
-    // be had; `locked` then does not run.
-    using Lock = std::function<std::string(const std::function<void()>& locked)>;
+    // program take too. Returns false when the lock could not be had, with
+    // why in `reason` (Reason.h); `locked` then does not run.
+    using Lock = std::function<bool(const std::function<void()>& locked, std::string& reason)>;
     // Told, on the writer's thread, that a sync is done: TakeResult has it.
     using Done = std::function<void()>;
 

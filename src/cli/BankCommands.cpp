@@ -27,10 +27,11 @@ std::string Printable(std::string entry) {
 }
 
 std::string PrintSysex(std::span<const std::uint8_t> bytes, std::ostream& out) {
-    const sysex::SysexBank bank = sysex::ReadSysexBank(bytes);
-    if (!bank.Ok())
-        return bank.error;
-    PrintSysexInfo(bytes.size(), bank, out);
+    std::string reason;
+    const std::optional<sysex::SysexBank> bank = sysex::ReadSysexBank(bytes, reason);
+    if (!bank)
+        return reason;
+    PrintSysexInfo(bytes.size(), *bank, out);
     return {};
 }
 
@@ -38,12 +39,12 @@ std::string PrintSysex(std::span<const std::uint8_t> bytes, std::ostream& out) {
 // all it holds.
 std::string PrintFile(const std::string& path, std::ostream& out) {
     sysex::OpenedBankFile file;
-    if (std::string reason = file.Open(PathFromUtf8(path), PipeUse::kRead); !reason.empty())
+    if (std::string reason; !file.Open(PathFromUtf8(path), PipeUse::kRead, reason))
         return reason;
     if (!file.IsSysex())
         return PrintBankInfo(file.Stream(), out);
     std::vector<std::uint8_t> bytes;
-    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
+    if (std::string reason; !file.ReadSysex(bytes, reason))
         return reason;
     return PrintSysex(bytes, out);
 }
@@ -60,8 +61,8 @@ std::string PrintStandardInput(Console& console) {
 int RunList(const ParsedCall& call, Console& console) {
     const std::string path = *call.Get(kBank);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!LoadInput(*bank, path, console))
-        return FileError(console.Err(), InputName(path), bank->LastError());
+    if (std::string reason; !LoadInput(*bank, path, console, reason))
+        return FileError(console.Err(), InputName(path), reason);
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
         console.Out() << Printable(ListEntryText(*bank, slot)) << '\n';
     return kExitSuccess;

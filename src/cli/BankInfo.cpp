@@ -118,7 +118,7 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
     errno = 0;
     ReadUpTo(file, kFullFileSize, head);
     const auto contents = std::make_unique<BankContents>();
-    if (std::string reason = ReadBank(head, *contents); !reason.empty())
+    if (std::string reason; !ReadBank(head, *contents, reason))
         return reason;
     const Rest rest = ReadRest(file, head, Announced(head));
     if (std::ferror(file))
@@ -129,7 +129,7 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
 
 std::string PrintBankInfo(std::span<const std::uint8_t> file, std::ostream& out) {
     const auto contents = std::make_unique<BankContents>();
-    if (std::string reason = ReadBank(file, *contents); !reason.empty())
+    if (std::string reason; !ReadBank(file, *contents, reason))
         return reason;
     const std::span<const std::uint8_t> after = file.subspan(Announced(file));
     Rest rest;

@@ -37,8 +37,8 @@ BreedingSession NewSession(const ParsedCall& call, Console& console) {
 }
 
 int LoadBank(BreedingSession& session, BankList list, const std::string& path, Console& console) {
-    if (!session.LoadBank(list, PathFromUtf8(path)))
-        return FileError(console.Err(), InputName(path), session.LastError());
+    if (std::string reason; !session.LoadBank(list, PathFromUtf8(path), reason))
+        return FileError(console.Err(), InputName(path), reason);
     return kExitSuccess;
 }
 

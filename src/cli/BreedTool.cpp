@@ -1,6 +1,5 @@
 #include "cli/BreedTool.h"
 
-#include "bank/ErrorReport.h"
 #include "cli/ArgumentParser.h"
 #include "cli/Arguments.h"
 #include "cli/HelpText.h"
@@ -63,11 +62,8 @@ int UsageError(std::ostream& err, const CommandSpec* command, const std::string&
 int Run(const ParsedCall& call, Console& console) {
     if (const std::string problem = CheckSurroundings(call, console); !problem.empty())
         return UsageError(console.Err(), &call.Command(), problem);
-    // This tool prints each failure itself, with its path and reason.
-    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
-    const int code = call.Command().run(call, console);
-    SetErrorReporter(previous);
-    return code;
+    // Each command prints its own failures, with their paths and reasons.
+    return call.Command().run(call, console);
 }
 
 } // namespace

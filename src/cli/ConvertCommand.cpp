@@ -21,8 +21,8 @@ namespace {
 int RunConvert(const ParsedCall& call, Console& console) {
     const std::string path = *call.Get(kIn);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!LoadInput(*bank, path, console))
-        return FileError(console.Err(), InputName(path), bank->LastError());
+    if (std::string reason; !LoadInput(*bank, path, console, reason))
+        return FileError(console.Err(), InputName(path), reason);
     return WriteOutput(*bank, call, InputName(path), {}, console);
 }
 

@@ -12,22 +12,25 @@ namespace {
 
 // A file read whole: SysEx when its first byte is F0, a bank file otherwise,
 // as OpenedBankFile tells them apart.
-std::string ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents) {
+bool ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents, std::string& reason) {
     if (bytes.empty() || bytes.front() != sysex::kStart)
-        return ReadBank(bytes, contents);
-    const sysex::SysexBank read = sysex::ReadSysexBank(bytes);
-    if (read.Ok())
-        sysex::PutVoices(read, contents);
-    return read.error;
+        return ReadBank(bytes, contents, reason);
+    const std::optional<sysex::SysexBank> read = sysex::ReadSysexBank(bytes, reason);
+    if (!read)
+        return false;
+    sysex::PutVoices(*read, contents);
+    return true;
 }
 
-int LoadStandardInput(CAN1xEditDoc& bank, Console& console) {
-    return bank.LoadWith([&console](BankContents& contents) {
-        const std::vector<std::uint8_t>* bytes = nullptr;
-        if (std::string reason = StandardInputBytes(console, bytes); !reason.empty())
-            return reason;
-        return ReadBytes(*bytes, contents);
-    });
+int LoadStandardInput(CAN1xEditDoc& bank, Console& console, std::string& reason) {
+    return bank.LoadWith(
+        [&console](BankContents& contents, std::string& why) {
+            const std::vector<std::uint8_t>* bytes = nullptr;
+            if (why = StandardInputBytes(console, bytes); !why.empty())
+                return false;
+            return ReadBytes(*bytes, contents, why);
+        },
+        reason);
 }
 
 } // namespace
@@ -45,17 +48,18 @@ std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>
     return console.StandardInput(sysex::kMaxSysexFileSize, bytes);
 }
 
-int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console) {
+int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
+              std::string& reason) {
     if (IsStandardStream(operand))
-        return LoadStandardInput(bank, console);
-    return sysex::LoadBankFile(bank, PathFromUtf8(operand));
+        return LoadStandardInput(bank, console, reason);
+    return sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
 }
 
 BreedingSession::BankReader InputReader(Console& console) {
-    return [&console](CAN1xEditDoc& bank, const std::filesystem::path& path) {
+    return [&console](CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
         if (path == std::filesystem::path(kStandardStream))
-            return LoadStandardInput(bank, console);
-        return sysex::LoadBankFile(bank, path);
+            return LoadStandardInput(bank, console, reason);
+        return sysex::LoadBankFile(bank, path, reason);
     };
 }
 

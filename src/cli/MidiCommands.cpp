@@ -108,14 +108,15 @@ int WriteReceived(const sysex::BankReceiver& receiver, const ParsedCall& call, C
     const std::filesystem::path file = PathFromUtf8(output);
     // The answers as they came.
     if (!IsStandardStream(output) && sysex::HasSysexName(file)) {
-        const std::string reason =
-            WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()));
-        return reason.empty() ? kExitSuccess : FileError(console.Err(), output, reason);
+        std::string reason;
+        return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()), reason)
+                   ? kExitSuccess
+                   : FileError(console.Err(), output, reason);
     }
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!receiver.LoadInto(*bank))
-        return FileError(console.Err(), OutputName(output), bank->LastError());
+    if (std::string reason; !receiver.LoadInto(*bank, reason))
+        return FileError(console.Err(), OutputName(output), reason);
     return WriteOutput(*bank, call, OutputName(output), {}, console);
 }
 
@@ -187,15 +188,17 @@ int RunSend(const ParsedCall& call, Console& console) {
     const std::string path = *call.Get(kBank);
     const std::string name = InputName(path);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!LoadInput(*bank, path, console))
-        return FileError(err, name, bank->LastError());
+    if (std::string reason; !LoadInput(*bank, path, console, reason))
+        return FileError(err, name, reason);
     const ChosenVoices chosen = ChooseVoices(*bank, call.Get(kSlot));
     if (!chosen.problem.empty())
         return MidiError(err, name + ": " + chosen.problem + "; nothing was sent");
     const int device = call.Get(kDevice, sysex::kDefaultDevice);
-    const sysex::Dump dump = sysex::UserVoicesDump(*bank, chosen.slots, device);
-    if (!dump.Ok())
-        return MidiError(err, name + ": " + sysex::CannotSendAsSysex(dump.error));
+    std::string reason;
+    const std::optional<sysex::Dump> dump =
+        sysex::UserVoicesDump(*bank, chosen.slots, device, reason);
+    if (!dump)
+        return MidiError(err, name + ": " + sysex::CannotSendAsSysex(reason));
 
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
@@ -205,9 +208,9 @@ int RunSend(const ParsedCall& call, Console& console) {
         return MidiError(err, problem);
     SayWhatGoesWhere(err, chosen);
     const int pauseMs = call.Get(kPauseOption, midi::kDefaultPauseMs);
-    const std::size_t total = dump.messages.size();
+    const std::size_t total = dump->messages.size();
     for (std::size_t sent = 0; sent < total; ++sent) {
-        const sysex::Message& message = dump.messages[sent];
+        const sysex::Message& message = dump->messages[sent];
         if (const std::string reason = midi.output->Send(message); !reason.empty())
             return MidiError(err, "sending stopped after " + std::to_string(sent) + " of " +
                                       Counted(total, "voice", "voices") + ": " + reason);

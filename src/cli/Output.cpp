@@ -34,29 +34,33 @@ void ReportLeftOut(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
 
 // The voices that hold a sound, as the messages a SysEx file holds, or why
 // they cannot be sent; as SaveBankFile makes them.
-sysex::Dump SysexImage(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices) {
+std::optional<sysex::Dump> SysexImage(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
+                                      std::string& reason) {
     std::vector<int> slots;
     for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
         if (sysex::HoldsSound(bank, slot))
             slots.push_back(slot);
-    if (slots.empty())
-        return {{}, kNoSoundToSend};
-    return sysex::UserVoicesDump(bank, slots, voices.device);
+    if (slots.empty()) {
+        reason = kNoSoundToSend;
+        return std::nullopt;
+    }
+    return sysex::UserVoicesDump(bank, slots, voices.device, reason);
 }
 
 int WriteToStandardOutput(const CAN1xEditDoc& bank, const std::string& source,
                           const sysex::SysexVoices& voices, Console& console, bool asSysex) {
     const std::string output(kStandardStream);
     std::vector<std::uint8_t> image;
+    std::string reason;
     if (asSysex) {
-        const sysex::Dump dump = SysexImage(bank, voices);
-        if (!dump.Ok())
-            return CannotSend(console.Err(), source, dump.error);
-        image = sysex::Concatenate(dump.messages);
-    } else if (std::string reason = WriteBank(bank.Contents(), image); !reason.empty()) {
+        const std::optional<sysex::Dump> dump = SysexImage(bank, voices, reason);
+        if (!dump)
+            return CannotSend(console.Err(), source, reason);
+        image = sysex::Concatenate(dump->messages);
+    } else if (!WriteBank(bank.Contents(), image, reason)) {
         return FileError(console.Err(), OutputName(output), reason);
     }
-    if (std::string reason = console.WriteBinary(image); !reason.empty())
+    if (reason = console.WriteBinary(image); !reason.empty())
         return FileError(console.Err(), OutputName(output), reason);
     if (asSysex)
         ReportLeftOut(bank, voices, output, console.Err());
@@ -81,18 +85,18 @@ int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::str
     if (IsStandardStream(output))
         return WriteToStandardOutput(bank, source, voices, console, form == OutputForm::kSysex);
     const std::filesystem::path path = PathFromUtf8(output);
-    const sysex::BankSave save = sysex::SaveBankFile(bank, path, voices);
-    switch (save.outcome) {
+    std::string reason;
+    switch (sysex::SaveBankFile(bank, path, voices, reason)) {
     case sysex::SaveOutcome::kSaved:
         if (sysex::HasSysexName(path))
             ReportLeftOut(bank, voices, output, console.Err());
         return kExitSuccess;
     case sysex::SaveOutcome::kCannotSendAsSysex:
-        return CannotSend(console.Err(), source, save.reason);
+        return CannotSend(console.Err(), source, reason);
     case sysex::SaveOutcome::kFileError:
         break;
     }
-    return FileError(console.Err(), output, save.reason);
+    return FileError(console.Err(), output, reason);
 }
 
 } // namespace an1x::cli

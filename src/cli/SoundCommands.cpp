@@ -25,8 +25,8 @@ constexpr int kExitOutOfRange = 1;
 // Reads a bank; prints the failure and returns nothing when it cannot.
 std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, Console& console) {
     auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!LoadInput(*bank, path, console)) {
-        FileError(console.Err(), InputName(path), bank->LastError());
+    if (std::string reason; !LoadInput(*bank, path, console, reason)) {
+        FileError(console.Err(), InputName(path), reason);
         return nullptr;
     }
     return bank;

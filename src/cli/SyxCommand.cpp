@@ -18,8 +18,8 @@ namespace {
 int RunSyx(const ParsedCall& call, Console& console) {
     const std::string path = *call.Get(kBank);
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!LoadInput(*bank, path, console))
-        return FileError(console.Err(), InputName(path), bank->LastError());
+    if (std::string reason; !LoadInput(*bank, path, console, reason))
+        return FileError(console.Err(), InputName(path), reason);
 
     const std::optional<int> slot = call.Get(kSlot);
     const ChosenVoices chosen = ChooseVoices(*bank, slot);

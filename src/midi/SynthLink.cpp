@@ -40,32 +40,36 @@ QString SynthLink::Unavailable() {
 QString SynthLink::Audition(const CAN1xEditDoc& bank, int slot) {
     if (const QString why = Unavailable(); !why.isEmpty())
         return why;
-    sysex::Dump dump = sysex::EditBufferDump(bank, slot, settings_.device);
-    if (!dump.Ok())
-        return CannotSendAsSysex(dump.error);
-    queue_.Enqueue(SendQueue::Kind::Audition, std::move(dump.messages));
+    std::string reason;
+    std::optional<sysex::Dump> dump = sysex::EditBufferDump(bank, slot, settings_.device, reason);
+    if (!dump)
+        return CannotSendAsSysex(reason);
+    queue_.Enqueue(SendQueue::Kind::Audition, std::move(dump->messages));
     return {};
 }
 
 QString SynthLink::CheckBank(const CAN1xEditDoc& bank, int count) {
     if (const QString why = Unavailable(); !why.isEmpty())
         return why;
-    const sysex::Dump dump = UserVoicesDump(bank, count, settings_.device);
-    return dump.Ok() ? QString() : CannotSendAsSysex(dump.error);
+    std::string reason;
+    return UserVoicesDump(bank, count, settings_.device, reason) ? QString()
+                                                                 : CannotSendAsSysex(reason);
 }
 
 QString SynthLink::SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch, int count) {
     if (const QString why = Unavailable(); !why.isEmpty())
         return why;
-    sysex::Dump dump = UserVoicesDump(bank, count, settings_.device);
-    if (!dump.Ok())
-        return CannotSendAsSysex(dump.error);
-    batch = queue_.Enqueue(SendQueue::Kind::Bank, std::move(dump.messages));
+    std::string reason;
+    std::optional<sysex::Dump> dump = UserVoicesDump(bank, count, settings_.device, reason);
+    if (!dump)
+        return CannotSendAsSysex(reason);
+    batch = queue_.Enqueue(SendQueue::Kind::Bank, std::move(dump->messages));
     return {};
 }
 
-sysex::Dump UserVoicesDump(const CAN1xEditDoc& bank, int count, int device) {
-    return sysex::UserVoicesDump(bank, sysex::FilledSlots(bank, count), device);
+std::optional<sysex::Dump> UserVoicesDump(const CAN1xEditDoc& bank, int count, int device,
+                                          std::string& reason) {
+    return sysex::UserVoicesDump(bank, sysex::FilledSlots(bank, count), device, reason);
 }
 
 QString CannotSendAsSysex(const std::string& reason) {

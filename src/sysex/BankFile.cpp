@@ -2,7 +2,7 @@
 
 #include "bank/AtomicFile.h"
 #include "bank/BankCodec.h"
-#include "bank/ErrorReport.h"
+#include "bank/Reason.h"
 #include "sysex/OpenedBankFile.h"
 #include "sysex/SentVoices.h"
 #include "sysex/SysexBank.h"
@@ -13,80 +13,77 @@
 namespace an1x::sysex {
 namespace {
 
-std::string ReadOpened(OpenedBankFile& file, BankContents& contents) {
+bool ReadOpened(OpenedBankFile& file, BankContents& contents, std::string& reason) {
     if (!file.IsSysex())
-        return ReadBank(file.Stream(), contents);
+        return ReadBank(file.Stream(), contents, reason);
     std::vector<std::uint8_t> bytes;
-    if (std::string reason = file.ReadSysex(bytes); !reason.empty())
-        return reason;
-    const SysexBank read = ReadSysexBank(bytes);
-    if (read.Ok())
-        PutVoices(read, contents);
-    return read.error;
+    if (!file.ReadSysex(bytes, reason))
+        return false;
+    const std::optional<SysexBank> read = ReadSysexBank(bytes, reason);
+    if (!read)
+        return false;
+    PutVoices(*read, contents);
+    return true;
 }
 
-int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes) {
-    return bank.LoadWith([&](BankContents& contents) {
-        OpenedBankFile file;
-        if (std::string reason = file.Open(path, pipes); !reason.empty())
-            return reason;
-        return ReadOpened(file, contents);
-    });
+int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
+         std::string& reason) {
+    return bank.LoadWith(
+        [&](BankContents& contents, std::string& why) {
+            OpenedBankFile file;
+            return file.Open(path, pipes, why) && ReadOpened(file, contents, why);
+        },
+        reason);
 }
 
 // The voices that hold a sound, each to the synth's voice of its number: a
 // position that holds none never blanks the synth's voice.
-Dump VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices) {
+std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
+                               std::string& reason) {
     std::vector<int> slots;
     for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
         if (HoldsSound(bank, slot))
             slots.push_back(slot);
-    if (slots.empty())
-        return Dump{{}, "no position holds a sound"};
-    return UserVoicesDump(bank, slots, voices.device);
-}
-
-BankSave FileError(std::string reason) {
-    ReportError(kErrorOpeningFile, reason);
-    return {SaveOutcome::kFileError, std::move(reason)};
-}
-
-BankSave Unsendable(std::string reason) {
-    ReportError(CannotSendAsSysex(reason));
-    return {SaveOutcome::kCannotSendAsSysex, std::move(reason)};
+    if (slots.empty()) {
+        reason = "no position holds a sound";
+        return std::nullopt;
+    }
+    return UserVoicesDump(bank, slots, voices.device, reason);
 }
 
 } // namespace
 
-int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return Load(bank, path, PipeUse::kRead);
+int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
+    return Load(bank, path, PipeUse::kRead, reason);
 }
 
-int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return Load(bank, path, PipeUse::kRefuse);
+int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                        std::string& reason) {
+    return Load(bank, path, PipeUse::kRefuse, reason);
 }
 
 std::string CannotSendAsSysex(const std::string& reason) {
     return "Cannot Send As SysEx (" + reason + ")";
 }
 
-BankSave SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
-                      const SysexVoices& voices) {
+SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
+                         const SysexVoices& voices, std::string& reason) {
     try {
         std::vector<std::uint8_t> image;
         if (HasSysexName(path)) {
-            const Dump dump = VoicesDump(bank, voices);
-            if (!dump.Ok())
-                return Unsendable(dump.error);
-            image = Concatenate(dump.messages);
-        } else if (std::string reason = WriteBank(bank.Contents(), image); !reason.empty()) {
-            return FileError(std::move(reason));
+            const std::optional<Dump> dump = VoicesDump(bank, voices, reason);
+            if (!dump)
+                return SaveOutcome::kCannotSendAsSysex;
+            image = Concatenate(dump->messages);
+        } else if (!WriteBank(bank.Contents(), image, reason)) {
+            return SaveOutcome::kFileError;
         }
-        if (std::string reason = WriteFileAtomically(path, image); !reason.empty())
-            return FileError(std::move(reason));
-        return {};
+        if (!WriteFileAtomically(path, image, reason))
+            return SaveOutcome::kFileError;
+        return SaveOutcome::kSaved;
     } catch (const std::exception& error) {
-        return FileError(error.what());
+        reason = error.what();
+        return SaveOutcome::kFileError;
     }
 }
 

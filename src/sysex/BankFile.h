@@ -10,20 +10,19 @@
 namespace an1x::sysex {
 
 // Opens a bank file of either kind into `bank`, with Load's contract for
-// both: 1 on success; 0 on failure, reported once through ReportError with
-// the reason kept for LastError and the document left as it was. Slots the
-// file does not fill keep their bytes, and a success marks the document
-// complete.
+// both: 1 on success; 0 on failure, with why in `reason` (Reason.h) and the
+// document left as it was. Slots the file does not fill keep their bytes,
+// and a success marks the document complete.
 //
 // The file is opened and read once (OpenedBankFile), so a pipe loses
 // nothing: a SysEx file (first byte F0) goes through ReadSysexBank and
 // PutVoices, any other file is read as a bank file, as Load reads it. A
 // name ending in ".syx" must hold SysEx. Folders, devices and sockets are
 // refused; a pipe is read.
-int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path);
+int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason);
 // The same for the window, which must never wait on a pipe: a pipe is
 // refused too, without waiting for a writer.
-int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path);
+int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason);
 
 // The voices a bank written as SysEx holds: `count` slots from `first`, as
 // user-voice messages for synth device `device`.
@@ -33,31 +32,24 @@ struct SysexVoices {
     int count = static_cast<int>(bankfile::kSlotCount);
 };
 
-// How SaveBankFile ended.
+// How SaveBankFile ended: the caller shows its two failures differently.
 enum class SaveOutcome {
     kSaved,
     kCannotSendAsSysex, // a voice holds a byte SysEx cannot carry; nothing was written
     kFileError,         // the file could not be written, and is as it was
 };
 
-struct BankSave {
-    SaveOutcome outcome = SaveOutcome::kSaved;
-    std::string reason; // why not, when not saved
-
-    bool Saved() const { return outcome == SaveOutcome::kSaved; }
-};
-
-// "Cannot Send As SysEx (REASON)": what a voice that SysEx cannot carry is
-// reported as.
+// "Cannot Send As SysEx (REASON)": how a voice that SysEx cannot carry is
+// shown.
 std::string CannotSendAsSysex(const std::string& reason);
 
 // Writes `bank` to `path` as the kind its name asks for: the `voices` as
 // SysEx when HasSysexName(path), a bank file (as Save writes it) otherwise.
 // The file is replaced whole or not at all (WriteFileAtomically). A failure
-// is reported once through ReportError: a file that cannot be written as
-// "Error Opening File" with its reason, a voice that SysEx cannot carry as
-// CannotSendAsSysex.
-BankSave SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
-                      const SysexVoices& voices = {});
+// says which it was, with why in `reason`: a file that cannot be written
+// (shown as kErrorOpeningFile), or a voice that SysEx cannot carry (shown as
+// CannotSendAsSysex).
+SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
+                         const SysexVoices& voices, std::string& reason);
 
 } // namespace an1x::sysex

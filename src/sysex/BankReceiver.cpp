@@ -1,5 +1,6 @@
 #include "sysex/BankReceiver.h"
 
+#include "bank/Reason.h"
 #include "sysex/DumpRequest.h"
 #include "sysex/SysexBank.h"
 #include "sysex/VoiceMessage.h"
@@ -35,14 +36,15 @@ BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
     if (step_ != Step::kWait || !IsUserVoiceDump(message))
         return step_;
     const int voice = Received();
-    DecodedVoice decoded = DecodeUserVoice(message, voice);
-    if (!decoded.Ok()) {
+    Fault fault;
+    std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
+    if (!decoded) {
         if (askedTwice_ && std::ranges::equal(message, answers_.back()))
             return Step::kWait;
-        return Fail("the answer is refused " + decoded.Error());
+        return Fail("the answer is refused " + FaultText(fault));
     }
     answers_.emplace_back(message.begin(), message.end());
-    voices_.push_back(std::move(decoded.voice));
+    voices_.push_back(std::move(*decoded));
     askedTwice_ = requests_ > 1;
     if (Received() == kBankVoices) {
         step_ = Step::kComplete;
@@ -83,14 +85,16 @@ SysexBank BankReceiver::Bank() const {
     return bank;
 }
 
-int BankReceiver::LoadInto(CAN1xEditDoc& document) const {
+int BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
     if (step_ != Step::kComplete)
-        return 0;
+        return an1x::Fail(reason, "the synth's bank has not been received whole");
     const SysexBank bank = Bank();
-    return document.LoadWith([&bank](BankContents& contents) {
-        PutVoices(bank, contents);
-        return std::string();
-    });
+    return document.LoadWith(
+        [&bank](BankContents& contents, std::string&) {
+            PutVoices(bank, contents);
+            return true;
+        },
+        reason);
 }
 
 } // namespace an1x::sysex

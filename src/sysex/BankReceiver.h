@@ -65,8 +65,9 @@ public:
     // The voices received, read as that file would be read.
     SysexBank Bank() const;
     // Puts the voices received into `document` as loading that file would
-    // (LoadBankFile): 1 on success, 0 before the receive is complete.
-    int LoadInto(CAN1xEditDoc& document) const;
+    // (LoadBankFile): 1 on success, 0 with why in `reason` before the receive
+    // is complete.
+    int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
 
 private:
     Step Fail(std::string why);

@@ -1,5 +1,6 @@
 #include "sysex/OpenedBankFile.h"
 
+#include "bank/Reason.h"
 #include "sysex/HexText.h"
 #include "sysex/SysexFormat.h"
 
@@ -42,28 +43,28 @@ bool HasSysexName(const std::filesystem::path& path) {
                       });
 }
 
-std::string OpenedBankFile::Open(const std::filesystem::path& path, PipeUse pipes) {
-    OpenedFile opened = OpenFileOrPipe(path, pipes);
+bool OpenedBankFile::Open(const std::filesystem::path& path, PipeUse pipes, std::string& reason) {
+    OpenedFile opened = OpenFileOrPipe(path, pipes, reason);
     if (!opened.file)
-        return opened.reason;
+        return false;
     errno = 0;
     const int first = std::fgetc(opened.file.get());
     if (first == EOF && std::ferror(opened.file.get()))
-        return SystemReason("cannot read the file");
+        return Fail(reason, SystemReason("cannot read the file"));
     sysex_ = first == kStart;
     if (!sysex_ && HasSysexName(path))
-        return NotSysex(first);
+        return Fail(reason, NotSysex(first));
     // The byte goes back, so that a bank file is read from its start.
     if (first != EOF)
         std::ungetc(first, opened.file.get());
     file_ = std::move(opened.file);
     size_ = opened.size;
-    return {};
+    return true;
 }
 
-std::string OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes) {
+bool OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes, std::string& reason) {
     if (size_ && *size_ > kMaxSysexFileSize)
-        return TooLarge();
+        return Fail(reason, TooLarge());
     bytes.clear();
     errno = 0;
     // One byte past the limit tells a pipe that holds too much.
@@ -76,10 +77,10 @@ std::string OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes) {
             break;
     }
     if (std::ferror(file_.get()))
-        return SystemReason("cannot read the file");
+        return Fail(reason, SystemReason("cannot read the file"));
     if (bytes.size() > kMaxSysexFileSize)
-        return TooLarge();
-    return {};
+        return Fail(reason, TooLarge());
+    return true;
 }
 
 } // namespace an1x::sysex

@@ -24,18 +24,19 @@ bool HasSysexName(const std::filesystem::path& path);
 // pipe gives all it holds.
 class OpenedBankFile {
 public:
+    // Both return false on failure, with why in `reason` (Reason.h).
+
     // Opens `path` as OpenFileOrPipe does and looks at its first byte.
-    // Returns an empty string, or why the file is refused: what
-    // OpenFileOrPipe refuses, and a name ending in ".syx" that does not
-    // start with F0 (naming the byte found there).
-    std::string Open(const std::filesystem::path& path, PipeUse pipes);
+    // Refuses what OpenFileOrPipe refuses, and a name ending in ".syx" that
+    // does not start with F0 (naming the byte found there).
+    bool Open(const std::filesystem::path& path, PipeUse pipes, std::string& reason);
 
     bool IsSysex() const { return sysex_; }
 
-    // A SysEx file's bytes, every one. Returns an empty string, or the
-    // reason; a file of more than kMaxSysexFileSize bytes is refused, a
-    // regular file before any of it is read.
-    std::string ReadSysex(std::vector<std::uint8_t>& bytes);
+    // A SysEx file's bytes, every one. A file of more than
+    // kMaxSysexFileSize bytes is refused, a regular file before any of it is
+    // read.
+    bool ReadSysex(std::vector<std::uint8_t>& bytes, std::string& reason);
 
     // A bank file's stream, standing at its first byte.
     std::FILE* Stream() const { return file_.get(); }

@@ -55,14 +55,15 @@ std::string PositionsText(std::span<const int> slots) {
     return text;
 }
 
-Dump UserVoicesDump(const CAN1xEditDoc& bank, std::span<const int> slots, int device) {
+std::optional<Dump> UserVoicesDump(const CAN1xEditDoc& bank, std::span<const int> slots, int device,
+                                   std::string& reason) {
     Dump dump;
     dump.messages.reserve(slots.size());
     for (const int slot : slots) {
-        Dump voice = UserVoiceDump(bank, slot, device);
-        if (!voice.Ok())
-            return voice;
-        dump.messages.push_back(std::move(voice.messages.front()));
+        std::optional<Dump> voice = UserVoiceDump(bank, slot, device, reason);
+        if (!voice)
+            return std::nullopt;
+        dump.messages.push_back(std::move(voice->messages.front()));
     }
     return dump;
 }

@@ -48,19 +48,19 @@ public:
     Reader(Bytes file, SysexBank& bank) : file_(file), bank_(bank) {
         bank_.slots.assign(kSlotCount, SysexSlot{});
         bank_.counts = {};
-        bank_.error.clear();
     }
 
-    void Read() && {
+    bool Read(std::string& reason) && {
         std::optional<Fault> fault = ReadMessages();
         if (!fault)
             fault = CheckEditBufferSetEnded();
         if (!fault)
             fault = PlaceEditBufferVoices();
-        if (fault) {
-            bank_.slots.clear();
-            bank_.error = FaultText(*fault);
-        }
+        if (!fault)
+            return true;
+        bank_.slots.clear();
+        reason = FaultText(*fault);
+        return false;
     }
 
 private:
@@ -92,8 +92,8 @@ private:
             ++(IsAn1xMessage(message) ? bank_.counts.an1xWithoutVoice : bank_.counts.otherMessages);
             return std::nullopt;
         }
-        if (std::optional<Fault> fault = CheckBulkDump(message))
-            return Shifted(*fault, start);
+        if (Fault fault; !CheckBulkDump(message, fault))
+            return Shifted(std::move(fault), start);
         const Bytes address = message.subspan(kAddressOffset, Address{}.size());
         if (address[0] == kUserVoiceHigh && address[2] == kUserVoiceLow)
             return TakeUserVoice(start, message, address[1]);
@@ -104,10 +104,11 @@ private:
     }
 
     std::optional<Fault> TakeUserVoice(std::size_t start, Bytes message, std::uint8_t voice) {
-        DecodedVoice decoded = DecodeUserVoice(message, voice);
-        if (!decoded.Ok())
-            return Shifted(*decoded.fault, start);
-        bank_.slots[voice] = {SlotSource::kUserVoice, std::move(decoded.voice)};
+        Fault fault;
+        std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
+        if (!decoded)
+            return Shifted(std::move(fault), start);
+        bank_.slots[voice] = {SlotSource::kUserVoice, std::move(*decoded)};
         ++bank_.counts.userVoices;
         return std::nullopt;
     }
@@ -133,8 +134,8 @@ private:
 
         set_.nextPart = 0;
         Voice voice;
-        if (std::optional<Fault> fault = DecodeVoiceData(set_.data, voice))
-            return Shifted(*fault, set_.start + kDataOffset);
+        if (Fault fault; !DecodeVoiceData(set_.data, voice, fault))
+            return Shifted(std::move(fault), set_.start + kDataOffset);
         editBufferVoices_.emplace_back(set_.start, std::move(voice));
         ++bank_.counts.editBufferSets;
         return std::nullopt;
@@ -172,14 +173,15 @@ private:
 
 } // namespace
 
-SysexBank ReadSysexBank(std::span<const std::uint8_t> file) {
+std::optional<SysexBank> ReadSysexBank(std::span<const std::uint8_t> file, std::string& reason) {
     SysexBank bank;
-    ReadSysexBank(file, bank);
+    if (!ReadSysexBank(file, bank, reason))
+        return std::nullopt;
     return bank;
 }
 
-void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank) {
-    Reader(file, bank).Read();
+bool ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank, std::string& reason) {
+    return Reader(file, bank).Read(reason);
 }
 
 void PutVoices(const SysexBank& bank, BankContents& contents) {

@@ -4,6 +4,7 @@
 #include "sysex/VoiceMessage.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,12 +31,11 @@ struct SysexCounts {
 struct SysexBank {
     std::vector<SysexSlot> slots; // one per bank slot once read; empty on failure
     SysexCounts counts;
-    std::string error; // "at byte N: ..." naming the byte in the file
-
-    bool Ok() const { return error.empty(); }
 };
 
-// Reads the bytes of a SysEx file as a bank, all or nothing.
+// Reads the bytes of a SysEx file as a bank, all or nothing: nothing when
+// the file is refused, with why in `reason` (Reason.h), "at byte N: ..."
+// naming the byte in the file.
 //
 // The file is a run of messages F0 ... F7; bytes between messages are
 // skipped. Each AN1x bulk dump must pass CheckBulkDump. A user-voice message
@@ -50,10 +50,11 @@ struct SysexBank {
 // fails its checks, a voice of the wrong size or with a Free EG pair above
 // 255, an edit-buffer set out of order or incomplete, more voices than the
 // bank has slots, and a file with no AN1x voice at all.
-SysexBank ReadSysexBank(std::span<const std::uint8_t> file);
+std::optional<SysexBank> ReadSysexBank(std::span<const std::uint8_t> file, std::string& reason);
 // The same into `bank`, whose storage it reuses: a bank's slots take more
 // memory than is worth asking for afresh when many files are read in turn.
-void ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank);
+// False when the file is refused.
+bool ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank, std::string& reason);
 
 // Puts the voices of a bank read without error into their slots of
 // `contents`. A filled slot's extensionA record is cleared, as breeding

@@ -1,5 +1,6 @@
 #include "sysex/VoiceDump.h"
 
+#include "bank/Reason.h"
 #include "sysex/HexText.h"
 
 #include <optional>
@@ -71,16 +72,16 @@ Message BulkMessage(int device, const Address& address, std::span<const std::uin
     return message;
 }
 
-std::string FindUnsendableByte(const CAN1xEditDoc& bank, int slot) {
+bool IsSendable(const CAN1xEditDoc& bank, int slot, std::string& reason) {
     const SoundRecord& sound = bank.Sound(static_cast<int>(SlotIndex(slot)));
     for (const auto& [begin, end] :
          {std::pair{std::size_t{0}, kPairedBegin}, std::pair{kPairedEnd, bankfile::kSoundSize}})
         if (const auto offset = FirstEightBitByte(sound, begin, end))
-            return Unsendable(slot, "sound", *offset, sound[*offset]);
+            return Fail(reason, Unsendable(slot, "sound", *offset, sound[*offset]));
     const SupplementRecord& supplement = bank.Supplement(slot);
     if (const auto offset = FirstEightBitByte(supplement, 0, supplement.size()))
-        return Unsendable(slot, "supplement", *offset, supplement[*offset]);
-    return {};
+        return Fail(reason, Unsendable(slot, "supplement", *offset, supplement[*offset]));
+    return true;
 }
 
 std::vector<std::uint8_t> VoiceData(const CAN1xEditDoc& bank, int slot) {
@@ -98,19 +99,20 @@ std::vector<std::uint8_t> VoiceData(const CAN1xEditDoc& bank, int slot) {
     return data;
 }
 
-Dump UserVoiceDump(const CAN1xEditDoc& bank, int slot, int device) {
+std::optional<Dump> UserVoiceDump(const CAN1xEditDoc& bank, int slot, int device,
+                                  std::string& reason) {
     DeviceByte(device);
-    if (std::string error = FindUnsendableByte(bank, slot); !error.empty())
-        return {{}, std::move(error)};
-    return {{BulkMessage(device, UserVoiceAddress(static_cast<std::uint8_t>(slot)),
-                         VoiceData(bank, slot))},
-            {}};
+    if (!IsSendable(bank, slot, reason))
+        return std::nullopt;
+    return Dump{{BulkMessage(device, UserVoiceAddress(static_cast<std::uint8_t>(slot)),
+                             VoiceData(bank, slot))}};
 }
 
-Dump EditBufferDump(const CAN1xEditDoc& bank, int slot, int device) {
+std::optional<Dump> EditBufferDump(const CAN1xEditDoc& bank, int slot, int device,
+                                   std::string& reason) {
     DeviceByte(device);
-    if (std::string error = FindUnsendableByte(bank, slot); !error.empty())
-        return {{}, std::move(error)};
+    if (!IsSendable(bank, slot, reason))
+        return std::nullopt;
     const std::vector<std::uint8_t> data = VoiceData(bank, slot);
     Dump dump;
     for (const EditBufferPart& part : kEditBufferParts)
@@ -120,13 +122,13 @@ Dump EditBufferDump(const CAN1xEditDoc& bank, int slot, int device) {
     return dump;
 }
 
-Dump BankDump(const CAN1xEditDoc& bank, int device) {
+std::optional<Dump> BankDump(const CAN1xEditDoc& bank, int device, std::string& reason) {
     Dump dump;
     for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot) {
-        Dump voice = UserVoiceDump(bank, slot, device);
-        if (!voice.Ok())
-            return voice;
-        dump.messages.push_back(std::move(voice.messages.front()));
+        std::optional<Dump> voice = UserVoiceDump(bank, slot, device, reason);
+        if (!voice)
+            return std::nullopt;
+        dump.messages.push_back(std::move(voice->messages.front()));
     }
     return dump;
 }

@@ -52,7 +52,9 @@ bool IsAn1xBulkDump(std::span<const std::uint8_t> message) {
            message[kModelOffset] == kModel;
 }
 
-std::optional<Fault> CheckBulkDump(std::span<const std::uint8_t> message) {
+namespace {
+
+std::optional<Fault> FindBulkDumpFault(std::span<const std::uint8_t> message) {
     if (std::optional<Fault> fault = CheckFraming(message))
         return fault;
     if (!IsAn1xBulkDump(message))
@@ -76,7 +78,37 @@ std::optional<Fault> CheckBulkDump(std::span<const std::uint8_t> message) {
     return std::nullopt;
 }
 
-std::optional<Fault> DecodeVoiceData(std::span<const std::uint8_t> data, Voice& voice) {
+// The first fault of a user-voice message addressed as `wanted`, one that
+// passed the bulk dump's checks.
+std::optional<Fault> FindUserVoiceFault(std::span<const std::uint8_t> message,
+                                        const Address& wanted) {
+    const std::span<const std::uint8_t> address = AddressOf(message);
+    if (address[0] != kUserVoiceHigh || address[2] != kUserVoiceLow)
+        return Fault{kAddressOffset, "address " + HexBytes(address) + " is not a user voice"};
+    if (!std::equal(address.begin(), address.end(), wanted.begin()))
+        return Fault{kAddressOffset + 1, "address " + HexBytes(address) + " where " +
+                                             HexBytes(wanted) + " was asked for"};
+    if (const std::size_t size = message.size() - kFramingSize; size != kVoiceDataSize)
+        return Fault{kCountOffset, "user voice " + HexBytes(address) + " holds " +
+                                       std::to_string(size) + " data bytes, not " +
+                                       std::to_string(kVoiceDataSize)};
+    return std::nullopt;
+}
+
+bool Found(std::optional<Fault> found, Fault& fault) {
+    if (!found)
+        return false;
+    fault = std::move(*found);
+    return true;
+}
+
+} // namespace
+
+bool CheckBulkDump(std::span<const std::uint8_t> message, Fault& fault) {
+    return !Found(FindBulkDumpFault(message), fault);
+}
+
+bool DecodeVoiceData(std::span<const std::uint8_t> data, Voice& voice, Fault& fault) {
     if (data.size() != kVoiceDataSize)
         throw std::invalid_argument("a voice takes " + std::to_string(kVoiceDataSize) +
                                     " data bytes");
@@ -85,41 +117,34 @@ std::optional<Fault> DecodeVoiceData(std::span<const std::uint8_t> data, Voice& 
     for (std::size_t k = kPairedBegin; k < kPairedEnd; ++k) {
         const std::size_t at = kPairedBegin + 2 * (k - kPairedBegin);
         const unsigned value = unsigned{data[at]} << kDataBits | data[at + 1];
-        if (value >= kPairedValueLimit)
-            return Fault{at, "Free EG pair " + HexBytes(data.subspan(at, 2)) + " stands for " +
-                                 std::to_string(value) + ", above 255"};
+        if (value >= kPairedValueLimit) {
+            fault = Fault{at, "Free EG pair " + HexBytes(data.subspan(at, 2)) + " stands for " +
+                                  std::to_string(value) + ", above 255"};
+            return false;
+        }
         sound[k] = static_cast<Byte>(value);
     }
     std::copy(data.begin() + kHalfAData, data.begin() + kSupplementData,
               sound.begin() + kPairedEnd);
     std::copy(data.begin() + kSupplementData, data.end(), voice.supplement.begin());
-    return std::nullopt;
+    return true;
 }
 
-DecodedVoice DecodeUserVoice(std::span<const std::uint8_t> message, int expectedVoice) {
+std::optional<Voice> DecodeUserVoice(std::span<const std::uint8_t> message, int expectedVoice,
+                                     Fault& fault) {
     if (expectedVoice < 0 || expectedVoice >= static_cast<int>(bankfile::kSlotCount))
         throw std::out_of_range("user voice " + std::to_string(expectedVoice) +
                                 " is outside the bank");
-    DecodedVoice decoded;
-    decoded.fault = CheckBulkDump(message);
-    if (decoded.fault)
-        return decoded;
-    const std::span<const std::uint8_t> address = AddressOf(message);
     const Address wanted = UserVoiceAddress(static_cast<std::uint8_t>(expectedVoice));
-    if (address[0] != kUserVoiceHigh || address[2] != kUserVoiceLow)
-        decoded.fault =
-            Fault{kAddressOffset, "address " + HexBytes(address) + " is not a user voice"};
-    else if (!std::equal(address.begin(), address.end(), wanted.begin()))
-        decoded.fault = Fault{kAddressOffset + 1, "address " + HexBytes(address) + " where " +
-                                                      HexBytes(wanted) + " was asked for"};
-    else if (const std::size_t size = message.size() - kFramingSize; size != kVoiceDataSize)
-        decoded.fault = Fault{kCountOffset, "user voice " + HexBytes(address) + " holds " +
-                                                std::to_string(size) + " data bytes, not " +
-                                                std::to_string(kVoiceDataSize)};
-    else if ((decoded.fault =
-                  DecodeVoiceData(message.subspan(kDataOffset, kVoiceDataSize), decoded.voice)))
-        decoded.fault->offset += kDataOffset;
-    return decoded;
+    if (Found(FindBulkDumpFault(message), fault) ||
+        Found(FindUserVoiceFault(message, wanted), fault))
+        return std::nullopt;
+    Voice voice;
+    if (!DecodeVoiceData(message.subspan(kDataOffset, kVoiceDataSize), voice, fault)) {
+        fault.offset += kDataOffset;
+        return std::nullopt;
+    }
+    return voice;
 }
 
 } // namespace an1x::sysex

@@ -1,5 +1,6 @@
 #include "ui/KeepersStore.h"
 
+#include "bank/Reason.h"
 #include "breeding/BreedingSession.h"
 #include "breeding/KeepersFile.h"
 #include "breeding/KeepersFileWriter.h"
@@ -46,17 +47,18 @@ std::string LockFailure(QLockFile::LockError error) {
 // a lock file beside it, which a copy that dies holding it leaves for the
 // next to clear.
 KeepersFileWriter::Lock LockBeside(const QString& path) {
-    return [lockPath = path + QStringLiteral(".lock")](const std::function<void()>& locked) {
+    return [lockPath = path + QStringLiteral(".lock")](const std::function<void()>& locked,
+                                                       std::string& reason) {
         // A folder that cannot be made says why in the system's words.
         std::error_code error;
         std::filesystem::create_directories(ToFileSystemPath(lockPath).parent_path(), error);
         if (error)
-            return error.message();
+            return Fail(reason, error.message());
         QLockFile lock(lockPath);
         if (!lock.tryLock(kLockWaitMs))
-            return LockFailure(lock.error());
+            return Fail(reason, LockFailure(lock.error()));
         locked();
-        return std::string();
+        return true;
     };
 }
 
@@ -174,15 +176,17 @@ void KeepersStore::Apply(const KeepersSynced& synced) {
 
 bool KeepersStore::Read() {
     const std::filesystem::path file = ToFileSystemPath(path_);
-    KeepersRead read = ReadKeepersFile(file);
-    if (read.error.empty()) {
-        synced_ = read.keepers;
-        session_.RestoreKeepers(std::move(read.keepers));
+    std::string reason;
+    if (std::optional<KeepersRead> read = ReadKeepersFile(file, reason)) {
+        synced_ = read->keepers;
+        session_.RestoreKeepers(std::move(read->keepers));
         return true;
     }
     const QString unreadable = QStringLiteral("The keepers stored in %1 cannot be read: %2.")
-                                   .arg(ShownPath(), Reason(read.error));
-    const std::filesystem::path aside = SetKeepersFileAside(file);
+                                   .arg(ShownPath(), Reason(reason));
+    // The message says the file stays where it is; why it could not move adds nothing to it.
+    std::string notMoved;
+    const std::filesystem::path aside = SetKeepersFileAside(file, notMoved);
     if (aside.empty()) {
         services_.ShowMessage(
             window_,

@@ -240,8 +240,8 @@ void TfrmKeepers::btnSaveBankClick() {
     if (path.isEmpty())
         return;
     // SysEx for a name ending in ".syx", as the keepers' own export writes
-    // it; a failed save has reported itself in the main window's error box.
-    if (midi.SaveBank(Voices(), path) && rememberFolderOf)
+    // it; a failed save says why in its box.
+    if (midi.SaveBank(this, Voices(), path) && rememberFolderOf)
         rememberFolderOf(path);
 }
 

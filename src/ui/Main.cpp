@@ -3,6 +3,7 @@
 #include "sysex/BankFile.h"
 #include "ui/About.h"
 #include "ui/BankDrop.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FolderPart.h"
 #include "ui/Fonts.h"
 #include "ui/KeepersStore.h"
@@ -31,8 +32,8 @@ enum FlavorItem { kClassic = 0, kChemical = 1 };
 // How the window reads a bank file, for every way a list gets one: a SysEx
 // file or an .an1 file, told apart by its first byte. A pipe is refused, as
 // the window must not wait for a writer that may never come.
-int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path) {
-    return sysex::LoadRegularBankFile(bank, path);
+int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
+    return sysex::LoadRegularBankFile(bank, path, reason);
 }
 
 } // namespace
@@ -48,16 +49,10 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectHandlers();
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
-    // The session's documents report their failures in this window's message box.
-    previousReporter = SetErrorReporter([this](const std::string& message,
-                                               const std::string& detail) {
-        services.ShowMessage(this, QString::fromLocal8Bit(message), QString::fromLocal8Bit(detail));
-    });
 }
 
 TfrmMain::~TfrmMain() {
     disconnect(focusTracking);
-    SetErrorReporter(std::move(previousReporter));
 }
 
 void TfrmMain::SetUpWindow() {
@@ -213,10 +208,22 @@ void TfrmMain::Button2Click() {
 }
 
 void TfrmMain::LoadBank(BankList list, const QString& path) {
-    // The first bank's file is read into the offspring document too. When
-    // that second reading fails it has said so, and the load goes on.
-    if (Perform([&](BreedingSession& s) { return s.LoadBank(list, ToFileSystemPath(path)) != 0; }))
+    const std::filesystem::path file = ToFileSystemPath(path);
+    if (PerformLoad([&](BreedingSession& s, std::string& reason) {
+            return s.LoadBank(list, file, reason);
+        }))
         RememberFolderOf(path);
+}
+
+// The first bank's file is read into the offspring document too. When only
+// that second reading fails, the load goes on and the box says why that
+// reading failed, as a failed load's box does.
+bool TfrmMain::PerformLoad(const SessionLoad& load) {
+    std::string reason;
+    const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason) != 0; });
+    if (!reason.empty())
+        ShowFileError(services, this, reason);
+    return loaded;
 }
 
 void TfrmMain::btnDoItClick() {
@@ -233,7 +240,7 @@ void TfrmMain::Button3Click() {
     // The children the offspring list shows, even when a first bank loaded
     // since has replaced the document the next run breeds into; SysEx for a
     // name ending in ".syx", a bank file for any other.
-    if (midiMenu.SaveBank(OffspringVoices(), path))
+    if (midiMenu.SaveBank(this, OffspringVoices(), path))
         RememberFolderOf(path);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bank/ErrorReport.h"
 #include "breeding/BreedingSession.h"
 #include "ui/MidiMenu.h"
 #include "ui/SessionList.h"
@@ -134,6 +133,11 @@ private:
     // bank file takes the same way.
     void LoadBank(BankList list, const QString& path);
     void OpenStartBanks();
+    // Runs one of the session's loads as one of the window's actions, and
+    // shows why a file could not be read in the error box. True when the
+    // bank loaded.
+    using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
+    bool PerformLoad(const SessionLoad& load);
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session != nullptr; }
 
@@ -181,7 +185,6 @@ private:
     PlatformServices& services;
     TfrmAbout* aboutWindow = nullptr;
     bool activatedOnce = false;
-    ErrorReporter previousReporter;
 
     // What the "&MIDI" menu does; the window only wires its items to it.
     MidiMenu midiMenu;

@@ -1,6 +1,7 @@
 // "Show &keepers..." in the main window's "&Breeding" menu, and the store
 // that keeps the keepers between runs.
 
+#include "ui/FileErrorBox.h"
 #include "ui/KeepersStore.h"
 #include "ui/KeepersWindow.h"
 #include "ui/Main.h"
@@ -49,10 +50,14 @@ bool TfrmMain::KeepersMayClose() {
     case PlatformServices::SaveAnswer::Save:
         break;
     }
-    // Closes only once they are saved; a failed save has said why.
+    // Closes only once they are saved; a failed save says why.
     const QString path = services.GetSaveFileName(this, lastDir);
-    if (path.isEmpty() || !session->SaveKeepers(ToFileSystemPath(path)))
+    if (path.isEmpty())
         return false;
+    if (std::string reason; !session->SaveKeepers(ToFileSystemPath(path), reason)) {
+        ShowFileError(services, this, reason);
+        return false;
+    }
     RememberFolderOf(path);
     return true;
 }

@@ -46,9 +46,11 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
     if (!IsSetUp())
         return;
     midiMenu.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
-        Perform([&](BreedingSession& s) {
-            return s.LoadBank(list, [&](CAN1xEditDoc& bank) { return receiver.LoadInto(bank); }) !=
-                   0;
+        PerformLoad([&](BreedingSession& s, std::string& reason) {
+            return s.LoadBank(
+                list,
+                [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
+                reason);
         });
     });
 }

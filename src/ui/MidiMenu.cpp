@@ -1,6 +1,5 @@
 #include "ui/MidiMenu.h"
 
-#include "bank/ErrorReport.h"
 #include "midi/BankReception.h"
 #include "midi/MidiTiming.h"
 #include "midi/SynthLink.h"
@@ -8,6 +7,7 @@
 #include "sysex/OpenedBankFile.h"
 #include "sysex/SentVoices.h"
 #include "sysex/VoiceDump.h"
+#include "ui/FileErrorBox.h"
 #include "ui/NativeText.h"
 #include "ui/PlatformServices.h"
 
@@ -299,19 +299,32 @@ void MidiMenu::ReceiveFinished(bool complete, const QString& failure) {
 }
 
 std::optional<sysex::Dump> MidiMenu::DumpOf(QWidget* from, const VoicesToSend& voices) {
-    sysex::Dump dump = midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device);
-    if (!dump.Ok())
-        services_.ShowMessage(from, midi::CannotSendAsSysex(dump.error));
-    else if (dump.messages.empty())
+    std::string reason;
+    std::optional<sysex::Dump> dump =
+        midi::UserVoicesDump(voices.bank, voices.count, CurrentSettings().device, reason);
+    if (!dump)
+        services_.ShowMessage(from, midi::CannotSendAsSysex(reason));
+    else if (dump->messages.empty())
         services_.ShowMessage(from, NothingToSend(voices));
     else
         return dump;
     return std::nullopt;
 }
 
-bool MidiMenu::SaveBank(const VoicesToSend& voices, const QString& path) {
+bool MidiMenu::SaveBank(QWidget* from, const VoicesToSend& voices, const QString& path) {
     const sysex::SysexVoices sysex{CurrentSettings().device, 0, voices.count};
-    return sysex::SaveBankFile(voices.bank, ToFileSystemPath(path), sysex).Saved();
+    std::string reason;
+    switch (sysex::SaveBankFile(voices.bank, ToFileSystemPath(path), sysex, reason)) {
+    case sysex::SaveOutcome::kSaved:
+        return true;
+    case sysex::SaveOutcome::kCannotSendAsSysex:
+        services_.ShowMessage(from, QString::fromLocal8Bit(sysex::CannotSendAsSysex(reason)));
+        return false;
+    case sysex::SaveOutcome::kFileError:
+        break;
+    }
+    ShowFileError(services_, from, reason);
+    return false;
 }
 
 void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
@@ -324,11 +337,10 @@ void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
         return;
     // What is written follows the name everywhere, and this writes SysEx only.
     if (!sysex::HasSysexName(ToFileSystemPath(path))) {
-        services_.ShowMessage(from, QString::fromLatin1(kErrorOpeningFile),
-                              QStringLiteral("SysEx is written only to a name ending in .syx"));
+        ShowFileError(services_, from, "SysEx is written only to a name ending in .syx");
         return;
     }
-    SaveBank(voices, path);
+    SaveBank(from, voices, path);
 }
 
 } // namespace an1x::ui

@@ -3,6 +3,7 @@
 // first from the send queue alone and then from the main window's menu.
 // Skips where JACK cannot start.
 
+#include "ExpectedDumps.h"
 #include "FakeServices.h"
 #include "JackServer.h"
 #include "TestBanks.h"
@@ -89,14 +90,13 @@ private slots:
 
     void auditionArrivesAsTheFourEditBufferMessages() {
         const auto bank = BankWithOneSound(42);
-        const sysex::Dump dump = sysex::EditBufferDump(*bank, 42, 1);
-        QVERIFY(dump.Ok());
+        const std::vector<sysex::Message> dump = an1x::test::EditBufferMessagesOf(*bank, 42, 1);
         // An older audition still queued is dropped by the newer one.
-        const sysex::Dump older = sysex::EditBufferDump(*bank, 0, 1);
+        const std::vector<sysex::Message> older = an1x::test::EditBufferMessagesOf(*bank, 0, 1);
         SendQueue queue(*output_);
         queue.SetPause(10);
-        queue.Enqueue(SendQueue::Kind::Audition, older.messages);
-        queue.Enqueue(SendQueue::Kind::Audition, dump.messages);
+        queue.Enqueue(SendQueue::Kind::Audition, older);
+        queue.Enqueue(SendQueue::Kind::Audition, dump);
         QSignalSpy failed(&queue, &SendQueue::SendFailed);
         QTRY_VERIFY_WITH_TIMEOUT(queue.IsIdle(), 5000);
         QCOMPARE(failed.count(), 0);
@@ -107,7 +107,7 @@ private slots:
         const std::vector<sysex::Message> messages = DumpedMessages(dumped);
         QCOMPARE(messages.size(), std::size_t{4});
         for (std::size_t i = 0; i < 4; ++i)
-            QVERIFY2(messages[i] == dump.messages[i], qPrintable(QString("message %1").arg(i)));
+            QVERIFY2(messages[i] == dump[i], qPrintable(QString("message %1").arg(i)));
     }
 
     // The window with the real output behind its menu: a selection in the
@@ -139,7 +139,7 @@ private slots:
         QByteArray dumped;
         QTRY_VERIFY_WITH_TIMEOUT(
             (dumped += dump_.readAllStandardOutput(), DumpedMessages(dumped).size() >= 4), 5000);
-        QVERIFY(DumpedMessages(dumped) == sysex::EditBufferDump(*offspring, 5, 1).messages);
+        QVERIFY(DumpedMessages(dumped) == an1x::test::EditBufferMessagesOf(*offspring, 5, 1));
 
         services.confirmAnswers = {true};
         Child<QAction>(window, "SendBank1")->trigger();
@@ -153,9 +153,9 @@ private slots:
                                  5000);
         const std::vector<sysex::Message> messages = DumpedMessages(dumped);
         QCOMPARE(messages.size(), std::size_t(4 + sent));
-        const sysex::Dump bank = sysex::BankDump(*offspring, 1);
+        const std::vector<sysex::Message> bank = an1x::test::BankMessages(*offspring, 1);
         for (int voice = 0; voice < sent; ++voice)
-            QVERIFY2(messages[std::size_t(4 + voice)] == bank.messages[std::size_t(voice)],
+            QVERIFY2(messages[std::size_t(4 + voice)] == bank[std::size_t(voice)],
                      qPrintable(QString("voice %1").arg(voice + 1)));
         QTRY_COMPARE(services.messages.size(), 1);
         QVERIFY(services.messages.first().startsWith("Sending stopped."));

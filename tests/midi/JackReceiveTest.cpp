@@ -53,7 +53,8 @@ private slots:
             QSKIP(qPrintable(why));
         QVERIFY(dir_.isValid());
         bank_ = test::SendableBank(7);
-        QCOMPARE(bank_->Save(PathOf(dir_, "bank.an1")), 1);
+        std::string reason;
+        QCOMPARE(bank_->Save(PathOf(dir_, "bank.an1"), reason), 1);
     }
 
     void cleanup() { test::Interrupt(synth_); }
@@ -74,7 +75,8 @@ private slots:
                         "--device", QString::number(kDevice)}),
                  0);
         const auto received = std::make_unique<CAN1xEditDoc>();
-        QCOMPARE(received->Load(an1.toStdString()), 1);
+        std::string reason;
+        QCOMPARE(received->Load(an1.toStdString(), reason), 1);
         for (int slot = 0; slot < 128; ++slot) {
             QVERIFY2(received->Sound(slot) == bank_->Sound(slot),
                      qPrintable(QString::number(slot)));
@@ -101,7 +103,8 @@ private slots:
     void aSentVoiceComesBackInTheNextReceive() {
         StartSynth({});
         const auto other = test::SendableBank(9);
-        QCOMPARE(other->Save(PathOf(dir_, "other.an1")), 1);
+        std::string reason;
+        QCOMPARE(other->Save(PathOf(dir_, "other.an1"), reason), 1);
         QCOMPARE(Breed({"send", dir_.filePath("other.an1"), "--port", "an1x-standin", "--device",
                         QString::number(kDevice), "--slot", "5", "--pause", "0"}),
                  0);

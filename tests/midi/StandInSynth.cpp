@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     }
 
     const auto bank = std::make_unique<CAN1xEditDoc>();
-    if (!sysex::LoadBankFile(*bank, argv[1])) {
-        std::fprintf(stderr, "an1x-standin-synth: %s: %s\n", argv[1], bank->LastError().c_str());
+    if (std::string reason; !sysex::LoadBankFile(*bank, argv[1], reason)) {
+        std::fprintf(stderr, "an1x-standin-synth: %s: %s\n", argv[1], reason.c_str());
         return 1;
     }
     test::SynthStandIn standIn(*bank, device);

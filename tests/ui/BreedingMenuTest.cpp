@@ -3,11 +3,9 @@
 // as the user sees them, and the keyboard flow of a breeding loop compared
 // with the same actions done on the session directly.
 
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "breeding/BreedingSession.h"
-#include "ui/Main.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,35 +75,13 @@ QByteArray FileBytes(const QString& path) {
 
 } // namespace
 
-class BreedingMenuTest : public QObject {
+class BreedingMenuTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
     QString blueBank;
     QString greenBank;
-
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
-    }
-    QListWidget* List(int number) {
-        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
-
-    // Presses `key` where the keyboard focus is, as a user would.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    void Load(const char* button, const QString& path) {
-        services->openAnswers.append(path);
-        Click(Get<QPushButton>(button));
-    }
 
     Seen Look() {
         Seen seen;
@@ -204,22 +180,6 @@ private slots:
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
         blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
         greenBank = WriteBank(folder, QStringLiteral("green.an1"), LetterNames('g'));
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     void menu_standsBeforeMidiWithItsItemsAndShortcuts() {
@@ -431,17 +391,18 @@ private slots:
         QVERIFY(services->messages.isEmpty());
 
         BreedingSession session;
-        QCOMPARE(session.LoadBank(BankList::First, ToPath(redBank)), 1);
-        QCOMPARE(session.LoadBank(BankList::Second, ToPath(blueBank)), 1);
+        std::string reason;
+        QCOMPARE(session.LoadBank(BankList::First, ToPath(redBank), reason), 1);
+        QCOMPARE(session.LoadBank(BankList::Second, ToPath(blueBank), reason), 1);
         QVERIFY(session.Generate(true));
         QVERIFY(session.UseOffspringAs(BankList::First));
         QVERIFY(session.Generate(true));
         const QString undone = QDir(folder.path()).filePath(QStringLiteral("undone.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(undone)), 1);
+        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(undone), reason), 1);
         QVERIFY(session.Undo());
         QVERIFY(session.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(expected)), 1);
+        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(expected), reason), 1);
 
         QCOMPARE(FileBytes(saved).size(), FileBytes(expected).size());
         QVERIFY(FileBytes(saved) == FileBytes(expected));

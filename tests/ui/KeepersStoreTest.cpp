@@ -32,8 +32,17 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// What the store holds; nothing when it cannot be read.
 Keepers StoredKeepers(const QString& path) {
-    return ReadKeepersFile(ToFileSystemPath(path)).keepers;
+    std::string reason;
+    const std::optional<KeepersRead> read = ReadKeepersFile(ToFileSystemPath(path), reason);
+    return read ? read->keepers : Keepers();
+}
+
+// Why the store could not be written, or an empty string when it was.
+std::string WriteFailure(const QString& path, const Keepers& keepers) {
+    std::string reason;
+    return WriteKeepersFile(ToFileSystemPath(path), keepers, reason) ? std::string() : reason;
 }
 
 } // namespace
@@ -58,7 +67,8 @@ private:
     std::unique_ptr<Run> StartRun(const QString& path) {
         auto run = std::make_unique<Run>(path);
         run->store.Start();
-        if (run->session.LoadBank(BankList::First, ToFileSystemPath(redBank)) != 1)
+        std::string reason;
+        if (run->session.LoadBank(BankList::First, ToFileSystemPath(redBank), reason) != 1)
             return nullptr;
         return run;
     }
@@ -180,7 +190,7 @@ private slots:
         QVERIFY(red);
         Keepers theirs;
         theirs.Add(*red, 100);
-        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath), theirs), std::string());
+        QCOMPARE(WriteFailure(storePath, theirs), std::string());
 
         QVERIFY(Keep(*run, 5));
         QCOMPARE(Stored(*run).Size(), std::size_t{2});
@@ -192,7 +202,7 @@ private slots:
         // undo here takes back only the keep made here.
         theirs = StoredKeepers(storePath);
         theirs.Add(*red, 101);
-        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath), theirs), std::string());
+        QCOMPARE(WriteFailure(storePath, theirs), std::string());
         QTRY_COMPARE(run->session.GetKeepers().Size(), std::size_t{3});
         QVERIFY(run->session.Undo());
         const Keepers left = Stored(*run);
@@ -205,8 +215,7 @@ private slots:
         std::vector<KeptSound> full;
         for (int slot = 0; slot < 127; ++slot)
             full.push_back(SlotOf(*red, slot));
-        QCOMPARE(WriteKeepersFile(ToFileSystemPath(storePath),
-                                  Keepers::Restore(theirs.SharedBase(), full)),
+        QCOMPARE(WriteFailure(storePath, Keepers::Restore(theirs.SharedBase(), full)),
                  std::string());
         QVERIFY(Keep(*run, 7));
         QVERIFY(Keep(*run, 8));

@@ -87,13 +87,15 @@ private:
     }
 
     QStringList StoredNames() const {
-        const KeepersRead read = ReadKeepersFile(ToFileSystemPath(keepersFile));
+        std::string reason;
+        const std::optional<KeepersRead> read =
+            ReadKeepersFile(ToFileSystemPath(keepersFile), reason);
         QStringList names;
-        if (!read.error.empty() || read.keepers.Empty())
+        if (!read || read->keepers.Empty())
             return names;
-        const CAN1xEditDoc bank = read.keepers.ToBank();
+        const CAN1xEditDoc bank = read->keepers.ToBank();
         char name[bankfile::kNameBufferSize];
-        for (std::size_t i = 0; i < read.keepers.Size(); ++i)
+        for (std::size_t i = 0; i < read->keepers.Size(); ++i)
             names.append(QString::fromLatin1(bank.GetSoundName(static_cast<int>(i), name)));
         return names;
     }

@@ -5,10 +5,10 @@
 
 #include "ui/KeepersWindow.h"
 
+#include "ExpectedDumps.h"
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "bank/ErrorReport.h"
 #include "breeding/BreedingSession.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
@@ -80,7 +80,6 @@ private:
     std::unique_ptr<BreedingSession> session;
     std::unique_ptr<MidiMenu> midi;
     std::unique_ptr<TfrmKeepers> window;
-    ErrorReporter previousReporter;
 
     template <typename Widget> Widget* Get(const char* name) {
         return Child<Widget>(*window, name);
@@ -119,14 +118,10 @@ private slots:
     void init() {
         services = std::make_unique<FakeServices>();
         services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
-        previousReporter =
-            SetErrorReporter([this](const std::string& message, const std::string& detail) {
-                services->messages.append(message.c_str());
-                services->details.append(QString::fromLocal8Bit(detail));
-            });
         session = std::make_unique<BreedingSession>();
-        QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank)), 1);
-        QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank)), 1);
+        std::string reason;
+        QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank), reason), 1);
+        QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason), 1);
         midi = std::make_unique<MidiMenu>(*services);
         window = std::make_unique<TfrmKeepers>(*session, *services, *midi);
         window->ShowKeepers();
@@ -137,7 +132,6 @@ private slots:
         window.reset();
         midi.reset();
         session.reset();
-        SetErrorReporter(std::move(previousReporter));
     }
 
     // Whoever changes the keepers, the list shows them at once: keeps from
@@ -298,7 +292,8 @@ private slots:
 
         CAN1xEditDoc expected = session->GetKeepers().ToBank();
         const QString expectedPath = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(expected.Save(ToFileSystemPath(expectedPath)), 1);
+        std::string reason;
+        QCOMPARE(expected.Save(ToFileSystemPath(expectedPath), reason), 1);
         QCOMPARE(FileBytes(saved), FileBytes(expectedPath));
         const QStringList names = SoundNamesIn(saved);
         QCOMPARE(names.mid(0, 5), (QStringList{"b005bbbbbb", "r000rrrrrr", "r001rrrrrr",
@@ -308,6 +303,7 @@ private slots:
         services->saveAnswers = {QDir(folder.path()).filePath(QStringLiteral("none/k.an1"))};
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
+        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
         QVERIFY(remembered.isEmpty());
     }
 
@@ -315,7 +311,9 @@ private slots:
     // "Export as SysEx..." writes them; never bank-file bytes.
     void saveToASysexNameWritesTheKeepersAsSysex() {
         KeepFour();
-        const auto expected = midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2).messages;
+        std::string reason;
+        const auto expected = an1x::test::MessagesOf(
+            midi::UserVoicesDump(session->GetKeepers().ToBank(), 4, 2, reason), reason);
         for (const char* name : {"keepers.syx", "KEEPERS2.SYX"}) {
             const QString saved = QDir(folder.path()).filePath(QLatin1String(name));
             services->saveAnswers = {saved};
@@ -332,7 +330,9 @@ private slots:
         KeepFour();
         QVERIFY(Button("btnSendToSynth")->isEnabled());
         const CAN1xEditDoc bank = session->GetKeepers().ToBank();
-        const auto expected = midi::UserVoicesDump(bank, 4, 2).messages;
+        std::string reason;
+        const auto expected =
+            an1x::test::MessagesOf(midi::UserVoicesDump(bank, 4, 2, reason), reason);
         QCOMPARE(expected.size(), std::size_t{4});
 
         Click(Button("btnSendToSynth"));
@@ -369,11 +369,11 @@ private slots:
         ClickRow(List(), 3);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{4});
         const CAN1xEditDoc bank = session->GetKeepers().ToBank();
-        QVERIFY(Sent(*services) == sysex::EditBufferDump(bank, 3, 2).messages);
+        QVERIFY(Sent(*services) == an1x::test::EditBufferMessagesOf(bank, 3, 2));
         List()->setFocus();
         QTest::keyClick(List(), Qt::Key_Up);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{8});
-        QVERIFY(Sent(*services, 4) == sysex::EditBufferDump(bank, 2, 2).messages);
+        QVERIFY(Sent(*services, 4) == an1x::test::EditBufferMessagesOf(bank, 2, 2));
 
         KeepFirst(20);
         QVERIFY(session->Undo());

@@ -5,6 +5,7 @@
 #include "breeding/BreedingSession.h"
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     using an1x::BankList;
@@ -13,12 +14,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     an1x::BreedingSession session;
-    const bool saved = session.LoadBank(BankList::First, argv[1]) &&
-                       session.LoadBank(BankList::Second, argv[2]) && session.Generate(true) &&
-                       session.UseOffspringAs(BankList::First) && session.Generate(true) &&
-                       session.Undo() && session.Generate(true) &&
-                       session.SaveBank(BankList::Offspring, argv[3]);
+    std::string reason = "a step could not be taken";
+    const bool saved = session.LoadBank(BankList::First, argv[1], reason) &&
+                       session.LoadBank(BankList::Second, argv[2], reason) &&
+                       session.Generate(true) && session.UseOffspringAs(BankList::First) &&
+                       session.Generate(true) && session.Undo() && session.Generate(true) &&
+                       session.SaveBank(BankList::Offspring, argv[3], reason);
     if (!saved)
-        std::cerr << "keyboard_flow_reference: " << session.LastError() << '\n';
+        std::cerr << "keyboard_flow_reference: " << reason << '\n';
     return saved ? 0 : 1;
 }

@@ -4,12 +4,10 @@
 // window), its save shares the main window's folder, and what was kept is
 // there again after the program is started anew.
 
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "breeding/KeepersFile.h"
 #include "ui/KeepersWindow.h"
-#include "ui/Main.h"
 #include "ui/NativeText.h"
 
 #include <QAction>
@@ -23,23 +21,19 @@ using namespace an1x;
 using namespace an1x::ui;
 using namespace an1x::ui::test;
 
-class MainKeepersTest : public QObject {
+class MainKeepersTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
 
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
+    // Each test keeps its keepers in a file of its own.
+    void PrepareServices(FakeServices& fake) override {
+        fake.keepersFile = QDir(folder.path())
+                               .filePath(QStringLiteral("data/%1.an1k"))
+                               .arg(QTest::currentTestFunction());
+    }
 
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
-    }
-    QListWidget* List(int number) {
-        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
     TfrmKeepers* Keepers() { return window->findChild<TfrmKeepers*>(); }
     QListWidget* KeepersList() { return Child<QListWidget>(*Keepers(), "ListBoxKeepers"); }
 
@@ -54,18 +48,8 @@ private:
         return QTest::qWaitForWindowActive(other);
     }
 
-    // A fresh start of the program, with the same store.
-    void Start() {
-        window.reset();
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
     void LoadRedAndKeep(std::initializer_list<int> rows) {
-        services->openAnswers.append(redBank);
-        Click(Get<QPushButton>("Button1"));
+        Load("Button1", redBank);
         for (const int row : rows) {
             ClickRow(List(1), row);
             Press(List(1), Qt::Key_K, Qt::ControlModifier);
@@ -83,22 +67,6 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        services->keepersFile = QDir(folder.path())
-                                    .filePath(QStringLiteral("data/%1.an1k"))
-                                    .arg(QTest::currentTestFunction());
-        Start();
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     // Ctrl+Shift+K opens the window; it shows keeps
@@ -159,12 +127,14 @@ private slots:
     void restart_bringsTheKeepersBack() {
         LoadRedAndKeep({7, 3, 5});
         window->close();
-        const KeepersRead stored = ReadKeepersFile(ToFileSystemPath(services->keepersFile));
-        QCOMPARE(stored.error, std::string());
-        QCOMPARE(stored.keepers.Size(), std::size_t{3});
+        std::string reason;
+        const std::optional<KeepersRead> stored =
+            ReadKeepersFile(ToFileSystemPath(services->keepersFile), reason);
+        QVERIFY2(stored, reason.c_str());
+        QCOMPARE(stored->keepers.Size(), std::size_t{3});
 
         Start();
-        QCOMPARE(window->Session()->GetKeepers(), stored.keepers);
+        QCOMPARE(window->Session()->GetKeepers(), stored->keepers);
         QVERIFY(Item("KeepersAsFirst1")->isEnabled());
         QVERIFY(!Item("Undo1")->isEnabled());
         Item("ShowKeepers1")->trigger();

@@ -1,8 +1,6 @@
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "ui/About.h"
-#include "ui/Main.h"
 #include "ui/NativeText.h"
 
 #include <QAction>
@@ -92,43 +90,28 @@ QString WriteTaggedBank(const QTemporaryDir& folder, const QString& fileName, ch
     if (bank == nullptr)
         return {};
     bank->Contents().tag.fill(static_cast<Byte>(letter));
-    return bank->Save(ToFileSystemPath(path)) == 1 ? path : QString();
+    std::string reason;
+    return bank->Save(ToFileSystemPath(path), reason) == 1 ? path : QString();
 }
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;   // sounds "r000rrrrrr" to "r127rrrrrr"
     QString blueBank;  // sounds "b000bbbbbb" to ...
     QString greenBank; // in a sub-folder of its own
 
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
+    // The controls of the window of the last start.
     std::unique_ptr<Controls> controls;
 
-    // Shows a new main window, as a fresh start of the program would.
-    void Start() {
-        controls.reset();
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        controls = std::make_unique<Controls>(*window);
-        QTRY_VERIFY(controls->rbClassic->isChecked());
-    }
+    void Started() override { controls = std::make_unique<Controls>(*window); }
+    void Finished() override { controls.reset(); }
 
-    void LoadFirst(const QString& path) {
-        services->openAnswers.append(path);
-        Click(controls->Button1);
-    }
-
-    void LoadSecond(const QString& path) {
-        services->openAnswers.append(path);
-        Click(controls->Button2);
-    }
+    void LoadFirst(const QString& path) { Load("Button1", path); }
+    void LoadSecond(const QString& path) { Load("Button2", path); }
 
     void LoadBoth() {
         LoadFirst(redBank);
@@ -164,20 +147,6 @@ private slots:
         blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("more")));
         greenBank = WriteBank(folder, QStringLiteral("more/green.an1"), LetterNames('g'));
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        Start();
-    }
-
-    void cleanup() {
-        controls.reset();
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     // ---- the window itself ----
@@ -430,11 +399,12 @@ private slots:
         QCOMPARE(TagOf(target), QByteArray(bankfile::kTagSize, 'a'));
         // The whole file is the bank the same steps breed without the load.
         BreedingSession reference;
-        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1)), 1);
-        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2)), 1);
+        std::string reason;
+        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1), reason), 1);
+        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2), reason), 1);
         QVERIFY(reference.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected)), 1);
+        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected), reason), 1);
         QVERIFY(FileBytes(target) == FileBytes(expected));
 
         Click(controls->btnDoIt);

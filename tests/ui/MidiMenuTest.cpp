@@ -4,12 +4,11 @@
 
 #include "ui/MidiMenu.h"
 
-#include "FakeServices.h"
+#include "ExpectedDumps.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
-#include "ui/Main.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,30 +56,16 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-class MidiMenuTest : public QObject {
+class MidiMenuTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
     QString blueBank;
     QString accentBank; // every name holds the byte 0xE9, which cannot be sent
 
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
-    }
-    QListWidget* List(int number) {
-        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
-
-    void Load(const char* button, const QString& path) {
-        services->openAnswers.append(path);
-        Click(Get<QPushButton>(button));
-    }
+    // The fake synth's port is the one chosen.
+    void PrepareServices(FakeServices& fake) override { fake.storedMidi = {kFakePort, 1, 0}; }
 
     void Generate(const QString& first, const QString& second) {
         Load("Button1", first);
@@ -109,23 +94,6 @@ private slots:
         blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
         accentBank = WriteBank(folder, QStringLiteral("accent.an1"),
                                [](int slot) { return "Caf\xe9" + std::to_string(slot); });
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        services->storedMidi = {kFakePort, 1, 0};
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     void menu_standsBetweenBreedingAndHelpAndWaitsForOffspring() {
@@ -228,7 +196,7 @@ private slots:
             ClickRow(List(c.list), c.row);
             QTRY_COMPARE(services->fakeMidi.sent.size(), before + 4);
             QVERIFY2(SentMessages(*services, before) ==
-                         sysex::EditBufferDump(*c.bank, c.slot, 3).messages,
+                         an1x::test::EditBufferMessagesOf(*c.bank, c.slot, 3),
                      qPrintable(QStringLiteral("list %1").arg(c.list)));
         }
 
@@ -237,7 +205,7 @@ private slots:
         QTest::keyClick(List(1), Qt::Key_Down);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{16});
         QCOMPARE(SentMessages(*services, 12),
-                 sysex::EditBufferDump(*red, SlotShownAt(List(1), row1 + 1), 3).messages);
+                 an1x::test::EditBufferMessagesOf(*red, SlotShownAt(List(1), row1 + 1), 3));
 
         Audition(false);
         ClickRow(List(2), 0);
@@ -256,8 +224,8 @@ private slots:
         ClickRow(List(1), 2);
         QTRY_COMPARE_WITH_TIMEOUT(services->fakeMidi.sent.size(), std::size_t{5}, 10000);
 
-        const auto older = sysex::EditBufferDump(*red, 1, 1).messages;
-        const auto newer = sysex::EditBufferDump(*red, 2, 1).messages;
+        const auto older = an1x::test::EditBufferMessagesOf(*red, 1, 1);
+        const auto newer = an1x::test::EditBufferMessagesOf(*red, 2, 1);
         QVERIFY(SentMessages(*services, 0).front() == older.front());
         QVERIFY(SentMessages(*services, 1) == newer);
     }
@@ -308,7 +276,7 @@ private slots:
                                      .arg(sent)});
         const auto messages = SentMessages(*services);
         QCOMPARE(messages.size(), std::size_t(sent));
-        const auto expected = sysex::BankDump(*offspring, 1).messages;
+        const auto expected = an1x::test::BankMessages(*offspring, 1);
         for (int voice = 0; voice < sent; ++voice)
             QVERIFY(messages[voice] == expected[voice]);
     }
@@ -361,7 +329,7 @@ private slots:
         Generate(redBank, blueBank);
         const auto offspring = Offspring();
         const QByteArray expected =
-            Bytes(sysex::Concatenate(sysex::BankDump(*offspring, 3).messages));
+            Bytes(sysex::Concatenate(an1x::test::BankMessages(*offspring, 3)));
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("saved")));
         for (const char* name : {"saved/kids.syx", "saved/KIDS2.SYX"}) {
             const QString target = QDir(folder.path()).filePath(QLatin1String(name));
@@ -392,7 +360,7 @@ private slots:
         const auto children = Offspring();
         QVERIFY(children);
         Load("Button1", blueBank);
-        const auto voices = sysex::BankDump(*children, 1).messages;
+        const auto voices = an1x::test::BankMessages(*children, 1);
         const QByteArray expected = Bytes(sysex::Concatenate(voices));
 
         const QString exported = QDir(folder.path()).filePath(QStringLiteral("reload-export.syx"));
@@ -410,7 +378,7 @@ private slots:
         Audition(true);
         ClickRow(List(3), 7);
         QTRY_COMPARE(services->fakeMidi.sent.size(), std::size_t{4});
-        QVERIFY(SentMessages(*services) == sysex::EditBufferDump(*children, 7, 1).messages);
+        QVERIFY(SentMessages(*services) == an1x::test::EditBufferMessagesOf(*children, 7, 1));
         Audition(false);
 
         services->confirmAnswers.append(true);
@@ -439,7 +407,7 @@ private slots:
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(),
-                 Bytes(sysex::Concatenate(sysex::BankDump(*offspring, 2).messages)));
+                 Bytes(sysex::Concatenate(an1x::test::BankMessages(*offspring, 2))));
         QVERIFY(services->messages.isEmpty());
         // Both dialogs opened in the remembered folder, which stays the
         // folder of the last bank file.
@@ -492,7 +460,9 @@ private slots:
             bank->Sound(slot) = red->Sound(slot);
             bank->Supplement(slot) = red->Supplement(slot);
         }
-        const auto expected = midi::UserVoicesDump(*bank, count, 1).messages;
+        std::string reason;
+        const auto expected =
+            an1x::test::MessagesOf(midi::UserVoicesDump(*bank, count, 1, reason), reason);
         QCOMPARE(expected.size(), std::size_t(count));
         QWidget other;
         MidiMenu menu(*services);
@@ -547,7 +517,7 @@ private slots:
                 bank->Sound(slot).fill(0);
         std::vector<sysex::Message> expected;
         for (const int slot : {0, 1, 2, 6})
-            expected.push_back(sysex::UserVoiceDump(*bank, slot, 1).messages.front());
+            expected.push_back(an1x::test::UserVoiceMessages(*bank, slot, 1).front());
         QWidget other;
         MidiMenu menu(*services);
         const VoicesToSend voices{*bank, kSlots, QStringLiteral("the offspring bank")};

@@ -3,12 +3,10 @@
 // loaded as a bank file would be, and can be undone; a receive that fails
 // or is stopped changes no list and says why.
 
-#include "FakeServices.h"
 #include "FakeSynth.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "sysex/DumpRequest.h"
-#include "ui/Main.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -29,29 +27,27 @@ const QString kSynthPort = QString::fromLatin1(FakeSynth::kSynthPort);
 
 } // namespace
 
-class ReceiveBankTest : public QObject {
+class ReceiveBankTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
     std::unique_ptr<CAN1xEditDoc> synthBank;
 
+    // A stand-in for the synth, new for each test, on the ports the
+    // services offer.
     std::unique_ptr<FakeSynth> synth;
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
 
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
+    void PrepareServices(FakeServices& fake) override {
+        synth = std::make_unique<FakeSynth>(SynthStandIn(*synthBank, kDevice));
+        fake.midiOutput = &synth->output;
+        fake.midiInput = &synth->input;
+        fake.storedMidi = {kSynthPort, kDevice, 0, kSynthPort};
     }
-    QListWidget* List(int number) {
-        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
+    void Finished() override { synth.reset(); }
 
     void LoadRed() {
-        services->openAnswers.append(redBank);
-        Click(Get<QPushButton>("Button1"));
+        Load("Button1", redBank);
         QCOMPARE(EntryName(List(1)->item(0)->text()), QStringLiteral("r000rrrrrr"));
     }
 
@@ -70,27 +66,6 @@ private slots:
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
         synthBank = an1x::test::SendableBank(4);
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        synth = std::make_unique<FakeSynth>(SynthStandIn(*synthBank, kDevice));
-        services = std::make_unique<FakeServices>();
-        services->midiOutput = &synth->output;
-        services->midiInput = &synth->input;
-        services->storedMidi = {kSynthPort, kDevice, 0, kSynthPort};
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        synth.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     void receive_goesIntoTheListAsIfLoadedAndCanBeUndone() {

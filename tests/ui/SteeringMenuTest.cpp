@@ -2,11 +2,9 @@
 // &amount", "Cross &whole parameters" and "Mutation &strength", the label
 // that shows them, and the runs that follow them.
 
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "WindowTestSupport.h"
 #include "sysex/BankFile.h"
-#include "ui/Main.h"
 #include "ui/NativeText.h"
 
 #include <QAction>
@@ -39,35 +37,18 @@ QStringList Texts(const QMenu* menu) {
 
 } // namespace
 
-class SteeringMenuTest : public QObject {
+class SteeringMenuTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
     QString redBank;
     QString blueBank;
 
-    std::unique_ptr<FakeServices> services;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename Widget> Widget* Get(const char* name) {
-        return Child<Widget>(*window, name);
-    }
-    QAction* Item(const char* name) { return Get<QAction>(name); }
     QString Shown() { return Get<QLabel>("LabelSteering")->text(); }
 
-    void Start() {
-        window = std::make_unique<TfrmMain>(*services);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_VERIFY(Get<QRadioButton>("rbClassic")->isChecked());
-    }
-
     void LoadBoth() {
-        services->openAnswers.append(redBank);
-        Click(Get<QPushButton>("Button1"));
-        services->openAnswers.append(blueBank);
-        Click(Get<QPushButton>("Button2"));
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
     }
 
     void Generate() {
@@ -88,19 +69,6 @@ private slots:
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
         blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
-    }
-
-    void init() {
-        ExceptionBoxes().clear();
-        services = std::make_unique<FakeServices>();
-        Start();
-    }
-
-    void cleanup() {
-        window.reset();
-        services.reset();
-        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
-                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
     }
 
     void menu_offersBothControlsInTheBreedingMenu() {
@@ -196,8 +164,9 @@ private slots:
             QCOMPARE(EntryName(entry), QStringLiteral("r000rrrrrr"));
 
         BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
-        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
-        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(blueBank)));
+        std::string reason;
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank), reason));
+        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason));
         QVERIFY(reference.Generate(true));
         BreedingOptions options;
         options.SetKept(SoundSection::Name);
@@ -264,7 +233,8 @@ private slots:
         QCOMPARE(Get<QListWidget>("ListBox3")->count(), kSlots);
 
         BreedingSession reference(RandomSource::kDefaultStartValue, sysex::LoadBankFile);
-        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank)));
+        std::string reason;
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(redBank), reason));
         reference.Select(BankList::First, 1);
         reference.SetMutationStrength({30, 40});
         QVERIFY(reference.Mutate(true));

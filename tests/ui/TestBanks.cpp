@@ -1,7 +1,6 @@
 #include "TestBanks.h"
 
 #include "bank/AtomicFile.h"
-#include "bank/ErrorReport.h"
 #include "sysex/VoiceDump.h"
 #include "ui/NativeText.h"
 
@@ -32,26 +31,26 @@ QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const So
         std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
     }
     const QString path = QDir(folder.path()).filePath(fileName);
-    bank->Save(ToFileSystemPath(path));
-    return path;
+    std::string reason;
+    return bank->Save(ToFileSystemPath(path), reason) == 1 ? path : QString();
 }
 
 QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
                        const QString& bankPath) {
     const std::unique_ptr<CAN1xEditDoc> bank = ReadBank(bankPath);
     const QString path = QDir(folder.path()).filePath(fileName);
-    if (bank != nullptr)
-        WriteFileAtomically(ToFileSystemPath(path),
-                            sysex::Concatenate(sysex::BankDump(*bank, 1).messages));
+    std::string reason;
+    const std::optional<sysex::Dump> dump = bank ? sysex::BankDump(*bank, 1, reason) : std::nullopt;
+    if (!dump ||
+        !WriteFileAtomically(ToFileSystemPath(path), sysex::Concatenate(dump->messages), reason))
+        return {};
     return path;
 }
 
 std::unique_ptr<CAN1xEditDoc> ReadBank(const QString& path) {
-    const ErrorReporter previous = SetErrorReporter([](const std::string&, const std::string&) {});
     auto bank = std::make_unique<CAN1xEditDoc>();
-    const bool loaded = bank->Load(ToFileSystemPath(path)) == 1;
-    SetErrorReporter(previous);
-    return loaded ? std::move(bank) : nullptr;
+    std::string reason;
+    return bank->Load(ToFileSystemPath(path), reason) == 1 ? std::move(bank) : nullptr;
 }
 
 QStringList SoundNamesIn(const QString& path) {

@@ -19,11 +19,13 @@ using SoundNamer = std::function<std::string(int slot)>;
 // different letters give names that differ at every position.
 SoundNamer LetterNames(char letter);
 
-// Writes a bank file named `fileName` in `folder` and returns its path.
+// Writes a bank file named `fileName` in `folder` and returns its path, or an
+// empty one when it cannot be written.
 QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names);
 
 // Writes the bank file at `bankPath` again as a SysEx file of 128 user-voice
-// messages named `fileName` in `folder`, and returns its path.
+// messages named `fileName` in `folder`, and returns its path (empty as
+// WriteBank's).
 QString WriteSysexBank(const QTemporaryDir& folder, const QString& fileName,
                        const QString& bankPath);
 

@@ -53,8 +53,9 @@ main_window_active() {
 # Starts the program and gives its main window the keyboard. Sets
 # `program_pid`.
 start_program() {
-    # A window manager started just before may not manage windows yet.
-    for _ in $(seq 100); do
+    # A window manager started just before may not manage windows yet (on a
+    # busy machine it can take seconds).
+    for _ in $(seq 300); do
         xdotool get_desktop >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -66,7 +67,7 @@ start_program() {
         fail "the main window did not open"
     # Ask again until the window has the keyboard. (Qt's main window may be
     # two X windows of that name.)
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xdotool windowactivate "$window" 2>/dev/null || true
         main_window_active && break
         sleep 0.1

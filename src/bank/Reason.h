@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// How the core says that something failed, the same in every layer (bank,
+// breeding, SysEx): a call that can fail returns whether it worked and puts
+// why not into the `std::string& reason` it takes last. It leaves `reason`
+// alone when it works. What it returns says which:
+//
+//   - bool, true when it worked;
+//   - int, 1 or 0, where a call keeps the bank document's Load and Save
+//     contract (Load, Save, the session's loads and saves, LoadBankFile);
+//   - what it made, empty or null when it failed (an optional, a file);
+//   - an outcome enum where the caller tells kinds of failure apart
+//     (SaveBankFile).
+//
+// The checks of single SysEx messages give a sysex::Fault for a reason, the
+// text with the byte it names, so that a file reader can say where in the
+// file. A receive from the synth is a run of steps whose last may be
+// kFailed, and the receiver then says why for as long as it lasts.
+//
+// Exceptions are kept for what a caller must never pass (a device number
+// outside 1 to 16, a slot outside the bank): mistakes of the calling code,
+// not failures to show anyone.
+//
+// The core shows nothing to anyone: the window puts the reason in its
+// "Error Opening File" box, the command line on standard error.
+namespace an1x {
+
+// Puts `why` into `reason` and returns false, for `return Fail(reason, why);`.
+inline bool Fail(std::string& reason, std::string why) {
+    reason = std::move(why);
+    return false;
+}
+
+} // namespace an1x
