@@ -6,6 +6,7 @@
 #include "cli/Utf8Path.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterTable.h"
+#include "sound/ShowLines.h"
 #include "sound/ShownValue.h"
 #include "sysex/BankFile.h"
 
@@ -33,24 +34,6 @@ std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, std::ostream& er
 
 SoundView ViewAt(const CAN1xEditDoc& bank, int position) {
     return {bank.Sound(position - 1), bank.Supplement(position - 1)};
-}
-
-// Control characters in a name would break the one-line-a-parameter output.
-std::string Printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '.';
-    return text;
-}
-
-void PrintHead(std::ostream& out, const Parameter& parameter) {
-    out << parameter.offset << '\t' << sound::GroupWord(parameter.group) << '\t'
-        << sound::FullName(parameter);
-}
-
-void PrintValues(std::ostream& out, const SoundView& sound, const Parameter& parameter) {
-    out << '\t' << Printable(sound::StoredText(sound, parameter)) << '\t'
-        << Printable(sound::ShownText(sound, parameter));
 }
 
 std::string TrimmedName(const SoundView& sound) {
@@ -90,8 +73,8 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
             if (sound.InRange(parameter))
                 continue;
             ++found;
-            out << path << ": " << slot + 1 << ' ' << Printable(TrimmedName(sound)) << ": "
-                << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
+            out << path << ": " << slot + 1 << ' ' << sound::PrintableText(TrimmedName(sound))
+                << ": " << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
                 << " (range " << parameter.min << '-' << parameter.max << ")\n";
         }
     }
@@ -106,11 +89,7 @@ int RunShow(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return kExitFileError;
     const SoundView sound = ViewAt(*bank, *ParsePosition(line.operands[1]));
     if (!line.diff) {
-        for (const Parameter& parameter : sound::kParameters) {
-            PrintHead(out, parameter);
-            PrintValues(out, sound, parameter);
-            out << '\n';
-        }
+        out << sound::ShowText(sound);
         return kExitSuccess;
     }
     const auto other = ReadBank(line.operands[2], err);
@@ -120,10 +99,7 @@ int RunShow(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (const Parameter& parameter : sound::kParameters) {
         if (sound::StoredText(sound, parameter) == sound::StoredText(otherSound, parameter))
             continue;
-        PrintHead(out, parameter);
-        PrintValues(out, sound, parameter);
-        PrintValues(out, otherSound, parameter);
-        out << '\n';
+        out << sound::DiffLine(sound, otherSound, parameter) << '\n';
     }
     return kExitSuccess;
 }
