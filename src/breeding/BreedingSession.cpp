@@ -136,7 +136,12 @@ bool BreedingSession::Generate(bool adjustPitch) {
     BreedingFlags flags{now_.generated, chemical_, now_.bank1Loaded, now_.bank2Loaded};
     an1x::Generate({*now_.bank1, *now_.bank2, *offspring}, now_.order1, now_.order2, flags,
                    now_.selected1, now_.selected2, adjustPitch, random_, options_);
-    ListOffspring(std::move(offspring));
+    ListOffspring(
+        std::move(offspring),
+        chemical_ != 0
+            ? OffspringOrigins::Populations(now_.bank1, now_.order1, now_.bank2, now_.order2)
+            : OffspringOrigins::Pair(now_.bank1, SlotAt(BankList::First, now_.selected1),
+                                     now_.bank2, SlotAt(BankList::Second, now_.selected2)));
     return true;
 }
 
@@ -148,17 +153,19 @@ bool BreedingSession::Mutate(bool adjustPitch) {
     if (!CanMutate())
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-    MutateRun(*now_.bank1, SlotAt(BankList::First, now_.selected1), *offspring, strength_, options_,
-              adjustPitch, random_);
-    ListOffspring(std::move(offspring));
+    const int slot = SlotAt(BankList::First, now_.selected1);
+    MutateRun(*now_.bank1, slot, *offspring, strength_, options_, adjustPitch, random_);
+    ListOffspring(std::move(offspring), OffspringOrigins::Mutation(now_.bank1, slot));
     return true;
 }
 
 // Records the step and shows a run's children in the offspring list.
-void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring) {
+void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring,
+                                    OffspringOrigins origins) {
     Record();
     now_.offspring = std::move(offspring);
     now_.offspringListed = now_.offspring;
+    now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
     now_.generated = 1;
     now_.selected3 = kNoSelection;
 }
