@@ -229,9 +229,14 @@ void TfrmMain::Button3Click() {
         RememberFolderOf(path);
 }
 
+// Made on first use: its picture costs the start more than anything else
+// the window does not show at once.
 void TfrmMain::About2Click() {
-    if (aboutWindow != nullptr)
-        aboutWindow->ShowModal();
+    if (aboutWindow == nullptr) {
+        ownAboutWindow = std::make_unique<TfrmAbout>();
+        aboutWindow = ownAboutWindow.get();
+    }
+    aboutWindow->ShowModal();
 }
 
 void TfrmMain::RadioGroupFlavorClick() {

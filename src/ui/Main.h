@@ -45,7 +45,8 @@ public:
     explicit TfrmMain(PlatformServices& services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The window that "&Help" -> "&About" shows; the application owns it.
+    // The window that "&Help" -> "&About" shows, owned by the caller; without
+    // one, the window makes its own the first time it is asked for.
     void SetAboutWindow(TfrmAbout* about) { aboutWindow = about; }
 
     // The session the lists show, from set-up until the window closes; null
@@ -173,6 +174,7 @@ private:
 
     PlatformServices& services;
     TfrmAbout* aboutWindow = nullptr;
+    std::unique_ptr<TfrmAbout> ownAboutWindow;
     bool activatedOnce = false;
     ErrorReporter previousReporter;
 
