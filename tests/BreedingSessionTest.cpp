@@ -389,7 +389,7 @@ TEST_F(Session, recordsEachChildsParentsWithTheRun) {
         const PopulationOrder order2 = *s.Order(BankList::Second);
         const auto check = [&](const char* when) {
             SCOPED_TRACE(when);
-            const OffspringOrigins* origins = s.Origins();
+            const OffspringOrigins* origins = s.Origins().get();
             ASSERT_NE(origins, nullptr);
             EXPECT_EQ(origins->ParentCount(), c.run == Run::Mutation ? 1 : 2);
             for (const int child : {0, 1, 64, 127}) {

@@ -140,7 +140,7 @@ public:
     const CAN1xEditDoc* Listed(BankList list) const;
     // Where each child the offspring list shows came from; null before the
     // first run.
-    const OffspringOrigins* Origins() const { return now_.origins.get(); }
+    const std::shared_ptr<const OffspringOrigins>& Origins() const { return now_.origins; }
     // The order a list shows its bank through; the offspring list has none.
     const PopulationOrder* Order(BankList list) const;
     bool Loaded(BankList list) const;
