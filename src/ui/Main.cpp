@@ -12,6 +12,7 @@
 #include "ui/Pictures.h"
 #include "ui/Placement.h"
 #include "ui/PlatformServices.h"
+#include "ui/SoundPage.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectHandlers();
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
+    ConnectSoundPage();
     // The session's documents report their failures in this window's message box.
     previousReporter = SetErrorReporter([this](const std::string& message,
                                                const std::string& detail) {

@@ -28,6 +28,8 @@ class KeepersStore;
 class PlatformServices;
 class TfrmAbout;
 class TfrmKeepers;
+class TfrmSound;
+struct ShownSound;
 
 // The main window: the four steps across its top, the three lists that show
 // the breeding session behind them, and the remembered folder.
@@ -111,6 +113,20 @@ private:
     void AmountOtherClick();
     void ShowSteering();
 
+    // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
+    // on first use, show the sound selected last in a list or in the keepers
+    // window (MainSoundPage.cpp).
+    enum class SoundSource { First, Second, Offspring, Keepers };
+    static SoundSource SourceOf(BankList list);
+    void ConnectSoundPage();
+    void ShowSoundPage();
+    void SoundSelected(SoundSource source);
+    void ShowChosenSound();
+    void FillSoundPage();
+    void ShowOffspringMap();
+    std::optional<ShownSound> ChosenSound() const;
+    void MapChildChosen(int child);
+
     // The "&MIDI" menu.
     void Settings1Click();
     void Audition1Click(bool checked);
@@ -180,6 +196,13 @@ private:
 
     // What the "&MIDI" menu does; the window only wires its items to it.
     MidiMenu midiMenu;
+
+    // What the sound page follows, and what its map shows.
+    SoundSource soundSource = SoundSource::First;
+    std::unique_ptr<TfrmSound> soundPage;
+    std::shared_ptr<const OffspringOrigins> mappedOrigins;
+    int keepersChanges = 0;
+    int mappedKeepersChanges = -1;
 
     // Both hold the session and the MIDI menu: declared after them, they go
     // before them.
