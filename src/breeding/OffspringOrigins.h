@@ -11,6 +11,8 @@ namespace an1x {
 struct SoundCopy {
     SoundRecord sound{};
     SupplementRecord supplement{};
+
+    bool operator==(const SoundCopy&) const = default;
 };
 
 // Where each child of one run came from: the sound a mutation varied, or

@@ -114,10 +114,13 @@ void EnvelopeView::paintEvent(QPaintEvent*) {
         painter.drawText(panel.adjusted(4, 1, -4, 0), Qt::AlignLeft | Qt::AlignTop,
                          QString::fromLatin1(kEnvelopes[i].title));
         const QRectF box = panel.adjusted(4, kTitleHeight + 2, -4, -4);
-        // Parent 1 dashed, parent 2 dotted, both faint and behind.
+        // Parent 1 dashed, parent 2 dotted, both faint and behind, in thin
+        // lines that Qt draws on its fast path.
         Qt::PenStyle style = Qt::DashLine;
         for (const SoundCopy& parent : parents_) {
-            painter.setPen(QPen(faint, 1.5, style));
+            QPen pen(faint, 1, style);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(Shape(parent, kEnvelopes[i], box));
             style = Qt::DotLine;

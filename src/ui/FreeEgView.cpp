@@ -5,7 +5,6 @@
 #include "sound/SoundView.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <array>
 
 namespace an1x::ui {
@@ -44,21 +43,24 @@ QString Shown(const sound::SoundView& sound, const Parameter& parameter) {
     return QString::fromStdString(sound::ShownText(sound, parameter));
 }
 
-QPainterPath Curve(const sound::SoundView& sound, const Parameter& points, const QRectF& box) {
+QPolygonF Curve(const sound::SoundView& sound, const Parameter& points, const QRectF& box) {
     const auto bytes = sound.Bytes(points);
     const double step = box.width() / static_cast<double>(bytes.size() - 1);
     const double middle = box.center().y();
     const double scale = box.height() / 2 / kPointCentre;
-    QPainterPath path;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const QPointF point(box.left() + static_cast<double>(i) * step,
-                            middle - (bytes[i] - kPointCentre) * scale);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    return path;
+    QPolygonF curve;
+    curve.reserve(static_cast<qsizetype>(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        curve.append(QPointF(box.left() + static_cast<double>(i) * step,
+                             middle - (bytes[i] - kPointCentre) * scale));
+    return curve;
+}
+
+// One pixel wide whatever the scale: Qt draws such lines on its fast path.
+QPen ThinPen(const QColor& colour) {
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 } // namespace
@@ -102,8 +104,8 @@ void FreeEgView::paintEvent(QPaintEvent*) {
         painter.drawRect(strip);
         painter.drawLine(QPointF(strip.left(), strip.center().y()),
                          QPointF(strip.right(), strip.center().y()));
-        painter.setPen(acts ? QPen(colours.color(QPalette::Highlight), 1.5) : QPen(faint, 1));
-        painter.drawPath(Curve(sound, track.points, strip.adjusted(1, 2, -1, -2)));
+        painter.setPen(ThinPen(acts ? colours.color(QPalette::Highlight) : faint));
+        painter.drawPolyline(Curve(sound, track.points, strip.adjusted(1, 2, -1, -2)));
         painter.setPen(acts ? colours.color(QPalette::Text) : faint);
         painter.drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("Track %1: param %2, %3")

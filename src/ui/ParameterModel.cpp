@@ -79,10 +79,20 @@ ParameterModel::ParameterModel(QObject* parent) : QAbstractTableModel(parent) {
 
 void ParameterModel::SetSound(const std::optional<SoundCopy>& sound,
                               std::vector<SoundCopy> parents) {
+    if (!sound)
+        parents.clear();
+    const bool sameParents = parents == parents_;
     sound_ = sound;
-    parents_ = sound ? std::move(parents) : std::vector<SoundCopy>{};
-    emit dataChanged(index(0, kScene1), index(rowCount() - 1, kColumnCount - 1));
-    emit headerDataChanged(Qt::Horizontal, kScene1, kColumnCount - 1);
+    if (!sameParents)
+        parents_ = std::move(parents);
+    // The children of one pair share their parents: only the sound's own
+    // columns change, and the view redraws only those.
+    const int last = rowCount() - 1;
+    for (int column = kScene1; column < kColumnCount; ++column)
+        if (!sameParents || column == kScene1 || column == kScene2)
+            emit dataChanged(index(0, column), index(last, column));
+    if (!sameParents)
+        emit headerDataChanged(Qt::Horizontal, kScene1, kColumnCount - 1);
 }
 
 bool ParameterModel::IsGroupRow(int row) const {
