@@ -6,7 +6,8 @@
 //
 //   an1x-startup-probe SETTLE_MS PROGRAM [ARGUMENT...]
 //
-// Prints one line: MAP_MS PAINT_MS PEAK_KB WIDTH HEIGHT. Run it on an X
+// Prints one line: MAP_MS PAINT_MS PEAK_KB WIDTH HEIGHT CPU_MS, CPU_MS being
+// how long the program ran on a processor until its window was drawn. Run it on an X
 // server with a black root window and no window manager (Xvfb -br), so that
 // the program's window is a child of the root window and the first pixel
 // that is not black is the program's own drawing.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = std::chrono::microseconds(500);
 constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+constexpr auto kServerWait = std::chrono::seconds(10);
+constexpr auto kServerRetry = std::chrono::milliseconds(50);
 constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kPixelMask = 0xFFFFFF;
 
@@ -40,6 +44,21 @@ struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// How long the process's threads have run on a processor so far: unlike the
+// time on the clock, other work on the machine does not stretch it.
+double CpuMilliseconds(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
 
 // The highest resident memory of the process so far, from the kernel.
 long PeakKilobytes(pid_t pid) {
@@ -127,6 +146,20 @@ bool WaitForPaint(xcb_connection_t* x, xcb_window_t window, int width, int heigh
     return false;
 }
 
+// A server that xvfb-run has just started may not take connections yet.
+xcb_connection_t* Connect() {
+    const auto start = Clock::now();
+    for (;;) {
+        xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(x))
+            return x;
+        xcb_disconnect(x);
+        if (Clock::now() - start > kServerWait)
+            return nullptr;
+        std::this_thread::sleep_for(kServerRetry);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,8 +168,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto settle = std::chrono::milliseconds(std::atoi(argv[1]));
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) {
+    xcb_connection_t* x = Connect();
+    if (x == nullptr) {
         std::fprintf(stderr, "%s: no X server\n", argv[0]);
         return 1;
     }
@@ -159,6 +192,7 @@ int main(int argc, char** argv) {
     const auto [width, height] = SizeOf(x, window);
     const bool painted = WaitForPaint(x, window, width, height);
     const double shown = MillisecondsSince(start);
+    const double cpu = CpuMilliseconds(pid);
     std::this_thread::sleep_for(settle);
     const long peak = PeakKilobytes(pid);
     kill(pid, SIGTERM);
@@ -168,6 +202,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the window was never drawn\n", argv[0]);
         return 1;
     }
-    std::printf("%.1f %.1f %ld %d %d\n", mapped, shown, peak, width, height);
+    std::printf("%.1f %.1f %ld %d %d %.1f\n", mapped, shown, peak, width, height, cpu);
     return 0;
 }

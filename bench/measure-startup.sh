@@ -2,9 +2,10 @@
 # How the desktop program's start compares with an empty Qt main window of
 # the same size: starts each several times, taking turns, under one Xvfb
 # server without a window manager, and prints the medians of the time until
-# the window is mapped, until it shows its first drawing, and of the peak
-# memory once it has settled, with the program's figures as a multiple of
-# the empty window's.
+# the window is mapped, until it shows its first drawing, of the processor
+# time spent until then (which other work on the machine does not stretch)
+# and of the peak memory once it has settled, with the program's figures as a
+# multiple of the empty window's.
 #
 #   bench/measure-startup.sh [BUILD_DIR] [RUNS]
 #
@@ -35,10 +36,11 @@ probe() { "$bin/an1x-startup-probe" "$settle_ms" "$@"; }
 
 # One start of each first, so that both find their libraries in the cache,
 # and the program's window size for the empty window.
-read -r _ _ _ width height < <(probe "$bin/an1x-splicor")
+read -r _ _ _ width height _ < <(probe "$bin/an1x-splicor")
 probe "$bin/an1x-empty-window" "$width" "$height" >/dev/null
 
-: >"$work/program" >"$work/empty"
+: >"$work/program"
+: >"$work/empty"
 for _ in $(seq "$runs"); do
     probe "$bin/an1x-splicor" >>"$work/program"
     probe "$bin/an1x-empty-window" "$width" "$height" >>"$work/empty"
@@ -50,13 +52,15 @@ median() {
         print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Column $1 of both files, the empty window's in MiB for the memory.
+ratio() { awk "BEGIN { print $(median "$1" "$work/program") / $(median "$1" "$work/empty") }"; }
+mebibytes() { awk "BEGIN { print $(median 3 "$work/$1") / 1024 }"; }
+
 echo "Start-up, medians of $runs starts each, window ${width}x${height}:"
-printf '%-14s %10s %10s %10s\n' "" "mapped ms" "shown ms" "peak MiB"
+printf '%-14s %10s %10s %10s %10s\n' "" "mapped ms" "shown ms" "CPU ms" "peak MiB"
 for who in program empty; do
-    printf '%-14s %10.1f %10.1f %10.1f\n' "$who" "$(median 1 "$work/$who")" \
-        "$(median 2 "$work/$who")" "$(awk "BEGIN { print $(median 3 "$work/$who") / 1024 }")"
+    printf '%-14s %10.1f %10.1f %10.1f %10.1f\n' "$who" "$(median 1 "$work/$who")" \
+        "$(median 2 "$work/$who")" "$(median 6 "$work/$who")" "$(mebibytes "$who")"
 done
-printf '%-14s %10.2f %10.2f %10.2f\n' "program/empty" \
-    "$(awk "BEGIN { print $(median 1 "$work/program") / $(median 1 "$work/empty") }")" \
-    "$(awk "BEGIN { print $(median 2 "$work/program") / $(median 2 "$work/empty") }")" \
-    "$(awk "BEGIN { print $(median 3 "$work/program") / $(median 3 "$work/empty") }")"
+printf '%-14s %10.2f %10.2f %10.2f %10.2f\n' "program/empty" "$(ratio 1)" "$(ratio 2)" \
+    "$(ratio 6)" "$(ratio 3)"
