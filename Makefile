@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format clean bench sanitize fuzz windows-test
+.PHONY: run test package deps build configure format clean bench startup sanitize fuzz windows-test
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
@@ -66,6 +66,16 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench an1x-window-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/an1x-window-bench $(BENCH_ARGS)
+
+# `make startup`: the desktop program's start against an empty Qt main
+# window of the same size, under Xvfb (bench/measure-startup.sh).
+startup:
+	@scripts/install-deps startup
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAN1X_BUILD_BENCH=ON \
+		-DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-splicor an1x-startup-probe \
+		an1x-empty-window
+	bench/measure-startup.sh $(RELEASE_DIR)
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAN1X_BUILD_GUI=OFF \

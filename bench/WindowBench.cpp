@@ -316,6 +316,48 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
     w.Failed(state);
 }
 
+// Selecting a child in the offspring list with the sound page open: the page
+// shows the child beside its parents, draws its pictures, and the map marks
+// it.
+void BM_WindowSelectSoundWithPageOpen(benchmark::State& state) {
+    Window w;
+    w.Click("btnDoIt");
+    w.Trigger("ShowSound1");
+    w.Settle();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 37) % kSlots;
+        w.SelectRow("ListBox3", row);
+    }
+    auto* page = w.window->findChild<QWidget*>(QStringLiteral("frmSound"));
+    if (!w.Failed(state) && (page == nullptr || !page->isVisible()))
+        state.SkipWithError("the sound page is not open");
+}
+
+// Generate with the sound page open: the map places the 128 new children.
+void GenerateWithMap(benchmark::State& state, bool chemical) {
+    Window w;
+    if (chemical)
+        w.ChooseChemical();
+    w.Trigger("ShowSound1");
+    w.Settle();
+    for (auto _ : state) {
+        w.Click("btnDoIt");
+        w.Settle();
+    }
+    auto* page = w.window->findChild<QWidget*>(QStringLiteral("frmSound"));
+    if (!w.Failed(state) && (page == nullptr || !page->isVisible()))
+        state.SkipWithError("the sound page is not open");
+}
+
+void BM_WindowGenerateClassicWithMap(benchmark::State& state) {
+    GenerateWithMap(state, false);
+}
+
+void BM_WindowGenerateChemicalWithMap(benchmark::State& state) {
+    GenerateWithMap(state, true);
+}
+
 BENCHMARK(BM_WindowLoadFirstBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowGenerateClassic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowGenerateChemical)->Unit(benchmark::kMillisecond);
@@ -325,6 +367,9 @@ BENCHMARK(BM_WindowOffspringAsFirstBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowKeepSound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowMoveKeeper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowReceivedBankIntoList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSelectSoundWithPageOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowGenerateClassicWithMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowGenerateChemicalWithMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace an1x::ui

@@ -2,7 +2,9 @@
 
 #include "BankFixtures.h"
 #include "bank/Reason.h"
+#include "breeding/SoundLayout.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -361,6 +363,68 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 3, 2, 1}));
     EXPECT_EQ(shown, stored);
+}
+
+// Each run records where each of its children came from, with the step:
+// the page and the map show a child's parents from it whatever is loaded
+// since, and undo and redo take it back and bring it back with the run.
+TEST_F(Session, recordsEachChildsParentsWithTheRun) {
+    enum class Run { Classic, Chemical, Mutation };
+    struct Case {
+        const char* name;
+        Run run;
+    };
+    // A parent as its bank holds it, but for the scenes, which a crossing
+    // may pair the other way round (tested with OffspringOrigins).
+    const auto sameSource = [](const SoundCopy& copy, const CAN1xEditDoc& bank, int slot) {
+        const SoundRecord& stored = bank.Sound(slot);
+        return std::equal(stored.begin(), stored.begin() + sound::kHalfABegin,
+                          copy.sound.begin()) &&
+               copy.supplement == bank.Supplement(slot);
+    };
+    for (const Case c : {Case{"classic", Run::Classic}, Case{"chemical", Run::Chemical},
+                         Case{"mutation", Run::Mutation}}) {
+        SCOPED_TRACE(c.name);
+        BreedingSession s;
+        ASSERT_EQ(s.LoadBank(BankList::First, one, reason), 1);
+        ASSERT_EQ(s.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(s.Disperse(BankList::First));
+        ASSERT_TRUE(s.Disperse(BankList::Second));
+        s.Select(BankList::First, 9);
+        s.Select(BankList::Second, 40);
+        s.SetChemical(c.run == Run::Chemical);
+        ASSERT_EQ(s.Origins(), nullptr);
+        ASSERT_TRUE(c.run == Run::Mutation ? s.Mutate(true) : s.Generate(true));
+        const auto bank1 = std::make_unique<CAN1xEditDoc>(s.Bank(BankList::First));
+        const auto bank2 = std::make_unique<CAN1xEditDoc>(s.Bank(BankList::Second));
+        const PopulationOrder order1 = *s.Order(BankList::First);
+        const PopulationOrder order2 = *s.Order(BankList::Second);
+        const auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const OffspringOrigins* origins = s.Origins().get();
+            ASSERT_NE(origins, nullptr);
+            EXPECT_EQ(origins->ParentCount(), c.run == Run::Mutation ? 1 : 2);
+            for (const int child : {0, 1, 64, 127}) {
+                const bool chemical = c.run == Run::Chemical;
+                const int slot1 = order1[static_cast<std::size_t>(chemical ? child : 9)];
+                const int slot2 = order2[static_cast<std::size_t>(chemical ? child : 40)];
+                EXPECT_TRUE(sameSource(origins->FirstParent(child), *bank1, slot1)) << child;
+                if (c.run != Run::Mutation) {
+                    EXPECT_TRUE(sameSource(origins->SecondParent(child), *bank2, slot2)) << child;
+                }
+            }
+        };
+        check("after the run");
+        ASSERT_EQ(s.LoadBank(BankList::First, three, reason), 1);
+        ASSERT_TRUE(s.Disperse(BankList::Second));
+        check("after another first bank and a disperse");
+        ASSERT_TRUE(s.Undo());
+        ASSERT_TRUE(s.Undo());
+        ASSERT_TRUE(s.Undo());
+        EXPECT_EQ(s.Origins(), nullptr) << "the run undone";
+        ASSERT_TRUE(s.Redo());
+        check("the run redone");
+    }
 }
 
 TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {

@@ -147,7 +147,13 @@ bool BreedingSession::Generate(bool adjustPitch) {
                         Flag(second.filled)};
     an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
                    first.selected, second.selected, adjustPitch, random_, options_);
-    ListOffspring(std::move(offspring));
+    ListOffspring(std::move(offspring),
+                  chemical_ != 0
+                      ? OffspringOrigins::Populations(first.bank, first.order, second.bank,
+                                                      second.order)
+                      : OffspringOrigins::Pair(first.bank, SlotAt(BankList::First, first.selected),
+                                               second.bank,
+                                               SlotAt(BankList::Second, second.selected)));
     return true;
 }
 
@@ -160,20 +166,22 @@ bool BreedingSession::Mutate(bool adjustPitch) {
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     const ListState& first = now_[BankList::First];
-    MutateRun(*first.bank, SlotAt(BankList::First, first.selected), *offspring, strength_, options_,
-              adjustPitch, random_);
-    ListOffspring(std::move(offspring));
+    const int slot = SlotAt(BankList::First, first.selected);
+    MutateRun(*first.bank, slot, *offspring, strength_, options_, adjustPitch, random_);
+    ListOffspring(std::move(offspring), OffspringOrigins::Mutation(first.bank, slot));
     return true;
 }
 
 // Records the step and shows a run's children in the offspring list.
-void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring) {
+void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring,
+                                    OffspringOrigins origins) {
     Record();
     now_.offspring = std::move(offspring);
     ListState& listed = now_[BankList::Offspring];
     listed.bank = now_.offspring;
     listed.filled = true;
     listed.selected = kNoSelection;
+    now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
 }
 
 bool BreedingSession::CanKeep(BankList list) const {

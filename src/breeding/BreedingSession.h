@@ -5,6 +5,7 @@
 #include "breeding/BreedingRun.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
+#include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 
 #include <array>
@@ -45,6 +46,8 @@ struct SessionStep {
     // the two can differ until that run. Save, Send and "Use offspring as"
     // take the listed children.
     std::shared_ptr<const CAN1xEditDoc> offspring;
+    // Where each child the offspring list shows came from.
+    std::shared_ptr<const OffspringOrigins> origins;
     std::shared_ptr<const Keepers> keepers;
 
     ListState& operator[](BankList list) { return lists[static_cast<std::size_t>(list)]; }
@@ -147,6 +150,9 @@ public:
     // The bank whose sounds `list` shows; for the offspring list that is
     // the last run's children, or nothing before the first run.
     const CAN1xEditDoc* Listed(BankList list) const;
+    // Where each child the offspring list shows came from; null before the
+    // first run.
+    const std::shared_ptr<const OffspringOrigins>& Origins() const { return now_.origins; }
     // The order a list shows its bank through; the offspring list has none.
     const PopulationOrder* Order(BankList list) const;
     bool Loaded(BankList list) const;
@@ -166,7 +172,7 @@ public:
 
 private:
     void Record();
-    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring);
+    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
     void Restore(SessionStep step);
     bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);

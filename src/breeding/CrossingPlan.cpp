@@ -3,6 +3,7 @@
 #include "breeding/AmountReach.h"
 #include "breeding/ByteBlocks.h"
 #include "breeding/CrossingDraws.h"
+#include "breeding/HalfPairing.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterTable.h"
 
@@ -15,26 +16,6 @@ namespace {
 using namespace sound;
 using blocks::Block;
 using blocks::kBlock;
-
-// Which of parent 2's halves meets each of parent 1's, given both mode bytes.
-struct HalfPairing {
-    std::size_t forHalfA;
-    std::size_t forHalfB;
-};
-
-HalfPairing PairHalves(Byte mode1, Byte mode2) {
-    constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
-    constexpr HalfPairing kSwapped{kHalfBBegin, kHalfABegin};
-    constexpr HalfPairing kBothA{kHalfABegin, kHalfABegin};
-    constexpr HalfPairing kBothB{kHalfBBegin, kHalfBBegin};
-    if ((mode1 == 1 && mode2 == 2) || (mode1 == 2 && mode2 == 1))
-        return kSwapped;
-    if (mode1 == 3 && mode2 == 1)
-        return kBothA;
-    if (mode1 == 3 && mode2 == 2)
-        return kBothB;
-    return kStraight;
-}
 
 // The draws of a crossing, in order, are runs of neighbouring bytes, one
 // section each (the common section is split by the mode byte). Parent 1 and

@@ -8,6 +8,7 @@
 #include "cli/ParsedCall.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterTable.h"
+#include "sound/ShowLines.h"
 #include "sound/ShownValue.h"
 
 #include <algorithm>
@@ -34,24 +35,6 @@ std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, Console& console
 
 SoundView ViewAt(const CAN1xEditDoc& bank, int position) {
     return {bank.Sound(position - 1), bank.Supplement(position - 1)};
-}
-
-// Control characters in a name would break the one-line-a-parameter output.
-std::string Printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '.';
-    return text;
-}
-
-void PrintHead(std::ostream& out, const Parameter& parameter) {
-    out << parameter.offset << '\t' << sound::GroupWord(parameter.group) << '\t'
-        << sound::FullName(parameter);
-}
-
-void PrintValues(std::ostream& out, const SoundView& sound, const Parameter& parameter) {
-    out << '\t' << Printable(sound::StoredText(sound, parameter)) << '\t'
-        << Printable(sound::ShownText(sound, parameter));
 }
 
 std::string TrimmedName(const SoundView& sound) {
@@ -91,7 +74,8 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
             if (sound.InRange(parameter))
                 continue;
             ++found;
-            out << InputName(path) << ": " << slot + 1 << ' ' << Printable(TrimmedName(sound))
+            out << InputName(path) << ": " << slot + 1 << ' '
+                << sound::PrintableText(TrimmedName(sound))
                 << ": " << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
                 << " (range " << parameter.min << '-' << parameter.max << ")\n";
         }
@@ -106,11 +90,7 @@ int RunShow(const ParsedCall& call, Console& console) {
     std::ostream& out = console.Out();
     const SoundView sound = ViewAt(*bank, *call.Get(kPos));
     if (!call.Has(kDiff)) {
-        for (const Parameter& parameter : sound::kParameters) {
-            PrintHead(out, parameter);
-            PrintValues(out, sound, parameter);
-            out << '\n';
-        }
+        out << sound::ShowText(sound);
         return kExitSuccess;
     }
     const auto other = ReadBank(*call.Get(kBank2), console);
@@ -120,10 +100,7 @@ int RunShow(const ParsedCall& call, Console& console) {
     for (const Parameter& parameter : sound::kParameters) {
         if (sound::StoredText(sound, parameter) == sound::StoredText(otherSound, parameter))
             continue;
-        PrintHead(out, parameter);
-        PrintValues(out, sound, parameter);
-        PrintValues(out, otherSound, parameter);
-        out << '\n';
+        out << sound::DiffLine(sound, otherSound, parameter) << '\n';
     }
     return kExitSuccess;
 }

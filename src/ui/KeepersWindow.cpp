@@ -206,8 +206,14 @@ void TfrmKeepers::ListBoxKeepersClick() {
     EnableButtons();
     // Only the user's own choice is heard: filling the list selects quietly.
     const int row = SelectedPosition(*components->ListBoxKeepers);
-    if (row != kNoSelection)
-        midi.Audition(this, keepersBank, row);
+    if (row == kNoSelection)
+        return;
+    midi.Audition(this, keepersBank, row);
+    emit keeperSelected(row);
+}
+
+int TfrmKeepers::SelectedKeeper() const {
+    return SelectedPosition(*components->ListBoxKeepers);
 }
 
 void TfrmKeepers::chkbAuditionClick(bool checked) {

@@ -52,6 +52,12 @@ public:
 
     // Shows the window in front, or brings it there.
     void ShowKeepers();
+    // The keeper selected in the list, or kNoSelection.
+    int SelectedKeeper() const;
+
+signals:
+    // The user selected the keeper at `index`.
+    void keeperSelected(int index);
 
 private:
     void btnRemoveClick();

@@ -13,6 +13,7 @@
 #include "ui/Pictures.h"
 #include "ui/Placement.h"
 #include "ui/PlatformServices.h"
+#include "ui/SoundPage.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     ConnectHandlers();
     ConnectBreedingHandlers();
     ConnectMidiHandlers();
+    ConnectSoundPage();
 }
 
 TfrmMain::~TfrmMain() {
@@ -244,9 +246,14 @@ void TfrmMain::Button3Click() {
         RememberFolderOf(path);
 }
 
+// Made on first use: its picture costs the start more than anything else
+// the window does not show at once.
 void TfrmMain::About2Click() {
-    if (aboutWindow != nullptr)
-        aboutWindow->ShowModal();
+    if (aboutWindow == nullptr) {
+        ownAboutWindow = std::make_unique<TfrmAbout>();
+        aboutWindow = ownAboutWindow.get();
+    }
+    aboutWindow->ShowModal();
 }
 
 void TfrmMain::RadioGroupFlavorClick() {

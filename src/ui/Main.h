@@ -28,6 +28,8 @@ class KeepersStore;
 class PlatformServices;
 class TfrmAbout;
 class TfrmKeepers;
+class TfrmSound;
+struct ShownSound;
 
 // The main window: the four steps across its top, the three lists that show
 // the breeding session behind them, and the remembered folder.
@@ -45,7 +47,8 @@ public:
     explicit TfrmMain(PlatformServices& services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The window that "&Help" -> "&About" shows; the application owns it.
+    // The window that "&Help" -> "&About" shows, owned by the caller; without
+    // one, the window makes its own the first time it is asked for.
     void SetAboutWindow(TfrmAbout* about) { aboutWindow = about; }
     // The banks to load once the window is set up, as the "..." buttons load
     // them: the first into the first list, the second into the second. A
@@ -113,6 +116,20 @@ private:
     void SetAmount(int percent);
     void AmountOtherClick();
     void ShowSteering();
+
+    // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
+    // on first use, show the sound selected last in a list or in the keepers
+    // window (MainSoundPage.cpp).
+    enum class SoundSource { First, Second, Offspring, Keepers };
+    static SoundSource SourceOf(BankList list);
+    void ConnectSoundPage();
+    void ShowSoundPage();
+    void SoundSelected(SoundSource source);
+    void ShowChosenSound();
+    void FillSoundPage();
+    void ShowOffspringMap();
+    std::optional<ShownSound> ChosenSound() const;
+    void MapChildChosen(int child);
 
     // The "&MIDI" menu.
     void Settings1Click();
@@ -184,10 +201,18 @@ private:
 
     PlatformServices& services;
     TfrmAbout* aboutWindow = nullptr;
+    std::unique_ptr<TfrmAbout> ownAboutWindow;
     bool activatedOnce = false;
 
     // What the "&MIDI" menu does; the window only wires its items to it.
     MidiMenu midiMenu;
+
+    // What the sound page follows, and what its map shows.
+    SoundSource soundSource = SoundSource::First;
+    std::unique_ptr<TfrmSound> soundPage;
+    std::shared_ptr<const OffspringOrigins> mappedOrigins;
+    int keepersChanges = 0;
+    int mappedKeepersChanges = -1;
 
     // Both hold the session and the MIDI menu: declared after them, they go
     // before them.

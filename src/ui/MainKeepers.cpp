@@ -81,6 +81,9 @@ void TfrmMain::ShowKeepers() {
                                    [this](const QString& path) { RememberFolderOf(path); });
         // Undo and Redo reach the steps taken there from there too.
         keepersWindow->addActions({components->Undo1, components->Redo1});
+        // The sound page follows a keeper selected there.
+        connect(keepersWindow.get(), &TfrmKeepers::keeperSelected, this,
+                [this] { SoundSelected(SoundSource::Keepers); });
     }
     keepersWindow->ShowKeepers();
 }

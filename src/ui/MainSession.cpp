@@ -28,8 +28,10 @@ void TfrmMain::ShowSession() {
     showingSession = false;
     // A selection the window makes counts as the user's, as a load's first
     // sound always has.
-    for (const SessionList* list : newlySelected)
+    for (const SessionList* list : newlySelected) {
         AuditionSelected(*list);
+        soundSource = SourceOf(list->List());
+    }
     EnableItems();
 }
 
@@ -39,6 +41,7 @@ void TfrmMain::ListBoxClick(SessionList& list) {
     session->Select(list.List(), SelectedPosition(list.Widget()));
     AuditionSelected(list);
     EnableItems();
+    SoundSelected(SourceOf(list.List()));
 }
 
 void TfrmMain::AuditionSelected(const SessionList& list) {

@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <QImageReader>
 #include <QString>
 
 // The pictures are compiled into this static library, whose resources are not
@@ -11,10 +12,14 @@ static void RegisterPictures() {
 namespace an1x::ui {
 namespace {
 
+// Read as PNG, which Qt reads itself: a reader left to find the format out
+// loads every image plugin first, which slows the start.
 QPixmap Picture(const char* name) {
     static const bool registered = (RegisterPictures(), true);
     (void)registered;
-    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(name));
+    QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace

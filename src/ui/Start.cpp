@@ -1,6 +1,5 @@
 #include "ui/Start.h"
 
-#include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
 #include "ui/Pictures.h"
@@ -32,9 +31,8 @@ int RunApplication(int& argc, char** argv) {
             return TellStartRequest(request);
 
         QtPlatformServices services;
+        // The About window is made when it is first asked for.
         TfrmMain frmMain(services);
-        TfrmAbout frmAbout;
-        frmMain.SetAboutWindow(&frmAbout);
         frmMain.OpenAtStart(request.banks);
 
         frmMain.show();

@@ -198,20 +198,23 @@ private slots:
                 keys.append(key.toString());
             shortcuts.append(keys.join(QStringLiteral(" and ")));
         }
-        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "Use offspring as &first bank",
-                                     "Use offspring as &second bank", "&Keep selected sound",
-                                     "Show &keepers...", "Use keepers as first bank",
-                                     "Use keepers as second bank", "&Mutate first sound",
-                                     "&Keep from first parent", "Breeding &amount",
-                                     "Cross &whole parameters", "Mutation &strength"}));
+        QCOMPARE(items,
+                 (QStringList{"&Undo", "&Redo", "Use offspring as &first bank",
+                              "Use offspring as &second bank", "&Keep selected sound",
+                              "Show &keepers...", "Show &sound...", "Use keepers as first bank",
+                              "Use keepers as second bank", "&Mutate first sound",
+                              "&Keep from first parent", "Breeding &amount",
+                              "Cross &whole parameters", "Mutation &strength"}));
         QCOMPARE(shortcuts,
                  (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2", "Ctrl+K",
-                              "Ctrl+Shift+K", "", "", "Ctrl+M", "", "", "", ""}));
+                              "Ctrl+Shift+K", "Ctrl+I", "", "", "Ctrl+M", "", "", "", ""}));
         QVERIFY(!Item("Mutate1")->isEnabled());
-        // Nothing can act before a bank is loaded, but the keepers window opens.
+        // Nothing can act before a bank is loaded, but the keepers window and
+        // the sound page open.
         for (const char* name : kItems)
             QVERIFY2(!Item(name)->isEnabled(), name);
         QVERIFY(Item("ShowKeepers1")->isEnabled());
+        QVERIFY(Item("ShowSound1")->isEnabled());
     }
 
     // Each item is enabled exactly when it can act.

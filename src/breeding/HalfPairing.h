@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bank/BankRecords.h"
+#include "breeding/SoundLayout.h"
+
+#include <cstddef>
+
+namespace an1x {
+
+// Which of parent 2's halves (its two scenes) a crossing meets each of
+// parent 1's with, as offsets in parent 2's sound record. Parent 1's mode
+// byte and parent 2's decide: the scenes each plays meet.
+struct HalfPairing {
+    std::size_t forHalfA;
+    std::size_t forHalfB;
+};
+
+constexpr HalfPairing PairHalves(Byte mode1, Byte mode2) {
+    using namespace sound;
+    constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
+    constexpr HalfPairing kSwapped{kHalfBBegin, kHalfABegin};
+    constexpr HalfPairing kBothA{kHalfABegin, kHalfABegin};
+    constexpr HalfPairing kBothB{kHalfBBegin, kHalfBBegin};
+    if ((mode1 == 1 && mode2 == 2) || (mode1 == 2 && mode2 == 1))
+        return kSwapped;
+    if (mode1 == 3 && mode2 == 1)
+        return kBothA;
+    if (mode1 == 3 && mode2 == 2)
+        return kBothB;
+    return kStraight;
+}
+
+// The offset in parent 2 that a child's byte at `offset` is drawn against.
+constexpr std::size_t OffsetInParent2(HalfPairing halves, std::size_t offset) {
+    using namespace sound;
+    if (offset >= kScene1Begin && offset < kScene1End)
+        return offset - kScene1Begin + halves.forHalfA;
+    if (offset >= kScene2Begin && offset < kScene2End)
+        return offset - kScene2Begin + halves.forHalfB;
+    return offset;
+}
+
+} // namespace an1x

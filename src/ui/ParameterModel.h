@@ -1,0 +1,73 @@
+#pragma once
+
+#include "breeding/OffspringOrigins.h"
+#include "sound/Parameter.h"
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+namespace an1x::ui {
+
+// The sound page's table: every parameter of a sound, grouped as the synth's
+// manual groups them, each value as the synth's display shows it. A scene's
+// parameter has one row, with both scenes side by side; the parents' values
+// stand beside the sound's own, a value that differs from the first
+// parent's is marked, and so is a value the synth does not accept.
+//
+// A new sound changes only the values, so the table keeps its place and
+// asks only for the rows it shows.
+class ParameterModel : public QAbstractTableModel {
+public:
+    enum Column {
+        kName,
+        kScene1,
+        kScene1Parent1,
+        kScene1Parent2,
+        kScene2,
+        kScene2Parent1,
+        kScene2Parent2,
+        kColumnCount
+    };
+
+    explicit ParameterModel(QObject* parent = nullptr);
+
+    // The sound and its parents (none, the one of a mutation, or the two of
+    // a crossing, the second as the crossing met it); none for no sound.
+    void SetSound(const std::optional<SoundCopy>& sound, std::vector<SoundCopy> parents);
+    int ParentCount() const { return static_cast<int>(parents_.size()); }
+
+    // A row that heads a group rather than holding a parameter.
+    bool IsGroupRow(int row) const;
+    // The row of a parameter (for a scene's, the row of both scenes).
+    int RowOf(const sound::Parameter& parameter) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        sound::Group group;
+        const sound::Parameter* scene1 = nullptr; // or the common parameter
+        const sound::Parameter* scene2 = nullptr;
+    };
+    // Which sound and parameter a cell shows, if any.
+    struct Cell {
+        const SoundCopy* sound = nullptr;
+        const sound::Parameter* parameter = nullptr;
+        bool own = false; // the sound's own value, not a parent's
+    };
+
+    Cell CellAt(const QModelIndex& index) const;
+    QVariant ValueData(const Cell& cell, int role) const;
+    bool DiffersFromFirstParent(const Cell& cell) const;
+
+    std::vector<Row> rows_;
+    std::optional<SoundCopy> sound_;
+    std::vector<SoundCopy> parents_;
+};
+
+} // namespace an1x::ui

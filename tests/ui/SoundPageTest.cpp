@@ -1,0 +1,325 @@
+// The sound page and its offspring map through the real main window: the
+// page's text is what `an1x-breed show` prints, the page follows a selection
+// in every list and in the keepers window without taking the keyboard, and
+// the map places the children, and chooses one, as the user sees it.
+
+#include "ui/SoundPage.h"
+
+#include "FakeServices.h"
+#include "TestBanks.h"
+#include "WindowTestSupport.h"
+#include "cli/BreedTool.h"
+#include "sound/ShowLines.h"
+#include "sysex/VoiceDump.h"
+#include "ui/KeepersWindow.h"
+#include "ui/Main.h"
+#include "ui/NativeText.h"
+#include "ui/OffspringMap.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+#include <sstream>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+const QString kFakePort = QStringLiteral("Fake: synth");
+constexpr int kDevice = 3;
+constexpr double kTolerance = 1e-6;
+
+QString ShowText(const SoundRecord& sound, const SupplementRecord& supplement) {
+    return FromBankText(sound::ShowText({sound, supplement}));
+}
+
+bool Near(QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) < kTolerance && std::abs(a.y() - b.y()) < kTolerance;
+}
+
+} // namespace
+
+class SoundPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString redBank;
+    QString blueBank;
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename Widget> Widget* Get(const char* name) {
+        return Child<Widget>(*window, name);
+    }
+    QListWidget* List(int number) {
+        return Get<QListWidget>(qPrintable(QStringLiteral("ListBox%1").arg(number)));
+    }
+    QAction* Item(const char* name) { return Get<QAction>(name); }
+    TfrmSound* Page() { return window->findChild<TfrmSound*>(); }
+    TfrmKeepers* Keepers() { return window->findChild<TfrmKeepers*>(); }
+    const BreedingSession& Session() { return *window->Session(); }
+
+    void Load(const char* button, const QString& path) {
+        services->openAnswers.append(path);
+        Click(Get<QPushButton>(button));
+    }
+
+    // Both banks, sound 4 of the first and 9 of the second, and a run.
+    void Breed() {
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        ClickRow(List(1), 4);
+        ClickRow(List(2), 9);
+        Click(Get<QPushButton>("btnDoIt"));
+        QVERIFY(Session().Generated());
+    }
+
+    // Ctrl+I where the keyboard is, as a user opens the page.
+    void OpenPage() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(Page() != nullptr);
+        QTRY_VERIFY(Page()->isVisible());
+    }
+
+    static bool Activate(QWidget* other) {
+        QApplication::setActiveWindow(other);
+        return QTest::qWaitForWindowActive(other);
+    }
+
+    QString NameAt(BankList list, int position) {
+        const int slot = Session().SlotAt(list, position);
+        return FromBankText(sound::SoundView(Session().Listed(list)->Sound(slot),
+                                             Session().Listed(list)->Supplement(slot))
+                                .Name());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+        blueBank = WriteBank(folder, QStringLiteral("blue.an1"), LetterNames('b'));
+    }
+
+    void init() {
+        ExceptionBoxes().clear();
+        services = std::make_unique<FakeServices>();
+        window = std::make_unique<TfrmMain>(*services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(window->Session() != nullptr);
+    }
+
+    void cleanup() {
+        window.reset();
+        services.reset();
+        QVERIFY2(ExceptionBoxes().isEmpty() || QTest::currentTestFailed(),
+                 qPrintable(ExceptionBoxes().join(QLatin1Char('\n'))));
+    }
+
+    // Ctrl+C on the page, and its copy button, give exactly the lines that
+    // `an1x-breed show` prints for the same sound of the same file.
+    void copy_givesTheLinesOfAn1xBreedShow() {
+        Load("Button1", redBank);
+        ClickRow(List(1), 5);
+        OpenPage();
+        QCOMPARE(Page()->windowTitle(), QStringLiteral("Sound \u2014 r005rrrrrr"));
+        QVERIFY(Activate(Page()));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Page(), Qt::Key_C, Qt::ControlModifier);
+        std::ostringstream out;
+        std::ostringstream err;
+        QCOMPARE(cli::RunBreedTool({"show", redBank.toStdString(), "6"}, out, err),
+                 cli::kExitSuccess);
+        const QString shown = QString::fromLatin1(out.str());
+        QVERIFY(shown.count(QLatin1Char('\n')) > 300);
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+
+        QGuiApplication::clipboard()->clear();
+        Click(Child<QPushButton>(*Page(), "btnCopy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    }
+
+    // The page follows the sound selected last, wherever it was selected,
+    // and leaves the keyboard where the user selected it.
+    void follows_theSoundSelectedLastAnywhere_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first list") << QStringLiteral("first") << 11;
+        QTest::newRow("second list") << QStringLiteral("second") << 12;
+        QTest::newRow("offspring list") << QStringLiteral("offspring") << 13;
+        QTest::newRow("keepers window") << QStringLiteral("keepers") << 1;
+    }
+
+    void follows_theSoundSelectedLastAnywhere() {
+        QFETCH(QString, source);
+        QFETCH(int, row);
+        Breed();
+        Click(Get<QRadioButton>("rbChemical"));
+        Click(Get<QPushButton>("ButtonDisperse2"));
+        for (const int kept : {20, 30, 40}) {
+            ClickRow(List(1), kept);
+            QTest::keyClick(List(1), Qt::Key_K, Qt::ControlModifier);
+        }
+        QTest::keyClick(List(1), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(Keepers() != nullptr && Keepers()->isVisible());
+        QVERIFY(Activate(window.get()));
+        List(3)->setFocus();
+        OpenPage();
+
+        // The selection is made by keyboard, in the window it belongs to.
+        QWidget* owner =
+            source == QStringLiteral("keepers") ? static_cast<QWidget*>(Keepers()) : window.get();
+        QVERIFY(Activate(owner));
+        QListWidget* list = source == QStringLiteral("first")    ? List(1)
+                            : source == QStringLiteral("second") ? List(2)
+                            : source == QStringLiteral("offspring")
+                                ? List(3)
+                                : Child<QListWidget>(*Keepers(), "ListBoxKeepers");
+        list->setFocus();
+        list->setCurrentRow(row - 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(SelectedRow(list), row);
+
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(QApplication::activeWindow(), owner);
+        const std::optional<ShownSound>& shown = Page()->Shown();
+        QVERIFY(shown.has_value());
+        if (source == QStringLiteral("keepers")) {
+            const KeptSound& kept = Session().GetKeepers().At(static_cast<std::size_t>(row));
+            QCOMPARE(Page()->Text(), ShowText(kept.sound, kept.supplement));
+            QCOMPARE(shown->name, QStringLiteral("r030rrrrrr"));
+            QVERIFY(shown->parents.empty());
+            return;
+        }
+        const BankList shownList = source == QStringLiteral("first")    ? BankList::First
+                                   : source == QStringLiteral("second") ? BankList::Second
+                                                                        : BankList::Offspring;
+        const int slot = Session().SlotAt(shownList, row);
+        const CAN1xEditDoc& bank = *Session().Listed(shownList);
+        QCOMPARE(Page()->Text(), ShowText(bank.Sound(slot), bank.Supplement(slot)));
+        QCOMPARE(Page()->windowTitle(),
+                 QStringLiteral("Sound \u2014 %1").arg(NameAt(shownList, row)));
+        if (shownList == BankList::Offspring) {
+            // Bred before Chemical Warfare was chosen: one pair for all.
+            QCOMPARE(shown->parentNames,
+                     (QStringList{QStringLiteral("r004rrrrrr"), QStringLiteral("b009bbbbbb")}));
+            QCOMPARE(Page()->Map().Selected(), row);
+        } else {
+            QVERIFY(shown->parents.empty());
+        }
+    }
+
+    // At 0 % every child is a copy of its first parent, and the map puts
+    // each dot on parent 1's mark.
+    void map_placesAChildEqualToItsFirstParentOnIt() {
+        services->amountAnswers.append(0);
+        Item("AmountOther1")->trigger();
+        Click(Get<QCheckBox>("chkbPitch"));
+        QVERIFY(!Get<QCheckBox>("chkbPitch")->isChecked());
+        Breed();
+        OpenPage();
+        const OffspringMap& map = Page()->Map();
+        QCOMPARE(map.Count(), 128);
+        QVERIFY(map.Crossing());
+        for (int child = 0; child < map.Count(); ++child)
+            QVERIFY2(Near(map.DotCentre(child), map.ParentCentre(1)),
+                     qPrintable(QStringLiteral("child %1").arg(child + 1)));
+        QVERIFY(!Near(map.ParentCentre(1), map.ParentCentre(2)));
+    }
+
+    // A child halfway from parent 1 to parent 2 stands halfway between their
+    // marks; one equal to parent 2 on parent 2's; one off the way above it.
+    void map_placesAHalfwayChildHalfwayBetweenTheParents() {
+        OffspringMap map;
+        map.resize(map.sizeHint());
+        map.ShowChildren({{{0.5, 0}, false, QStringLiteral("half")},
+                          {{1, 0}, false, QStringLiteral("like 2")},
+                          {{0.5, 0.2}, true, QStringLiteral("off")}},
+                         true);
+        const QPointF half = (map.ParentCentre(1) + map.ParentCentre(2)) / 2;
+        QVERIFY(Near(map.DotCentre(0), half));
+        QVERIFY(Near(map.DotCentre(1), map.ParentCentre(2)));
+        QCOMPARE(map.DotCentre(2).x(), half.x());
+        QVERIFY(map.DotCentre(2).y() < half.y() - 1);
+    }
+
+    // Arrow keys and clicks on the map select the child in the offspring
+    // list, which auditions it, and the page shows it; the keyboard stays
+    // on the map.
+    void map_choosesTheChildInTheOffspringList() {
+        services->storedMidi = {kFakePort, kDevice, 0};
+        Item("Audition1")->trigger();
+        QVERIFY(Item("Audition1")->isChecked());
+        Breed();
+        OpenPage();
+        OffspringMap& map = Page()->Map();
+        QTRY_COMPARE(QApplication::focusWidget(), &map);
+
+        const std::size_t before = services->fakeMidi.sent.size();
+        QTest::keyClick(&map, Qt::Key_Right);
+        const int first = SelectedRow(List(3));
+        QCOMPARE(first, 0);
+        QCOMPARE(map.Selected(), first);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), before + 4);
+        // The next dot to the right, or to the left from the rightmost one.
+        QTest::keyClick(&map, Qt::Key_Right);
+        const bool rightmost = SelectedRow(List(3)) == first;
+        if (rightmost)
+            QTest::keyClick(&map, Qt::Key_Left);
+        const int second = SelectedRow(List(3));
+        QVERIFY(second != first);
+        QCOMPARE(map.DotCentre(second).x() > map.DotCentre(first).x(), !rightmost);
+        QCOMPARE(Page()->windowTitle(),
+                 QStringLiteral("Sound \u2014 %1").arg(NameAt(BankList::Offspring, second)));
+        QCOMPARE(QApplication::focusWidget(), &map);
+
+        QTRY_COMPARE(services->fakeMidi.sent.size(), before + 8);
+        // A dot that stands apart from the one selected.
+        int clicked = 0;
+        while (map.ChildAt(map.DotCentre(clicked)) != clicked || clicked == second)
+            ++clicked;
+        QTest::mouseClick(&map, Qt::LeftButton, {}, map.DotCentre(clicked).toPoint());
+        QCOMPARE(SelectedRow(List(3)), clicked);
+        QCOMPARE(map.Selected(), clicked);
+        const CAN1xEditDoc& children = *Session().Listed(BankList::Offspring);
+        QTRY_COMPARE(services->fakeMidi.sent.size(), before + 12);
+        std::vector<std::vector<std::uint8_t>> last;
+        for (std::size_t i = before + 8; i < before + 12; ++i)
+            last.push_back(services->fakeMidi.sent[i].bytes);
+        std::string reason;
+        const std::optional<sysex::Dump> dump =
+            sysex::EditBufferDump(children, clicked, kDevice, reason);
+        QVERIFY(dump && last == dump->messages);
+    }
+
+    // Esc hides the page; Ctrl+I shows it again with what is selected now,
+    // and Undo of the run empties the map.
+    void escape_hidesThePageAndCtrlIShowsItAgain() {
+        Breed();
+        ClickRow(List(3), 2);
+        OpenPage();
+        QVERIFY(Activate(Page()));
+        QTest::keyClick(Page(), Qt::Key_Escape);
+        QVERIFY(!Page()->isVisible());
+        QVERIFY(Activate(window.get()));
+        ClickRow(List(2), 17);
+        List(2)->setFocus();
+        OpenPage();
+        QCOMPARE(Page()->Shown()->name, QStringLiteral("b017bbbbbb"));
+        QCOMPARE(Page()->Map().Count(), 128);
+        QVERIFY(Activate(window.get()));
+        QTest::keyClick(List(2), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(Page()->Map().Count(), 0);
+    }
+};
+
+AN1X_WINDOW_TEST_MAIN(SoundPageTest)
+#include "SoundPageTest.moc"
