@@ -147,13 +147,12 @@ bool BreedingSession::Generate(bool adjustPitch) {
                         Flag(second.filled)};
     an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
                    first.selected, second.selected, adjustPitch, random_, options_);
-    ListOffspring(std::move(offspring),
-                  chemical_ != 0
-                      ? OffspringOrigins::Populations(first.bank, first.order, second.bank,
-                                                      second.order)
-                      : OffspringOrigins::Pair(first.bank, SlotAt(BankList::First, first.selected),
-                                               second.bank,
-                                               SlotAt(BankList::Second, second.selected)));
+    ListOffspring(
+        std::move(offspring),
+        chemical_ != 0
+            ? OffspringOrigins::Populations(first.bank, first.order, second.bank, second.order)
+            : OffspringOrigins::Pair(first.bank, SlotAt(BankList::First, first.selected),
+                                     second.bank, SlotAt(BankList::Second, second.selected)));
     return true;
 }
 

@@ -75,9 +75,9 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
                 continue;
             ++found;
             out << InputName(path) << ": " << slot + 1 << ' '
-                << sound::PrintableText(TrimmedName(sound))
-                << ": " << sound::FullName(parameter) << " = " << OffendingValue(sound, parameter)
-                << " (range " << parameter.min << '-' << parameter.max << ")\n";
+                << sound::PrintableText(TrimmedName(sound)) << ": " << sound::FullName(parameter)
+                << " = " << OffendingValue(sound, parameter) << " (range " << parameter.min << '-'
+                << parameter.max << ")\n";
         }
     }
     return found;
