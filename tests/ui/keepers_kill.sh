@@ -11,25 +11,16 @@
 # openbox and xdotool; ctest runs it when they are installed.
 set -euo pipefail
 
-if [[ -z "${AN1X_KILL_DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env AN1X_KILL_DISPLAY=1 "$0" "$@"
-fi
+test_name=keepers_kill
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+run_under_own_x_server 1024x768 "$@"
 
 program=$(realpath "$1")
 entries=$(realpath "$2")
 breed=$(realpath "$3")
 bank=$(realpath "$4")/demo-keys-and-pads.an1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-test_name=keepers_kill
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+start_scratch KILL
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k

@@ -11,24 +11,15 @@
 # xvfb-run, openbox and xdotool; ctest runs it when they are installed.
 set -euo pipefail
 
-if [[ -z "${AN1X_FLOW_DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env AN1X_FLOW_DISPLAY=1 "$0" "$@"
-fi
+test_name=keyboard_flow
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+run_under_own_x_server 1024x768 "$@"
 
 program=$(realpath "$1")
 reference=$(realpath "$2")
 examples=$(realpath "$3")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-test_name=keyboard_flow
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+start_scratch
 
 first=$examples/demo-keys-and-pads.an1
 second=$examples/demo-bass-and-leads.an1

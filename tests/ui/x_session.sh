@@ -1,7 +1,32 @@
 # shellcheck shell=bash disable=SC2154
 # What the tests that drive the real program under a real X server share.
-# Sourced by them after `set -euo pipefail`, with `test_name` set to the
-# test's name, `program` to an1x-splicor and `pids` to an array.
+# Sourced by them after `set -euo pipefail` and setting `test_name` to the
+# test's name; they then call run_under_own_x_server and start_scratch, and
+# set `program` to an1x-splicor.
+
+# Runs the script again under an X server of its own, of screen size $1
+# (1024x768), unless it already runs under one; then returns.
+run_under_own_x_server() {
+    local size=$1
+    shift
+    if [[ -z "${AN1X_X_SESSION:-}" ]]; then
+        exec xvfb-run -a -s "-screen 0 ${size}x24" env AN1X_X_SESSION=1 "$0" "$@"
+    fi
+}
+
+# A scratch folder in `work`, removed at exit with every process in `pids`
+# stopped (by the signal $1, TERM unless given).
+start_scratch() {
+    stop_signal=${1:-TERM}
+    work=$(mktemp -d)
+    pids=()
+    trap stop_scratch EXIT
+}
+
+stop_scratch() {
+    for pid in "${pids[@]}"; do kill "-$stop_signal" "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
 
 # Says what went wrong, saves what the screen showed for whoever has to find
 # out why, and stops the test.
