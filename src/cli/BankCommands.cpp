@@ -9,6 +9,7 @@
 #include "cli/ParsedCall.h"
 #include "cli/SysexInfo.h"
 #include "cli/Utf8Path.h"
+#include "sound/ShowLines.h"
 #include "sysex/OpenedBankFile.h"
 #include "sysex/SysexBank.h"
 
@@ -16,15 +17,6 @@
 
 namespace an1x::cli {
 namespace {
-
-// A name byte that is a control character would break the one-entry-a-line
-// output that scripts rely on, so it is shown as a dot.
-std::string Printable(std::string entry) {
-    for (char& c : entry)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '.';
-    return entry;
-}
 
 std::string PrintSysex(std::span<const std::uint8_t> bytes, std::ostream& out) {
     std::string reason;
@@ -64,7 +56,9 @@ int RunList(const ParsedCall& call, Console& console) {
     if (std::string reason; !LoadInput(*bank, path, console, reason))
         return FileError(console.Err(), InputName(path), reason);
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
-        console.Out() << Printable(ListEntryText(*bank, slot)) << '\n';
+        // A name byte that is a control character would break the
+        // one-entry-a-line output that scripts rely on: it shows as a dot.
+        console.Out() << sound::PrintableText(ListEntryText(*bank, slot)) << '\n';
     return kExitSuccess;
 }
 

@@ -7,13 +7,10 @@
 #include "cli/InputFiles.h"
 #include "cli/Utf8Path.h"
 #include "sysex/OpenedBankFile.h"
-#include "sysex/SentVoices.h"
 #include "sysex/VoiceDump.h"
 
 namespace an1x::cli {
 namespace {
-
-constexpr const char* kNoSoundToSend = "no position holds a sound";
 
 int CannotSend(std::ostream& err, const std::string& source, const std::string& reason) {
     err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(reason) << '\n';
@@ -32,28 +29,13 @@ void ReportLeftOut(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
             << leftOut << '\n';
 }
 
-// The voices that hold a sound, as the messages a SysEx file holds, or why
-// they cannot be sent; as SaveBankFile makes them.
-std::optional<sysex::Dump> SysexImage(const CAN1xEditDoc& bank, const sysex::SysexVoices& voices,
-                                      std::string& reason) {
-    std::vector<int> slots;
-    for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
-        if (sysex::HoldsSound(bank, slot))
-            slots.push_back(slot);
-    if (slots.empty()) {
-        reason = kNoSoundToSend;
-        return std::nullopt;
-    }
-    return sysex::UserVoicesDump(bank, slots, voices.device, reason);
-}
-
 int WriteToStandardOutput(const CAN1xEditDoc& bank, const std::string& source,
                           const sysex::SysexVoices& voices, Console& console, bool asSysex) {
     const std::string output(kStandardStream);
     std::vector<std::uint8_t> image;
     std::string reason;
     if (asSysex) {
-        const std::optional<sysex::Dump> dump = SysexImage(bank, voices, reason);
+        const std::optional<sysex::Dump> dump = sysex::VoicesDump(bank, voices, reason);
         if (!dump)
             return CannotSend(console.Err(), source, reason);
         image = sysex::Concatenate(dump->messages);

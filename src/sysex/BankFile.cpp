@@ -36,21 +36,6 @@ int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
         reason);
 }
 
-// The voices that hold a sound, each to the synth's voice of its number: a
-// position that holds none never blanks the synth's voice.
-std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
-                               std::string& reason) {
-    std::vector<int> slots;
-    for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
-        if (HoldsSound(bank, slot))
-            slots.push_back(slot);
-    if (slots.empty()) {
-        reason = "no position holds a sound";
-        return std::nullopt;
-    }
-    return UserVoicesDump(bank, slots, voices.device, reason);
-}
-
 } // namespace
 
 int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
@@ -64,6 +49,19 @@ int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
 
 std::string CannotSendAsSysex(const std::string& reason) {
     return "Cannot Send As SysEx (" + reason + ")";
+}
+
+std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
+                               std::string& reason) {
+    std::vector<int> slots;
+    for (int slot = voices.first; slot < voices.first + voices.count; ++slot)
+        if (HoldsSound(bank, slot))
+            slots.push_back(slot);
+    if (slots.empty()) {
+        reason = "no position holds a sound";
+        return std::nullopt;
+    }
+    return UserVoicesDump(bank, slots, voices.device, reason);
 }
 
 SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,

@@ -3,8 +3,10 @@
 #include "bank/CAN1xEditDoc.h"
 #include "bank/FileOpen.h"
 #include "sysex/SysexFormat.h"
+#include "sysex/VoiceDump.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace an1x::sysex {
@@ -31,6 +33,13 @@ struct SysexVoices {
     int first = 0;
     int count = static_cast<int>(bankfile::kSlotCount);
 };
+
+// The `voices` that hold a sound (HoldsSound), as user-voice messages, each
+// to the synth's voice of its number, so that a position that holds none
+// never blanks the synth's voice; none, with why in `reason`, when no
+// position holds a sound or a voice cannot be sent. SaveBankFile writes these.
+std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
+                               std::string& reason);
 
 // How SaveBankFile ended: the caller shows its two failures differently.
 enum class SaveOutcome {
