@@ -42,6 +42,9 @@ int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::str
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
       midiMenu(platform) {
+    // The window's font before its controls, so that each measures its text
+    // once, in the font it shows.
+    setFont(WindowFont());
     components->setupUi(this);
     SetUpSteering();
     SetUpFonts();
@@ -70,7 +73,6 @@ void TfrmMain::SetUpWindow() {
 }
 
 void TfrmMain::SetUpFonts() {
-    setFont(WindowFont());
     // The menu bar keeps the desktop's own font, as menus do.
     components->MainMenu1->setFont(QApplication::font(components->MainMenu1));
     for (QWidget* control : std::initializer_list<QWidget*>{

@@ -1,6 +1,7 @@
 #include "ui/Start.h"
 
 #include "ui/Application.h"
+#include "ui/FontSettingsWarmUp.h"
 #include "ui/Main.h"
 #include "ui/Pictures.h"
 #include "ui/QtPlatformServices.h"
@@ -18,6 +19,7 @@ constexpr const char* kVersion = AN1X_VERSION;
 } // namespace
 
 int RunApplication(int& argc, char** argv) {
+    const FontSettingsWarmUp fontSettings;
     SplicorApplication application(argc, argv);
     try {
         QApplication::setApplicationDisplayName(kApplicationTitle);
