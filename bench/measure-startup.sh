@@ -5,7 +5,9 @@
 # the window is mapped, until it shows its first drawing, of the processor
 # time spent until then (which other work on the machine does not stretch)
 # and of the peak memory once it has settled, with the program's figures as a
-# multiple of the empty window's.
+# multiple of the empty window's. A third window, the empty one showing one
+# label, tells how much of the difference any text at all costs: the first
+# text makes Qt read the system's fonts.
 #
 #   bench/measure-startup.sh [BUILD_DIR] [RUNS]
 #
@@ -38,12 +40,15 @@ probe() { "$bin/an1x-startup-probe" "$settle_ms" "$@"; }
 # and the program's window size for the empty window.
 read -r _ _ _ width height _ < <(probe "$bin/an1x-splicor")
 probe "$bin/an1x-empty-window" "$width" "$height" >/dev/null
+label='AN1x Splicor'
 
 : >"$work/program"
 : >"$work/empty"
+: >"$work/label"
 for _ in $(seq "$runs"); do
     probe "$bin/an1x-splicor" >>"$work/program"
     probe "$bin/an1x-empty-window" "$width" "$height" >>"$work/empty"
+    probe "$bin/an1x-empty-window" "$width" "$height" "$label" >>"$work/label"
 done
 
 # The median of column $1 of file $2.
@@ -52,15 +57,17 @@ median() {
         print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Column $1 of both files, the empty window's in MiB for the memory.
-ratio() { awk "BEGIN { print $(median "$1" "$work/program") / $(median "$1" "$work/empty") }"; }
+# The median of column $1 of window $2's starts over the empty window's.
+ratio() { awk "BEGIN { print $(median "$1" "$work/$2") / $(median "$1" "$work/empty") }"; }
 mebibytes() { awk "BEGIN { print $(median 3 "$work/$1") / 1024 }"; }
 
 echo "Start-up, medians of $runs starts each, window ${width}x${height}:"
 printf '%-14s %10s %10s %10s %10s\n' "" "mapped ms" "shown ms" "CPU ms" "peak MiB"
-for who in program empty; do
+for who in program empty label; do
     printf '%-14s %10.1f %10.1f %10.1f %10.1f\n' "$who" "$(median 1 "$work/$who")" \
         "$(median 2 "$work/$who")" "$(median 6 "$work/$who")" "$(mebibytes "$who")"
 done
-printf '%-14s %10.2f %10.2f %10.2f %10.2f\n' "program/empty" "$(ratio 1)" "$(ratio 2)" \
-    "$(ratio 6)" "$(ratio 3)"
+for who in program label; do
+    printf '%-14s %10.2f %10.2f %10.2f %10.2f\n' "$who/empty" "$(ratio 1 "$who")" \
+        "$(ratio 2 "$who")" "$(ratio 6 "$who")" "$(ratio 3 "$who")"
+done
