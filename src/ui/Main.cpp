@@ -67,7 +67,10 @@ void TfrmMain::SetUpWindow() {
                    Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(kClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowIcon(WindowIcon());
+    // A window shows the application's icon; the program sets that at its
+    // start, so only a window made without it (as in the tests) needs its own.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(WindowIcon());
     adjustSize();
     CentreOnScreen(*this);
 }
