@@ -14,7 +14,9 @@ namespace an1x::midi {
 // on to the port it makes there. Until then the program has loaded nothing of
 // RtMidi, ALSA or JACK. Where the module cannot be loaded, no ports are
 // listed and every call that reports fails with "MIDI is not available: "
-// and the reason; closing, and asking for the open port, never load it.
+// and the reason. Closing, asking for the open port and receiving never load
+// it: before a port is made, none is open. Like the ports themselves, each
+// stand-in is used from one thread.
 
 // The port a stand-in hands its calls to, made on the first Get(). When it
 // cannot be made, Get() returns null from then on and Failure() says why.
@@ -65,7 +67,6 @@ public:
     std::string Open(const std::string& port) override;
     void Close() override;
     std::string OpenPort() const override;
-    // Without a port made, none is open and nothing can arrive.
     std::optional<std::vector<std::uint8_t>> Receive(std::chrono::milliseconds wait) override;
 
 private:
