@@ -32,7 +32,8 @@ list(JOIN AN1X_INSTALLED_FILES "\n" expected)
 file(WRITE ${AN1X_EXPECTED_FILES} "${expected}\n")
 set(AN1X_EXPECTED_DEPENDS libc6 libstdc++6)
 if(TARGET an1x-splicor)
-    list(APPEND AN1X_EXPECTED_DEPENDS libqt6widgets6 fonts-liberation)
+    # RtMidi comes from the MIDI module, which the program loads by itself.
+    list(APPEND AN1X_EXPECTED_DEPENDS libqt6widgets6 fonts-liberation librtmidi6)
 endif()
 add_test(NAME package_holds_every_installed_file
     COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB}

@@ -25,10 +25,30 @@ elseif(APPLE)
         MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
 endif()
 
+# The MIDI module (src/midi/) goes beside the program, where it looks first:
+# into the install folder on Windows, into the bundle's MacOS folder on macOS.
+# The deployment tool is told of it, so that it brings along what the module
+# needs (on macOS, RtMidi's library, which the program no longer links).
 if(WIN32 OR APPLE)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
-    qt_generate_deploy_app_script(TARGET an1x-splicor
-        OUTPUT_SCRIPT an1x_deploy_script
-        NO_UNSUPPORTED_PLATFORM_ERROR)
+    set(module_name an1x-midi-ports${CMAKE_SHARED_MODULE_SUFFIX})
+    if(APPLE)
+        set(program an1x-splicor.app)
+        set(module_dir ${program}/Contents/MacOS)
+        set(module_path ${module_dir}/${module_name})
+        set(deploy_options "")
+    else()
+        set(program \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:an1x-splicor>)
+        set(module_dir ${CMAKE_INSTALL_BINDIR})
+        set(module_path \${QT_DEPLOY_BIN_DIR}/${module_name})
+        set(deploy_options GENERATE_QT_CONF)
+    endif()
+    install(TARGETS an1x-midi-ports LIBRARY DESTINATION ${module_dir})
+    list(APPEND AN1X_INSTALLED_FILES ${module_dir}/${module_name})
+    set(an1x_deploy_script ${CMAKE_CURRENT_BINARY_DIR}/deploy-an1x-splicor-$<CONFIG>.cmake)
+    file(GENERATE OUTPUT ${an1x_deploy_script} CONTENT "include(\"${QT_DEPLOY_SUPPORT}\")
+qt_deploy_runtime_dependencies(EXECUTABLE \"${program}\"
+    ADDITIONAL_MODULES \"${module_path}\" ${deploy_options})
+")
     install(SCRIPT ${an1x_deploy_script})
 endif()

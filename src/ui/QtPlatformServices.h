@@ -1,7 +1,6 @@
 #pragma once
 
-#include "midi/RtMidiInput.h"
-#include "midi/RtMidiOutput.h"
+#include "midi/LazyMidiPorts.h"
 #include "ui/PlatformServices.h"
 
 namespace an1x::ui {
@@ -36,9 +35,10 @@ public:
                                                std::function<void()> cancelled) override;
 
 private:
-    // Touches no MIDI system until the MIDI menu is first used.
-    midi::RtMidiOutput midiOutput;
-    midi::RtMidiInput midiInput;
+    // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
+    // menu is first used.
+    midi::LazyMidiOutput midiOutput;
+    midi::LazyMidiInput midiInput;
 };
 
 } // namespace an1x::ui

@@ -1,14 +1,15 @@
 // Runs through a real MIDI stack: a JACK server with a dummy sound card,
-// its MIDI dump client as the synth, and RtMidi's JACK output in between,
-// first from the send queue alone and then from the main window's menu.
-// Skips where JACK cannot start.
+// its MIDI dump client as the synth, and in between RtMidi's JACK output,
+// loaded from the module as the desktop program loads it; first from the
+// send queue alone and then from the main window's menu. Skips where JACK
+// cannot start.
 
 #include "ExpectedDumps.h"
 #include "FakeServices.h"
 #include "JackServer.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "midi/RtMidiOutput.h"
+#include "midi/LazyMidiPorts.h"
 #include "midi/SendQueue.h"
 #include "ui/Main.h"
 
@@ -71,7 +72,7 @@ private slots:
 
         dump_.start("jack_midi_dump", {kDumpClient});
         QVERIFY(dump_.waitForStarted());
-        output_ = std::make_unique<RtMidiOutput>("an1x-test");
+        output_ = std::make_unique<LazyMidiOutput>(MidiPortsFolders(), "an1x-test");
         port_ = std::string("JACK: ") + kDumpClient + ":input";
         QTRY_VERIFY_WITH_TIMEOUT(Contains(output_->ListPorts(), port_), kStartSeconds * 1000);
         QCOMPARE(QString::fromStdString(output_->Open(port_)), QString());
@@ -168,7 +169,7 @@ private:
 
     test::JackServer jackd_;
     QProcess dump_;
-    std::unique_ptr<RtMidiOutput> output_;
+    std::unique_ptr<LazyMidiOutput> output_;
     std::string port_;
 };
 

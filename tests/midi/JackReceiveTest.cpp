@@ -1,14 +1,14 @@
 // Brings a bank in through a real MIDI stack: a JACK server with a dummy
 // sound card, a stand-in synth that answers dump requests from a bank, and
 // on RtMidi's JACK ports an1x-breed receive and send, and the main window's
-// receive. Skips where JACK cannot start.
+// receive, through the module as the desktop program loads it. Skips where
+// JACK cannot start.
 
 #include "FakeServices.h"
 #include "JackServer.h"
 #include "SynthStandIn.h"
 #include "WindowTestSupport.h"
-#include "midi/RtMidiInput.h"
-#include "midi/RtMidiOutput.h"
+#include "midi/LazyMidiPorts.h"
 #include "ui/Main.h"
 
 #include <QAction>
@@ -125,8 +125,8 @@ private slots:
         StartSynth({"--noise"});
         QProcess wrong;
         StartSynth({"--fault", "9:voice", "--name", "an1x-wrong"}, wrong);
-        RtMidiInput input("an1x-test");
-        RtMidiOutput output("an1x-test");
+        LazyMidiInput input(MidiPortsFolders(), "an1x-test");
+        LazyMidiOutput output(MidiPortsFolders(), "an1x-test");
         for (const char* standIn : {"an1x-standin", "an1x-wrong"}) {
             QTRY_VERIFY_WITH_TIMEOUT(Offers(input.ListPorts(), InputFrom(standIn)), 5000);
             QTRY_VERIFY_WITH_TIMEOUT(Offers(output.ListPorts(), OutputTo(standIn)), 5000);

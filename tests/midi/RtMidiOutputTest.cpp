@@ -1,22 +1,11 @@
 #include "midi/RtMidiOutput.h"
 
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "NoJackServer.h"
 
 namespace an1x::midi {
 namespace {
 
-// No JACK server of this name runs, and none may be started for it; an ALSA
-// sequencer may or may not be there.
-class NoJackServer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::string server = "an1x-absent-" + std::to_string(::getpid());
-        ::setenv("JACK_DEFAULT_SERVER", server.c_str(), 1);
-        ::setenv("JACK_NO_START_SERVER", "1", 1);
-    }
-};
+using test::NoJackServer;
 
 TEST_F(NoJackServer, missingSystemsOfferNoPortsAndRefuseToOpen) {
     RtMidiOutput output("an1x-test");

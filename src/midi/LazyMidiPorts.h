@@ -1,0 +1,76 @@
+#pragma once
+
+#include "midi/MidiInput.h"
+#include "midi/MidiOutput.h"
+#include "midi/MidiPortsLoader.h"
+
+#include <memory>
+#include <string>
+
+namespace an1x::midi {
+
+// Stand-ins for the MIDI ports of the module (MidiPortsModule.h): each loads
+// the module on the first call that needs a MIDI system and hands every call
+// on to the port it makes there. Until then the program has loaded nothing of
+// RtMidi, ALSA or JACK. Where the module cannot be loaded, no ports are
+// listed and every call that reports fails with "MIDI is not available: "
+// and the reason. Closing, asking for the open port and receiving never load
+// it: before a port is made, none is open. Like the ports themselves, each
+// stand-in is used from one thread.
+
+// The port a stand-in hands its calls to, made on the first Get(). When it
+// cannot be made, Get() returns null from then on and Failure() says why.
+template <typename Port> class ModulePort {
+public:
+    ModulePort(QStringList folders, std::string clientName)
+        : folders_(std::move(folders)), clientName_(std::move(clientName)) {}
+
+    Port* Get() {
+        if (!tried_)
+            Make();
+        return port_.get();
+    }
+    Port* IfMade() const { return port_.get(); }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    void Make();
+
+    QStringList folders_;
+    std::string clientName_;
+    bool tried_ = false;
+    std::unique_ptr<Port> port_;
+    std::string failure_;
+};
+
+class LazyMidiOutput : public MidiOutput {
+public:
+    explicit LazyMidiOutput(QStringList folders = MidiPortsFolders(),
+                            std::string clientName = "AN1x Splicor");
+
+    std::vector<std::string> ListPorts() override;
+    std::string Open(const std::string& port) override;
+    void Close() override;
+    std::string OpenPort() const override;
+    std::string Send(std::span<const std::uint8_t> message) override;
+
+private:
+    ModulePort<MidiOutput> port_;
+};
+
+class LazyMidiInput : public MidiInput {
+public:
+    explicit LazyMidiInput(QStringList folders = MidiPortsFolders(),
+                           std::string clientName = "AN1x Splicor");
+
+    std::vector<std::string> ListPorts() override;
+    std::string Open(const std::string& port) override;
+    void Close() override;
+    std::string OpenPort() const override;
+    std::optional<std::vector<std::uint8_t>> Receive(std::chrono::milliseconds wait) override;
+
+private:
+    ModulePort<MidiInput> port_;
+};
+
+} // namespace an1x::midi
