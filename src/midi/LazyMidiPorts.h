@@ -53,6 +53,7 @@ public:
     void Close() override;
     std::string OpenPort() const override;
     std::string Send(std::span<const std::uint8_t> message) override;
+    std::string Missing() const override { return port_.Failure(); }
 
 private:
     ModulePort<MidiOutput> port_;

@@ -26,6 +26,10 @@ public:
     // Sends one complete message. Returns an empty string on success,
     // otherwise the reason.
     virtual std::string Send(std::span<const std::uint8_t> message) = 0;
+    // Why no MIDI system could be asked for ports at all, once ListPorts has
+    // found none for that reason (the program's MIDI module could not be
+    // loaded); empty otherwise.
+    virtual std::string Missing() const { return {}; }
 };
 
 } // namespace an1x::midi

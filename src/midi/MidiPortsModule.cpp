@@ -17,10 +17,10 @@
 
 extern "C" {
 
-AN1X_MODULE_EXPORT an1x::midi::MidiOutput* an1x_new_midi_output_1(const char* clientName) noexcept;
-AN1X_MODULE_EXPORT an1x::midi::MidiInput* an1x_new_midi_input_1(const char* clientName) noexcept;
+AN1X_MODULE_EXPORT an1x::midi::MidiOutput* an1x_new_midi_output_2(const char* clientName) noexcept;
+AN1X_MODULE_EXPORT an1x::midi::MidiInput* an1x_new_midi_input_2(const char* clientName) noexcept;
 
-an1x::midi::MidiOutput* an1x_new_midi_output_1(const char* clientName) noexcept {
+an1x::midi::MidiOutput* an1x_new_midi_output_2(const char* clientName) noexcept {
     try {
         return new an1x::midi::RtMidiOutput(clientName);
     } catch (...) {
@@ -28,7 +28,7 @@ an1x::midi::MidiOutput* an1x_new_midi_output_1(const char* clientName) noexcept 
     }
 }
 
-an1x::midi::MidiInput* an1x_new_midi_input_1(const char* clientName) noexcept {
+an1x::midi::MidiInput* an1x_new_midi_input_2(const char* clientName) noexcept {
     try {
         return new an1x::midi::RtMidiInput(clientName);
     } catch (...) {
@@ -39,7 +39,7 @@ an1x::midi::MidiInput* an1x_new_midi_input_1(const char* clientName) noexcept {
 } // extern "C"
 
 // The program finds the factories by the names and types of the shared header.
-static_assert(std::string_view(an1x::midi::kNewMidiOutputSymbol) == "an1x_new_midi_output_1");
-static_assert(std::string_view(an1x::midi::kNewMidiInputSymbol) == "an1x_new_midi_input_1");
-static_assert(std::is_same_v<decltype(&an1x_new_midi_output_1), an1x::midi::NewMidiOutput>);
-static_assert(std::is_same_v<decltype(&an1x_new_midi_input_1), an1x::midi::NewMidiInput>);
+static_assert(std::string_view(an1x::midi::kNewMidiOutputSymbol) == "an1x_new_midi_output_2");
+static_assert(std::string_view(an1x::midi::kNewMidiInputSymbol) == "an1x_new_midi_input_2");
+static_assert(std::is_same_v<decltype(&an1x_new_midi_output_2), an1x::midi::NewMidiOutput>);
+static_assert(std::is_same_v<decltype(&an1x_new_midi_input_2), an1x::midi::NewMidiInput>);

@@ -16,8 +16,8 @@ class MidiOutput;
 // MidiOutput.h and MidiInput.h as they are now: the number in their names
 // goes up whenever those change, so that a module of another build is refused
 // rather than called wrongly.
-inline constexpr char kNewMidiOutputSymbol[] = "an1x_new_midi_output_1";
-inline constexpr char kNewMidiInputSymbol[] = "an1x_new_midi_input_1";
+inline constexpr char kNewMidiOutputSymbol[] = "an1x_new_midi_output_2";
+inline constexpr char kNewMidiInputSymbol[] = "an1x_new_midi_input_2";
 
 using NewMidiOutput = MidiOutput* (*)(const char* clientName) noexcept;
 using NewMidiInput = MidiInput* (*)(const char* clientName) noexcept;

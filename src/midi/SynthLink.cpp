@@ -30,8 +30,14 @@ QStringList SynthLink::Ports() {
 QString SynthLink::Unavailable() {
     if (!output_.OpenPort().empty())
         return {};
-    if (settings_.port.isEmpty())
-        return Ports().isEmpty() ? kNoMidiOutput : kNoPortChosen;
+    if (settings_.port.isEmpty()) {
+        if (!Ports().isEmpty())
+            return kNoPortChosen;
+        const std::string missing = output_.Missing();
+        return missing.empty()
+                   ? QString(kNoMidiOutput)
+                   : QString("%1 (%2)").arg(kNoMidiOutput, QString::fromStdString(missing));
+    }
     if (const QString failure = Apply(settings_); !failure.isEmpty())
         return PortCannotBeOpened(settings_.port, failure);
     return {};

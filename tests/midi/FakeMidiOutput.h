@@ -23,6 +23,8 @@ public:
     std::vector<Sent> sent;
     // Send fails for the message with this index (0 for the first sent).
     int failAt = -1;
+    // Why there is no MIDI system at all, as the program's stand-in says it.
+    std::string missing;
 
     std::vector<std::string> ListPorts() override { return ports; }
 
@@ -36,6 +38,7 @@ public:
 
     void Close() override { open_.clear(); }
     std::string OpenPort() const override { return open_; }
+    std::string Missing() const override { return missing; }
 
     std::string Send(std::span<const std::uint8_t> message) override {
         if (open_.empty())

@@ -30,7 +30,8 @@ void ExpectUnavailable(const QStringList& folders) {
     LazyMidiOutput output(folders, "an1x-test");
     EXPECT_EQ(output.OpenPort(), "");
     EXPECT_TRUE(output.ListPorts().empty());
-    const std::string reason = output.Open("ALSA: any port");
+    const std::string reason = output.Missing();
+    EXPECT_EQ(output.Open("ALSA: any port"), reason);
     EXPECT_TRUE(reason.starts_with(kNotAvailable)) << reason;
     EXPECT_NE(reason.find(kModuleFile), std::string::npos) << reason;
     EXPECT_EQ(output.Send(kMessage), reason);
@@ -89,6 +90,7 @@ TEST_F(NoJackServer, theModuleAnswersAsRtMidiDoes) {
     LazyMidiOutput output(folders, "an1x-test");
     RtMidiOutput rtOutput("an1x-test");
     EXPECT_EQ(output.ListPorts(), rtOutput.ListPorts());
+    EXPECT_EQ(output.Missing(), "");
     for (const std::string port : {"JACK: synth:midi_in", "ALSA: no such port", "Nothing"}) {
         EXPECT_EQ(output.Open(port), rtOutput.Open(port)) << port;
         EXPECT_EQ(output.OpenPort(), "");

@@ -66,6 +66,13 @@ private slots:
         QCOMPARE(link.Audition(*SendableBank(), 9), QString(kNoMidiOutput));
         QCOMPARE(link.CheckBank(*SendableBank()), QString(kNoMidiOutput));
 
+        // Without a MIDI system at all, the message says why.
+        output.missing = "MIDI is not available: the module is not there";
+        QCOMPARE(link.Unavailable(),
+                 QString("No MIDI output is available (MIDI is not available: the module is "
+                         "not there)"));
+        output.missing.clear();
+
         output.ports = {"Fake: synth"};
         QCOMPARE(link.Unavailable(), QString(kNoPortChosen));
 
