@@ -22,7 +22,6 @@ breed=$(realpath "$3")
 bank=$(realpath "$4")/demo-keys-and-pads.an1
 start_scratch KILL
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
 
 # Starts the program, loads the bank into the first list through the real
@@ -42,8 +41,7 @@ first_entries() {
     "$breed" list "$bank" | head -n "$1"
 }
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_window_manager
 
 # Waits until the keepers file holds `count` keepers.
 wait_for_keepers() {

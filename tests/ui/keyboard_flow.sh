@@ -26,9 +26,7 @@ second=$examples/demo-bass-and-leads.an1
 saved=$work/flow.an1
 expected=$work/expected.an1
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_window_manager
 start_program
 
 # The focus starts on the first bank's "..." button.

@@ -27,10 +27,8 @@ bank=$examples/demo-keys-and-pads.an1
 saved=$work/mutants.an1
 expected=$work/expected.an1
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_window_manager
 start_program
 
 # The focus starts on the first bank's "..." button.

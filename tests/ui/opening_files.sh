@@ -25,24 +25,7 @@ start_scratch
 keys=$examples/demo-keys-and-pads.an1
 leads=$examples/demo-bass-and-leads.an1
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-openbox >/dev/null 2>&1 &
-pids+=($!)
-
-# Gives the main window of the copy whose process is $1 the keyboard.
-activate_copy() {
-    local pid=$1 window
-    window=$(timeout 20 xdotool search --sync --all --pid "$pid" --name '^AN1x Splicor$' |
-        head -1) || fail "the main window of copy $pid did not open"
-    for _ in $(seq 100); do
-        xdotool windowactivate "$window" 2>/dev/null || true
-        [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$pid" ]] &&
-            main_window_active && break
-        sleep 0.1
-    done
-    main_window_active || fail "copy $pid did not get the keyboard"
-    sleep 0.5
-}
+start_window_manager
 
 # Starts a copy with the banks given, relative to the work folder as a file
 # manager may give them. Sets `copy_pid`.
@@ -50,7 +33,7 @@ start_copy() {
     (cd "$work" && exec "$program" "$@") &
     copy_pid=$!
     pids+=("$copy_pid")
-    activate_copy "$copy_pid"
+    activate_main_window "$copy_pid"
 }
 
 # With the focus where a copy starts it, on the first bank's "...": to the
@@ -62,10 +45,6 @@ generate_and_save() {
     xdotool key alt+F4
 }
 
-for _ in $(seq 100); do
-    xdotool get_desktop >/dev/null 2>&1 && break
-    sleep 0.1
-done
 cp "$leads" "$work/leads.an1"
 start_copy "$keys" leads.an1
 first_pid=$copy_pid
@@ -74,7 +53,7 @@ second_pid=$copy_pid
 
 generate_and_save "$work/second.an1"
 wait "$second_pid" || fail "the second copy did not end cleanly"
-activate_copy "$first_pid"
+activate_main_window "$first_pid"
 generate_and_save "$work/first.an1"
 wait "$first_pid" || fail "the first copy did not end cleanly"
 

@@ -26,7 +26,6 @@ start_scratch
 
 bank=$examples/demo-keys-and-pads.an1
 mutants=$work/mutants.an1
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
 
 # The name a list shows at position $2 of bank file $1, without its padding.
@@ -46,8 +45,7 @@ page_shows() {
     fail "the page shows \"$title\", not $1"
 }
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_window_manager
 start_program
 
 # The focus starts on the first bank's "..." button.

@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2154
 # What the tests that drive the real program under a real X server share.
 # Sourced by them after `set -euo pipefail` and setting `test_name` to the
-# test's name; they then call run_under_own_x_server and start_scratch, and
-# set `program` to an1x-splicor.
+# test's name; they then call run_under_own_x_server, start_scratch and
+# start_window_manager, and set `program` to an1x-splicor.
 
 # Runs the script again under an X server of its own, of screen size $1
 # (1024x768), unless it already runs under one; then returns.
@@ -15,12 +15,14 @@ run_under_own_x_server() {
 }
 
 # A scratch folder in `work`, removed at exit with every process in `pids`
-# stopped (by the signal $1, TERM unless given).
+# stopped (by the signal $1, TERM unless given). The program keeps its
+# settings and keepers there.
 start_scratch() {
     stop_signal=${1:-TERM}
     work=$(mktemp -d)
     pids=()
     trap stop_scratch EXIT
+    export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 }
 
 stop_scratch() {
@@ -75,28 +77,39 @@ main_window_active() {
     [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "AN1x Splicor" ]]
 }
 
-# Starts the program and gives its main window the keyboard. Sets
-# `program_pid`.
-start_program() {
-    # A window manager started just before may not manage windows yet (on a
-    # busy machine it can take seconds).
+# Starts the window manager and waits until it manages windows (on a busy
+# machine that can take seconds).
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
     for _ in $(seq 300); do
         xdotool get_desktop >/dev/null 2>&1 && break
         sleep 0.1
     done
-    "$program" &
-    program_pid=$!
-    pids+=("$program_pid")
-    local window
-    window=$(timeout 20 xdotool search --sync --name '^AN1x Splicor$' | head -1) ||
-        fail "the main window did not open"
+}
+
+# Gives the main window of the program running as process $1 the keyboard.
+activate_main_window() {
+    local pid=$1 window
+    window=$(timeout 20 xdotool search --sync --all --pid "$pid" --name '^AN1x Splicor$' |
+        head -1) || fail "the main window of process $pid did not open"
     # Ask again until the window has the keyboard. (Qt's main window may be
     # two X windows of that name.)
     for _ in $(seq 300); do
         xdotool windowactivate "$window" 2>/dev/null || true
-        main_window_active && break
+        [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$pid" ]] &&
+            main_window_active && break
         sleep 0.1
     done
-    main_window_active || fail "the main window did not get the keyboard"
+    main_window_active || fail "the main window of process $pid did not get the keyboard"
     sleep 0.5
+}
+
+# Starts the program and gives its main window the keyboard. Sets
+# `program_pid`.
+start_program() {
+    "$program" &
+    program_pid=$!
+    pids+=("$program_pid")
+    activate_main_window "$program_pid"
 }
