@@ -215,13 +215,7 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
 // blanks the synth's other 127; what goes where is said before anything goes
 // out, and a send with nothing to send sends nothing.
 TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
-    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
-    auto some = std::make_unique<CAN1xEditDoc>(*bank);
-    for (int slot = 3; slot < 128; ++slot)
-        if (slot != 6)
-            some->Sound(slot).fill(0);
-    ASSERT_EQ(some->Save(dir.File("some.an1"), reason), 1);
-    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1"), reason), 1);
+    test::WriteFilesWithEmptyPositions(*bank, dir.Path());
 
     struct Case {
         std::vector<std::string> call;

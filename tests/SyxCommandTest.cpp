@@ -164,13 +164,7 @@ TEST(SyxCommand, leavesOutPositionsThatHoldNoSound) {
     WriteSendableBank(dir.File("bank.an1"));
     auto bank = std::make_unique<CAN1xEditDoc>();
     ASSERT_EQ(bank->Load(dir.File("bank.an1"), reason), 1);
-    test::WriteBytes(dir.File("one.syx"), sysex::Concatenate(test::UserVoiceMessages(*bank, 0, 1)));
-    auto some = std::make_unique<CAN1xEditDoc>(*bank);
-    for (int slot = 3; slot < 128; ++slot)
-        if (slot != 6)
-            some->Sound(slot).fill(0);
-    ASSERT_EQ(some->Save(dir.File("some.an1"), reason), 1);
-    ASSERT_EQ(std::make_unique<CAN1xEditDoc>()->Save(dir.File("none.an1"), reason), 1);
+    test::WriteFilesWithEmptyPositions(*bank, dir.Path());
     const std::string out = dir.File("out.syx").string();
 
     struct Case {
