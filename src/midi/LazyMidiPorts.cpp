@@ -4,7 +4,7 @@
 
 namespace an1x::midi {
 
-template <typename Port> void ModulePort<Port>::Make() {
+template <typename Port> void LazyPort<Port>::Make() {
     tried_ = true;
     const MidiPortsFactories factories = LoadMidiPorts(folders_);
     if (factories.failure.isEmpty()) {
@@ -19,62 +19,42 @@ template <typename Port> void ModulePort<Port>::Make() {
                                                     : factories.failure.toStdString());
 }
 
-template class ModulePort<MidiOutput>;
-template class ModulePort<MidiInput>;
-
-LazyMidiOutput::LazyMidiOutput(QStringList folders, std::string clientName)
-    : port_(std::move(folders), std::move(clientName)) {}
-
-std::vector<std::string> LazyMidiOutput::ListPorts() {
-    MidiOutput* real = port_.Get();
+template <typename Port> std::vector<std::string> LazyPort<Port>::ListPorts() {
+    Port* real = Get();
     return real != nullptr ? real->ListPorts() : std::vector<std::string>();
 }
 
-std::string LazyMidiOutput::Open(const std::string& port) {
-    MidiOutput* real = port_.Get();
-    return real != nullptr ? real->Open(port) : port_.Failure();
+template <typename Port> std::string LazyPort<Port>::Open(const std::string& port) {
+    Port* real = Get();
+    return real != nullptr ? real->Open(port) : Failure();
 }
 
-void LazyMidiOutput::Close() {
-    if (MidiOutput* real = port_.IfMade())
+template <typename Port> void LazyPort<Port>::Close() {
+    if (Port* real = IfMade())
         real->Close();
 }
 
-std::string LazyMidiOutput::OpenPort() const {
-    const MidiOutput* real = port_.IfMade();
+template <typename Port> std::string LazyPort<Port>::OpenPort() const {
+    const Port* real = IfMade();
     return real != nullptr ? real->OpenPort() : std::string();
 }
 
+template class LazyPort<MidiOutput>;
+template class LazyPort<MidiInput>;
+
+LazyMidiOutput::LazyMidiOutput(QStringList folders, std::string clientName)
+    : LazyPort(std::move(folders), std::move(clientName)) {}
+
 std::string LazyMidiOutput::Send(std::span<const std::uint8_t> message) {
-    MidiOutput* real = port_.Get();
-    return real != nullptr ? real->Send(message) : port_.Failure();
+    MidiOutput* real = Get();
+    return real != nullptr ? real->Send(message) : Failure();
 }
 
 LazyMidiInput::LazyMidiInput(QStringList folders, std::string clientName)
-    : port_(std::move(folders), std::move(clientName)) {}
-
-std::vector<std::string> LazyMidiInput::ListPorts() {
-    MidiInput* real = port_.Get();
-    return real != nullptr ? real->ListPorts() : std::vector<std::string>();
-}
-
-std::string LazyMidiInput::Open(const std::string& port) {
-    MidiInput* real = port_.Get();
-    return real != nullptr ? real->Open(port) : port_.Failure();
-}
-
-void LazyMidiInput::Close() {
-    if (MidiInput* real = port_.IfMade())
-        real->Close();
-}
-
-std::string LazyMidiInput::OpenPort() const {
-    const MidiInput* real = port_.IfMade();
-    return real != nullptr ? real->OpenPort() : std::string();
-}
+    : LazyPort(std::move(folders), std::move(clientName)) {}
 
 std::optional<std::vector<std::uint8_t>> LazyMidiInput::Receive(std::chrono::milliseconds wait) {
-    MidiInput* real = port_.IfMade();
+    MidiInput* real = IfMade();
     return real != nullptr ? real->Receive(wait) : std::nullopt;
 }
 

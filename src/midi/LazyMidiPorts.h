@@ -18,13 +18,20 @@ namespace an1x::midi {
 // it: before a port is made, none is open. Like the ports themselves, each
 // stand-in is used from one thread.
 
-// The port a stand-in hands its calls to, made on the first Get(). When it
-// cannot be made, Get() returns null from then on and Failure() says why.
-template <typename Port> class ModulePort {
+// What the output and input stand-ins share: the port of the module, made on
+// the first Get(), and the calls both interfaces have. When the port cannot
+// be made, Get() returns null from then on and Failure() says why.
+template <typename Port> class LazyPort : public Port {
 public:
-    ModulePort(QStringList folders, std::string clientName)
+    LazyPort(QStringList folders, std::string clientName)
         : folders_(std::move(folders)), clientName_(std::move(clientName)) {}
 
+    std::vector<std::string> ListPorts() override;
+    std::string Open(const std::string& port) override;
+    void Close() override;
+    std::string OpenPort() const override;
+
+protected:
     Port* Get() {
         if (!tried_)
             Make();
@@ -43,35 +50,21 @@ private:
     std::string failure_;
 };
 
-class LazyMidiOutput : public MidiOutput {
+class LazyMidiOutput : public LazyPort<MidiOutput> {
 public:
     explicit LazyMidiOutput(QStringList folders = MidiPortsFolders(),
                             std::string clientName = "AN1x Splicor");
 
-    std::vector<std::string> ListPorts() override;
-    std::string Open(const std::string& port) override;
-    void Close() override;
-    std::string OpenPort() const override;
     std::string Send(std::span<const std::uint8_t> message) override;
-    std::string Missing() const override { return port_.Failure(); }
-
-private:
-    ModulePort<MidiOutput> port_;
+    std::string Missing() const override { return Failure(); }
 };
 
-class LazyMidiInput : public MidiInput {
+class LazyMidiInput : public LazyPort<MidiInput> {
 public:
     explicit LazyMidiInput(QStringList folders = MidiPortsFolders(),
                            std::string clientName = "AN1x Splicor");
 
-    std::vector<std::string> ListPorts() override;
-    std::string Open(const std::string& port) override;
-    void Close() override;
-    std::string OpenPort() const override;
     std::optional<std::vector<std::uint8_t>> Receive(std::chrono::milliseconds wait) override;
-
-private:
-    ModulePort<MidiInput> port_;
 };
 
 } // namespace an1x::midi
