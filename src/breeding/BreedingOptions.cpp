@@ -1,5 +1,6 @@
 #include "breeding/BreedingOptions.h"
 
+#include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
 
 #include <algorithm>
@@ -14,6 +15,15 @@ constexpr std::array<std::string_view, kSoundSectionCount> kNames = {"name",   "
 
 void BreedingOptions::SetAmount(int percent) {
     amount_ = std::clamp(percent, 0, kFullAmount);
+}
+
+bool BreedingOptions::KeepsGroupOf(const sound::Parameter& parameter) const {
+    return KeepsGroup(parameter.group) ||
+           (parameter.group == sound::Group::FreeEg && Keeps(SoundSection::FreeEg));
+}
+
+bool BreedingOptions::KeepsParameter(const sound::Parameter& parameter) const {
+    return Keeps(sound::SectionAt(parameter.offset)) || KeepsGroupOf(parameter);
 }
 
 std::string_view SectionName(SoundSection section) {
