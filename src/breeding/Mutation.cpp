@@ -1,134 +1,198 @@
 #include "breeding/Mutation.h"
 
-#include "breeding/FastModulo.h"
-#include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterTable.h"
-#include "sound/SoundView.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace an1x {
 namespace {
 
 using sound::Kind;
 using sound::Parameter;
+using Move = MutationPlan::Move;
 
-// One value a mutation may change: a parameter, or one free EG point, with
-// what its draw needs worked out once a run: a chosen unit becomes
-// base + draw % range, moved up past `skip` (a list's own item) and kept
-// between min and max.
-struct Unit {
-    std::uint16_t offset;
-    std::uint8_t size;
+constexpr int kPercent = 100;
+constexpr int kOctave = 12;
+
+// A free EG track's shape: control points this many points apart, the last
+// one past the track's end, joined by smooth steps.
+constexpr int kShapeSpan = 48;
+constexpr int kShapeControls = 192 / kShapeSpan + 1;
+
+struct Range {
     int min;
     int max;
-    int base;
-    int skip;
-    FastModulo range;
 };
 
-constexpr int kNoSkip = 1 << 30;
-
-constexpr std::size_t kPercent = 100;
-
-// What a player relies on to play the sound at all.
-bool IsPlayingControl(const Parameter& parameter) {
-    constexpr std::string_view kFixed[] = {
-        "Voice Category",      "Scene Select",          "Layer Mode",    "Split Point", "Poly Mode",
-        "Pitch Bend Range Up", "Pitch Bend Range Down", "Arp/Seq Switch"};
-    const std::string_view name = parameter.name;
-    if (std::find(std::begin(kFixed), std::end(kFixed), name) != std::end(kFixed))
-        return true;
-    const bool matrix = name.find("Ctrl Matrix") != std::string_view::npos;
-    return matrix && (name.ends_with("Source") || name.ends_with("Param"));
+// The one place mutation asks which values a parameter may take in a sound:
+// the range the table gives it.
+Range LegalRange(const Parameter& parameter, const sound::SoundView& /*sound*/) {
+    return {parameter.min, parameter.max};
 }
 
-int ValueAt(const sound::SoundView& sound, std::size_t offset, std::size_t size) {
-    return size == 2 ? sound.At(offset) * sound::kPairRadix + sound.At(offset + 1u)
-                     : sound.At(offset);
+const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
+    return sound::kParameters[unit.parameter];
 }
 
-// How a chosen unit moves from the parent's `value`: a number within the
-// depth either way, a list to another item, each alike (any item when its
-// own lies outside the range).
-Unit MakeUnit(std::size_t offset, std::size_t size, bool isList, int min, int max, int value,
-              int depth) {
-    Unit unit{static_cast<std::uint16_t>(offset),
-              static_cast<std::uint8_t>(size),
-              min,
-              max,
-              min,
-              kNoSkip,
-              FastModulo(1)};
-    const auto count = static_cast<std::uint32_t>(max - min + 1);
-    if (!isList) {
-        const int reach = (max - min) * depth / static_cast<int>(kPercent);
-        unit.base = value - reach;
-        unit.range = FastModulo(2u * static_cast<std::uint32_t>(reach) + 1u);
-    } else if (value < min || value > max) {
-        unit.range = FastModulo(count);
-    } else if (count >= 2) {
-        unit.skip = value;
-        unit.range = FastModulo(count - 1);
-    } else {
-        unit.base = value;
+bool IsCoarsePitch(const Parameter& parameter) {
+    return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == sound::kHalfABegin + pitch ||
+               parameter.offset == sound::kHalfBBegin + pitch;
+    });
+}
+
+Move MoveOf(const Parameter& parameter, bool adjustPitch) {
+    if (parameter.kind == Kind::Points)
+        return Move::Shape;
+    if (parameter.kind == Kind::List)
+        return Move::List;
+    return adjustPitch && IsCoarsePitch(parameter) ? Move::Octaves : Move::Number;
+}
+
+// How far a number may step: `depth` of its range, at least 1.
+int Reach(int width, int depth) {
+    return std::max(1, width * depth / kPercent);
+}
+
+// A step of 1 to `reach` either way, from one draw.
+int Step(std::uint32_t draw, int reach) {
+    const int k = static_cast<int>(draw % static_cast<std::uint32_t>(2 * reach));
+    return k < reach ? k - reach : k - reach + 1;
+}
+
+// A value past an end of [min, max] mirrored back into it, the end itself
+// counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
+// is at most the range's width, so one mirror is enough.
+int Fold(int value, int min, int max) {
+    if (value > max)
+        return 2 * max + 1 - value;
+    if (value < min)
+        return 2 * min - 1 - value;
+    return value;
+}
+
+// `value` moved by `step` and folded into [min, max], never back onto
+// `value` itself: the step the other way when the fold lands there, a
+// neighbour when that does too.
+int Stepped(int value, int step, int min, int max) {
+    for (const int tried : {step, -step}) {
+        const int moved = Fold(value + tried, min, max);
+        if (moved != value)
+            return moved;
     }
-    return unit;
+    return value < max ? value + 1 : value - 1;
 }
 
-std::vector<Unit> MutableUnits(const sound::SoundView& parent, const BreedingOptions& options,
-                               int depth) {
-    std::vector<Unit> units;
+int MovedNumber(int value, Range range, int depth, std::uint32_t draw) {
+    if (value < range.min || value > range.max)
+        return range.min +
+               static_cast<int>(draw % static_cast<std::uint32_t>(range.max - range.min + 1));
+    return Stepped(value, Step(draw, Reach(range.max - range.min, depth)), range.min, range.max);
+}
+
+// Whole octaves from `value`, within the range.
+int MovedOctaves(int value, Range range, int depth, std::uint32_t draw) {
+    if (value < range.min || value > range.max)
+        return MovedNumber(value, range, depth, draw);
+    const int lowest = range.min + (value - range.min) % kOctave;
+    const int top = (range.max - lowest) / kOctave;
+    const int octaves = std::max(1, Reach(range.max - range.min, depth) / kOctave);
+    const int moved = Stepped((value - lowest) / kOctave, Step(draw, octaves), 0, top);
+    return lowest + moved * kOctave;
+}
+
+int MovedItem(int value, Range range, std::uint32_t draw) {
+    const auto count = static_cast<std::uint32_t>(range.max - range.min + 1);
+    if (value < range.min || value > range.max)
+        return range.min + static_cast<int>(draw % count);
+    const int item = range.min + static_cast<int>(draw % (count - 1));
+    return item >= value ? item + 1 : item;
+}
+
+// Adds a smooth curve through the control points' offsets to the track:
+// between two control points it follows 3t^2 - 2t^3, whose slope is zero at
+// both, in whole numbers so that every platform breeds the same bytes.
+void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range range, int depth,
+               const std::uint32_t* draws) {
+    const int reach = Reach(range.max - range.min, depth);
+    std::array<int, kShapeControls> controls{};
+    for (int& control : controls)
+        control = static_cast<int>(*draws++ % static_cast<std::uint32_t>(2 * reach + 1)) - reach;
+    if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
+        controls[kShapeControls / 2] = reach; // a chosen track always changes
+    constexpr int kCube = kShapeSpan * kShapeSpan * kShapeSpan;
+    for (int i = 0; i < track.size; ++i) {
+        const int segment = i / kShapeSpan;
+        const int t = i % kShapeSpan;
+        const int rise = controls[segment + 1] - controls[segment];
+        const int offset =
+            controls[segment] + rise * (3 * t * t * kShapeSpan - 2 * t * t * t) / kCube;
+        Byte& point = child.At(track.offset + static_cast<std::size_t>(i));
+        point = static_cast<Byte>(Fold(point + offset, range.min, range.max));
+    }
+}
+
+int DrawsFor(Move move) {
+    return move == Move::Shape ? kShapeControls : 1;
+}
+
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
+           const std::uint32_t* draws) {
+    const Parameter& parameter = ParameterOf(unit);
+    const Range range = LegalRange(parameter, child.View());
+    switch (unit.move) {
+    case Move::Number:
+        child.SetValue(parameter, MovedNumber(unit.value, range, depth, *draws));
+        break;
+    case Move::Octaves:
+        child.SetValue(parameter, MovedOctaves(unit.value, range, depth, *draws));
+        break;
+    case Move::List:
+        child.SetValue(parameter, MovedItem(unit.value, range, *draws));
+        break;
+    case Move::Shape:
+        MoveShape(child, parameter, range, depth, draws);
+        break;
+    }
+}
+
+// A parameter whose leader changed may have left the range the child's own
+// types give it: it takes a legal value then.
+void FitFollowers(const sound::SoundView& parent, sound::MutableSoundView& child,
+                  const BreedingOptions& options, RandomSource& random) {
     for (const Parameter& parameter : sound::kParameters) {
-        if (parameter.kind == Kind::Name || IsPlayingControl(parameter) ||
-            options.KeepsGroup(parameter.group) ||
-            options.Keeps(sound::SectionAt(parameter.offset)))
+        const Parameter* leader = sound::LeaderOf(parameter);
+        if (leader == nullptr || parameter.playing || options.KeepsParameter(parameter) ||
+            child.View().Value(*leader) == parent.Value(*leader))
             continue;
-        if (parameter.kind == Kind::Points) {
-            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
-                units.push_back(
-                    MakeUnit(k, 1, false, parameter.min, parameter.max, parent.At(k), depth));
-            continue;
-        }
-        units.push_back(MakeUnit(parameter.offset, parameter.size, parameter.kind == Kind::List,
-                                 parameter.min, parameter.max,
-                                 ValueAt(parent, parameter.offset, parameter.size), depth));
-    }
-    return units;
-}
-
-// The new value of a chosen unit from one draw.
-int Mutated(const Unit& unit, std::uint32_t draw) {
-    int value = unit.base + static_cast<int>(unit.range(draw));
-    if (value >= unit.skip)
-        ++value;
-    return std::clamp(value, unit.min, unit.max);
-}
-
-void Store(sound::MutableSoundView& out, const Unit& unit, int value) {
-    if (unit.size == 2) {
-        out.At(unit.offset) = static_cast<Byte>(value / sound::kPairRadix);
-        out.At(unit.offset + 1u) = static_cast<Byte>(value % sound::kPairRadix);
-    } else {
-        out.At(unit.offset) = static_cast<Byte>(value);
+        const Range range = LegalRange(parameter, child.View());
+        const int value = child.View().Value(parameter);
+        if (value < range.min || value > range.max)
+            child.SetValue(parameter, range.min + static_cast<int>(random.R31() %
+                                                                   static_cast<std::uint32_t>(
+                                                                       range.max - range.min + 1)));
     }
 }
 
-// The parent's name with the child's number at its end, within the name's
-// ten characters: "Warm Pad 7", "BrassLea12".
-void NameChild(SoundRecord& child, const std::string& parentName, int number) {
-    std::string base = parentName;
-    while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    const std::string suffix = std::to_string(number);
-    const std::size_t room = bankfile::kNameSize - suffix.size();
-    std::string name = base.size() < room ? base + " " + suffix : base.substr(0, room) + suffix;
-    name.resize(bankfile::kNameSize, ' ');
-    std::copy(name.begin(), name.end(), child.begin());
+// A name with its trailing digits and spaces taken off.
+std::string WithoutNumber(std::string name) {
+    while (!name.empty() && (name.back() == ' ' || (name.back() >= '0' && name.back() <= '9')))
+        name.pop_back();
+    return name;
+}
+
+// `stem` cut to leave room for `separator` and `number`, then the two; a
+// space is left out where it finds no room, and so is a space after nothing.
+std::string Numbered(const std::string& stem, char separator, const std::string& number) {
+    const std::size_t room = bankfile::kNameSize - number.size();
+    const bool space = separator == ' ';
+    std::string prefix = WithoutNumber(stem.substr(0, space ? room : room - 1));
+    if (space && (prefix.empty() || prefix.size() + 1 > room))
+        return prefix + number;
+    return prefix + separator + number;
 }
 
 } // namespace
@@ -153,6 +217,74 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
     return std::nullopt;
 }
 
+MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
+                           const BreedingOptions& options, bool adjustPitch)
+    : options_(options),
+      threshold_(static_cast<std::uint32_t>(
+          (std::uint64_t{1} << 31) *
+          static_cast<std::uint64_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
+      depth_(std::clamp(strength.depth, 0, kPercent)) {
+    for (std::size_t k = 0; k < parentSound_.size(); ++k)
+        parentSound_[k] = parent.At(k);
+    for (std::size_t k = 0; k < parentSupplement_.size(); ++k)
+        parentSupplement_[k] = parent.At(sound::kSupplementOffset + k);
+    for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
+        const Parameter& parameter = sound::kParameters[index];
+        if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
+            continue;
+        const Range range = LegalRange(parameter, parent);
+        if (range.min == range.max)
+            continue;
+        const Move move = MoveOf(parameter, adjustPitch);
+        units_.push_back({static_cast<std::uint16_t>(index), move,
+                          move == Move::Shape ? 0 : parent.Value(parameter)});
+    }
+}
+
+void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
+    // First one draw a unit says whether it is chosen, then the chosen ones
+    // draw their moves, in table order.
+    std::vector<std::uint16_t> chosen(units_.size());
+    std::size_t count = 0;
+    std::size_t draws = 0;
+    random.ForEachR31(units_.size(), [&](std::size_t k, std::uint32_t draw) {
+        chosen[count] = static_cast<std::uint16_t>(k);
+        const bool choose = draw < threshold_;
+        count += choose ? 1 : 0;
+        draws += choose ? static_cast<std::size_t>(DrawsFor(units_[k].move)) : 0;
+    });
+    std::vector<std::uint32_t> moves(draws);
+    random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
+    const std::uint32_t* next = moves.data();
+    bool leaderMoved = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Unit& unit = units_[chosen[i]];
+        Apply(unit, child, depth_, next);
+        next += DrawsFor(unit.move);
+        leaderMoved = leaderMoved || ParameterOf(unit).kind == Kind::List;
+    }
+    if (leaderMoved)
+        FitFollowers({parentSound_, parentSupplement_}, child, options_, random);
+}
+
+void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
+                 const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
+                 RandomSource& random) {
+    MutationPlan(parent, strength, options, adjustPitch).Mutate(child, random);
+}
+
+std::string ChildName(const std::string& parentName, int number) {
+    std::string trimmed = parentName;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    const std::string stem = WithoutNumber(trimmed);
+    const std::string digits = std::to_string(number);
+    for (const char separator : {' ', '-'})
+        if (std::string name = Numbered(stem, separator, digits); name != trimmed)
+            return name;
+    return Numbered(stem, '.', digits);
+}
+
 void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
                const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
                RandomSource& random) {
@@ -160,41 +292,18 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
     const SupplementRecord& parentSupplement = bank.Supplement(slot);
     const sound::SoundView parent(parentSound, parentSupplement);
     const std::string parentName = parent.Name();
-    const int depth = std::clamp(strength.depth, 0, static_cast<int>(kPercent));
-    const std::vector<Unit> units = MutableUnits(parent, options, depth);
-    // A draw below the threshold chooses its unit: rate % of the 2^31 values.
-    const std::uint64_t threshold = (std::uint64_t{1} << 31) *
-                                    static_cast<std::uint64_t>(std::clamp(strength.rate, 0, 100)) /
-                                    kPercent;
-    const bool snapA = adjustPitch && !options.Keeps(SoundSection::Scene1) &&
-                       !options.KeepsGroup(sound::Group::Oscillators);
-    const bool snapB = adjustPitch && !options.Keeps(SoundSection::Scene2) &&
-                       !options.KeepsGroup(sound::Group::Oscillators);
-    std::vector<std::uint32_t> chosen(units.size());
+    const MutationPlan plan(parent, strength, options, adjustPitch);
     for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
         SoundRecord& sound = offspring.Sound(child);
         SupplementRecord& supplement = offspring.Supplement(child);
         sound = parentSound;
         supplement = parentSupplement;
-        // Every unit's index is written; only a chosen one moves the count on.
-        std::size_t count = 0;
-        random.ForEachR31(units.size(),
-                          [&chosen, &count, threshold](std::size_t k, std::uint32_t draw) {
-                              chosen[count] = static_cast<std::uint32_t>(k);
-                              count += draw < threshold ? 1 : 0;
-                          });
-        sound::MutableSoundView out(sound, supplement);
-        random.ForEachR31(count, [&](std::size_t i, std::uint32_t draw) {
-            const Unit& unit = units[chosen[i]];
-            Store(out, unit, Mutated(unit, draw));
-        });
-        if (!options.Keeps(SoundSection::Name))
-            NameChild(sound, parentName, child + 1);
-        for (const auto& [half, snap] :
-             {std::pair{sound::kHalfABegin, snapA}, std::pair{sound::kHalfBBegin, snapB}})
-            if (snap)
-                for (const std::size_t pitch : sound::kPitchOffsets)
-                    SnapPitch(sound[half + pitch]);
+        plan.Mutate({sound, supplement}, random);
+        if (!options.Keeps(SoundSection::Name)) {
+            std::string name = ChildName(parentName, child + 1);
+            name.resize(bankfile::kNameSize, ' ');
+            std::copy(name.begin(), name.end(), sound.begin());
+        }
         offspring.ExtensionA(child).fill(0);
     }
 }

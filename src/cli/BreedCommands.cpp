@@ -3,11 +3,16 @@
 #include "breeding/BreedingSession.h"
 #include "cli/Arguments.h"
 #include "cli/BreedTool.h"
+#include "cli/EnglishText.h"
 #include "cli/InputFiles.h"
 #include "cli/Output.h"
 #include "cli/ParsedCall.h"
 #include "cli/Utf8Path.h"
+#include "sound/GroupNames.h"
+#include "sound/PlayingControls.h"
 #include "sysex/OpenedBankFile.h"
+
+#include <sstream>
 
 namespace an1x::cli {
 namespace {
@@ -15,6 +20,46 @@ namespace {
 constexpr std::string_view kPitchAndSeed =
     "Each run starts as the desktop program does after it starts, so the same steps give the "
     "same children; OUT is a copy of the first bank's file with the sounds replaced.";
+
+std::vector<std::string> Words(const std::string& joined) {
+    std::istringstream stream(joined);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The help of --keep, with the words it takes from their own lists; `whose`
+// says whose parts they are.
+std::string KeepHelp(std::string_view whose) {
+    return "keeps these parts of " + std::string(whose) +
+           " in every child: a comma-separated list of the sections " +
+           JoinedList(Words(SectionNames(" ")), "and") + " and the groups " +
+           JoinedList(Words(sound::LockableGroupWords(" ")), "and") + " (both scenes)";
+}
+
+std::string_view CrossingKeepHelp() {
+    static const std::string help = KeepHelp("the first parent");
+    return help;
+}
+
+std::string_view MutationKeepHelp() {
+    static const std::string help = KeepHelp("the sound");
+    return help;
+}
+
+std::string_view MutationAbout() {
+    static const std::string about =
+        "Each parameter changes with probability --rate, and a chosen one always changes: a "
+        "number by a step of up to --depth of its range either way, folded back into the range "
+        "at its ends; a coarse pitch, with Adjust Pitch, by whole octaves; a list to another "
+        "item; a Free EG track as a smooth curve. Never changed: the name, " +
+        JoinedList(sound::PlayingControlNames(), "and") +
+        ", nor any part that --keep names. Each child is named after its parent with its "
+        "number at the end, each name its own. OUT is a copy of BANK's file with the sounds "
+        "replaced.";
+    return about;
+}
 
 BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
     BreedingOptions options;
@@ -110,8 +155,9 @@ CommandSpec ClassicCommand() {
     return {.name = "classic",
             .summary = "crosses sound POS1 of BANK1 with sound POS2 of BANK2 128 times",
             .operands = {One(kBank1), One(kPos1), One(kBank2), One(kPos2)},
-            .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed), Accept(kKeep),
-                        Accept(kAmount), Accept(kWhole), Accept(kDevice)},
+            .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed),
+                        Accept(kKeep, CrossingKeepHelp()), Accept(kAmount), Accept(kWhole),
+                        Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunClassic};
@@ -122,8 +168,8 @@ CommandSpec ChemicalCommand() {
             .summary = "crosses position i of BANK1 with position i of BANK2, for each i",
             .operands = {One(kBank1), One(kBank2)},
             .options = {Require(kOutput), Accept(kDisperse1), Accept(kDisperse2), Accept(kNoPitch),
-                        Accept(kSeed), Accept(kKeep), Accept(kAmount), Accept(kWhole),
-                        Accept(kDevice)},
+                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kAmount),
+                        Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunChemical};
@@ -134,16 +180,9 @@ CommandSpec MutateCommand() {
             .summary = "makes 128 variations of the sound at POS of BANK",
             .operands = {One(kBank), One(kPos)},
             .options = {Require(kOutput), Accept(kStrength), Accept(kRate), Accept(kDepth),
-                        Accept(kKeep, "keeps these parts of the sound in every child, as "
-                                      "classic's --keep names them"),
-                        Accept(kNoPitch), Accept(kSeed), Accept(kDevice)},
-            .about = "Each parameter changes with probability --rate; a number moves by up to "
-                     "--depth of its range either way, a list takes another item. Never "
-                     "changed: the name, Voice Category, Scene Select, Layer Mode, Split Point, "
-                     "Poly Mode, the pitch bend ranges, the Arp/Seq switch and the controller "
-                     "matrix's sources and destinations. Each child is named after its parent "
-                     "with its number at the end. OUT is a copy of BANK's file with the sounds "
-                     "replaced.",
+                        Accept(kKeep, MutationKeepHelp()), Accept(kNoPitch), Accept(kSeed),
+                        Accept(kDevice)},
+            .about = MutationAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunMutate};
 }
