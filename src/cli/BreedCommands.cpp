@@ -12,6 +12,7 @@
 #include "sound/PlayingControls.h"
 #include "sysex/OpenedBankFile.h"
 
+#include <array>
 #include <sstream>
 
 namespace an1x::cli {
@@ -84,7 +85,21 @@ BreedingSession NewSession(const ParsedCall& call, Console& console) {
 int LoadBank(BreedingSession& session, BankList list, const std::string& path, Console& console) {
     if (std::string reason; !session.LoadBank(list, PathFromUtf8(path), reason))
         return FileError(console.Err(), InputName(path), reason);
+    TellIfForeign(session.Bank(list), path, console);
     return kExitSuccess;
+}
+
+// Refuses a run from a chosen position that holds no sound, naming the
+// bank it lies in and the position as given.
+int RefuseEmptyChoice(const BreedingSession& session, bool mutation,
+                      const std::array<std::string, 2>& paths, Console& console) {
+    const std::optional<BankList> empty = session.EmptyChoice(mutation);
+    if (!empty)
+        return kExitSuccess;
+    const auto index = static_cast<std::size_t>(*empty == BankList::Second);
+    console.Err() << "an1x-breed: " << InputName(paths[index]) << ": position "
+                  << session.Selected(*empty) + 1 << " holds no sound\n";
+    return kExitFileError;
 }
 
 // Loads the parents as the window's two "..." buttons would. Returns the exit
@@ -100,9 +115,25 @@ int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& con
     return WriteOutput(session.Bank(BankList::Offspring), call, OutputName(output), {}, console);
 }
 
+// How many children of a chemical run came from a position that holds no
+// sound, when some did.
+void TellEmptyPositions(const BreedingSession& session, Console& console) {
+    const int count = session.Origins() ? session.Origins()->ChildrenOfEmptyPositions() : 0;
+    if (count == 0)
+        return;
+    console.Err() << "an1x-breed: " << Counted(static_cast<std::size_t>(count), "child", "children")
+                  << (count == 1 ? " comes" : " come")
+                  << " from a position that holds no sound in one bank or both\n";
+}
+
 int BreedAndSave(BreedingSession& session, const ParsedCall& call, Console& console) {
     session.SetOptions(BreedingOptionsOf(call));
+    if (const int code =
+            RefuseEmptyChoice(session, false, {*call.Get(kBank1), *call.Get(kBank2)}, console))
+        return code;
     session.Generate(!call.Has(kNoPitch));
+    if (session.Chemical())
+        TellEmptyPositions(session, console);
     return SaveOffspring(session, call, console);
 }
 
@@ -136,6 +167,8 @@ int RunMutate(const ParsedCall& call, Console& console) {
     if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
         return code;
     session.Select(BankList::First, *call.Get(kPos) - 1);
+    if (const int code = RefuseEmptyChoice(session, true, {*call.Get(kBank), {}}, console))
+        return code;
     session.SetOptions(BreedingOptionsOf(call));
     session.SetMutationStrength(MutationStrengthOf(call));
     session.Mutate(!call.Has(kNoPitch));
