@@ -218,8 +218,10 @@ void TfrmMain::LoadBank(BankList list, const QString& path) {
     const std::filesystem::path file = ToFileSystemPath(path);
     if (PerformLoad([&](BreedingSession& s, std::string& reason) {
             return s.LoadBank(list, file, reason);
-        }))
+        })) {
         RememberFolderOf(path);
+        TellIfForeign(list, path);
+    }
 }
 
 // The first bank's file is read into the offspring document too. When only
@@ -235,6 +237,8 @@ bool TfrmMain::PerformLoad(const SessionLoad& load) {
 
 void TfrmMain::btnDoItClick() {
     const bool adjustPitch = components->chkbPitch->isChecked();
+    if (RefusedEmptyChoice(false))
+        return;
     Perform([&](BreedingSession& s) { return s.Generate(adjustPitch); });
 }
 

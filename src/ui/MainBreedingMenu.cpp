@@ -38,7 +38,9 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components->Mutate1,
-         [this](BreedingSession& s) { return s.Mutate(components->chkbPitch->isChecked()); }},
+         [this](BreedingSession& s) {
+             return !RefusedEmptyChoice(true) && s.Mutate(components->chkbPitch->isChecked());
+         }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });

@@ -32,6 +32,7 @@ void TfrmMain::ShowSession() {
         AuditionSelected(*list);
         soundSource = SourceOf(list->List());
     }
+    ShowEmptyPositions();
     EnableItems();
 }
 
