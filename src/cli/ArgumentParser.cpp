@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/EnglishText.h"
 #include "cli/HelpText.h"
+#include "cli/QuotedText.h"
 
 #include <algorithm>
 
@@ -59,10 +60,6 @@ bool AsksForHelp(const CommandSpec& command, const std::vector<std::string>& wor
     return false;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string CheckOperandCount(const CommandSpec& command, std::size_t given) {
     std::size_t least = 0;
     bool unlimited = false;
@@ -114,7 +111,7 @@ std::string TakeOption(const std::vector<std::string>& words, std::size_t& i, Pa
     const std::string name(option.name);
     const OptionEntry* entry = FindOption(command, option.name);
     if (!entry)
-        return name + " is not an option of " + std::string(command.name);
+        return ShownName(name) + " is not an option of " + std::string(command.name);
     if (call.OptionText(name))
         return name + " is given more than once";
     const Argument& declared = entry->argument;
@@ -160,7 +157,7 @@ ParseOutcome ParseCommand(const CommandSpec& command, const std::vector<std::str
 ParseOutcome NoCommand(const std::string& word) {
     const std::string commands = "the commands are " + JoinedList(CommandNames(), "and");
     if (LooksLikeOption(word))
-        return Usage(nullptr, word + " comes after a command; " + commands);
+        return Usage(nullptr, ShownName(word) + " comes after a command; " + commands);
     return Usage(nullptr, Quoted(word) + " is not a command; " + commands);
 }
 
