@@ -90,6 +90,20 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
          "info, show, check, classic, chemical, mutate, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
+        {{"--seed=3", "list", one},
+         "--seed=3 comes after a command; the commands are list, "
+         "info, show, check, classic, chemical, mutate, syx, "
+         "convert, ports, receive, send and help",
+         "an1x-breed --help"},
+        {{"-V"},
+         "-V is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
+        {{"-v", "list", one},
+         "-v is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
+        {{"--verbose"},
+         "--verbose is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
         {{"--help", "list"}, "--help comes alone or after a command", "an1x-breed --help"},
         {{"--version", "list"}, "--version comes alone", "an1x-breed --help"},
         {{"list", one, "--seed", "3"}, "--seed is not an option of list", "an1x-breed list --help"},
@@ -120,6 +134,15 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{"mutate", one, "1", "-o", "x.an1", "--strength", "mild"},
          "--strength takes gentle, medium or wild, not \"mild\"",
          "an1x-breed mutate --help"},
+        {{"chemical", one, one, "-o", "x.an1", "--keep", "osc,Filtre,seq"},
+         "--keep: no group or section named Filtre",
+         "an1x-breed chemical --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--keep=osc,,seq"},
+         "--keep: an empty name in \"osc,,seq\"",
+         "an1x-breed mutate --help"},
+        {{"classic", one, "1", one, "2", "-o", "x.an1", "--keep="},
+         "--keep: the list is empty",
+         "an1x-breed classic --help"},
         {{"list"}, "list takes BANK; no operands were given", "an1x-breed list --help"},
         {{"list", one, one}, "list takes BANK; 2 operands were given", "an1x-breed list --help"},
         {{"classic", one, "1", "-o", "x.an1"},
@@ -205,6 +228,12 @@ TEST_F(CommandLine, doubleDashEndsTheOptionsAndEqualsGivesAValue) {
                    File("one.an1"), "1", File("two.an1"), "2"}),
               kExitSuccess);
     EXPECT_EQ(test::ReadBytes(dir.File("equals.an1")), test::ReadBytes(dir.File("spaced.an1")));
+    // --keep's names are taken in any case.
+    ASSERT_EQ(Run({"classic", File("one.an1"), "1", File("two.an1"), "2", "--seed", "7", "--keep",
+                   "OSC,Seq", "-o", File("cased.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(test::ReadBytes(dir.File("cased.an1")), test::ReadBytes(dir.File("spaced.an1")));
 }
 
 // "-" as a BANK reads standard input, once for the whole call: named twice,

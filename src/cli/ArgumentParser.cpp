@@ -125,7 +125,8 @@ std::string TakeOption(const std::vector<std::string>& words, std::size_t& i, Pa
         return name + " needs a value: " + declared.Expects();
     const std::string value = option.value ? std::string(*option.value) : words[++i];
     if (!declared.accepts(value))
-        return name + " takes " + declared.Expects() + ", not " + Quoted(value);
+        return declared.refusal ? name + ": " + declared.refusal(value)
+                                : name + " takes " + declared.Expects() + ", not " + Quoted(value);
     call.SetOption(name, value);
     return {};
 }
@@ -153,11 +154,22 @@ ParseOutcome ParseCommand(const CommandSpec& command, const std::vector<std::str
     return {.kind = Kind::kRun, .command = &command, .call = std::move(call)};
 }
 
+// Whether some command takes the option `name`.
+bool IsAnyCommandsOption(std::string_view name) {
+    return std::ranges::any_of(Commands(), [name](const CommandSpec& command) {
+        return FindOption(command, name) != nullptr;
+    });
+}
+
 // A first word that names no command.
 ParseOutcome NoCommand(const std::string& word) {
     const std::string commands = "the commands are " + JoinedList(CommandNames(), "and");
-    if (LooksLikeOption(word))
+    if (LooksLikeOption(word) && IsAnyCommandsOption(SplitOption(word).name))
         return Usage(nullptr, ShownName(word) + " comes after a command; " + commands);
+    if (LooksLikeOption(word))
+        return Usage(nullptr, ShownName(word) + " is not an option; " + std::string(kVersion) +
+                                  " prints the version and " + std::string(kHelp) +
+                                  " the commands");
     return Usage(nullptr, Quoted(word) + " is not a command; " + commands);
 }
 
