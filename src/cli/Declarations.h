@@ -97,11 +97,14 @@ enum class Count { kOne, kOptional, kOneOrMore };
 struct OperandEntry {
     Argument argument;
     Count count = Count::kOne;
+    // The flag that an optional operand comes with, as "--diff" brings BANK2
+    // and POS2 in "show BANK POS [--diff BANK2 POS2]"; empty for most.
+    std::string_view flag = {};
 };
 
 // How a command lists what it takes: Accept(kSeed), Require(kOutput),
-// One(kBank), Optional(kBank2), OneOrMore(kBank). A command may give its
-// own line of help for one whose use differs there.
+// One(kBank), Optional(kBank2), OptionalWith(kDiff, kBank2), OneOrMore(kBank). A command may give
+// its own line of help for one whose use differs there.
 template <typename T> OptionEntry Accept(const Option<T>& option, std::string_view help = {}) {
     return {
         ArgumentOf(option.name, option.valueName, option.type, help.empty() ? option.help : help)};
@@ -121,6 +124,12 @@ template <typename T> OperandEntry One(const Operand<T>& operand, std::string_vi
 template <typename T> OperandEntry Optional(const Operand<T>& operand, std::string_view help = {}) {
     OperandEntry entry = One(operand, help);
     entry.count = Count::kOptional;
+    return entry;
+}
+template <typename T>
+OperandEntry OptionalWith(const Flag& flag, const Operand<T>& operand, std::string_view help = {}) {
+    OperandEntry entry = Optional(operand, help);
+    entry.flag = flag.name;
     return entry;
 }
 template <typename T>
