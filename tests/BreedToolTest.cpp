@@ -138,7 +138,7 @@ TEST_F(BreedTool, badSectionListsAndAmountsAreUsageErrorsThatLeaveOutAlone) {
         {"--keep", "name,"},
         {"--keep", ",seq"},
         {"--keep", "name,,seq"},
-        {"--keep", "Name"},
+        {"--keep", "NAME,scene3"},
         {"--keep", "name seq"},
         {"--keep", "all"},
         {"--keep"},
