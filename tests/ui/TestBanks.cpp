@@ -1,8 +1,10 @@
 #include "TestBanks.h"
 
 #include "bank/AtomicFile.h"
+#include "sound/ParameterTable.h"
+#include "sound/SoundView.h"
 #include "sysex/VoiceDump.h"
-#include "ui/NativeText.h"
+#include "ui/shared/NativeText.h"
 
 #include <QDir>
 #include <algorithm>
@@ -10,6 +12,20 @@
 #include <memory>
 
 namespace an1x::ui::test {
+namespace {
+
+// Folds every value the synth would not accept into its range, so that the
+// banks look like the synth's own and load without a notice; the slot's
+// byte still tells one sound from another. The name stays as given.
+void FoldIntoRanges(SoundRecord& sound, SupplementRecord& supplement) {
+    sound::MutableSoundView view(sound, supplement);
+    for (const sound::Parameter& parameter : sound::kParameters)
+        if (parameter.kind != sound::Kind::Name && !view.View().InRange(parameter))
+            view.SetValue(parameter, parameter.min + view.View().Value(parameter) %
+                                                         (parameter.max - parameter.min + 1));
+}
+
+} // namespace
 
 SoundNamer LetterNames(char letter) {
     return [letter](int slot) {
@@ -29,6 +45,7 @@ QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const So
         SoundRecord& sound = bank->Sound(slot);
         std::fill(sound.begin(), sound.end(), static_cast<Byte>(slot));
         std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
+        FoldIntoRanges(sound, bank->Supplement(slot));
     }
     const QString path = QDir(folder.path()).filePath(fileName);
     std::string reason;
