@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 namespace an1x {
@@ -57,21 +58,25 @@ int Reach(int width, int depth) {
     return std::max(1, width * depth / kPercent);
 }
 
+// One of 0 to count - 1 from a draw of 31 bits, each alike but for a bias
+// below count / 2^31: the draw scaled, not divided, as a mutation makes
+// hundreds of them a child.
+int Below(std::uint32_t draw, int count) {
+    return static_cast<int>((std::uint64_t{draw} * static_cast<std::uint64_t>(count)) >> 31);
+}
+
 // A step of 1 to `reach` either way, from one draw.
 int Step(std::uint32_t draw, int reach) {
-    const int k = static_cast<int>(draw % static_cast<std::uint32_t>(2 * reach));
-    return k < reach ? k - reach : k - reach + 1;
+    const int k = Below(draw, 2 * reach);
+    return k - reach + static_cast<int>(k >= reach);
 }
 
 // A value past an end of [min, max] mirrored back into it, the end itself
 // counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
 // is at most the range's width, so one mirror is enough.
 int Fold(int value, int min, int max) {
-    if (value > max)
-        return 2 * max + 1 - value;
-    if (value < min)
-        return 2 * min - 1 - value;
-    return value;
+    const int below = value < min ? 2 * min - 1 - value : value;
+    return value > max ? 2 * max + 1 - value : below;
 }
 
 // `value` moved by `step` and folded into [min, max], never back onto
@@ -86,52 +91,69 @@ int Stepped(int value, int step, int min, int max) {
     return value < max ? value + 1 : value - 1;
 }
 
-int MovedNumber(int value, Range range, int depth, std::uint32_t draw) {
-    if (value < range.min || value > range.max)
-        return range.min +
-               static_cast<int>(draw % static_cast<std::uint32_t>(range.max - range.min + 1));
-    return Stepped(value, Step(draw, Reach(range.max - range.min, depth)), range.min, range.max);
+bool Outside(int value, Range range) {
+    return value < range.min || value > range.max;
+}
+
+// A value outside the range takes any value in it.
+int MovedNumber(int value, Range range, int reach, std::uint32_t draw) {
+    if (Outside(value, range))
+        return range.min + Below(draw, range.max - range.min + 1);
+    return Stepped(value, Step(draw, reach), range.min, range.max);
 }
 
 // Whole octaves from `value`, within the range.
-int MovedOctaves(int value, Range range, int depth, std::uint32_t draw) {
+int MovedOctaves(int value, Range range, int reach, std::uint32_t draw) {
     if (value < range.min || value > range.max)
-        return MovedNumber(value, range, depth, draw);
+        return MovedNumber(value, range, reach, draw);
     const int lowest = range.min + (value - range.min) % kOctave;
     const int top = (range.max - lowest) / kOctave;
-    const int octaves = std::max(1, Reach(range.max - range.min, depth) / kOctave);
+    const int octaves = std::max(1, reach / kOctave);
     const int moved = Stepped((value - lowest) / kOctave, Step(draw, octaves), 0, top);
     return lowest + moved * kOctave;
 }
 
 int MovedItem(int value, Range range, std::uint32_t draw) {
-    const auto count = static_cast<std::uint32_t>(range.max - range.min + 1);
-    if (value < range.min || value > range.max)
-        return range.min + static_cast<int>(draw % count);
-    const int item = range.min + static_cast<int>(draw % (count - 1));
+    const int count = range.max - range.min + 1;
+    if (Outside(value, range))
+        return range.min + Below(draw, count);
+    const int item = range.min + Below(draw, count - 1);
     return item >= value ? item + 1 : item;
 }
 
-// Adds a smooth curve through the control points' offsets to the track:
-// between two control points it follows 3t^2 - 2t^3, whose slope is zero at
-// both, in whole numbers so that every platform breeds the same bytes.
-void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range range, int depth,
+// 3t^2 - 2t^3 for t from 0 to 1 in kShapeSpan steps, in units of
+// 2^-kStepBits: the smooth step between two control points, whose slope is
+// zero at both.
+constexpr int kStepBits = 16;
+constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
+    constexpr std::int64_t kCube = std::int64_t{kShapeSpan} * kShapeSpan * kShapeSpan;
+    std::array<int, kShapeSpan> weights{};
+    for (std::int64_t t = 0; t < kShapeSpan; ++t)
+        weights[static_cast<std::size_t>(t)] =
+            static_cast<int>(((3 * t * t * kShapeSpan - 2 * t * t * t) << kStepBits) / kCube);
+    return weights;
+}();
+
+// Adds a smooth curve through the control points' offsets to the track, in
+// whole numbers so that every platform breeds the same bytes.
+void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range range, int reach,
                const std::uint32_t* draws) {
-    const int reach = Reach(range.max - range.min, depth);
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
-        control = static_cast<int>(*draws++ % static_cast<std::uint32_t>(2 * reach + 1)) - reach;
+        control = Below(*draws++, 2 * reach + 1) - reach;
     if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
         controls[kShapeControls / 2] = reach; // a chosen track always changes
-    constexpr int kCube = kShapeSpan * kShapeSpan * kShapeSpan;
-    for (int i = 0; i < track.size; ++i) {
-        const int segment = i / kShapeSpan;
-        const int t = i % kShapeSpan;
-        const int rise = controls[segment + 1] - controls[segment];
-        const int offset =
-            controls[segment] + rise * (3 * t * t * kShapeSpan - 2 * t * t * t) / kCube;
-        Byte& point = child.At(track.offset + static_cast<std::size_t>(i));
-        point = static_cast<Byte>(Fold(point + offset, range.min, range.max));
+    Byte* points = &child.At(track.offset);   // a track lies whole in the sound record
+    for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
+        const int from = controls[static_cast<std::size_t>(segment)];
+        const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
+        for (int t = 0; t < kShapeSpan; ++t) {
+            Byte& point = points[segment * kShapeSpan + t];
+            // An arithmetic shift: the step rounds down on either side of 0.
+            const int offset =
+                from + ((rise * kSmoothStep[static_cast<std::size_t>(t)]) >> kStepBits);
+            point = static_cast<Byte>(Fold(point + offset, range.min, range.max));
+        }
     }
 }
 
@@ -139,22 +161,36 @@ int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
 
+// Most values are one byte, written at once.
+void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
+    if (unit.size == 1)
+        child.At(unit.offset) = static_cast<Byte>(value);
+    else
+        child.SetValue(ParameterOf(unit), value);
+}
+
+// A unit whose range depends on a leader asks for it in the child, whose
+// leader may have moved; the others' ranges are the parent's.
 void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
            const std::uint32_t* draws) {
-    const Parameter& parameter = ParameterOf(unit);
-    const Range range = LegalRange(parameter, child.View());
+    Range range{unit.min, unit.max};
+    int reach = unit.reach;
+    if (unit.dependent) {
+        range = LegalRange(ParameterOf(unit), child.View());
+        reach = Reach(range.max - range.min, depth);
+    }
     switch (unit.move) {
     case Move::Number:
-        child.SetValue(parameter, MovedNumber(unit.value, range, depth, *draws));
-        break;
-    case Move::Octaves:
-        child.SetValue(parameter, MovedOctaves(unit.value, range, depth, *draws));
+        Store(child, unit, MovedNumber(unit.value, range, reach, *draws));
         break;
     case Move::List:
-        child.SetValue(parameter, MovedItem(unit.value, range, *draws));
+        Store(child, unit, MovedItem(unit.value, range, *draws));
+        break;
+    case Move::Octaves:
+        Store(child, unit, MovedOctaves(unit.value, range, reach, *draws));
         break;
     case Move::Shape:
-        MoveShape(child, parameter, range, depth, draws);
+        MoveShape(child, ParameterOf(unit), range, reach, draws);
         break;
     }
 }
@@ -162,18 +198,16 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
 // A parameter whose leader changed may have left the range the child's own
 // types give it: it takes a legal value then.
 void FitFollowers(const sound::SoundView& parent, sound::MutableSoundView& child,
-                  const BreedingOptions& options, RandomSource& random) {
-    for (const Parameter& parameter : sound::kParameters) {
-        const Parameter* leader = sound::LeaderOf(parameter);
-        if (leader == nullptr || parameter.playing || options.KeepsParameter(parameter) ||
-            child.View().Value(*leader) == parent.Value(*leader))
+                  std::span<const MutationPlan::Follower> followers, RandomSource& random) {
+    for (const MutationPlan::Follower& follower : followers) {
+        const Parameter& parameter = sound::kParameters[follower.parameter];
+        const Parameter& leader = sound::kParameters[follower.leader];
+        if (child.View().Value(leader) == parent.Value(leader))
             continue;
         const Range range = LegalRange(parameter, child.View());
         const int value = child.View().Value(parameter);
         if (value < range.min || value > range.max)
-            child.SetValue(parameter, range.min + static_cast<int>(random.R31() %
-                                                                   static_cast<std::uint32_t>(
-                                                                       range.max - range.min + 1)));
+            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
     }
 }
 
@@ -219,8 +253,7 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
 
 MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
                            const BreedingOptions& options, bool adjustPitch)
-    : options_(options),
-      threshold_(static_cast<std::uint32_t>(
+    : threshold_(static_cast<std::uint32_t>(
           (std::uint64_t{1} << 31) *
           static_cast<std::uint64_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
@@ -232,28 +265,42 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         const Parameter& parameter = sound::kParameters[index];
         if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
             continue;
+        const Parameter* leader = sound::LeaderOf(parameter);
+        if (leader != nullptr)
+            followers_.push_back({static_cast<std::uint16_t>(index),
+                                  static_cast<std::uint16_t>(leader - sound::kParameters.data())});
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
-        units_.push_back({static_cast<std::uint16_t>(index), move,
-                          move == Move::Shape ? 0 : parent.Value(parameter)});
+        units_.push_back(
+            {.parameter = static_cast<std::uint16_t>(index),
+             .offset = parameter.offset,
+             .size = static_cast<std::uint8_t>(parameter.size),
+             .move = move,
+             .dependent = leader != nullptr,
+             .value = move == Move::Shape ? 0 : parent.Value(parameter),
+             .min = static_cast<std::int16_t>(range.min),
+             .max = static_cast<std::int16_t>(range.max),
+             .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_))});
     }
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
     // First one draw a unit says whether it is chosen, then the chosen ones
     // draw their moves, in table order.
-    std::vector<std::uint16_t> chosen(units_.size());
+    // Room for every unit, and for every draw when all are chosen; left
+    // unset, as only the first `count` and `draws` are read.
+    std::array<std::uint16_t, sound::kParameters.size()> chosen;
+    std::array<std::uint32_t, sound::kParameters.size() * kShapeControls> moves;
     std::size_t count = 0;
-    std::size_t draws = 0;
     random.ForEachR31(units_.size(), [&](std::size_t k, std::uint32_t draw) {
         chosen[count] = static_cast<std::uint16_t>(k);
-        const bool choose = draw < threshold_;
-        count += choose ? 1 : 0;
-        draws += choose ? static_cast<std::size_t>(DrawsFor(units_[k].move)) : 0;
+        count += draw < threshold_ ? 1 : 0;
     });
-    std::vector<std::uint32_t> moves(draws);
+    std::size_t draws = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        draws += static_cast<std::size_t>(DrawsFor(units_[chosen[i]].move));
     random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
     const std::uint32_t* next = moves.data();
     bool leaderMoved = false;
@@ -261,10 +308,10 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
         const Unit& unit = units_[chosen[i]];
         Apply(unit, child, depth_, next);
         next += DrawsFor(unit.move);
-        leaderMoved = leaderMoved || ParameterOf(unit).kind == Kind::List;
+        leaderMoved = leaderMoved || unit.move == Move::List;
     }
     if (leaderMoved)
-        FitFollowers({parentSound_, parentSupplement_}, child, options_, random);
+        FitFollowers({parentSound_, parentSupplement_}, child, followers_, random);
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

@@ -63,15 +63,32 @@ public:
     // One parameter a mutation may choose, with what its move needs.
     struct Unit {
         std::uint16_t parameter; // its index in the table
+        // Where its value lies and in how many bytes, read from the table
+        // once, so that a move need not look there.
+        std::uint16_t offset;
+        std::uint8_t size;
         Move move;
-        int value; // the parent's
+        bool dependent; // its range depends on a leader's value
+        int value;      // the parent's
+        // Its range in the parent and how far a step may reach in it.
+        std::int16_t min;
+        std::int16_t max;
+        std::int16_t reach;
+    };
+
+    // A parameter whose range depends on another's value (its leader),
+    // and that the mutation may change: when the leader moved, it is
+    // brought into the range the child's own leader gives.
+    struct Follower {
+        std::uint16_t parameter;
+        std::uint16_t leader;
     };
 
 private:
     SoundRecord parentSound_;
     SupplementRecord parentSupplement_;
-    BreedingOptions options_;
     std::vector<Unit> units_;
+    std::vector<Follower> followers_;
     std::uint32_t threshold_; // a draw below it chooses its unit
     int depth_;
 };
