@@ -35,17 +35,21 @@ SoundNamer LetterNames(char letter) {
     };
 }
 
-QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names) {
+QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names,
+                  const BankMaking& making) {
     const auto bank = std::make_unique<CAN1xEditDoc>();
     // A new document announces no sounds; a bank file holds all 128.
     bank->Contents().soundCount = static_cast<Byte>(bankfile::kSlotCount);
     bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        if (std::ranges::find(making.emptySlots, slot) != making.emptySlots.end())
+            continue;
         const std::string name = names(slot);
         SoundRecord& sound = bank->Sound(slot);
         std::fill(sound.begin(), sound.end(), static_cast<Byte>(slot));
         std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
-        FoldIntoRanges(sound, bank->Supplement(slot));
+        if (!making.outOfRange)
+            FoldIntoRanges(sound, bank->Supplement(slot));
     }
     const QString path = QDir(folder.path()).filePath(fileName);
     std::string reason;
