@@ -23,11 +23,20 @@ function(list_items out_name text)
 endfunction()
 
 collapsed(help "${help}")
+# The README's list is its section on what mutation never changes; the man
+# page's, the entry of mutate.
 file(READ ${README} readme)
+string(REGEX MATCH "\n#### What mutation never changes\n[^#]*" fixed_readme "${readme}")
 collapsed(readme "${readme}")
+collapsed(fixed_readme "${fixed_readme}")
 file(READ ${MAN_PAGE} page)
 string(REPLACE "\\-" "-" page "${page}")
+string(FIND "${page}" "\n.BI mutate " from)
+string(SUBSTRING "${page}" ${from} -1 fixed_page)
+string(FIND "${fixed_page}" "\n.TP\n" to)
+string(SUBSTRING "${fixed_page}" 0 ${to} fixed_page)
 collapsed(page "${page}")
+collapsed(fixed_page "${fixed_page}")
 
 if(NOT help MATCHES "Never changed: the name, (.*), nor any part")
     message(FATAL_ERROR "the help of mutate lists nothing it never changes")
@@ -39,10 +48,10 @@ endif()
 list_items(words "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}")
 
 foreach(name IN LISTS fixed)
-    foreach(where readme page)
+    foreach(where fixed_readme fixed_page)
         string(FIND "${${where}}" "${name}" at)
         if(at EQUAL -1)
-            message(FATAL_ERROR "the ${where} does not name ${name} among what mutation never "
+            message(FATAL_ERROR "${where}: ${name} is not named among what mutation never "
                 "changes")
         endif()
     endforeach()
