@@ -198,9 +198,11 @@ TEST(MutateRun, turnsAFlatFreeEgTrackIntoASmoothCurve) {
             const int after = child[sound::kFreeEgBegin + i + 1] - child[sound::kFreeEgBegin + i];
             turns += (before > 0 && after < 0) || (before < 0 && after > 0) ? 1 : 0;
         }
-        // Five control points, each a peak or a trough at most, and a fold
-        // at either end of the range.
-        EXPECT_LE(turns, 8) << "child " << slot;
+        // Between two control points the added curve only rises or only
+        // falls, and a fold turns it at most once at each end of the range:
+        // two turns a segment for the four, and one at each of the three
+        // inner control points. Noise turns at every other point.
+        EXPECT_LE(turns, 4 * 2 + 3) << "child " << slot;
     }
 }
 

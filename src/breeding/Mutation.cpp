@@ -157,6 +157,16 @@ void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range ran
     }
 }
 
+// A unit's choice takes half a draw: 15 bits, which tell rates apart to
+// 1/32768 of a percent's worth.
+constexpr int kChoiceBits = 15;
+constexpr std::uint32_t kChoiceMask = (std::uint32_t{1} << kChoiceBits) - 1;
+
+// The most moves a child takes: one for each parameter, more for each track.
+constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_if(
+    sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
+constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
+
 int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
@@ -253,9 +263,9 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
 
 MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
                            const BreedingOptions& options, bool adjustPitch)
-    : threshold_(static_cast<std::uint32_t>(
-          (std::uint64_t{1} << 31) *
-          static_cast<std::uint64_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
+    : choiceThreshold_(static_cast<std::uint32_t>(
+          (std::uint32_t{1} << kChoiceBits) *
+          static_cast<std::uint32_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     for (std::size_t k = 0; k < parentSound_.size(); ++k)
         parentSound_[k] = parent.At(k);
@@ -273,6 +283,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
+        tracks_ += move == Move::Shape ? 1 : 0;
         units_.push_back(
             {.parameter = static_cast<std::uint16_t>(index),
              .offset = parameter.offset,
@@ -287,20 +298,24 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
-    // First one draw a unit says whether it is chosen, then the chosen ones
-    // draw their moves, in table order.
-    // Room for every unit, and for every draw when all are chosen; left
-    // unset, as only the first `count` and `draws` are read.
+    // First each half of a draw (kChoiceBits each) says whether a unit is
+    // chosen, two units a draw; then the moves are drawn, as many as the
+    // chosen units would take if every track among them were chosen, and
+    // the chosen units use them in table order. Only the first `count` and
+    // the moves used are read of the arrays, which start unset.
     std::array<std::uint16_t, sound::kParameters.size()> chosen;
-    std::array<std::uint32_t, sound::kParameters.size() * kShapeControls> moves;
+    std::array<std::uint32_t, kMostDraws> moves;
     std::size_t count = 0;
-    random.ForEachR31(units_.size(), [&](std::size_t k, std::uint32_t draw) {
-        chosen[count] = static_cast<std::uint16_t>(k);
-        count += draw < threshold_ ? 1 : 0;
+    const std::size_t units = units_.size();
+    random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
+        chosen[count] = static_cast<std::uint16_t>(2 * k);
+        count += (draw & kChoiceMask) < choiceThreshold_ ? 1 : 0;
+        chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
+        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold_ ? 1 : 0;
     });
-    std::size_t draws = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        draws += static_cast<std::size_t>(DrawsFor(units_[chosen[i]].move));
+    // An odd last draw's second half chooses no unit.
+    count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
+    const std::size_t draws = count + tracks_ * (kShapeControls - 1);
     random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
     const std::uint32_t* next = moves.data();
     bool leaderMoved = false;

@@ -89,7 +89,8 @@ private:
     SupplementRecord parentSupplement_;
     std::vector<Unit> units_;
     std::vector<Follower> followers_;
-    std::uint32_t threshold_; // a draw below it chooses its unit
+    std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
+    std::size_t tracks_ = 0;        // free EG tracks among the units
     int depth_;
 };
 
