@@ -185,7 +185,16 @@ void TfrmMain::OpenStartBanks() {
     const QStringList banks = std::exchange(startBanks, {});
     const BankList lists[] = {BankList::First, BankList::Second};
     for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
-        LoadBank(lists[i], banks[i]);
+        LoadBank(lists[i], banks[i], BankOrigin::NamedAtStart);
+    if (banks.size() <= std::ssize(lists))
+        return;
+    QStringList leftOut;
+    for (const QString& bank : banks.sliced(std::ssize(lists)))
+        leftOut.append(QDir::toNativeSeparators(bank));
+    services.ShowMessage(this, QStringLiteral("Only the first two banks named were opened, into "
+                                              "the first and the second list. These were left "
+                                              "out:\n\n%1")
+                                   .arg(leftOut.join(QLatin1Char('\n'))));
 }
 
 void TfrmMain::FormClose() {
@@ -214,22 +223,26 @@ void TfrmMain::Button2Click() {
         LoadBank(BankList::Second, path);
 }
 
-void TfrmMain::LoadBank(BankList list, const QString& path) {
+void TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
-    if (PerformLoad([&](BreedingSession& s, std::string& reason) {
-            return s.LoadBank(list, file, reason);
-        }))
+    if (PerformLoad(
+            [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
+            origin == BankOrigin::NamedAtStart ? path : QString()))
         RememberFolderOf(path);
 }
 
 // The first bank's file is read into the offspring document too. When only
 // that second reading fails, the load goes on and the box says why that
 // reading failed, as a failed load's box does.
-bool TfrmMain::PerformLoad(const SessionLoad& load) {
+bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
     std::string reason;
     const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason) != 0; });
-    if (!reason.empty())
+    if (reason.empty())
+        return loaded;
+    if (namedFile.isEmpty())
         ShowFileError(services, this, reason);
+    else
+        ShowFileError(services, this, FileAction::Read, namedFile, reason);
     return loaded;
 }
 

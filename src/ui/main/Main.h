@@ -147,14 +147,17 @@ private:
     void ListBoxClick(SessionList& list);
 
     // What a "..." button does once its dialog has given a path; a dropped
-    // bank file takes the same way.
-    void LoadBank(BankList list, const QString& path);
+    // bank file and one named at start take the same way. The error box
+    // names a bank named at start, which the user did not just choose.
+    enum class BankOrigin { Chosen, NamedAtStart };
+    void LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Chosen);
+    // Opens the first two banks named at start and says which it left out.
     void OpenStartBanks();
     // Runs one of the session's loads as one of the window's actions, and
-    // shows why a file could not be read in the error box. True when the
-    // bank loaded.
+    // shows why a file could not be read in the error box, which names
+    // `namedFile` when it is not empty. True when the bank loaded.
     using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
-    bool PerformLoad(const SessionLoad& load);
+    bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session != nullptr; }
 

@@ -55,7 +55,7 @@ bool TfrmMain::KeepersMayClose() {
     if (path.isEmpty())
         return false;
     if (std::string reason; !session->SaveKeepers(ToFileSystemPath(path), reason)) {
-        ShowFileError(services, this, reason);
+        ShowFileError(services, this, FileAction::Write, path, reason);
         return false;
     }
     RememberFolderOf(path);
