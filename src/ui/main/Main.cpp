@@ -1,5 +1,6 @@
 #include "ui/main/Main.h"
 
+#include "midi/SynthLink.h"
 #include "sysex/BankFile.h"
 #include "ui/about/About.h"
 #include "ui/keepers/KeepersStore.h"
@@ -106,6 +107,13 @@ void TfrmMain::ConnectHandlers() {
     connect(components->btnDoIt, &QPushButton::clicked, this, &TfrmMain::btnDoItClick);
     connect(components->Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
     connect(components->About2, &QAction::triggered, this, &TfrmMain::About2Click);
+    // "&File" does what the "..." buttons and closing do; Ctrl+W closes too.
+    connect(components->OpenFirst1, &QAction::triggered, this, &TfrmMain::Button1Click);
+    connect(components->OpenSecond1, &QAction::triggered, this, &TfrmMain::Button2Click);
+    connect(components->SaveOffspring1, &QAction::triggered, this, &TfrmMain::Button3Click);
+    connect(components->Quit1, &QAction::triggered, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(&flavorItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroupFlavorClick();
@@ -159,7 +167,7 @@ void TfrmMain::SetUpOnce() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!KeepersMayClose()) {
+    if (!OffspringMayClose() || !KeepersMayClose()) {
         event->ignore();
         return;
     }
@@ -252,16 +260,48 @@ void TfrmMain::btnDoItClick() {
 }
 
 void TfrmMain::Button3Click() {
-    if (!IsSetUp() || !session->Generated())
-        return;
+    if (IsSetUp() && session->Generated())
+        SaveOffspring();
+}
+
+bool TfrmMain::SaveOffspring() {
     const QString path = services.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
-        return;
+        return false;
     // The children the offspring list shows, even when a first bank loaded
     // since has replaced the document the next run breeds into; SysEx for a
     // name ending in ".syx", a bank file for any other.
-    if (midiMenu.SaveBank(this, OffspringVoices(), path))
-        RememberFolderOf(path);
+    if (!midiMenu.SaveBank(this, OffspringVoices(), path))
+        return false;
+    savedChildren = session->Bank(BankList::Offspring).Contents().sounds;
+    RememberFolderOf(path);
+    return true;
+}
+
+// Undo and Redo can bring back children saved before, which need no asking.
+bool TfrmMain::OffspringUnsaved() const {
+    return IsSetUp() && session->Generated() &&
+           savedChildren != session->Bank(BankList::Offspring).Contents().sounds;
+}
+
+bool TfrmMain::OffspringMayClose() {
+    if (!OffspringUnsaved())
+        return true;
+    const QString text =
+        QStringLiteral("The %1 children in the offspring list were not saved, so they are lost "
+                       "when the program closes.\n\nSave them as a bank file first?")
+            .arg(midi::kBankVoices);
+    switch (services.AskToSave(this, text, QStringLiteral("Save as Bank..."),
+                               QStringLiteral("Close Anyway"))) {
+    case PlatformServices::SaveAnswer::Discard:
+        return true;
+    case PlatformServices::SaveAnswer::Cancel:
+        return false;
+    case PlatformServices::SaveAnswer::Save:
+        break;
+    }
+    // Closes only once they are saved; a failed save has said why.
+    return SaveOffspring();
 }
 
 // Made on first use: its picture costs the start more than anything else

@@ -97,6 +97,14 @@ private:
     // closes, as the session does.
     void StartKeepers();
     void StopKeepers();
+    // Children the offspring list shows that were not saved since they were
+    // made are lost at close: asks, as for the keepers, whether to save them
+    // first, close anyway or stay. True when the window may close.
+    bool OffspringMayClose();
+    // Saves the children the offspring list shows to a file the user
+    // chooses; true once they are saved.
+    bool SaveOffspring();
+    bool OffspringUnsaved() const;
     // Keepers that could not be stored are lost at close: asks whether to
     // save them as a bank first, close anyway or stay. True when the window
     // may close.
@@ -190,6 +198,9 @@ private:
 
     QString lastDir;
     QStringList startBanks;
+    // The sounds of the children saved last, to tell whether the offspring
+    // list shows others.
+    std::optional<PerSlot<SoundRecord>> savedChildren;
 
     std::vector<std::pair<SoundSection, QAction*>> keepItems;
     std::vector<std::pair<int, QAction*>> amountItems;
