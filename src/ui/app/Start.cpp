@@ -3,9 +3,11 @@
 #include "ui/app/Application.h"
 #include "ui/app/FontSettingsWarmUp.h"
 #include "ui/app/QtPlatformServices.h"
+#include "ui/app/RunningCopy.h"
 #include "ui/app/StartArguments.h"
 #include "ui/main/Main.h"
 #include "ui/shared/Pictures.h"
+#include "ui/shared/Placement.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -71,6 +73,9 @@ int RunApplication(int& argc, char** argv) {
         // The About window is made when it is first asked for.
         TfrmMain frmMain(services);
         frmMain.OpenAtStart(request.banks);
+        // A copy started while others run opens where it does not hide them.
+        const RunningCopy copy;
+        CascadeOnScreen(frmMain, copy.Number());
 
         frmMain.show();
         return QApplication::exec();
