@@ -239,29 +239,38 @@ private slots:
     // once, of each file set aside with its new name.
     void lostFileGetsTheKeepersBack_data() {
         QTest::addColumn<bool>("damage");
+        QTest::addColumn<bool>("keepAtOnce");
         QTest::addColumn<QStringList>("told");
-        QTest::newRow("deleted") << false << QStringList{QStringLiteral("has been deleted")};
-        QTest::newRow("damaged") << true
-                                 << QStringList{QStringLiteral("kept as %1.unreadable."),
-                                                QStringLiteral("kept as %1.unreadable-2.")};
+        const QStringList deleted{QStringLiteral("has been deleted")};
+        const QStringList damaged{QStringLiteral("kept as %1.unreadable."),
+                                  QStringLiteral("kept as %1.unreadable-2.")};
+        QTest::newRow("deleted") << false << false << deleted;
+        QTest::newRow("deleted, then a keep") << false << true << deleted;
+        QTest::newRow("damaged") << true << false << damaged;
+        QTest::newRow("damaged, then a keep") << true << true << damaged;
     }
 
     void lostFileGetsTheKeepersBack() {
         QFETCH(bool, damage);
+        QFETCH(bool, keepAtOnce);
         QFETCH(QStringList, told);
         const QByteArray damaged("AN1xKEEP\x01\x05 and then it ends");
         const std::unique_ptr<Run> run = StartRun(storePath);
         QVERIFY(run);
         for (const int row : {3, 4, 5})
             QVERIFY(Keep(*run, row));
-        const Keepers kept = Stored(*run);
-        QCOMPARE(kept.Size(), std::size_t{3});
+        QCOMPARE(Stored(*run).Size(), std::size_t{3});
 
         for (int time = 0; time < 2; ++time) {
             QVERIFY(damage ? WriteBytes(storePath, damaged) : QFile::remove(storePath));
-            QTRY_COMPARE(StoredKeepers(storePath), kept);
+            // A keep before the copy has seen what happened meets the lost file.
+            if (keepAtOnce)
+                QVERIFY(Keep(*run, 10 + time));
+            const std::size_t shown = 3 + (keepAtOnce ? time + 1 : 0);
+            QTRY_COMPARE(StoredKeepers(storePath).Size(), shown);
             run->store.Flush();
-            QCOMPARE(run->session.GetKeepers(), kept);
+            QCOMPARE(run->session.GetKeepers().Size(), shown);
+            QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
             QVERIFY(run->store.Stored());
         }
         if (damage)
@@ -275,8 +284,9 @@ private slots:
         }
 
         // Keeping goes on as before.
+        const std::size_t before = run->session.GetKeepers().Size();
         QVERIFY(Keep(*run, 6));
-        QCOMPARE(Stored(*run).Size(), std::size_t{4});
+        QCOMPARE(Stored(*run).Size(), before + 1);
     }
 
     // A second copy that finds the file unreadable sets it aside and starts

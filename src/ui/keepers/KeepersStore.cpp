@@ -204,8 +204,10 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
     if (!loss->isEmpty())
         lossToTell_ += (lossToTell_.isEmpty() ? QString() : QStringLiteral("\n\n")) + *loss;
     // The file holds only by chance what this copy last saw there: every
-    // keeper shown here that it lacks is added to what it holds now.
-    synced_ = Shared(session_.GetKeepers(), synced.read ? synced.onDisk : Keepers());
+    // keeper shown here that it lacks is added to what it holds now (which
+    // a keep made as the file was lost may have written already).
+    const Keepers inFile = synced.Stored() ? synced.merged : synced.onDisk;
+    synced_ = Shared(session_.GetKeepers(), synced.read ? inFile : Keepers());
     lastFailed_ = false;
     Sync(SyncKind::Store);
     return true;
