@@ -10,7 +10,6 @@
 #include "ui/shared/PlatformServices.h"
 #include "ui_KeepersWindow.h"
 
-#include <QPointer>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -43,11 +42,10 @@ TfrmKeepers::TfrmKeepers(BreedingSession& breeding, PlatformServices& platform, 
     SetUpControls();
     ConnectHandlers();
     Refresh();
-    // The session outlives nothing it calls: the guard keeps a window that
-    // is gone from being called.
-    session.OnKeepersChanged([window = QPointer<TfrmKeepers>(this)](const Keepers&) {
-        if (window)
-            window->Refresh();
+    // Ends with the window.
+    sessionFollowing = session.Subscribe([this](const SessionChange& change) {
+        if (change.keepers)
+            Refresh();
     });
 }
 
@@ -152,16 +150,11 @@ void TfrmKeepers::EnableButtons() {
         button->setEnabled(count > 0);
 }
 
-void TfrmKeepers::SetPerform(std::function<bool(const Action&)> way) {
-    perform = std::move(way);
-}
-
+// The main window, and every other that shows the session, follows the
+// change through its subscription, as this window does.
 void TfrmKeepers::Edit(int row, const Action& change) {
     rowAfterEdit = row;
-    if (perform)
-        perform(change);
-    else
-        change(session);
+    change(session);
     rowAfterEdit.reset();
 }
 

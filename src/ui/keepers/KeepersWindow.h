@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
+#include "breeding/Notifier.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,8 @@ struct VoicesToSend;
 // the synth's first user voices.
 //
 // It shows whatever the session's keepers are: keeps from the main window,
-// undo and redo there update it at once. It is not modal, and closing it
+// undo and redo there update it at once, as its own steps update the main
+// window, each following the session. It is not modal, and closing it
 // only hides it.
 class TfrmKeepers : public QWidget {
     Q_OBJECT
@@ -43,12 +45,6 @@ public:
     // `folder` gives it, `remember` learns each path saved to.
     void ShareFolder(std::function<QString()> folder,
                      std::function<void(const QString& path)> remember);
-
-    // How the window's own steps reach the session: an action that
-    // returns whether it acted. The main window passes its own way, so
-    // that its lists and items follow; by default straight to the session.
-    using Action = std::function<bool(BreedingSession&)>;
-    void SetPerform(std::function<bool(const Action&)> perform);
 
     // Shows the window in front, or brings it there.
     void ShowKeepers();
@@ -76,7 +72,9 @@ private:
     void EnableButtons();
     // Moves the selected keeper by `step` places, if it can go there.
     void MoveSelected(int step);
-    // Runs one change of the keepers; the list then selects `row`.
+    // Runs one change of the keepers, an action that returns whether it
+    // acted; the list then selects `row`.
+    using Action = std::function<bool(BreedingSession&)>;
     void Edit(int row, const Action& change);
 
     // The keepers as the voices they are sent as: the first of the bank
@@ -92,11 +90,11 @@ private:
     CAN1xEditDoc keepersBank;
     std::function<QString()> folder;
     std::function<void(const QString&)> rememberFolderOf;
-    std::function<bool(const Action&)> perform;
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
     std::optional<int> rowAfterEdit;
     bool placed = false;
+    Subscription sessionFollowing;
 };
 
 } // namespace an1x::ui

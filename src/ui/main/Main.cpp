@@ -194,6 +194,7 @@ void TfrmMain::FormClose() {
     if (!IsSetUp())
         return;
     StopKeepers();
+    sessionFollowing.End();
     session.reset();
     services.WriteLastDir(lastDir);
 }

@@ -56,19 +56,13 @@ public:
     void OpenAtStart(const QStringList& banks) { startBanks = banks; }
 
     // The session the lists show, from set-up until the window closes; null
-    // outside that time.
+    // outside that time. Other windows drive it as they please: the window
+    // follows every change of it, whoever made the change.
     const BreedingSession* Session() const { return session.get(); }
-    // Runs `action` on the session as one of the window's own actions, then
-    // shows what changed. Other windows that drive the same session take
-    // this way, so that every list stays true. Returns what `action` did.
-    bool Perform(const std::function<bool(BreedingSession&)>& action);
+    BreedingSession* Session() { return session.get(); }
 
     // The "&MIDI" menu's operations, for other windows that show sounds.
     MidiMenu& Midi() { return midiMenu; }
-
-signals:
-    // The session changed: an action ran, or one was undone or redone.
-    void SessionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -126,6 +120,7 @@ private:
     void ShowSoundPage();
     void SoundSelected(SoundSource source);
     void ShowChosenSound();
+    void ShowChosenSoundLater();
     void FillSoundPage();
     void ShowOffspringMap();
     std::optional<ShownSound> ChosenSound() const;
@@ -157,7 +152,14 @@ private:
     bool PerformLoad(const SessionLoad& load);
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session != nullptr; }
+    // Runs `action` on the session once the window is set up, and returns
+    // what it did; the window shows the outcome as it follows the session.
+    bool Perform(const std::function<bool(BreedingSession&)>& action);
 
+    // Follows the session from set-up until the window closes: shows what
+    // each change touched.
+    void FollowSession();
+    void ShowChange(const SessionChange& change);
     // Shows the session: refills the lists whose bank or order changed,
     // selects what the session has selected, and enables the items that can
     // act.
@@ -213,11 +215,16 @@ private:
     std::shared_ptr<const OffspringOrigins> mappedOrigins;
     int keepersChanges = 0;
     int mappedKeepersChanges = -1;
+    bool soundPageDue = false;
 
     // Both hold the session and the MIDI menu: declared after them, they go
     // before them.
     std::unique_ptr<KeepersStore> keepersStore;
     std::unique_ptr<TfrmKeepers> keepersWindow;
+
+    // Declared last, it ends first: nothing the window holds tells it of a
+    // change while it goes.
+    Subscription sessionFollowing;
 };
 
 } // namespace an1x::ui

@@ -1,6 +1,7 @@
 // The main window's "&Breeding" menu: each item runs one action of the
-// session through Perform, so a benchmark or another window that triggers
-// the item gets exactly what the user gets.
+// session, and the window shows its outcome as it shows any change of the
+// session, so a benchmark or another window that triggers the item gets
+// exactly what the user gets.
 
 #include "ui/main/Main.h"
 #include "ui_Main.h"

@@ -10,7 +10,6 @@
 #include "ui_Main.h"
 
 #include <QDir>
-#include <QPointer>
 
 namespace an1x::ui {
 
@@ -21,11 +20,7 @@ void TfrmMain::StartKeepers() {
         keepersStore = std::make_unique<KeepersStore>(*session, services, this, file);
         keepersStore->Start();
     }
-    // Another copy of the program may change the keepers at any time.
-    session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
-        if (window)
-            window->EnableBreedingItems();
-    });
+    FollowSession();
     EnableBreedingItems();
 }
 
@@ -68,15 +63,13 @@ void TfrmMain::StopKeepers() {
     keepersStore.reset();
 }
 
-// Opens the keepers window, which drives the same session through Perform
-// and follows every change of the keepers.
+// Opens the keepers window, which drives the same session and follows every
+// change of the keepers.
 void TfrmMain::ShowKeepers() {
     if (!IsSetUp())
         return;
     if (!keepersWindow) {
         keepersWindow = std::make_unique<TfrmKeepers>(*session, services, midiMenu, this);
-        keepersWindow->SetPerform(
-            [this](const TfrmKeepers::Action& action) { return Perform(action); });
         keepersWindow->ShareFolder([this] { return lastDir; },
                                    [this](const QString& path) { RememberFolderOf(path); });
         // Undo and Redo reach the steps taken there from there too.

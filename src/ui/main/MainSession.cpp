@@ -1,5 +1,5 @@
 // The main window's side of the breeding session: actions go in, and the
-// lists and items show what came out.
+// lists and items show what came out, whichever window the action came from.
 
 #include "ui/main/Main.h"
 #include "ui/shared/ListRows.h"
@@ -12,11 +12,27 @@ SessionList& TfrmMain::Shown(BankList list) {
 }
 
 bool TfrmMain::Perform(const std::function<bool(BreedingSession&)>& action) {
-    if (!IsSetUp() || !action(*session))
-        return false;
-    ShowSession();
-    emit SessionChanged();
-    return true;
+    return IsSetUp() && action(*session);
+}
+
+// After the keepers' store, which stores a change of the keepers before any
+// window shows it.
+void TfrmMain::FollowSession() {
+    sessionFollowing =
+        session->Subscribe([this](const SessionChange& change) { ShowChange(change); });
+}
+
+// A selection comes from the window's own lists, which show it already, and
+// a control from its own items.
+void TfrmMain::ShowChange(const SessionChange& change) {
+    if (change.keepers)
+        ++keepersChanges; // the offspring map rings the keepers
+    if (change.step)
+        ShowSession();
+    else if (change.keepers)
+        EnableBreedingItems();
+    if (change.step || change.keepers)
+        ShowChosenSoundLater();
 }
 
 void TfrmMain::ShowSession() {

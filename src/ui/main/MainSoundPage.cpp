@@ -13,8 +13,6 @@
 #include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
-#include <QPointer>
-
 namespace an1x::ui {
 namespace {
 
@@ -101,7 +99,6 @@ TfrmMain::SoundSource TfrmMain::SourceOf(BankList list) {
 
 void TfrmMain::ConnectSoundPage() {
     connect(components->ShowSound1, &QAction::triggered, this, &TfrmMain::ShowSoundPage);
-    connect(this, &TfrmMain::SessionChanged, this, &TfrmMain::ShowChosenSound);
 }
 
 void TfrmMain::ShowSoundPage() {
@@ -112,14 +109,6 @@ void TfrmMain::ShowSoundPage() {
         connect(soundPage.get(), &TfrmSound::childChosen, this, &TfrmMain::MapChildChosen);
         // Undo and Redo reach the steps from there too.
         soundPage->addActions({components->Undo1, components->Redo1});
-        // The map rings the keepers; another copy of the program may change
-        // them at any time.
-        session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
-            if (!window)
-                return;
-            ++window->keepersChanges;
-            QMetaObject::invokeMethod(window, &TfrmMain::ShowChosenSound, Qt::QueuedConnection);
-        });
     }
     FillSoundPage();
     soundPage->ShowPage();
@@ -128,6 +117,21 @@ void TfrmMain::ShowSoundPage() {
 void TfrmMain::SoundSelected(SoundSource source) {
     soundSource = source;
     ShowChosenSound();
+}
+
+// Once every window has followed a change of the session: the keepers
+// window may select another keeper as it does.
+void TfrmMain::ShowChosenSoundLater() {
+    if (!soundPage || soundPageDue)
+        return;
+    soundPageDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            soundPageDue = false;
+            ShowChosenSound();
+        },
+        Qt::QueuedConnection);
 }
 
 // A hidden page waits until it is shown again.
