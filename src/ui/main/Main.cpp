@@ -41,7 +41,7 @@ int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::str
 
 TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
-      midiMenu(platform) {
+      midiMenu(platform), steering(platform, *this) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
@@ -169,12 +169,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormActivate() {
     session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
-    BreedingOptions options;
-    options.SetWhole(services.ReadWholeParameters());
-    session->SetOptions(options);
+    steering.Start(*session);
     StartKeepers();
     components->rbClassic->setChecked(true);
-    ShowSteering();
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
     lastDir = services.ReadLastDir();
@@ -194,6 +191,7 @@ void TfrmMain::FormClose() {
     if (!IsSetUp())
         return;
     StopKeepers();
+    steering.Stop();
     sessionFollowing.End();
     session.reset();
     services.WriteLastDir(lastDir);

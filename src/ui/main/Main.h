@@ -3,6 +3,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/main/SessionList.h"
 #include "ui/midi/MidiMenu.h"
+#include "ui/steering/SteeringMenu.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
@@ -99,17 +100,9 @@ private:
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
 
-    // "&Keep from first parent" and "Breeding &amount", and the label that
-    // shows what the next run follows.
+    // The steering items of the "&Breeding" menu, and the label that shows
+    // what the next run follows.
     void SetUpSteering();
-    void KeepSectionClick(SoundSection section, bool kept);
-    void KeepGroupClick(sound::Group group, bool kept);
-    void WholeParametersClick(bool whole);
-    void SetMutationStrength(const MutationStrength& strength);
-    void StrengthOtherClick();
-    void SetAmount(int percent);
-    void AmountOtherClick();
-    void ShowSteering();
 
     // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
@@ -190,16 +183,7 @@ private:
     QString lastDir;
     QStringList startBanks;
 
-    std::vector<std::pair<SoundSection, QAction*>> keepItems;
-    std::vector<std::pair<int, QAction*>> amountItems;
-    QAction* amountOther = nullptr;
-    std::vector<std::pair<sound::Group, QAction*>> keepGroupItems;
-    QAction* wholeItem = nullptr;
-    std::vector<std::pair<MutationStrength, QAction*>> strengthItems;
-    QAction* strengthOther = nullptr;
     QLabel* steeringLabel = nullptr;
-    // While the items show the session's options, their signals go nowhere.
-    bool showingSteering = false;
 
     PlatformServices& services;
     TfrmAbout* aboutWindow = nullptr;
@@ -208,6 +192,9 @@ private:
 
     // What the "&MIDI" menu does; the window only wires its items to it.
     MidiMenu midiMenu;
+    // What the steering items of the "&Breeding" menu do; the window gives
+    // it the menu and shows its summary.
+    SteeringMenu steering;
 
     // What the sound page follows, and what its map shows.
     SoundSource soundSource = SoundSource::First;
