@@ -53,7 +53,7 @@ public:
 
 signals:
     // The user selected the keeper at `index`.
-    void keeperSelected(int index);
+    void KeeperSelected(int index);
 
 private:
     void btnRemoveClick();
@@ -82,19 +82,19 @@ private:
     VoicesToSend Voices() const;
     QString Folder() const;
 
-    std::unique_ptr<Ui::TfrmKeepers> components;
-    BreedingSession& session;
-    PlatformServices& services;
-    MidiMenu& midi;
+    std::unique_ptr<Ui::TfrmKeepers> components_;
+    BreedingSession& session_;
+    PlatformServices& services_;
+    MidiMenu& midi_;
     // The bank the keepers make, as the list shows it.
-    CAN1xEditDoc keepersBank;
-    std::function<QString()> folder;
-    std::function<void(const QString&)> rememberFolderOf;
+    CAN1xEditDoc keepersBank_;
+    std::function<QString()> folder_;
+    std::function<void(const QString&)> rememberFolderOf_;
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
-    std::optional<int> rowAfterEdit;
-    bool placed = false;
-    Subscription sessionFollowing;
+    std::optional<int> rowAfterEdit_;
+    bool placed_ = false;
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui

@@ -17,14 +17,14 @@ constexpr QRect kSteeringLabelPlace(400, 380, 172, 60);
 } // namespace
 
 void TfrmMain::SetUpSteering() {
-    steering.AddTo(*components->Breeding1);
-    steeringLabel = new QLabel(centralWidget());
-    steeringLabel->setObjectName(QStringLiteral("LabelSteering"));
-    steeringLabel->setGeometry(kSteeringLabelPlace);
-    steeringLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    steeringLabel->setWordWrap(true);
-    steeringLabel->setText(steering.Summary());
-    connect(&steering, &SteeringMenu::SummaryChanged, steeringLabel, &QLabel::setText);
+    steering_.AddTo(*components_->Breeding1);
+    steeringLabel_ = new QLabel(centralWidget());
+    steeringLabel_->setObjectName(QStringLiteral("LabelSteering"));
+    steeringLabel_->setGeometry(kSteeringLabelPlace);
+    steeringLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    steeringLabel_->setWordWrap(true);
+    steeringLabel_->setText(steering_.Summary());
+    connect(&steering_, &SteeringMenu::SummaryChanged, steeringLabel_, &QLabel::setText);
 }
 
 } // namespace an1x::ui
