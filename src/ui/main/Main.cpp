@@ -197,9 +197,9 @@ void TfrmMain::OpenStartBanks() {
     for (const QString& bank : banks.sliced(std::ssize(lists)))
         leftOut.append(QDir::toNativeSeparators(bank));
     services_.ShowMessage(this, QStringLiteral("Only the first two banks named were opened, into "
-                                              "the first and the second list. These were left "
-                                              "out:\n\n%1")
-                                   .arg(leftOut.join(QLatin1Char('\n'))));
+                                               "the first and the second list. These were left "
+                                               "out:\n\n%1")
+                                    .arg(leftOut.join(QLatin1Char('\n'))));
 }
 
 void TfrmMain::FormClose() {
@@ -291,7 +291,7 @@ bool TfrmMain::OffspringMayClose() {
                        "when the program closes.\n\nSave them as a bank file first?")
             .arg(midi::kBankVoices);
     switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
-                               QStringLiteral("Close Anyway"))) {
+                                QStringLiteral("Close Anyway"))) {
     case PlatformServices::SaveAnswer::Discard:
         return true;
     case PlatformServices::SaveAnswer::Cancel:
