@@ -18,8 +18,8 @@ inline constexpr int kBankVoices = static_cast<int>(bankfile::kSlotCount);
 // synth's user voices of the same numbers, in order: an empty position never
 // blanks the synth's voice. Fails whole on the first slot that cannot be
 // sent, with why in `reason`, so slots past `count` never matter.
-std::optional<sysex::Dump> UserVoicesDump(const CAN1xEditDoc& bank, int count, int device,
-                                          std::string& reason);
+[[nodiscard]] std::optional<sysex::Dump> UserVoicesDump(const CAN1xEditDoc& bank, int count,
+                                                        int device, std::string& reason);
 
 // What the window's MIDI menu works through: the chosen port and device, the
 // send queue, and the dumps of bank slots. Every failure comes back as text
