@@ -92,7 +92,6 @@ private:
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     void ShowKeepers();
-    bool CanShowKeepers() const;
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
     void StartKeepers();

@@ -64,7 +64,7 @@ void TfrmMain::EnableBreedingItems() {
     components->OffspringAsSecond1->setEnabled(generated);
     components->KeepSelected1->setEnabled(s != nullptr && lastFocusedList &&
                                           s->CanKeep(*lastFocusedList));
-    components->ShowKeepers1->setEnabled(s != nullptr && CanShowKeepers());
+    components->ShowKeepers1->setEnabled(s != nullptr);
     components->KeepersAsFirst1->setEnabled(keepers);
     components->KeepersAsSecond1->setEnabled(keepers);
     components->Mutate1->setEnabled(s != nullptr && s->CanMutate());

@@ -88,8 +88,4 @@ void TfrmMain::ShowKeepers() {
     keepersWindow->ShowKeepers();
 }
 
-bool TfrmMain::CanShowKeepers() const {
-    return true;
-}
-
 } // namespace an1x::ui
