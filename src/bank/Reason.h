@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,12 @@ namespace an1x {
 [[nodiscard]] inline bool Fail(std::string& reason, std::string why) {
     reason = std::move(why);
     return false;
+}
+
+// The system's words for the error `code` (an errno value), or `fallback`
+// where the system gave none.
+inline std::string SystemReason(int code, const char* fallback) {
+    return code != 0 ? std::strerror(code) : fallback;
 }
 
 } // namespace an1x

@@ -2,13 +2,13 @@
 
 #include "bank/BankCodec.h"
 #include "bank/BankFormat.h"
+#include "bank/Reason.h"
 #include "sysex/HexText.h"
 
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -115,7 +115,7 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
         return reason;
     const Rest rest = ReadRest(file, head, Announced(head));
     if (std::ferror(file))
-        return errno != 0 ? std::strerror(errno) : "cannot read the file";
+        return SystemReason(errno, "cannot read the file");
     PrintHeader(head, rest, out);
     return {};
 }
