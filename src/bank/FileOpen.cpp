@@ -3,7 +3,6 @@
 #include "bank/Reason.h"
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 #ifdef _WIN32
