@@ -26,11 +26,12 @@ public:
     // so that "-" named twice gives the same bytes twice. Returns an empty
     // string, or why they cannot be read: more than `limit` bytes, or a
     // failed read.
-    std::string StandardInput(std::size_t limit, const std::vector<std::uint8_t>*& bytes);
+    [[nodiscard]] std::string StandardInput(std::size_t limit,
+                                            const std::vector<std::uint8_t>*& bytes);
 
     // Writes bytes that are no text to standard output, all or, failing,
     // as many as went. Returns an empty string, or why they did not all go.
-    std::string WriteBinary(const std::vector<std::uint8_t>& bytes);
+    [[nodiscard]] std::string WriteBinary(const std::vector<std::uint8_t>& bytes);
 
     // Called once before the first binary write: where the system would
     // otherwise turn "\n" into "\r\n", it stops doing so.

@@ -15,7 +15,7 @@ enum class BankFileKind { kAn1, kSysex };
 
 // The check of the commands whose OUT must name its kind: it ends in .an1
 // or .syx, or is "-" for standard output, which gets a bank file.
-std::string CheckOutputNamesKind(const ParsedCall& call);
+[[nodiscard]] std::string CheckOutputNamesKind(const ParsedCall& call);
 
 // convert IN -o OUT: the bank read from IN, of either kind, written as the
 // kind that OUT's name asks for.

@@ -24,6 +24,7 @@ BreedingSession::BankReader InputReader(Console& console);
 
 // The bytes of standard input, as many as a bank or SysEx file may hold.
 // Returns an empty string, or why they cannot be had.
-std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>*& bytes);
+[[nodiscard]] std::string StandardInputBytes(Console& console,
+                                             const std::vector<std::uint8_t>*& bytes);
 
 } // namespace an1x::cli
