@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+class QSettings;
+
+namespace an1x::ui {
+
+// A failure of the settings store; its message is what the exception box shows.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The remembered folder's value in the store.
+inline constexpr char kLastDirValue[] = "LastDir";
+// Beside it: whether the crossings take whole parameters.
+inline constexpr char kWholeParametersValue[] = "WholeParameters";
+
+// Opens the program's settings in the platform's own store. On Windows that
+// is the registry key HKEY_CURRENT_USER\Software\AN1x Splicor; elsewhere
+// Qt's native store for the organisation "AN1x Splicor", which on Linux is
+// the file ~/.config/AN1x Splicor.conf (under $XDG_CONFIG_HOME when set).
+std::unique_ptr<QSettings> OpenNativeSettings();
+
+// Reads "LastDir": a missing value, or a store that cannot be read, gives an
+// empty folder; a value that is not a string throws
+// SettingsError("Invalid data type for 'LastDir'").
+QString ReadLastDir(QSettings& settings);
+
+// Writes "LastDir" (an empty folder too) and flushes it to the store;
+// throws SettingsError("Failed to set data for 'LastDir'") when that fails.
+void WriteLastDir(QSettings& settings, const QString& folder);
+
+// Reads "WholeParameters": anything but a stored true reads as false.
+bool ReadWholeParametersSetting(QSettings& settings);
+// Writes it and flushes the store; false when that fails.
+[[nodiscard]] bool WriteWholeParametersSetting(QSettings& settings, bool whole);
+
+} // namespace an1x::ui

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "breeding/Mutation.h"
+#include "midi/MidiSettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace an1x::midi {
+class MidiInput;
+class MidiOutput;
+} // namespace an1x::midi
+
+namespace an1x::ui {
+
+// What the bank dialogs offer: both kinds of bank file first, the editor's
+// own files as a second choice. Load tells the two apart by their first byte,
+// and Save by the name's ending.
+inline constexpr char kBankFileFilter[] = "AN1x banks (*.an1 *.syx);;An1x Edit Files (*.an1)";
+inline constexpr char kBankFileSuffix[] = "an1";
+// What the SysEx export dialog offers.
+inline constexpr char kSysexFileFilter[] = "SysEx Files (*.syx)";
+inline constexpr char kSysexFileSuffix[] = "syx";
+
+// A progress dialog that stays open, without holding up the event loop, for
+// as long as this object lives.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    virtual void SetValue(int done) = 0;
+};
+
+// Everything the main window asks of the desktop: the file dialogs, message
+// boxes, the remembered folder and the way to the synth. The program passes
+// QtPlatformServices; window tests pass a fake that answers at once, so no
+// test ever blocks.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // The bank file dialogs, opened in `initialFolder` (the platform's default
+    // folder when empty) with no file name filled in. Each returns the chosen
+    // path, or an empty string when the user cancels. The open dialog accepts
+    // a name that does not exist, so that the load reports it.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& initialFolder) = 0;
+    virtual QString GetSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
+
+    // A message box with one OK button and no title of the program's own;
+    // a non-empty `detail` (why a file operation failed, say) is its detailed
+    // text, shown on request.
+    virtual void ShowMessage(QWidget* parent, const QString& text,
+                             const QString& detail = QString()) = 0;
+
+    // The remembered folder. Reading gives an empty folder when nothing is
+    // stored or the store cannot be opened; both throw SettingsError for a
+    // value of the wrong type or a failed write.
+    virtual QString ReadLastDir() = 0;
+    virtual void WriteLastDir(const QString& folder) = 0;
+
+    // The file that keeps the keepers between runs; empty keeps them only
+    // until the program ends.
+    virtual QString KeepersFile() = 0;
+
+    // ---- the MIDI menu ----
+
+    // The MIDI system's two sides; they live as long as these services.
+    virtual midi::MidiOutput& MidiOutput() = 0;
+    virtual midi::MidiInput& MidiInput() = 0;
+
+    // The MIDI settings stored beside the remembered folder. Reading never
+    // fails (a bad value reads as its default); writing returns false when
+    // the store could not be written.
+    virtual midi::MidiSettings ReadMidiSettings() = 0;
+    [[nodiscard]] virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
+
+    // The settings dialog, offering the output and input ports. Returns
+    // false, leaving `settings` alone, when the user cancels.
+    virtual bool EditMidiSettings(QWidget* parent, const QStringList& outputs,
+                                  const QStringList& inputs, midi::MidiSettings& settings) = 0;
+
+    // The save dialog for a SysEx file, like the bank save dialog.
+    virtual QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
+
+    // A question with an answer that goes ahead and one that does not; true
+    // when the user chose to go ahead. The safe answer is the default.
+    virtual bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) = 0;
+
+    // A question about something that is lost unless saved: save it first
+    // (the answer `save`), give it up (`discard`), or cancel, the default.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
+                                 const QString& discard) = 0;
+
+    // Opens a progress dialog counting to `total`. `cancelled` runs when the
+    // user asks to stop; the caller then closes the dialog by dropping it.
+    virtual std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text,
+                                                       int total,
+                                                       std::function<void()> cancelled) = 0;
+
+    // ---- the "&Breeding" menu ----
+
+    // A small dialog that asks for a breeding amount, a whole percent from 0
+    // to 100, starting at `current`; nothing when the user cancels.
+    virtual std::optional<int> AskAmount(QWidget* parent, int current) = 0;
+    // A small dialog that asks for a mutation's rate and depth, whole
+    // percents from 0 to 100, starting at `current`; nothing when cancelled.
+    virtual std::optional<MutationStrength>
+    AskMutationStrength(QWidget* parent, const MutationStrength& current) = 0;
+    // Whether the crossings take whole parameters, stored beside the
+    // remembered folder: it says what kind of breeding the user does, so it
+    // outlives a run. Reading never fails (false when nothing is stored);
+    // writing returns false when the store could not be written.
+    virtual bool ReadWholeParameters() = 0;
+    [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
+};
+
+} // namespace an1x::ui
