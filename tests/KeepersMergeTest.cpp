@@ -122,7 +122,8 @@ TEST(KeepersMerge, anAdoptedChangeSurvivesUndoAndRedo) {
         ASSERT_TRUE(session.KeepSelected(BankList::First));
     }
     int told = 0;
-    session.OnKeepersChanged([&](const Keepers&) { ++told; });
+    const Subscription telling =
+        session.Subscribe([&](const SessionChange& change) { told += change.keepers ? 1 : 0; });
 
     session.AdoptKeepers(Make("ab"), Make("xab"));
     EXPECT_EQ(Letters(session.GetKeepers()), "xab");

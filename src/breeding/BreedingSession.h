@@ -5,6 +5,7 @@
 #include "breeding/BreedingRun.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
+#include "breeding/Notifier.h"
 #include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 
@@ -54,6 +55,24 @@ struct SessionStep {
     const ListState& operator[](BankList list) const {
         return lists[static_cast<std::size_t>(list)];
     }
+};
+
+// What one change of the session touched, as its subscribers are told.
+struct SessionChange {
+    // An action ran, or one was undone or redone: any list may show another
+    // bank, order or selection, and what can act next may differ.
+    bool step = false;
+    // The keepers are others than before: a step changed them, or another
+    // copy of the program did (AdoptKeepers), or a store put them back
+    // (RestoreKeepers).
+    bool keepers = false;
+    // A control the next run reads: the flavor, the options or the mutation
+    // strength.
+    bool controls = false;
+    // A list's selection, which the user made (Select).
+    bool selection = false;
+
+    bool operator==(const SessionChange&) const = default;
 };
 
 // One breeding session, from the program's start to its end: the three bank
@@ -135,13 +154,13 @@ public:
     void Select(BankList list, int position);
     int Selected(BankList list) const;
 
-    void SetChemical(bool chemical) { chemical_ = chemical; }
+    void SetChemical(bool chemical);
     // How the next runs steer their crossings. Like the flavor, a control
     // the next run reads: setting it is no action, and Undo leaves it alone.
-    void SetOptions(const BreedingOptions& options) { options_ = options; }
+    void SetOptions(const BreedingOptions& options);
     const BreedingOptions& Options() const { return options_; }
     // How far the next mutation strays; a control like the options.
-    void SetMutationStrength(const MutationStrength& strength) { strength_ = strength; }
+    void SetMutationStrength(const MutationStrength& strength);
     const MutationStrength& GetMutationStrength() const { return strength_; }
     bool Chemical() const { return chemical_; }
 
@@ -165,19 +184,22 @@ public:
 
     RandomSource& Random() { return random_; }
 
-    // Adds a listener called after every change of the keepers, undo and
-    // redo included, so that the store and the keepers window follow at once.
-    // Listeners stay for the session's life.
-    void OnKeepersChanged(std::function<void(const Keepers&)> listener) {
-        keepersChanged_.push_back(std::move(listener));
-    }
+    // Calls `listener` after every change of the session, once a change,
+    // with what it touched, so that every window that shows the session, and
+    // the keepers' store, follow at once whoever made the change. A call
+    // that changes nothing tells nobody. The listener is called until the
+    // subscription ends.
+    using Listener = Notifier<SessionChange>::Listener;
+    Subscription Subscribe(Listener listener) { return changes_.Subscribe(std::move(listener)); }
 
 private:
     void Record();
     void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
     void Restore(SessionStep step);
     [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
-    void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
+    // Tells the subscribers of `change`, with `keepers` set when the keepers
+    // are no longer `before`.
+    void Tell(SessionChange change, const std::shared_ptr<const Keepers>& before);
     [[nodiscard]] static int Save(CAN1xEditDoc document, const std::filesystem::path& path,
                                   std::string& reason);
     // Loads a copy of `source` into a parent's list, as UseOffspringAs and
@@ -192,7 +214,7 @@ private:
     std::deque<SessionStep> redo_;
     RandomSource random_;
     BankReader reader_;
-    std::vector<std::function<void(const Keepers&)>> keepersChanged_;
+    Notifier<SessionChange> changes_;
 };
 
 } // namespace an1x

@@ -16,8 +16,8 @@ public:
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override;
 
-    midi::MidiOutput& MidiOutput() override { return midiOutput; }
-    midi::MidiInput& MidiInput() override { return midiInput; }
+    midi::MidiOutput& MidiOutput() override { return midiOutput_; }
+    midi::MidiInput& MidiInput() override { return midiInput_; }
     midi::MidiSettings ReadMidiSettings() override;
     [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
     bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
@@ -37,8 +37,8 @@ public:
 private:
     // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
     // menu is first used.
-    midi::LazyMidiOutput midiOutput;
-    midi::LazyMidiInput midiInput;
+    midi::LazyMidiOutput midiOutput_;
+    midi::LazyMidiInput midiInput_;
 };
 
 } // namespace an1x::ui

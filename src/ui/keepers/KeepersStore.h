@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/Keepers.h"
+#include "breeding/Notifier.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -107,6 +108,7 @@ private:
     bool lastFailed_ = false;
     // Whether the last write failed and the user was told.
     bool failureTold_ = false;
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui
