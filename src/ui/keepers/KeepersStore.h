@@ -72,7 +72,7 @@ public:
 
 private:
     // False when the stored file must be left alone.
-    bool Read();
+    [[nodiscard]] bool Read();
     void Watch();
     // Brings the file and the session into step: the other copies' changes
     // go to the session, and with Store the session's own to the file. Only

@@ -87,7 +87,6 @@ private:
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     void ShowKeepers();
-    bool CanShowKeepers() const;
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
     void StartKeepers();
@@ -142,7 +141,7 @@ private:
     // shows why a file could not be read in the error box. True when the
     // bank loaded.
     using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
-    bool PerformLoad(const SessionLoad& load);
+    [[nodiscard]] bool PerformLoad(const SessionLoad& load);
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session_ != nullptr; }
     // Runs `action` on the session once the window is set up, and returns
