@@ -392,7 +392,9 @@ TEST_F(Session, tellsEverySubscriberOfEachChangeOnce) {
     const std::vector<Case> cases{
         {"load", load(BankList::First, one), step},
         {"failed load",
-         [this](BreedingSession& s) { s.LoadBank(BankList::First, dir.File("none"), reason); },
+         [this](BreedingSession& s) {
+             ASSERT_EQ(s.LoadBank(BankList::First, dir.File("none"), reason), 0);
+         },
          {}},
         {"disperse", [](BreedingSession& s) { ASSERT_TRUE(s.Disperse(BankList::Second)); }, step},
         {"undo", [](BreedingSession& s) { ASSERT_TRUE(s.Undo()); }, step},

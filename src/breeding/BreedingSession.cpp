@@ -147,8 +147,9 @@ bool BreedingSession::Generate(bool adjustPitch) {
     const ListState& second = now_[BankList::Second];
     BreedingFlags flags{Flag(Generated()), Flag(chemical_), Flag(first.filled),
                         Flag(second.filled)};
-    an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
-                   first.selected, second.selected, adjustPitch, random_, options_);
+    if (!an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
+                        first.selected, second.selected, adjustPitch, random_, options_))
+        return false;
     ListOffspring(
         std::move(offspring),
         chemical_ != 0

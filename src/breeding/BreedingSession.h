@@ -107,30 +107,32 @@ public:
     // why that reading failed in `reason` (the window shows it as it shows a
     // failed load); the offspring then becomes a copy of the first bank just
     // read, so a later Save never writes an emptied bank.
-    int LoadBank(BankList list, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] int LoadBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    int LoadBank(BankList list, const BankFill& fill, std::string& reason);
-    bool UseOffspringAs(BankList list);
+    [[nodiscard]] int LoadBank(BankList list, const BankFill& fill, std::string& reason);
+    [[nodiscard]] bool UseOffspringAs(BankList list);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    int SaveBank(BankList list, const std::filesystem::path& path, std::string& reason);
-    int SaveKeepers(const std::filesystem::path& path, std::string& reason);
-    bool UseKeepersAs(BankList list);
+    [[nodiscard]] int SaveBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
+    [[nodiscard]] int SaveKeepers(const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool UseKeepersAs(BankList list);
 
-    bool Disperse(BankList list);
+    [[nodiscard]] bool Disperse(BankList list);
     bool CanGenerate() const;
-    bool Generate(bool adjustPitch);
+    [[nodiscard]] bool Generate(bool adjustPitch);
     // Fills the offspring with 128 variations of the sound selected in the
     // first list, into a copy of the first bank's file as Generate does;
     // sections and groups kept by the options stay the parent's.
     bool CanMutate() const;
-    bool Mutate(bool adjustPitch);
+    [[nodiscard]] bool Mutate(bool adjustPitch);
 
     bool CanKeep(BankList list) const;
-    bool KeepSelected(BankList list);
-    bool RemoveKeeper(std::size_t index);
-    bool MoveKeeper(std::size_t from, std::size_t to);
+    [[nodiscard]] bool KeepSelected(BankList list);
+    [[nodiscard]] bool RemoveKeeper(std::size_t index);
+    [[nodiscard]] bool MoveKeeper(std::size_t from, std::size_t to);
     // Puts back the keepers stored by an earlier run; not an action.
     void RestoreKeepers(Keepers keepers);
     // Another copy of the program changed the stored keepers from `from` to
@@ -143,8 +145,8 @@ public:
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    bool Undo();
-    bool Redo();
+    [[nodiscard]] bool Undo();
+    [[nodiscard]] bool Redo();
     std::size_t UndoDepth() const { return undo_.size(); }
 
     // Selections are the lists' own; the session keeps them so that runs,
@@ -194,14 +196,15 @@ private:
     void Record();
     void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
     void Restore(SessionStep step);
-    bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
+    [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     // Tells the subscribers of `change`, with `keepers` set when the keepers
     // are no longer `before`.
     void Tell(SessionChange change, const std::shared_ptr<const Keepers>& before);
-    static int Save(CAN1xEditDoc document, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] static int Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                                  std::string& reason);
     // Loads a copy of `source` into a parent's list, as UseOffspringAs and
     // UseKeepersAs do.
-    bool CopyInto(BankList list, const CAN1xEditDoc& source);
+    [[nodiscard]] bool CopyInto(BankList list, const CAN1xEditDoc& source);
 
     SessionStep now_;
     bool chemical_ = false;

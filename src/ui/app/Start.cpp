@@ -1,5 +1,6 @@
 #include "ui/app/Start.h"
 
+#include "Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/FontSettingsWarmUp.h"
 #include "ui/app/QtPlatformServices.h"
@@ -17,13 +18,10 @@
 namespace an1x::ui {
 namespace {
 
-// The build gives the project's version.
-constexpr const char* kVersion = AN1X_VERSION;
-
 void NameTheApplication() {
     // Names the data folder that holds the keepers, alike on every platform.
     QCoreApplication::setApplicationName(QStringLiteral("an1x-splicor"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion));
 }
 
 #ifndef Q_OS_WIN

@@ -79,7 +79,7 @@ public:
 
 private:
     // False when the stored file must be left alone.
-    bool Read();
+    [[nodiscard]] bool Read();
     void Watch();
     // Brings the file and the session into step: the other copies' changes
     // go to the session, and with Store the session's own to the file. Only
@@ -93,7 +93,7 @@ private:
     void Apply(const KeepersSynced& synced);
     // True when the file lost the keepers it held to no copy's change, and
     // the session's are on their way back to it.
-    bool TakeBackLostFile(const KeepersSynced& synced);
+    [[nodiscard]] bool TakeBackLostFile(const KeepersSynced& synced);
     std::optional<QString> LossOf(const KeepersSynced& synced);
     QStringList SetAsideFiles() const;
     void Tell(const KeepersSynced& synced);

@@ -87,7 +87,6 @@ private:
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     void ShowKeepers();
-    bool CanShowKeepers() const;
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
     void StartKeepers();
@@ -95,7 +94,7 @@ private:
     // Children the offspring list shows that were not saved since they were
     // made are lost at close: asks, as for the keepers, whether to save them
     // first, close anyway or stay. True when the window may close.
-    bool OffspringMayClose();
+    [[nodiscard]] bool OffspringMayClose();
     // Saves the children the offspring list shows to a file the user
     // chooses; true once they are saved.
     bool SaveOffspring();
@@ -153,7 +152,7 @@ private:
     // shows why a file could not be read in the error box, which names
     // `namedFile` when it is not empty. True when the bank loaded.
     using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
-    bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
+    [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session_ != nullptr; }
     // Runs `action` on the session once the window is set up, and returns

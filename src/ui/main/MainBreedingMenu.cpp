@@ -65,7 +65,7 @@ void TfrmMain::EnableBreedingItems() {
     components_->OffspringAsSecond1->setEnabled(generated);
     components_->KeepSelected1->setEnabled(s != nullptr && lastFocusedList_ &&
                                            s->CanKeep(*lastFocusedList_));
-    components_->ShowKeepers1->setEnabled(s != nullptr && CanShowKeepers());
+    components_->ShowKeepers1->setEnabled(s != nullptr);
     components_->KeepersAsFirst1->setEnabled(keepers);
     components_->KeepersAsSecond1->setEnabled(keepers);
     components_->Mutate1->setEnabled(s != nullptr && s->CanMutate());

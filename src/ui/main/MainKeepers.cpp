@@ -81,8 +81,4 @@ void TfrmMain::ShowKeepers() {
     keepersWindow_->ShowKeepers();
 }
 
-bool TfrmMain::CanShowKeepers() const {
-    return true;
-}
-
 } // namespace an1x::ui

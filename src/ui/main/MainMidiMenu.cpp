@@ -47,12 +47,13 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
     if (!IsSetUp())
         return;
     midiMenu_.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
-        PerformLoad([&](BreedingSession& s, std::string& reason) {
+        // A bank that does not load has said why in its box; nothing follows.
+        static_cast<void>(PerformLoad([&](BreedingSession& s, std::string& reason) {
             return s.LoadBank(
                 list,
                 [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
                 reason);
-        });
+        }));
     });
 }
 
