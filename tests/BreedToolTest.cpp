@@ -50,8 +50,8 @@ protected:
         BreedingFlags flags{0, chemical ? 1 : 0, 1, 1};
         if (disperse1 != kNoSelection)
             Disperse(order1, disperse1, random);
-        Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
-                 adjustPitch, random, options);
+        EXPECT_TRUE(Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1,
+                             selected2, adjustPitch, random, options));
         EXPECT_EQ(offspring->Save(File("expected.an1"), reason), 1);
         return ReadBytes(dir.File("expected.an1"));
     }

@@ -3,6 +3,7 @@
 #include "SoundFixtures.h"
 #include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -23,14 +24,16 @@ constexpr int kParentSlot = 5;
 constexpr int kChildren = 128;
 constexpr std::size_t kTrackSize = 192;
 
-// A sound with every value at a random legal place, named "Warm Pad", with
-// the second oscillator of scene 1 a fifth up, its first Free EG track flat
-// and its second a slow rise; the other tracks are noise.
+// A sound with every value at a random legal place under its own types,
+// named "Warm Pad", with the second oscillator of scene 1 a fifth up, its
+// first Free EG track flat and its second a slow rise; the other tracks are
+// noise.
 TestSound InRangeSound(std::uint32_t seed) {
     std::mt19937 pick(seed);
     TestSound made = TestSound::Lowest();
     for (const Parameter& parameter : sound::kParameters) {
-        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
+        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
         if (parameter.kind == Kind::Points)
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 made.Edit().At(k) = static_cast<Byte>(legal(pick));
@@ -70,10 +73,21 @@ bool IsCoarsePitch(const Parameter& parameter) {
 }
 
 // What a mutation may choose: neither the name, nor what a player relies on,
-// nor a kept part, nor a parameter with a single legal value.
-bool IsChoosable(const Parameter& parameter, const BreedingOptions& options) {
+// nor a kept part, nor a parameter with a single legal value or none it
+// uses under the parent's own types.
+bool IsChoosable(const Parameter& parameter, const BreedingOptions& options,
+                 const sound::SoundView& parent) {
+    const sound::Meaning meaning = sound::MeaningIn(parent, parameter);
     return parameter.kind != Kind::Name && !parameter.playing &&
-           !options.KeepsParameter(parameter) && parameter.min != parameter.max;
+           !options.KeepsParameter(parameter) && meaning.used && meaning.min != meaning.max;
+}
+
+// Whether the list that decides what `parameter` means differs between the
+// two sounds.
+bool LeaderMoved(const Parameter& parameter, const sound::SoundView& parent,
+                 const sound::SoundView& child) {
+    const Parameter* leader = sound::LeaderOf(parameter);
+    return leader != nullptr && child.Value(*leader) != parent.Value(*leader);
 }
 
 // The most a changed track may step from one point to the next beyond the
@@ -137,8 +151,11 @@ TEST(MutateRun, keepsEveryPromiseOverWholeRunsAtEachStrength) {
                 EXPECT_TRUE(child.InRange(parameter)) << sound::FullName(parameter);
                 const bool same =
                     std::ranges::equal(child.Bytes(parameter), parent.Bytes(parameter));
-                if (!IsChoosable(parameter, options)) {
-                    EXPECT_TRUE(same) << sound::FullName(parameter);
+                if (!IsChoosable(parameter, options, parent)) {
+                    // Unless its leader moved, and it had to fit the child's
+                    // own type.
+                    EXPECT_TRUE(same || LeaderMoved(parameter, parent, child))
+                        << sound::FullName(parameter);
                     continue;
                 }
                 ++choosable;
@@ -148,10 +165,11 @@ TEST(MutateRun, keepsEveryPromiseOverWholeRunsAtEachStrength) {
                 if (IsCoarsePitch(parameter) && c.adjustPitch) {
                     EXPECT_EQ((child.Value(parameter) - parent.Value(parameter)) % 12, 0)
                         << sound::FullName(parameter);
-                } else if (parameter.kind == Kind::Number && parameter.max - parameter.min >= 8) {
+                } else if (const sound::Meaning range = sound::MeaningIn(child, parameter);
+                           parameter.kind == Kind::Number && range.max - range.min >= 8) {
                     const int value = child.Value(parameter);
-                    atEnds += value == parameter.min || value == parameter.max ? 1 : 0;
-                    besideEnds += value == parameter.min + 1 || value == parameter.max - 1 ? 1 : 0;
+                    atEnds += value == range.min || value == range.max ? 1 : 0;
+                    besideEnds += value == range.min + 1 || value == range.max - 1 ? 1 : 0;
                 } else if (parameter.kind == Kind::Points) {
                     const int bound = TrackSlopeBound(c.strength.depth);
                     for (std::size_t k = parameter.offset; k + 1 < parameter.End(); ++k)

@@ -1,6 +1,7 @@
 #include "breeding/Mutation.h"
 
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -26,12 +27,15 @@ constexpr int kShapeControls = 192 / kShapeSpan + 1;
 struct Range {
     int min;
     int max;
+    bool used = true; // an unused parameter means nothing and stays as it is
 };
 
 // The one place mutation asks which values a parameter may take in a sound:
-// the range the table gives it.
-Range LegalRange(const Parameter& parameter, const sound::SoundView& /*sound*/) {
-    return {parameter.min, parameter.max};
+// the range the sound's own types give it (sound::MeaningIn). An unused
+// one's range is a single value, so a parent's is never chosen.
+Range LegalRange(const Parameter& parameter, const sound::SoundView& sound) {
+    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
+    return {meaning.min, meaning.max, meaning.used};
 }
 
 const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
@@ -188,6 +192,8 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
     if (unit.dependent) {
         range = LegalRange(ParameterOf(unit), child.View());
         reach = Reach(range.max - range.min, depth);
+        if (!range.used)
+            return;
     }
     switch (unit.move) {
     case Move::Number:
@@ -216,7 +222,7 @@ void FitFollowers(const sound::SoundView& parent, sound::MutableSoundView& child
             continue;
         const Range range = LegalRange(parameter, child.View());
         const int value = child.View().Value(parameter);
-        if (value < range.min || value > range.max)
+        if (range.used && (value < range.min || value > range.max))
             child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
     }
 }

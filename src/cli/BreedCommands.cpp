@@ -14,6 +14,7 @@
 
 #include <array>
 #include <sstream>
+#include <string_view>
 
 namespace an1x::cli {
 namespace {
@@ -110,6 +111,15 @@ int LoadParents(BreedingSession& session, const ParsedCall& call, Console& conso
     return LoadBank(session, BankList::Second, *call.Get(kBank2), console);
 }
 
+// Every run is given what it needs: the parser has checked the positions and
+// the loads have worked. A step the session still refuses is a fault of this
+// tool, said as such; nothing is written.
+int Refused(const ParsedCall& call, std::string_view step, Console& console) {
+    console.Err() << "an1x-breed: " << call.Command().name << ": the loaded banks could not be "
+                  << step << '\n';
+    return kExitFileError;
+}
+
 int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& console) {
     const std::string output = *call.Get(kOutput);
     return WriteOutput(session.Bank(BankList::Offspring), call, OutputName(output), {}, console);
@@ -131,7 +141,8 @@ int BreedAndSave(BreedingSession& session, const ParsedCall& call, Console& cons
     if (const int code =
             RefuseEmptyChoice(session, false, {*call.Get(kBank1), *call.Get(kBank2)}, console))
         return code;
-    session.Generate(!call.Has(kNoPitch));
+    if (!session.Generate(!call.Has(kNoPitch)))
+        return Refused(call, "bred", console);
     if (session.Chemical())
         TellEmptyPositions(session, console);
     return SaveOffspring(session, call, console);
@@ -156,7 +167,8 @@ int RunChemical(const ParsedCall& call, Console& console) {
          {std::pair{&kDisperse1, BankList::First}, std::pair{&kDisperse2, BankList::Second}}) {
         if (const std::optional<int> position = call.Get(*option)) {
             session.Select(list, *position - 1);
-            session.Disperse(list);
+            if (!session.Disperse(list))
+                return Refused(call, "dispersed", console);
         }
     }
     return BreedAndSave(session, call, console);
@@ -171,7 +183,8 @@ int RunMutate(const ParsedCall& call, Console& console) {
         return code;
     session.SetOptions(BreedingOptionsOf(call));
     session.SetMutationStrength(MutationStrengthOf(call));
-    session.Mutate(!call.Has(kNoPitch));
+    if (!session.Mutate(!call.Has(kNoPitch)))
+        return Refused(call, "mutated", console);
     return SaveOffspring(session, call, console);
 }
 

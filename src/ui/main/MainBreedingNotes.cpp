@@ -33,41 +33,41 @@ QString EmptyPositionsText(int count) {
 bool TfrmMain::RefusedEmptyChoice(bool mutation) {
     if (!IsSetUp())
         return false;
-    const std::optional<BankList> empty = session->EmptyChoice(mutation);
+    const std::optional<BankList> empty = session_->EmptyChoice(mutation);
     if (!empty)
         return false;
-    services.ShowMessage(this, QStringLiteral("%1: position %2 holds no sound.\n\nNothing is "
-                                              "bred from it; choose one that holds a sound.")
-                                   .arg(ListName(*empty))
-                                   .arg(session->Selected(*empty) + 1));
+    services_.ShowMessage(this, QStringLiteral("%1: position %2 holds no sound.\n\nNothing is "
+                                               "bred from it; choose one that holds a sound.")
+                                    .arg(ListName(*empty))
+                                    .arg(session_->Selected(*empty) + 1));
     return true;
 }
 
 // Made on first use, beside the settings label, in its font.
 void TfrmMain::ShowEmptyPositions() {
-    const std::shared_ptr<const OffspringOrigins>& origins = session->Origins();
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
     const QString text = EmptyPositionsText(origins ? origins->ChildrenOfEmptyPositions() : 0);
-    if (emptyPositionsLabel == nullptr) {
+    if (emptyPositionsLabel_ == nullptr) {
         if (text.isEmpty())
             return;
-        emptyPositionsLabel = new QLabel(centralWidget());
-        emptyPositionsLabel->setObjectName(QStringLiteral("LabelEmptyPositions"));
-        emptyPositionsLabel->setGeometry(kEmptyPositionsPlace);
-        emptyPositionsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        emptyPositionsLabel->setWordWrap(true);
-        emptyPositionsLabel->setFont(steeringLabel->font());
+        emptyPositionsLabel_ = new QLabel(centralWidget());
+        emptyPositionsLabel_->setObjectName(QStringLiteral("LabelEmptyPositions"));
+        emptyPositionsLabel_->setGeometry(kEmptyPositionsPlace);
+        emptyPositionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        emptyPositionsLabel_->setWordWrap(true);
+        emptyPositionsLabel_->setFont(steeringLabel_->font());
     }
-    emptyPositionsLabel->setText(text);
-    emptyPositionsLabel->setVisible(!text.isEmpty());
+    emptyPositionsLabel_->setText(text);
+    emptyPositionsLabel_->setVisible(!text.isEmpty());
 }
 
 void TfrmMain::TellIfForeign(BankList list, const QString& path) {
-    if (!sound::LooksForeign(session->Bank(list)))
+    if (!sound::LooksForeign(session_->Bank(list)))
         return;
-    services.ShowMessage(this, QStringLiteral("%1 does not look like an AN1x bank: most of its "
-                                              "sounds hold values the synth does not accept, "
-                                              "and what is bred from them is noise.")
-                                   .arg(QFileInfo(path).fileName()));
+    services_.ShowMessage(this, QStringLiteral("%1 does not look like an AN1x bank: most of its "
+                                               "sounds hold values the synth does not accept, "
+                                               "and what is bred from them is noise.")
+                                    .arg(QFileInfo(path).fileName()));
 }
 
 } // namespace an1x::ui
