@@ -183,13 +183,15 @@ void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int v
         child.SetValue(ParameterOf(unit), value);
 }
 
-// A unit whose range depends on a leader asks for it in the child, whose
-// leader may have moved; the others' ranges are the parent's.
+// A unit whose range depends on a leader asks for it in the child when the
+// child's leader has moved; otherwise its range is the parent's.
 void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
            const std::uint32_t* draws) {
     Range range{unit.min, unit.max};
     int reach = unit.reach;
-    if (unit.dependent) {
+    if (unit.leader >= 0 &&
+        child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]) !=
+            unit.leaderValue) {
         range = LegalRange(ParameterOf(unit), child.View());
         reach = Reach(range.max - range.min, depth);
         if (!range.used)
@@ -213,12 +215,11 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
 
 // A parameter whose leader changed may have left the range the child's own
 // types give it: it takes a legal value then.
-void FitFollowers(const sound::SoundView& parent, sound::MutableSoundView& child,
-                  std::span<const MutationPlan::Follower> followers, RandomSource& random) {
+void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Follower> followers,
+                  RandomSource& random) {
     for (const MutationPlan::Follower& follower : followers) {
         const Parameter& parameter = sound::kParameters[follower.parameter];
-        const Parameter& leader = sound::kParameters[follower.leader];
-        if (child.View().Value(leader) == parent.Value(leader))
+        if (child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
             continue;
         const Range range = LegalRange(parameter, child.View());
         const int value = child.View().Value(parameter);
@@ -273,33 +274,33 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
           (std::uint32_t{1} << kChoiceBits) *
           static_cast<std::uint32_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
-    for (std::size_t k = 0; k < parentSound_.size(); ++k)
-        parentSound_[k] = parent.At(k);
-    for (std::size_t k = 0; k < parentSupplement_.size(); ++k)
-        parentSupplement_[k] = parent.At(sound::kSupplementOffset + k);
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
             continue;
         const Parameter* leader = sound::LeaderOf(parameter);
+        const auto leaderIndex =
+            static_cast<std::int16_t>(leader == nullptr ? -1 : leader - sound::kParameters.data());
+        const auto leaderValue =
+            static_cast<std::int16_t>(leader == nullptr ? 0 : parent.Value(*leader));
         if (leader != nullptr)
             followers_.push_back({static_cast<std::uint16_t>(index),
-                                  static_cast<std::uint16_t>(leader - sound::kParameters.data())});
+                                  static_cast<std::uint16_t>(leaderIndex), leaderValue});
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
         tracks_ += move == Move::Shape ? 1 : 0;
-        units_.push_back(
-            {.parameter = static_cast<std::uint16_t>(index),
-             .offset = parameter.offset,
-             .size = static_cast<std::uint8_t>(parameter.size),
-             .move = move,
-             .dependent = leader != nullptr,
-             .value = move == Move::Shape ? 0 : parent.Value(parameter),
-             .min = static_cast<std::int16_t>(range.min),
-             .max = static_cast<std::int16_t>(range.max),
-             .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_))});
+        units_.push_back({.parameter = static_cast<std::uint16_t>(index),
+                          .offset = parameter.offset,
+                          .size = static_cast<std::uint8_t>(parameter.size),
+                          .move = move,
+                          .value = move == Move::Shape ? 0 : parent.Value(parameter),
+                          .min = static_cast<std::int16_t>(range.min),
+                          .max = static_cast<std::int16_t>(range.max),
+                          .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_)),
+                          .leader = leaderIndex,
+                          .leaderValue = leaderValue});
     }
 }
 
@@ -332,7 +333,7 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
         leaderMoved = leaderMoved || unit.move == Move::List;
     }
     if (leaderMoved)
-        FitFollowers({parentSound_, parentSupplement_}, child, followers_, random);
+        FitFollowers(child, followers_, random);
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
