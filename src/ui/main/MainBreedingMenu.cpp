@@ -38,7 +38,14 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components->Mutate1,
-         [this](BreedingSession& s) { return s.Mutate(components->chkbPitch->isChecked()); }},
+         [this](BreedingSession& s) {
+             // The sound page shows what its map shows: the mutations and
+             // their parent, whatever list was selected in last.
+             if (!s.Mutate(components->chkbPitch->isChecked()))
+                 return false;
+             soundSource = SoundSource::Offspring;
+             return true;
+         }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });

@@ -156,6 +156,8 @@ std::optional<ShownSound> TfrmMain::ChosenSound() const {
                                                                : BankList::Offspring;
     const CAN1xEditDoc* bank = session->Listed(list);
     const int position = session->Selected(list);
+    if (list == BankList::Offspring && position == kNoSelection)
+        return MutationParent();
     if (bank == nullptr || position == kNoSelection)
         return std::nullopt;
     const int slot = session->SlotAt(list, position);
@@ -164,6 +166,15 @@ std::optional<ShownSound> TfrmMain::ChosenSound() const {
     if (list == BankList::Offspring && session->Origins() != nullptr)
         AddParents(shown, *session->Origins(), slot);
     return shown;
+}
+
+// Until a child of a mutation is chosen, the page shows the sound all of
+// them were varied from, as the map stands them round it.
+std::optional<ShownSound> TfrmMain::MutationParent() const {
+    const std::shared_ptr<const OffspringOrigins>& origins = session->Origins();
+    if (!origins || origins->ParentCount() != 1 || !session->Generated())
+        return std::nullopt;
+    return MakeShown(origins->FirstParent(0), QStringLiteral("Parent of the offspring"));
 }
 
 // Placing the children costs a pass over all of them, so it is done only

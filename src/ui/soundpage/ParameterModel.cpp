@@ -55,6 +55,27 @@ QString CellText(const sound::SoundView& view, const Parameter& parameter) {
     return view.InRange(parameter) ? text : text + kOutOfRangeMark;
 }
 
+// Every text a parameter's value can show: each value the synth accepts as
+// its display shows it, any other as its number marked, a name of the
+// widest letters, a track as its lowest and highest points.
+QStringList PossibleTexts(const Parameter& parameter) {
+    QStringList texts;
+    const int largest = parameter.IsPair() ? 0x3fff : 0xff;
+    texts.append(QString::number(largest) + kOutOfRangeMark);
+    if (parameter.kind == sound::Kind::Name) {
+        for (int letter = parameter.min; letter <= parameter.max; ++letter)
+            texts.append(QString(parameter.size, QChar(letter)));
+        return texts;
+    }
+    for (int value = parameter.min; value <= parameter.max; ++value) {
+        const QString shown = QString::fromStdString(sound::ShownValue(parameter, value));
+        texts.append(parameter.kind == sound::Kind::Points
+                         ? QStringLiteral("%1 points, %2 to %2").arg(parameter.size).arg(shown)
+                         : shown);
+    }
+    return texts;
+}
+
 QString RangeText(const Parameter& parameter) {
     return QStringLiteral("The synth accepts %1 to %2 here; this value lies outside.")
         .arg(parameter.min)
@@ -104,6 +125,18 @@ int ParameterModel::RowOf(const Parameter& parameter) const {
         return row.scene1 == &parameter || row.scene2 == &parameter;
     });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+QStringList ParameterModel::PossibleTexts(int column) const {
+    QStringList texts{headerData(column, Qt::Horizontal).toString()};
+    for (const Row& row : rows_) {
+        const Parameter* parameter = column >= kScene2 ? row.scene2 : row.scene1;
+        if (column == kName)
+            texts.append(parameter != nullptr ? QString::fromLatin1(parameter->name) : QString());
+        else if (parameter != nullptr)
+            texts.append(ui::PossibleTexts(*parameter));
+    }
+    return texts;
 }
 
 int ParameterModel::rowCount(const QModelIndex& parent) const {

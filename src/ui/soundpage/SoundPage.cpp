@@ -10,18 +10,23 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace an1x::ui {
 namespace {
 
-constexpr int kNameColumnWidth = 180;
-constexpr int kFirstValueWidth = 110;
-constexpr int kValueColumnWidth = 74;
 constexpr int kRowHeight = 17;
-// Room for the pictures beside a table of both scenes with two parents each.
-constexpr QSize kPageSize(1120, 680);
+// The table's grid line takes a pixel of each column.
+constexpr int kGridLine = 1;
+// Tall enough for the pictures and a good part of the table; as wide as
+// the pictures beside a table of both scenes with two parents each.
+constexpr int kPageHeight = 680;
 
 const QString kMarks = QStringLiteral(
     "Bold on yellow: differs from the first parent. Red, ending in !: outside what the synth "
@@ -41,6 +46,21 @@ QString SourceText(const ShownSound& sound) {
         text += QStringLiteral(", crossed from %1 and %2")
                     .arg(Quoted(sound.parentNames[0]), Quoted(sound.parentNames[1]));
     return text;
+}
+
+// As wide as the widest text the column can show, marked (bold) as a
+// value that differs from its parent's is, with the margins the view puts
+// round a cell's text.
+int FittingWidth(const QTableView& table, const QStringList& texts) {
+    QFont bold = table.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    return widest + 2 * margin + kGridLine;
 }
 
 int Percent(double share) {
@@ -67,9 +87,18 @@ void TfrmSound::SetUpControls() {
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView& columns = *table.horizontalHeader();
-    columns.setDefaultSectionSize(kValueColumnWidth);
-    columns.resizeSection(ParameterModel::kName, kNameColumnWidth);
-    columns.resizeSection(ParameterModel::kScene1, kFirstValueWidth);
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column) {
+        fittingWidths[static_cast<std::size_t>(column)] =
+            FittingWidth(table, model.PossibleTexts(column));
+        columns.resizeSection(column, fittingWidths[static_cast<std::size_t>(column)]);
+    }
+    // However narrow the page, the table shows the names and the sound's
+    // first values whole; the pictures give way first.
+    table.setMinimumWidth(fittingWidths[ParameterModel::kName] +
+                          fittingWidths[ParameterModel::kScene1] +
+                          table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth());
+    // The room left over goes to the last column shown, not to empty space.
+    columns.setStretchLastSection(true);
     columns.setHighlightSections(false);
     for (int row = 0; row < model.rowCount(); ++row)
         if (model.IsGroupRow(row))
@@ -119,6 +148,11 @@ void TfrmSound::ShowParentColumns() {
                                         std::pair{ParameterModel::kScene1Parent2, 2},
                                         std::pair{ParameterModel::kScene2Parent2, 2}})
         table.setColumnHidden(column, parents < needs);
+    // The column that stretched may be one that fits its values again.
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column)
+        if (!table.isColumnHidden(column))
+            table.horizontalHeader()->resizeSection(
+                column, fittingWidths[static_cast<std::size_t>(column)]);
 }
 
 void TfrmSound::ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing) {
@@ -165,8 +199,8 @@ void TfrmSound::ShowMapPlace() {
 void TfrmSound::ShowPage() {
     // First beside the main window; later where the user left it.
     if (!placed && parentWidget() != nullptr) {
-        resize(kPageSize);
-        PlaceBeside(*this, *parentWidget()->window());
+        PlaceBeside(*this, *parentWidget()->window(), WantedSize());
+        framing = true;
     }
     placed = true;
     show();
@@ -175,6 +209,34 @@ void TfrmSound::ShowPage() {
     QWidget* start = components->Map->Count() > 0 ? static_cast<QWidget*>(components->Map)
                                                   : components->TableParameters;
     start->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The window manager's frame is known only once the page is shown, and
+// may be larger than the main window's, which it was placed by: placed again
+// once, by its own, where it would stand off the screen. By the time the
+// page is first active its frame is known.
+bool TfrmSound::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool framed = frameGeometry() != geometry();
+    if (framing && framed && parentWidget() != nullptr &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
+        framing = type != QEvent::WindowActivate;
+        if (!screen()->availableGeometry().contains(frameGeometry())) {
+            framing = false;
+            PlaceBeside(*this, *parentWidget()->window());
+        }
+    }
+    return handled;
+}
+
+// The pictures beside every column of the table at the width that fits it.
+QSize TfrmSound::WantedSize() const {
+    const QTableView& table = *components->TableParameters;
+    const int columns = std::accumulate(fittingWidths.begin(), fittingWidths.end(), 0);
+    const int tableWidth =
+        columns + table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    return {sizeHint().width() - table.sizeHint().width() + tableWidth, kPageHeight};
 }
 
 QString TfrmSound::Text() const {
