@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -49,18 +50,25 @@ QString SourceText(const ShownSound& sound) {
 }
 
 // As wide as the widest text the column can show, marked (bold) as a
-// value that differs from its parent's is, with the margins the view puts
-// round a cell's text.
+// value that differs from its parent's is, measured as the view measures a
+// cell.
 int FittingWidth(const QTableView& table, const QStringList& texts) {
-    QFont bold = table.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    QStyleOptionViewItem cell;
+    cell.initFrom(&table);
+    cell.font = table.font();
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.widget = &table;
     int widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    const int margin =
-        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-    return widest + 2 * margin + kGridLine;
+    for (const QString& text : texts) {
+        cell.text = text;
+        widest =
+            std::max(widest, table.style()
+                                 ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &table)
+                                 .width());
+    }
+    return widest + kGridLine;
 }
 
 int Percent(double share) {
