@@ -64,6 +64,15 @@ private slots:
         QTest::newRow("1366x768: moved left, the page as high as the screen")
             << laptop << Centred(laptop, kMain) << kWanted << QRect(780, 67, 586, 701)
             << QRect(0, Centred(laptop, kMain).top(), 772, 542);
+        const QRect full(0, 0, 1920, 1080);
+        QTest::newRow("1920x1080: moved left for the most width")
+            << full << Centred(full, kMain) << kWanted
+            << QRect(780, Centred(full, kMain).top(), 1140, 701)
+            << QRect(0, Centred(full, kMain).top(), 772, 542);
+        const QRect nearLeft(700, 300, 772, 542);
+        QTest::newRow("moved only as far as the whole width needs")
+            << wide << nearLeft << kWanted << QRect(1219, 300, 1341, 701)
+            << QRect(439, 300, 772, 542);
         const QRect nearRight(500, 113, 772, 542);
         QTest::newRow("moved to the right when nearer it")
             << laptop << nearRight << kWanted << QRect(0, 67, 586, 701)

@@ -74,22 +74,16 @@ Beside BesidePlace(const QRect& available, const QRect& other, QSize wanted, QSi
     const int leastWidth = std::min(least.width(), size.width());
     const int rightRoom = available.right() - other.right() - kGap;
     const int leftRoom = other.left() - available.left() - kGap;
-    const bool rightWhole = rightRoom >= size.width();
-    const bool leftWhole = leftRoom >= size.width();
-    const bool right = rightWhole || (!leftWhole && rightRoom >= leftRoom);
+    const bool right =
+        rightRoom >= size.width() || (leftRoom < size.width() && rightRoom >= leftRoom);
     const int room = right ? rightRoom : leftRoom;
-    QRect moved = other;
-    int width = std::min(room, size.width());
-    if (room < leastWidth) {
-        const int both = available.width() - other.width() - kGap;
-        if (both < leastWidth)
-            return {
-                LeastCovering(available, other, size, leastWidth, std::max(rightRoom, leftRoom)),
+    const int width = std::min(size.width(), available.width() - other.width() - kGap);
+    if (width < leastWidth)
+        return {LeastCovering(available, other, size, leastWidth, std::max(rightRoom, leftRoom)),
                 other};
-        width = std::min(both, size.width());
-        moved.moveLeft(right ? available.right() + 1 - kGap - width - other.width()
-                             : available.left() + width + kGap);
-    }
+    QRect moved = other;
+    if (room < width)
+        moved.translate(right ? room - width : width - room, 0);
     const int x = right ? moved.right() + 1 + kGap : moved.left() - kGap - width;
     return {
         QRect(QPoint(x, Within(available, moved.topLeft(), size).y()), QSize(width, size.height())),

@@ -17,16 +17,15 @@ struct Beside {
     QRect other;
 };
 
-// A window beside `other` within `available` (the screen less its panels):
-// at `wanted` size but never larger than the screen, and never narrower
-// than `least` where the screen has room for it. It stands to the right of
-// `other`, or to its left, where one of them has room for it at `least`
-// width, taking the room up to `wanted`; the side that takes it whole comes
-// first, then the wider. Where neither has room but the screen is wide
-// enough for both, `other` moves sideways, as little as it must, to the
-// side it is nearer. Where the screen is too narrow for both, the window
-// goes where it covers the least of `other`. Its top is level with
-// `other`'s as far as the screen allows.
+// A window beside `other` within `available` (the screen less its panels),
+// at `wanted` size but never larger than the screen nor narrower than
+// `least` where the screen has room for it. It stands to the right of
+// `other`, or to its left, where one of them takes it whole. Where neither
+// does, it takes the width the screen has beside `other` up to `wanted`, on
+// the side with more room, and `other` moves sideways as little as that
+// width needs. Where the screen is too narrow for both at `least` width, the
+// window goes where it covers the least of `other`, and `other` stays. Its
+// top is level with `other`'s as far as the screen allows.
 Beside BesidePlace(const QRect& available, const QRect& other, QSize wanted, QSize least);
 
 // Places and sizes a window beside `other` (BesidePlace), on the screen
