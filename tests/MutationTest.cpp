@@ -3,6 +3,7 @@
 #include "SoundFixtures.h"
 #include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -19,12 +20,14 @@ using test::TestSound;
 
 constexpr int kParentSlot = 5;
 
-// A sound with every value at a random legal place, named "Warm Pad".
+// A sound with every value at a random legal place under its own types,
+// named "Warm Pad".
 TestSound InRangeSound(std::uint32_t seed) {
     std::mt19937 pick(seed);
     TestSound made = TestSound::Lowest();
     for (const Parameter& parameter : sound::kParameters) {
-        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
+        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
         if (parameter.kind == Kind::Points)
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 made.Edit().At(k) = static_cast<Byte>(legal(pick));

@@ -23,7 +23,7 @@ inline constexpr MutationStrength kMedium{20, 25};
 inline constexpr MutationStrength kWild{50, 60};
 
 // The command-line and menu names: gentle, medium, wild.
-std::optional<MutationStrength> ParseStrengthName(std::string_view name);
+[[nodiscard]] std::optional<MutationStrength> ParseStrengthName(std::string_view name);
 // The name of a strength that has one, or nothing for another.
 std::optional<std::string_view> StrengthName(const MutationStrength& strength);
 

@@ -387,10 +387,11 @@ private slots:
         QVERIFY(Activate(window.get()));
         QTest::keyClick(List(2), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(Session().Generated());
-        QCOMPARE(Page()->Map().Count(), 128);
+        // The page follows the session a moment later.
+        QTRY_COMPARE(Page()->Map().Count(), 128);
         QVERIFY(!Page()->Map().Crossing());
-        QVERIFY(Page()->Shown().has_value());
-        QCOMPARE(Page()->Shown()->name, QStringLiteral("r006rrrrrr"));
+        QTRY_VERIFY(Page()->Shown().has_value() &&
+                    Page()->Shown()->name == QStringLiteral("r006rrrrrr"));
         QVERIFY(Page()->Shown()->parents.empty());
         const CAN1xEditDoc& first = *Session().Listed(BankList::First);
         const int parentSlot = Session().SlotAt(BankList::First, 6);
@@ -400,12 +401,12 @@ private slots:
         QVERIFY(Activate(Page()));
         Page()->Map().setFocus();
         QTest::keyClick(&Page()->Map(), Qt::Key_Right);
+        QTRY_VERIFY(SelectedRow(List(3)) >= 0);
         const int child = SelectedRow(List(3));
-        QVERIFY(child >= 0);
         const CAN1xEditDoc& children = *Session().Listed(BankList::Offspring);
         const int childSlot = Session().SlotAt(BankList::Offspring, child);
-        QCOMPARE(Page()->Text(),
-                 ShowText(children.Sound(childSlot), children.Supplement(childSlot)));
+        QTRY_COMPARE(Page()->Text(),
+                     ShowText(children.Sound(childSlot), children.Supplement(childSlot)));
         QCOMPARE(Page()->Shown()->parentNames, QStringList{QStringLiteral("r006rrrrrr")});
     }
 

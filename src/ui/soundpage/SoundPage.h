@@ -56,7 +56,7 @@ public:
 
     // The shown sound as text, one line a parameter; empty for none.
     QString Text() const;
-    const std::optional<ShownSound>& Shown() const { return shown; }
+    const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
 
 protected:
@@ -64,7 +64,7 @@ protected:
 
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
-    void childChosen(int child);
+    void ChildChosen(int child);
 
 private:
     void btnCopyClick();
@@ -74,14 +74,14 @@ private:
     void ShowMapPlace();
     QSize WantedSize() const;
 
-    std::unique_ptr<Ui::TfrmSound> components;
-    ParameterModel model;
+    std::unique_ptr<Ui::TfrmSound> components_;
+    ParameterModel model_;
     // Each column as wide as the widest value it can show.
-    std::array<int, ParameterModel::kColumnCount> fittingWidths{};
-    std::optional<ShownSound> shown;
-    bool placed = false;
+    std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
+    std::optional<ShownSound> shown_;
+    bool placed_ = false;
     // Placed, but not yet by its own frame.
-    bool framing = false;
+    bool framing_ = false;
 };
 
 } // namespace an1x::ui
