@@ -81,8 +81,9 @@ done
 ((main_right < screen_width && main_bottom < screen_height)) ||
     fail "the main window ends off the screen"
 main_width=$((main_right - main_left + 1))
-# Room for the main window and the page side by side at its least width.
-if ((screen_width - main_width >= ${LEAST_PAGE_WIDTH:-600})); then
+# Room for the main window and the page side by side at its least width
+# (some 450 pixels; 500 leaves a margin for fonts).
+if ((screen_width - main_width >= ${LEAST_PAGE_WIDTH:-500})); then
     ((page_left > main_right || page_right < main_left)) ||
         fail "the page covers the main window though the screen has room beside it"
 fi

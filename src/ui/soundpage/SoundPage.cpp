@@ -100,10 +100,9 @@ void TfrmSound::SetUpControls() {
             FittingWidth(table, model_.PossibleTexts(column));
         columns.resizeSection(column, fittingWidths_[static_cast<std::size_t>(column)]);
     }
-    // However narrow the page, the table shows the names and the sound's
-    // first values whole; the pictures give way first.
+    // However narrow the page, the table shows the parameters' names
+    // whole, and the pictures give way to it first.
     table.setMinimumWidth(fittingWidths_[ParameterModel::kName] +
-                          fittingWidths_[ParameterModel::kScene1] +
                           table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth());
     // The room left over goes to the last column shown, not to empty space.
     columns.setStretchLastSection(true);
@@ -224,6 +223,8 @@ void TfrmSound::ShowPage() {
 // once, by its own, where it would stand off the screen. By the time the
 // page is first active its frame is known.
 bool TfrmSound::event(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        FitPictures();
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
     const bool framed = frameGeometry() != geometry();
@@ -236,6 +237,25 @@ bool TfrmSound::event(QEvent* event) {
         }
     }
     return handled;
+}
+
+// On a narrow page the pictures give way first, down to their least
+// width, so that the table keeps the parameters' names and the sound's own
+// first values whole as long as it can.
+void TfrmSound::FitPictures() {
+    const QTableView& table = *components_->TableParameters;
+    const QMargins margins = layout()->contentsMargins();
+    const int forTable = fittingWidths_[ParameterModel::kName] +
+                         fittingWidths_[ParameterModel::kScene1] +
+                         table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    QWidget* const pictures[] = {components_->LabelSource, components_->Envelopes,
+                                 components_->FreeEg,      components_->LabelMap,
+                                 components_->Map,         components_->LabelMapPlace};
+    const int least = components_->Envelopes->minimumWidth();
+    const int room = width() - margins.left() - margins.right() - layout()->spacing() - forTable;
+    const int widest = components_->Envelopes->sizeHint().width();
+    for (QWidget* picture : pictures)
+        picture->setMaximumWidth(std::clamp(room, least, widest));
 }
 
 // The pictures beside every column of the table at the width that fits it.

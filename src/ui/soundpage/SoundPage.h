@@ -73,6 +73,7 @@ private:
     void ShowParentColumns();
     void ShowMapPlace();
     QSize WantedSize() const;
+    void FitPictures();
 
     std::unique_ptr<Ui::TfrmSound> components_;
     ParameterModel model_;
