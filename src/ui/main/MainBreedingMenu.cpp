@@ -40,7 +40,12 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components_->Mutate1,
          [this](BreedingSession& s) {
-             return !RefusedEmptyChoice(true) && s.Mutate(components_->chkbPitch->isChecked());
+             // The sound page shows what its map shows: the mutations and
+             // their parent, whatever list was selected in last.
+             if (RefusedEmptyChoice(true) || !s.Mutate(components_->chkbPitch->isChecked()))
+                 return false;
+             soundSource_ = SoundSource::Offspring;
+             return true;
          }},
     };
     for (const auto& [item, action] : items)
