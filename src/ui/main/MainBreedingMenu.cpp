@@ -42,7 +42,7 @@ void TfrmMain::ConnectBreedingHandlers() {
          [this](BreedingSession& s) {
              // The sound page shows what its map shows: the mutations and
              // their parent, whatever list was selected in last.
-             if (!s.Mutate(components_->chkbPitch->isChecked()))
+             if (RefusedEmptyChoice(true) || !s.Mutate(components_->chkbPitch->isChecked()))
                  return false;
              soundSource_ = SoundSource::Offspring;
              return true;

@@ -48,6 +48,7 @@ void TfrmMain::ShowSession() {
         AuditionSelected(*list);
         soundSource_ = SourceOf(list->List());
     }
+    ShowEmptyPositions();
     EnableItems();
 }
 
