@@ -18,6 +18,9 @@ using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
 constexpr int kOctave = 12;
+// A pair's high byte is its value shifted by this (sound::kPairRadix).
+constexpr int kPairBits = 7;
+static_assert(1 << kPairBits == sound::kPairRadix);
 
 // A free EG track's shape: control points this many points apart, the last
 // one past the track's end, joined by smooth steps.
@@ -69,12 +72,6 @@ int Below(std::uint32_t draw, int count) {
     return static_cast<int>((std::uint64_t{draw} * static_cast<std::uint64_t>(count)) >> 31);
 }
 
-// A step of 1 to `reach` either way, from one draw.
-int Step(std::uint32_t draw, int reach) {
-    const int k = Below(draw, 2 * reach);
-    return k - reach + static_cast<int>(k >= reach);
-}
-
 // A value past an end of [min, max] mirrored back into it, the end itself
 // counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
 // is at most the range's width, so one mirror is enough.
@@ -83,16 +80,29 @@ int Fold(int value, int min, int max) {
     return value > max ? 2 * max + 1 - value : below;
 }
 
-// `value` moved by `step` and folded into [min, max], never back onto
-// `value` itself: the step the other way when the fold lands there, a
-// neighbour when that does too.
-int Stepped(int value, int step, int min, int max) {
-    for (const int tried : {step, -step}) {
-        const int moved = Fold(value + tried, min, max);
-        if (moved != value)
-            return moved;
-    }
-    return value < max ? value + 1 : value - 1;
+using Step = MutationPlan::Step;
+
+// Where a candidate that folded back onto the parent's own value goes
+// instead: the step the other way, or a neighbour when that lands there too.
+int TurnedBack(const Step& step, int candidate) {
+    const int other = Fold(2 * step.own - candidate, step.low, step.high);
+    if (other != step.own)
+        return other;
+    return step.own < step.high ? step.own + 1 : step.own - 1;
+}
+
+// The moved value from one draw. A list's candidates are its other items
+// and an out-of-range value's are the whole range, so neither folds nor
+// turns back; a number's are the steps of 1 to its reach either way. All
+// take the same path, so that the kinds of move, mixed at random, cost no
+// mispredicted branch.
+int Moved(const Step& step, std::uint32_t draw) {
+    int candidate = step.first + Below(draw, step.count);
+    candidate += candidate >= step.skip ? 1 : 0;
+    int moved = Fold(candidate, step.low, step.high);
+    if (moved == step.own) [[unlikely]]
+        moved = TurnedBack(step, candidate);
+    return step.base + step.scale * moved;
 }
 
 bool Outside(int value, Range range) {
@@ -100,29 +110,71 @@ bool Outside(int value, Range range) {
 }
 
 // A value outside the range takes any value in it.
-int MovedNumber(int value, Range range, int reach, std::uint32_t draw) {
-    if (Outside(value, range))
-        return range.min + Below(draw, range.max - range.min + 1);
-    return Stepped(value, Step(draw, reach), range.min, range.max);
+Step AnyIn(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min + 1,
+            .skip = range.max + 1,
+            .low = range.min,
+            .high = range.max};
 }
 
-// Whole octaves from `value`, within the range.
-int MovedOctaves(int value, Range range, int reach, std::uint32_t draw) {
-    if (value < range.min || value > range.max)
-        return MovedNumber(value, range, reach, draw);
+// A step of 1 to `reach` either way, folded into the range.
+Step NumberStep(int value, Range range, int reach) {
+    return {.own = value,
+            .first = value - reach,
+            .count = 2 * reach,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// Whole octaves from `value`, at least one, within the range.
+Step OctaveStep(int value, Range range, int reach) {
     const int lowest = range.min + (value - range.min) % kOctave;
-    const int top = (range.max - lowest) / kOctave;
-    const int octaves = std::max(1, reach / kOctave);
-    const int moved = Stepped((value - lowest) / kOctave, Step(draw, octaves), 0, top);
-    return lowest + moved * kOctave;
+    Step step = NumberStep((value - lowest) / kOctave, {0, (range.max - lowest) / kOctave},
+                           std::max(1, reach / kOctave));
+    step.base = lowest;
+    step.scale = kOctave;
+    return step;
 }
 
-int MovedItem(int value, Range range, std::uint32_t draw) {
-    const int count = range.max - range.min + 1;
+// Another item, each alike.
+Step ItemStep(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// The control points' offsets, up to `reach` either way.
+Step ShapeStep(Range range, int reach) {
+    return {.own = 0,
+            .first = -reach,
+            .count = 2 * reach + 1,
+            .skip = reach + 1,
+            .low = range.min,
+            .high = range.max};
+}
+
+Step StepFor(Move move, int value, Range range, int depth) {
+    const int reach = Reach(range.max - range.min, depth);
+    if (move == Move::Shape)
+        return ShapeStep(range, reach);
     if (Outside(value, range))
-        return range.min + Below(draw, count);
-    const int item = range.min + Below(draw, count - 1);
-    return item >= value ? item + 1 : item;
+        return AnyIn(value, range);
+    switch (move) {
+    case Move::Number:
+        return NumberStep(value, range, reach);
+    case Move::Octaves:
+        return OctaveStep(value, range, reach);
+    case Move::List:
+    case Move::Shape:
+        break;
+    }
+    return ItemStep(value, range);
 }
 
 // 3t^2 - 2t^3 for t from 0 to 1 in kShapeSpan steps, in units of
@@ -140,14 +192,14 @@ constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
 
 // Adds a smooth curve through the control points' offsets to the track, in
 // whole numbers so that every platform breeds the same bytes.
-void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range range, int reach,
+void MoveShape(sound::MutableSoundView& child, const Parameter& track, const Step& step,
                const std::uint32_t* draws) {
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
-        control = Below(*draws++, 2 * reach + 1) - reach;
+        control = step.first + Below(*draws++, step.count);
     if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
-        controls[kShapeControls / 2] = reach; // a chosen track always changes
-    Byte* points = &child.At(track.offset);   // a track lies whole in the sound record
+        controls[kShapeControls / 2] = -step.first; // a chosen track always changes
+    Byte* points = &child.At(track.offset);         // a track lies whole in the sound record
     for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
         const int from = controls[static_cast<std::size_t>(segment)];
         const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
@@ -156,7 +208,7 @@ void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range ran
             // An arithmetic shift: the step rounds down on either side of 0.
             const int offset =
                 from + ((rise * kSmoothStep[static_cast<std::size_t>(t)]) >> kStepBits);
-            point = static_cast<Byte>(Fold(point + offset, range.min, range.max));
+            point = static_cast<Byte>(Fold(point + offset, step.low, step.high));
         }
     }
 }
@@ -175,42 +227,30 @@ int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
 
-// Most values are one byte, written at once.
+// Two writes for every value, so that storing takes no branch: a single
+// byte is written twice over.
 void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
-    if (unit.size == 1)
-        child.At(unit.offset) = static_cast<Byte>(value);
-    else
-        child.SetValue(ParameterOf(unit), value);
+    child.At(unit.offset) = static_cast<Byte>(value >> unit.highShift);
+    child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
 }
 
 // A unit whose range depends on a leader asks for it in the child when the
 // child's leader has moved; otherwise its range is the parent's.
 void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
            const std::uint32_t* draws) {
-    Range range{unit.min, unit.max};
-    int reach = unit.reach;
+    Step step = unit.step;
     if (unit.leader >= 0 &&
         child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]) !=
             unit.leaderValue) {
-        range = LegalRange(ParameterOf(unit), child.View());
-        reach = Reach(range.max - range.min, depth);
+        const Range range = LegalRange(ParameterOf(unit), child.View());
         if (!range.used)
             return;
+        step = StepFor(unit.move, unit.value, range, depth);
     }
-    switch (unit.move) {
-    case Move::Number:
-        Store(child, unit, MovedNumber(unit.value, range, reach, *draws));
-        break;
-    case Move::List:
-        Store(child, unit, MovedItem(unit.value, range, *draws));
-        break;
-    case Move::Octaves:
-        Store(child, unit, MovedOctaves(unit.value, range, reach, *draws));
-        break;
-    case Move::Shape:
-        MoveShape(child, ParameterOf(unit), range, reach, draws);
-        break;
-    }
+    if (unit.move == Move::Shape)
+        MoveShape(child, ParameterOf(unit), step, draws);
+    else
+        Store(child, unit, Moved(step, *draws));
 }
 
 // A parameter whose leader changed may have left the range the child's own
@@ -291,14 +331,16 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
         tracks_ += move == Move::Shape ? 1 : 0;
+        const bool pair = parameter.size == 2;
+        const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         units_.push_back({.parameter = static_cast<std::uint16_t>(index),
                           .offset = parameter.offset,
-                          .size = static_cast<std::uint8_t>(parameter.size),
+                          .lowOffset = static_cast<std::uint16_t>(parameter.End() - 1),
+                          .highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0),
+                          .lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF),
                           .move = move,
-                          .value = move == Move::Shape ? 0 : parent.Value(parameter),
-                          .min = static_cast<std::int16_t>(range.min),
-                          .max = static_cast<std::int16_t>(range.max),
-                          .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_)),
+                          .value = value,
+                          .step = StepFor(move, value, range, depth_),
                           .leader = leaderIndex,
                           .leaderValue = leaderValue});
     }

@@ -60,19 +60,39 @@ public:
     std::size_t ChoosableCount() const { return units_.size(); }
 
     enum class Move : std::uint8_t { Number, Octaves, List, Shape };
+    // How a chosen value moves, worked out from its range and the parent's
+    // value so that one short path serves every kind of move: a draw picks
+    // one of `count` candidates from `first` on, the one at `skip` passed
+    // over; the candidate is folded into [low, high] and, should it land
+    // on `own`, turned back; the value is `base` + `scale` times it. A
+    // coarse pitch counts in octaves from its lowest octave (scale 12),
+    // everything else in values. For a free EG track, the candidates are
+    // its control points' offsets and [low, high] the points' range.
+    struct Step {
+        int own;   // the parent's value, counted as the candidates are
+        int first; // the lowest candidate
+        int count;
+        int skip; // past the candidates where none is passed over
+        int low;
+        int high;
+        int base = 0;
+        int scale = 1;
+    };
     // One parameter a mutation may choose, with what its move needs.
     struct Unit {
         std::uint16_t parameter; // its index in the table
-        // Where its value lies and in how many bytes, read from the table
-        // once, so that a move need not look there.
+        // Where its value lies, read from the table once, so that a move
+        // need not look there: a pair's high byte at `offset` (its value
+        // shifted by `highShift`), then `lowMask` of it at `lowOffset`; a
+        // single byte is both.
         std::uint16_t offset;
-        std::uint8_t size;
+        std::uint16_t lowOffset;
+        std::uint8_t highShift;
+        std::uint8_t lowMask;
         Move move;
         int value; // the parent's
-        // Its range in the parent and how far a step may reach in it.
-        std::int16_t min;
-        std::int16_t max;
-        std::int16_t reach;
+        // Its move under the parent's range.
+        Step step;
         // The table index of the list whose value decides its range, or -1,
         // and that list's value in the parent.
         std::int16_t leader;
