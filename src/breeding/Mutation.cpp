@@ -234,37 +234,59 @@ void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int v
     child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
 }
 
-// A unit whose range depends on a leader asks for it in the child when the
-// child's leader has moved; otherwise its range is the parent's.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
-           const std::uint32_t* draws) {
-    Step step = unit.step;
-    if (unit.leader >= 0 &&
-        child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]) !=
-            unit.leaderValue) {
-        const Range range = LegalRange(ParameterOf(unit), child.View());
-        if (!range.used)
-            return;
-        step = StepFor(unit.move, unit.value, range, depth);
-    }
+void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableSoundView& child,
+               const std::uint32_t* draws) {
     if (unit.move == Move::Shape)
         MoveShape(child, ParameterOf(unit), step, draws);
     else
         Store(child, unit, Moved(step, *draws));
 }
 
+// A track, or a unit whose range depends on a leader: that one asks for its
+// range in the child when the child's leader has moved, and otherwise keeps
+// the parent's. Not inlined, so that the path every other value takes
+// stays short.
+[[gnu::noinline]] void ApplyRare(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                 int depth, const std::uint32_t* draws) {
+    const int leaderValue =
+        unit.leader < 0
+            ? 0
+            : child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]);
+    if (unit.leader < 0 || leaderValue == unit.leaderValue) {
+        ApplyStep(unit, unit.step, child, draws);
+        return;
+    }
+    const sound::Meaning meaning = sound::MeaningUnder(ParameterOf(unit), leaderValue);
+    if (meaning.used)
+        ApplyStep(unit, StepFor(unit.move, unit.value, {meaning.min, meaning.max}, depth), child,
+                  draws);
+}
+
+// Most units are neither: a number, octaves or a list in the parent's range.
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
+           const std::uint32_t* draws) {
+    if (unit.leader >= 0 || unit.move == Move::Shape) [[unlikely]]
+        ApplyRare(unit, child, depth, draws);
+    else
+        Store(child, unit, Moved(unit.step, *draws));
+}
+
 // A parameter whose leader changed may have left the range the child's own
 // types give it: it takes a legal value then.
-void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Follower> followers,
+void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Leading> leadings,
                   RandomSource& random) {
-    for (const MutationPlan::Follower& follower : followers) {
-        const Parameter& parameter = sound::kParameters[follower.parameter];
-        if (child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
+    for (const MutationPlan::Leading& leading : leadings) {
+        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
+        if (leaderValue == leading.leaderValue)
             continue;
-        const Range range = LegalRange(parameter, child.View());
-        const int value = child.View().Value(parameter);
-        if (range.used && (value < range.min || value > range.max))
-            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
+        for (const std::uint16_t follower : leading.followers) {
+            const Parameter& parameter = sound::kParameters[follower];
+            const sound::Meaning range = sound::MeaningUnder(parameter, leaderValue);
+            const int value = child.View().Value(parameter);
+            if (range.used && (value < range.min || value > range.max))
+                child.SetValue(parameter,
+                               range.min + Below(random.R31(), range.max - range.min + 1));
+        }
     }
 }
 
@@ -318,14 +340,11 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         const Parameter& parameter = sound::kParameters[index];
         if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
             continue;
-        const Parameter* leader = sound::LeaderOf(parameter);
-        const auto leaderIndex =
-            static_cast<std::int16_t>(leader == nullptr ? -1 : leader - sound::kParameters.data());
-        const auto leaderValue =
-            static_cast<std::int16_t>(leader == nullptr ? 0 : parent.Value(*leader));
-        if (leader != nullptr)
-            followers_.push_back({static_cast<std::uint16_t>(index),
-                                  static_cast<std::uint16_t>(leaderIndex), leaderValue});
+        const int leaderIndex = MovingLeaderOf(index, parent);
+        const auto leaderValue = static_cast<std::int16_t>(
+            leaderIndex < 0
+                ? 0
+                : parent.Value(sound::kParameters[static_cast<std::size_t>(leaderIndex)]));
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
@@ -333,17 +352,34 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         tracks_ += move == Move::Shape ? 1 : 0;
         const bool pair = parameter.size == 2;
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
-        units_.push_back({.parameter = static_cast<std::uint16_t>(index),
-                          .offset = parameter.offset,
-                          .lowOffset = static_cast<std::uint16_t>(parameter.End() - 1),
-                          .highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0),
-                          .lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF),
-                          .move = move,
-                          .value = value,
-                          .step = StepFor(move, value, range, depth_),
-                          .leader = leaderIndex,
-                          .leaderValue = leaderValue});
+        units_.push_back(
+            {.parameter = static_cast<std::uint16_t>(index),
+             .offset = parameter.offset,
+             .lowOffset = static_cast<std::uint16_t>(parameter.End() - 1),
+             .highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0),
+             .lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF),
+             .move = move,
+             .value = value,
+             .step = StepFor(move, value, range, depth_),
+             .leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex),
+             .leaderValue = leaderValue});
     }
+}
+
+int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent) {
+    const Parameter& parameter = sound::kParameters[index];
+    const int leader = sound::LeaderIndexOf(parameter);
+    // Units come in table order, and a leader before its followers.
+    const auto isUnit = [&](const Unit& unit) { return unit.parameter == leader; };
+    if (leader < 0 || std::ranges::none_of(units_, isUnit))
+        return -1;
+    const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    // A run of followers of one leader in table order, so that followers
+    // are fitted, and draw for it, in table order.
+    if (leadings_.empty() || leadings_.back().leader != leader)
+        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
+    leadings_.back().followers.push_back(static_cast<std::uint16_t>(index));
+    return leader;
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
@@ -375,7 +411,7 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
         leaderMoved = leaderMoved || unit.move == Move::List;
     }
     if (leaderMoved)
-        FitFollowers(child, followers_, random);
+        FitFollowers(child, leadings_, random);
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

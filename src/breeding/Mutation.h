@@ -93,24 +93,31 @@ public:
         int value; // the parent's
         // Its move under the parent's range.
         Step step;
-        // The table index of the list whose value decides its range, or -1,
-        // and that list's value in the parent.
+        // The table index of the list whose value decides its range, or -1
+        // where its range is the parent's in every child (no list decides
+        // it, or the mutation never changes the one that does), and that
+        // list's value in the parent.
         std::int16_t leader;
         std::int16_t leaderValue;
     };
 
-    // A parameter whose range depends on another's value (its leader),
-    // and that the mutation may change: when the leader moved, it is
-    // brought into the range the child's own leader gives.
-    struct Follower {
-        std::uint16_t parameter;
-        std::uint16_t leader;
-        int leaderValue; // the parent's
+    // A list that the mutation may change, and parameters next to each
+    // other in the table whose range its value may decide (its followers):
+    // when it moved in a child, each of them that lies outside the range
+    // the child's own value gives is brought into it.
+    struct Leading {
+        std::uint16_t leader; // its index in the table
+        int leaderValue;      // the parent's
+        std::vector<std::uint16_t> followers;
     };
 
 private:
+    // The list that decides the range of the parameter at `index` where the
+    // mutation may change that list, or -1; with its followers noted.
+    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent);
+
     std::vector<Unit> units_;
-    std::vector<Follower> followers_;
+    std::vector<Leading> leadings_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
     int depth_;
