@@ -39,7 +39,14 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components_->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components_->Mutate1,
-         [this](BreedingSession& s) { return s.Mutate(components_->chkbPitch->isChecked()); }},
+         [this](BreedingSession& s) {
+             // The sound page shows what its map shows: the mutations and
+             // their parent, whatever list was selected in last.
+             if (!s.Mutate(components_->chkbPitch->isChecked()))
+                 return false;
+             soundSource_ = SoundSource::Offspring;
+             return true;
+         }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });
