@@ -56,9 +56,10 @@ TEST(RandomSource, drawsReadAheadMatchTheCallsUpToThem) {
             const std::uint32_t value = random.R31();
             const RandomSource::DrawAhead ahead(k);
             ASSERT_EQ(ahead.From(before), value) << "call " << k;
-            for (const std::uint32_t bound : {value, value + 1u, value - 1u, 0u, 1u << 30})
+            for (const std::uint32_t bound : {value, value + 1u, value - 1u, 0u, 1u << 30}) {
                 if (bound < (1u << 31))
                     ASSERT_EQ(ahead.Below(before, bound), value < bound) << "call " << k;
+            }
         }
     }
 }
