@@ -57,8 +57,9 @@ TEST(RandomSource, drawsReadAheadMatchTheCallsUpToThem) {
             const RandomSource::DrawAhead ahead(k);
             ASSERT_EQ(ahead.From(before), value) << "call " << k;
             for (const std::uint32_t bound : {value, value + 1u, value - 1u, 0u, 1u << 30}) {
-                if (bound < (1u << 31))
-                    ASSERT_EQ(ahead.Below(before, bound), value < bound) << "call " << k;
+                if (bound >= (1u << 31))
+                    continue; // wrapped past the range Below takes
+                ASSERT_EQ(ahead.Below(before, bound), value < bound) << "call " << k;
             }
         }
     }
