@@ -3,6 +3,7 @@
 #include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -181,6 +182,132 @@ void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offsprin
     listed.filled = true;
     listed.selected = kNoSelection;
     now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
+    now_.picks.fill(kNoSelection);
+    now_.drops.reset();
+    now_.climbedFrom = nullptr;
+}
+
+namespace {
+
+bool IsPosition(int position) {
+    return position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
+}
+
+} // namespace
+
+bool BreedingSession::MarkPick(int position, std::size_t pick) {
+    if (!Generated() || !IsPosition(position) || pick >= kClimbPickCount)
+        return false;
+    ClearPick(position);
+    now_.picks[pick] = position;
+    return true;
+}
+
+bool BreedingSession::ClearPick(int position) {
+    bool cleared = false;
+    for (int& marked : now_.picks)
+        if (marked == position && position != kNoSelection) {
+            marked = kNoSelection;
+            cleared = true;
+        }
+    return cleared;
+}
+
+int BreedingSession::PickAt(int position) const {
+    for (std::size_t pick = 0; pick < kClimbPickCount; ++pick)
+        if (now_.picks[pick] == position && position != kNoSelection)
+            return static_cast<int>(pick);
+    return kNoSelection;
+}
+
+bool BreedingSession::MarkDrop(int position, bool drop) {
+    if (!Generated() || !IsPosition(position))
+        return false;
+    now_.drops.set(static_cast<std::size_t>(position), drop);
+    return true;
+}
+
+std::optional<ClimbPicks> BreedingSession::MarkedPicks() const {
+    ClimbPicks picks;
+    const CAN1xEditDoc& round = Bank(BankList::Offspring);
+    for (const int position : now_.picks)
+        if (position != kNoSelection)
+            picks.chosen.push_back({round.Sound(position), round.Supplement(position)});
+    if (picks.chosen.empty())
+        return std::nullopt;
+    if (now_.climbedFrom)
+        picks.previous = now_.climbedFrom->chosen.front();
+    return picks;
+}
+
+bool BreedingSession::CanClimb() const {
+    const bool marked = std::any_of(now_.picks.begin(), now_.picks.end(),
+                                    [](int position) { return position != kNoSelection; });
+    return Generated() && (marked || CanRetry());
+}
+
+bool BreedingSession::Climb() {
+    if (!CanClimb())
+        return false;
+    const std::optional<ClimbPicks> picks = MarkedPicks();
+    return picks ? Climb(*picks) : Retry();
+}
+
+bool BreedingSession::Climb(const ClimbPicks& picks) {
+    auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
+    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options_, random_, *offspring);
+    if (!recipes)
+        return false;
+    ListOffspring(std::move(offspring), ClimbOrigins(picks, *recipes));
+    now_.climbedFrom = std::make_shared<const ClimbPicks>(picks);
+    return true;
+}
+
+bool BreedingSession::CanRetry() const {
+    return Generated() && now_.climbedFrom != nullptr;
+}
+
+bool BreedingSession::Retry() {
+    if (!CanRetry())
+        return false;
+    // Held: listing the new round lets go of the step's own.
+    const std::shared_ptr<const ClimbPicks> picks = now_.climbedFrom;
+    return Climb(*picks);
+}
+
+bool BreedingSession::CanConstrict() const {
+    return Generated() && now_.drops.any() && !now_.drops.all();
+}
+
+bool BreedingSession::Constrict(int percent) {
+    if (!CanConstrict())
+        return false;
+    auto round = std::make_shared<CAN1xEditDoc>(Bank(BankList::Offspring));
+    std::vector<ChildOrigin> origins;
+    origins.reserve(bankfile::kSlotCount);
+    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child)
+        origins.push_back(now_.origins->Of(child)); // a listed round has its origins
+    an1x::Constrict(*round, now_.drops, percent, options_, random_, origins);
+    const std::shared_ptr<const ClimbPicks> climbedFrom = now_.climbedFrom;
+    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)));
+    now_.climbedFrom = climbedFrom;
+    return true;
+}
+
+bool BreedingSession::ListAsRound(const CAN1xEditDoc& bank) {
+    auto round = std::make_shared<CAN1xEditDoc>(*now_.offspring);
+    std::vector<ChildOrigin> origins;
+    origins.reserve(bankfile::kSlotCount);
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        round->Sound(slot) = bank.Sound(slot);
+        round->Supplement(slot) = bank.Supplement(slot);
+        origins.push_back(
+            {std::make_shared<const SoundCopy>(SoundCopy{bank.Sound(slot), bank.Supplement(slot)}),
+             nullptr,
+             {}});
+    }
+    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)));
+    return true;
 }
 
 bool BreedingSession::CanKeep(BankList list) const {

@@ -3,6 +3,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingOptions.h"
 #include "breeding/BreedingRun.h"
+#include "breeding/ClimbRound.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
 #include "breeding/OffspringOrigins.h"
@@ -15,10 +16,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace an1x {
+
+// Picks A, B and C.
+inline constexpr std::size_t kClimbPickCount = 3;
 
 // The three lists a user works with, in the order the window shows them.
 enum class BankList { First, Second, Offspring };
@@ -49,6 +54,13 @@ struct SessionStep {
     // Where each child the offspring list shows came from.
     std::shared_ptr<const OffspringOrigins> origins;
     std::shared_ptr<const Keepers> keepers;
+    // The children of the offspring list marked as picks A, B and C (list
+    // positions, kNoSelection where unmarked) and those marked to drop.
+    std::array<int, kClimbPickCount> picks{kNoSelection, kNoSelection, kNoSelection};
+    DropSet drops;
+    // The picks the listed round was climbed from, for Retry; their A is
+    // the next round's Z. None after a run.
+    std::shared_ptr<const ClimbPicks> climbedFrom;
 
     ListState& operator[](BankList list) { return lists[static_cast<std::size_t>(list)]; }
     const ListState& operator[](BankList list) const {
@@ -107,6 +119,39 @@ public:
     // sections and groups kept by the options stay the parent's.
     bool CanMutate() const;
     bool Mutate(bool adjustPitch);
+
+    // Climbing. Marks are the offspring list's, like its selection: marking
+    // is no action, but each step keeps the marks it was made from, so that
+    // Undo shows them again.
+    //
+    // Marks the child at `position` as pick `pick` (0 is A, 2 is C), taking
+    // the mark from where it was and any other mark from that child.
+    bool MarkPick(int position, std::size_t pick);
+    // Clears any pick from the child at `position`.
+    bool ClearPick(int position);
+    // The pick marked on a child (0 to 2), or kNoSelection.
+    int PickAt(int position) const;
+    const std::array<int, kClimbPickCount>& Picks() const { return now_.picks; }
+    // Marks or unmarks a child to drop in the next Constrict.
+    bool MarkDrop(int position, bool drop);
+    const DropSet& Drops() const { return now_.drops; }
+    // Breeds the next round from the marked picks, with the A that made the
+    // listed round as Z; without a pick marked, a Retry.
+    bool CanClimb() const;
+    bool Climb();
+    // The same from picks given as sounds (an1x-breed).
+    bool Climb(const ClimbPicks& picks);
+    // Makes the listed round again from the picks it was climbed from, with
+    // new draws.
+    bool CanRetry() const;
+    bool Retry();
+    // Replaces the children marked to drop by recombinations of two of
+    // those left, mutated by `percent` (0 for none).
+    bool CanConstrict() const;
+    bool Constrict(int percent = 0);
+    // Shows a copy of the sounds of `bank` in the offspring list, as a
+    // round to pick from (the keepers, or a bank for an1x-breed).
+    bool ListAsRound(const CAN1xEditDoc& bank);
 
     bool CanKeep(BankList list) const;
     bool KeepSelected(BankList list);
@@ -173,6 +218,7 @@ public:
 private:
     void Record();
     void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
+    std::optional<ClimbPicks> MarkedPicks() const;
     void Restore(SessionStep step);
     bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);

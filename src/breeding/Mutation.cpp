@@ -133,6 +133,10 @@ void NameChild(SoundRecord& child, const std::string& parentName, int number) {
 
 } // namespace
 
+bool NeverMutated(const Parameter& parameter) {
+    return parameter.kind == Kind::Name || IsPlayingControl(parameter);
+}
+
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
     if (name == "gentle")
         return kGentle;

@@ -3,6 +3,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
+#include "sound/Parameter.h"
 
 #include <optional>
 #include <string_view>
@@ -21,6 +22,10 @@ struct MutationStrength {
 inline constexpr MutationStrength kGentle{10, 10};
 inline constexpr MutationStrength kMedium{20, 25};
 inline constexpr MutationStrength kWild{50, 60};
+
+// Whether a mutation leaves a parameter as the parent has it: the name and
+// the controls a player relies on (listed at MutateRun).
+bool NeverMutated(const sound::Parameter& parameter);
 
 // The command-line and menu names: gentle, medium, wild.
 std::optional<MutationStrength> ParseStrengthName(std::string_view name);
