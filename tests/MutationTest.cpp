@@ -21,19 +21,7 @@ constexpr int kParentSlot = 5;
 
 // A sound with every value at a random legal place, named "Warm Pad".
 TestSound InRangeSound(std::uint32_t seed) {
-    std::mt19937 pick(seed);
-    TestSound made = TestSound::Lowest();
-    for (const Parameter& parameter : sound::kParameters) {
-        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
-        if (parameter.kind == Kind::Points)
-            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
-                made.Edit().At(k) = static_cast<Byte>(legal(pick));
-        else if (parameter.kind != Kind::Name)
-            made.Edit().SetValue(parameter, legal(pick));
-    }
-    std::copy_n("Warm Pad  ", 10, made.sound.begin());
-    made.sound[sound::kModeByte] = 3;
-    return made;
+    return TestSound::InRange(seed);
 }
 
 struct Mutated {

@@ -2,7 +2,9 @@
 
 #include "sound/ParameterTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +32,22 @@ TestSound TestSound::Lowest(Byte mode) {
         }
     }
     made.sound[11] = mode;
+    return made;
+}
+
+TestSound TestSound::InRange(std::uint32_t seed) {
+    std::mt19937 pick(seed);
+    TestSound made = Lowest();
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
+        if (parameter.kind == sound::Kind::Points)
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                made.Edit().At(k) = static_cast<Byte>(legal(pick));
+        else if (parameter.kind != sound::Kind::Name)
+            made.Edit().SetValue(parameter, legal(pick));
+    }
+    std::copy_n("Warm Pad  ", 10, made.sound.begin());
+    made.sound[11] = 3;
     return made;
 }
 

@@ -91,6 +91,9 @@ private:
     // "Show &keepers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
+    // The items that mark children and climb, for the lists' and the map's
+    // context menus.
+    QList<QAction*> MarkItems() const;
     void ShowKeepers();
     bool CanShowKeepers() const;
     // The keepers' store and window live from set-up until the window

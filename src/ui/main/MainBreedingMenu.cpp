@@ -6,6 +6,7 @@
 #include "ui_Main.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <utility>
 
 namespace an1x::ui {
@@ -19,6 +20,19 @@ Action UseOffspringAs(BankList list) {
 
 Action UseKeepersAs(BankList list) {
     return [list](BreedingSession& s) { return s.UseKeepersAs(list); };
+}
+
+// Marks are no steps: the lists show them at once, and Undo brings back
+// those of the step it returns to.
+Action MarkPick(std::size_t pick) {
+    return [pick](BreedingSession& s) { return s.MarkPick(s.Selected(BankList::Offspring), pick); };
+}
+
+bool ToggleDrop(BreedingSession& s) {
+    const int position = s.Selected(BankList::Offspring);
+    if (position == kNoSelection || s.PickAt(position) != kNoSelection)
+        return false;
+    return s.MarkDrop(position, !s.Drops()[static_cast<std::size_t>(position)]);
 }
 
 } // namespace
@@ -39,10 +53,23 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components->Mutate1,
          [this](BreedingSession& s) { return s.Mutate(components->chkbPitch->isChecked()); }},
+        {components->PickA1, MarkPick(0)},
+        {components->PickB1, MarkPick(1)},
+        {components->PickC1, MarkPick(2)},
+        {components->ClearPick1,
+         [](BreedingSession& s) { return s.ClearPick(s.Selected(BankList::Offspring)); }},
+        {components->MarkDrop1, ToggleDrop},
+        {components->Climb1, [](BreedingSession& s) { return s.Climb(); }},
+        {components->Retry1, [](BreedingSession& s) { return s.Retry(); }},
+        {components->Constrict1, [](BreedingSession& s) { return s.Constrict(); }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });
     connect(components->ShowKeepers1, &QAction::triggered, this, &TfrmMain::ShowKeepers);
+    // The mouse marks a child from the offspring list's context menu.
+    QListWidget& offspring = *components->ListBox3;
+    offspring.setContextMenuPolicy(Qt::ActionsContextMenu);
+    offspring.addActions(MarkItems());
     focusTracking = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
@@ -68,6 +95,20 @@ void TfrmMain::EnableBreedingItems() {
     components->KeepersAsFirst1->setEnabled(keepers);
     components->KeepersAsSecond1->setEnabled(keepers);
     components->Mutate1->setEnabled(s != nullptr && s->CanMutate());
+    const bool child = generated && s->Selected(BankList::Offspring) != kNoSelection;
+    for (QAction* mark :
+         {components->PickA1, components->PickB1, components->PickC1, components->MarkDrop1})
+        mark->setEnabled(child);
+    components->ClearPick1->setEnabled(child &&
+                                       s->PickAt(s->Selected(BankList::Offspring)) != kNoSelection);
+    components->Climb1->setEnabled(s != nullptr && s->CanClimb());
+    components->Retry1->setEnabled(s != nullptr && s->CanRetry());
+    components->Constrict1->setEnabled(s != nullptr && s->CanConstrict());
+}
+
+QList<QAction*> TfrmMain::MarkItems() const {
+    return {components->PickA1,    components->PickB1, components->PickC1, components->ClearPick1,
+            components->MarkDrop1, components->Climb1, components->Retry1, components->Constrict1};
 }
 
 } // namespace an1x::ui

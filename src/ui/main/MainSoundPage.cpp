@@ -53,8 +53,9 @@ ShownSound MakeShown(SoundCopy copy, const QString& where) {
 // A child's parents as the run recorded them.
 void AddParents(ShownSound& shown, const OffspringOrigins& origins, int child) {
     shown.parents.push_back(origins.FirstParent(child));
-    if (origins.ParentCount() == 2)
+    if (origins.ParentCountOf(child) == 2)
         shown.parents.push_back(origins.SecondParent(child));
+    shown.recipe = QString::fromStdString(origins.RecipeOf(child));
     for (const SoundCopy& parent : shown.parents)
         shown.parentNames.append(NameOf(parent));
 }
@@ -70,9 +71,12 @@ MapChildren(const CAN1xEditDoc& children, const OffspringOrigins& origins, const
         const SoundCopy first = origins.FirstParent(i);
         const sound::SoundView parent1(first.sound, first.supplement);
         OffspringMap::Child dot;
-        if (origins.ParentCount() == 2) {
+        if (origins.ParentCountOf(i) == 2) {
             const SoundCopy second = origins.SecondParent(i);
             dot.place = sound::BetweenParents(child, parent1, {second.sound, second.supplement});
+        } else if (origins.ParentCount() == 2) {
+            // A mutated pick among crossings: at its one parent's end.
+            dot.place = sound::BetweenParents(child, parent1, parent1);
         } else {
             dot.place = sound::AroundParent(child, parent1);
         }
@@ -112,6 +116,11 @@ void TfrmMain::ShowSoundPage() {
         connect(soundPage.get(), &TfrmSound::childChosen, this, &TfrmMain::MapChildChosen);
         // Undo and Redo reach the steps from there too.
         soundPage->addActions({components->Undo1, components->Redo1});
+        // Children are marked, and rounds climbed, from the map too: by
+        // the same keys, or the map's context menu on the selected child.
+        soundPage->addActions(MarkItems());
+        soundPage->Map().setContextMenuPolicy(Qt::ActionsContextMenu);
+        soundPage->Map().addActions(MarkItems());
         // The map rings the keepers; another copy of the program may change
         // them at any time.
         session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
@@ -181,6 +190,10 @@ void TfrmMain::ShowOffspringMap() {
         else
             soundPage->ShowOffspring({}, true);
     }
+    QStringList marks;
+    for (int i = 0; children != nullptr && i < static_cast<int>(bankfile::kSlotCount); ++i)
+        marks.append(MarkOf(*session, i));
+    soundPage->ShowMarks(marks);
     soundPage->SelectChild(session->Selected(BankList::Offspring));
 }
 
