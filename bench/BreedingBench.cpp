@@ -4,6 +4,7 @@
 // from the same run.
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
+#include "breeding/ClimbRound.h"
 #include "breeding/CrossingPlan.h"
 #include "breeding/Mutation.h"
 #include "breeding/RandomSource.h"
@@ -139,6 +140,21 @@ void BM_Mutate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kChildren);
 }
 
+// One climbing round from three picks and a Z, as Climb breeds it.
+void BM_Climb(benchmark::State& state) {
+    FixtureBanks banks(true);
+    const auto copy = [&](int slot) {
+        return SoundCopy{banks.bank1->Sound(slot), banks.bank1->Supplement(slot)};
+    };
+    const ClimbPicks picks{{copy(3), copy(17), copy(60)}, copy(90)};
+    RandomSource random;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ClimbRound(picks, BreedingOptions{}, random, *banks.offspring));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kChildren);
+}
+
 constexpr std::string_view kGeneratePrefix = "BM_Generate/";
 
 std::string GenerateName(const GenerateCase& run) {
@@ -191,6 +207,7 @@ void BM_LoadSave(benchmark::State& state) {
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mutate)->Name("BM_Mutate/medium")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Climb)->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
 // iteration: the median of its repetitions when there were several, so that
@@ -221,6 +238,9 @@ public:
                             found->second / floor->second);
         if (const auto found = cpuTime_.find("BM_Mutate/medium"); found != cpuTime_.end())
             std::printf("%-17s mutate/floor ratio: %.2f\n", "medium",
+                        found->second / floor->second);
+        if (const auto found = cpuTime_.find("BM_Climb"); found != cpuTime_.end())
+            std::printf("%-17s climb/floor ratio: %.2f\n", "three picks",
                         found->second / floor->second);
     }
 

@@ -37,7 +37,7 @@ offers() {
     fi
 }
 
-offers "an1x-breed c" "check classic chemical convert"
+offers "an1x-breed c" "check classic chemical climb constrict convert"
 offers "an1x-breed --v" "--version"
 offers "an1x-breed list -" "--help"
 offers "an1x-breed classic --" "--no-pitch --seed --keep --amount --whole --device --help"
@@ -52,7 +52,7 @@ offers "an1x-breed classic one.an1 1 --seed 4 " "folder one.an1 TWO.SYX"
 offers "an1x-breed classic one.an1 1 two.an1 2 -o " "folder one.an1 TWO.SYX notes.txt"
 offers "an1x-breed check one.an1 one.an1 one.an1 " "folder one.an1 TWO.SYX"
 offers "an1x-breed convert -- " "folder one.an1 TWO.SYX"
-offers "an1x-breed help cl" "classic"
+offers "an1x-breed help cl" "classic climb"
 offers "an1x-breed ports " ""
 offers "an1x-breed breed " ""
 exit $failed

@@ -83,11 +83,11 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{}, "no command given", "an1x-breed --help"},
         {{"breed"},
          "\"breed\" is not a command; the commands are list, info, show, check, "
-         "classic, chemical, mutate, syx, convert, ports, receive, send and help",
+         "classic, chemical, mutate, climb, constrict, syx, convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"--seed", "3", "list", one},
          "--seed comes after a command; the commands are list, "
-         "info, show, check, classic, chemical, mutate, syx, "
+         "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"--help", "list"}, "--help comes alone or after a command", "an1x-breed --help"},
@@ -132,7 +132,8 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
          "an1x-breed show --help"},
         {{"classic", one, "1", one, "2"}, "classic needs -o OUT", "an1x-breed classic --help"},
         {{"help", "breed"},
-         "COMMAND must be one of list, info, show, check, classic, chemical, mutate, syx, "
+         "COMMAND must be one of list, info, show, check, classic, chemical, mutate, climb, "
+         "constrict, syx, "
          "convert, ports, receive, send or help, not \"breed\"",
          "an1x-breed help --help"},
         {{"list", "--", "a", "b"},

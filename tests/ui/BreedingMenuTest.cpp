@@ -198,16 +198,39 @@ private slots:
                 keys.append(key.toString());
             shortcuts.append(keys.join(QStringLiteral(" and ")));
         }
-        QCOMPARE(items,
-                 (QStringList{"&Undo", "&Redo", "Use offspring as &first bank",
-                              "Use offspring as &second bank", "&Keep selected sound",
-                              "Show &keepers...", "Show &sound...", "Use keepers as first bank",
-                              "Use keepers as second bank", "&Mutate first sound",
-                              "&Keep from first parent", "Breeding &amount",
-                              "Cross &whole parameters", "Mutation &strength"}));
-        QCOMPARE(shortcuts,
-                 (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2", "Ctrl+K",
-                              "Ctrl+Shift+K", "Ctrl+I", "", "", "Ctrl+M", "", "", "", ""}));
+        QCOMPARE(items, (QStringList{"&Undo",
+                                     "&Redo",
+                                     "Use offspring as &first bank",
+                                     "Use offspring as &second bank",
+                                     "&Keep selected sound",
+                                     "Show &keepers...",
+                                     "Show &sound...",
+                                     "Use keepers as first bank",
+                                     "Use keepers as second bank",
+                                     "&Mutate first sound",
+                                     "Mark as pick &A",
+                                     "Mark as pick &B",
+                                     "Mark as pick &C",
+                                     "C&lear pick",
+                                     "Mark to &drop",
+                                     "&Climb",
+                                     "&Retry",
+                                     "Co&nstrict",
+                                     "&Keep from first parent",
+                                     "Breeding &amount",
+                                     "Cross &whole parameters",
+                                     "Mutation &strength"}));
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",     "Ctrl+Shift+Z and Ctrl+Y",
+                                         "Ctrl+1",     "Ctrl+2",
+                                         "Ctrl+K",     "Ctrl+Shift+K",
+                                         "Ctrl+I",     "",
+                                         "",           "Ctrl+M",
+                                         "Ctrl+Alt+1", "Ctrl+Alt+2",
+                                         "Ctrl+Alt+3", "Ctrl+Alt+0",
+                                         "Ctrl+D",     "Ctrl+L",
+                                         "Ctrl+R",     "Ctrl+N",
+                                         "",           "",
+                                         "",           ""}));
         QVERIFY(!Item("Mutate1")->isEnabled());
         // Nothing can act before a bank is loaded, but the keepers window and
         // the sound page open.
