@@ -92,7 +92,7 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
          "an1x-breed --help"},
         {{"--seed=3", "list", one},
          "--seed=3 comes after a command; the commands are list, "
-         "info, show, check, classic, chemical, mutate, syx, "
+         "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"-V"},
