@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace an1x {
@@ -39,14 +41,14 @@ public:
         SoundCopy child;
         switch (recipe.op) {
         case RecipeOp::Towards:
+            Planned(recipe.x, recipe.y, Direction::Towards).Make(random_, child);
+            break;
         case RecipeOp::Away:
-            Recombine(Of(recipe.x), Of(recipe.y),
-                      recipe.op == RecipeOp::Towards ? Direction::Towards : Direction::Away,
-                      options_, random_, child);
+            Planned(recipe.x, recipe.y, Direction::Away).Make(random_, child);
             break;
         case RecipeOp::TowardsPair: {
             SoundCopy between;
-            Recombine(Of(recipe.y), Of(recipe.z), Direction::Towards, options_, random_, between);
+            Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between);
             Recombine(Of(recipe.x), between, Direction::Towards, options_, random_, child);
             break;
         }
@@ -61,9 +63,18 @@ public:
     const SoundCopy& Of(Pick pick) const { return PickOf(picks_, pick); }
 
 private:
+    // Each pair's steps are worked out once a round.
+    const Recombination& Planned(Pick x, Pick y, Direction direction) {
+        std::unique_ptr<Recombination>& planned = planned_[{x, y, direction}];
+        if (!planned)
+            planned = std::make_unique<Recombination>(Of(x), Of(y), direction, options_);
+        return *planned;
+    }
+
     const ClimbPicks& picks_;
     const BreedingOptions& options_;
     RandomSource& random_;
+    std::map<std::tuple<Pick, Pick, Direction>, std::unique_ptr<Recombination>> planned_;
 };
 
 // Shuffles 0 to 15 as a block's order.
@@ -146,6 +157,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
     for (const int slot : left)
         kept[static_cast<std::size_t>(slot)] = Shared({round.Sound(slot), round.Supplement(slot)});
     const auto count = static_cast<std::uint32_t>(left.size());
+    std::map<std::pair<int, int>, std::unique_ptr<Recombination>> planned;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         if (!drop[static_cast<std::size_t>(slot)])
             continue;
@@ -155,9 +167,12 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
         if (count >= 2) {
             std::uint32_t other = Below(count - 1, random);
             const int y = left[other] >= x ? left[other + 1] : left[other];
-            Recombine(*origin.first, *kept[static_cast<std::size_t>(y)], Direction::Towards,
-                      options, random, child);
-            origin.second = Shared(PairedWith(*origin.first, *kept[static_cast<std::size_t>(y)]));
+            std::unique_ptr<Recombination>& pair = planned[{x, y}];
+            if (!pair)
+                pair = std::make_unique<Recombination>(
+                    *origin.first, *kept[static_cast<std::size_t>(y)], Direction::Towards, options);
+            pair->Make(random, child);
+            origin.second = Shared(pair->PairedY());
             origin.recipe += "+" + std::to_string(y + 1);
         }
         MutateLightly({child.sound, child.supplement}, percent, options, random);

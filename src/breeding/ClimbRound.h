@@ -38,7 +38,8 @@ std::string Describe(const ChildRecipe& child);
 // block, each block's light mutation stronger than the last's. Clears the
 // children's extensionA records as a run does. Each child keeps the name of
 // the pick it grew from (X of its recipe), so that names stay through the
-// rounds; parameters `options` keep stay that pick's too. Returns nothing, and changes nothing, without a pick.
+// rounds; parameters `options` keep stay that pick's too. Returns nothing, and changes nothing,
+// without a pick.
 std::optional<RoundRecipes> ClimbRound(const ClimbPicks& picks, const BreedingOptions& options,
                                        RandomSource& random, CAN1xEditDoc& offspring);
 
