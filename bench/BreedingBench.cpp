@@ -87,8 +87,11 @@ void BM_Generate(benchmark::State& state, bool chemical, const BreedingOptions& 
     flags.bank1Loaded = flags.bank2Loaded = 1;
     flags.chemical = chemical ? 1 : 0;
     for (auto _ : state) {
-        Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
-                 true, random, options);
+        if (!Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
+                      true, random, options)) {
+            state.SkipWithError("the banks could not be bred");
+            break;
+        }
         benchmark::DoNotOptimize(banks.offspring->Contents());
         benchmark::ClobberMemory();
     }

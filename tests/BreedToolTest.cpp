@@ -54,8 +54,8 @@ protected:
         BreedingFlags flags{0, chemical ? 1 : 0, 1, 1};
         if (disperse1 != kNoSelection)
             Disperse(order1, disperse1, random);
-        Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
-                 adjustPitch, random, options);
+        EXPECT_TRUE(Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1,
+                             selected2, adjustPitch, random, options));
         EXPECT_EQ(offspring->Save(File("expected.an1"), reason), 1);
         return ReadBytes(dir.File("expected.an1"));
     }
@@ -261,8 +261,8 @@ TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
         BreedingOptions options;
         options.SetKept(SoundSection::Scene2);
         session.SetOptions(options);
-        session.Climb(
-            {{SoundAt(session, 2), SoundAt(session, 9), SoundAt(session, 4)}, SoundAt(session, 7)});
+        EXPECT_TRUE(session.Climb({{SoundAt(session, 2), SoundAt(session, 9), SoundAt(session, 4)},
+                                   SoundAt(session, 7)}));
     });
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), expected);
 
@@ -280,7 +280,7 @@ TEST_F(ClimbTool, constrictReplacesOnlyTheDroppedSounds) {
         session.MarkDrop(0, true);
         for (int position = 3; position < 120; ++position)
             session.MarkDrop(position, true);
-        session.Constrict(3);
+        EXPECT_TRUE(session.Constrict(3));
     });
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), expected);
     const Bytes before = ReadBytes(dir.File("one.an1"));

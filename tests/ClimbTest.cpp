@@ -319,16 +319,17 @@ struct ClimbingSession {
     ClimbingSession() {
         std::string reason;
         const std::shared_ptr<CAN1xEditDoc> bank = RoundBank();
-        session.LoadBank(
+        const int loaded = session.LoadBank(
             BankList::First,
             [&](CAN1xEditDoc& document, std::string&) {
                 document = *bank;
                 return 1;
             },
             reason);
+        EXPECT_EQ(loaded, 1) << reason;
         session.Select(BankList::First, 3);
         session.SetMutationStrength(kGentle);
-        session.Mutate(true);
+        EXPECT_TRUE(session.Mutate(true));
     }
 
     const CAN1xEditDoc& Round() const { return *session.Listed(BankList::Offspring); }

@@ -1,5 +1,6 @@
 #include "BankFixtures.h"
 #include "SysexFixtures.h"
+#include "Version.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
 #include "cli/Commands.h"
@@ -201,7 +202,7 @@ TEST_F(CommandLine, helpAndVersionPrintToStandardOutput) {
             EXPECT_LE(line.size(), kHelpWidth) << line;
     }
     ASSERT_EQ(Run({"--version"}), kExitSuccess);
-    EXPECT_EQ(out.str(), "an1x-breed " AN1X_VERSION "\n");
+    EXPECT_EQ(out.str(), std::string("an1x-breed ") + kProjectVersion + "\n");
 
     // A value that reads "--help" is a value; after "--" it is an operand.
     EXPECT_EQ(Run({"receive", "-o", File("x.an1"), "--in", "--help"}), kExitUsage);

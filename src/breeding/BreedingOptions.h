@@ -89,7 +89,7 @@ private:
 
 // The command-line names: name, common, freeeg, scene1, scene2, seq.
 std::string_view SectionName(SoundSection section);
-std::optional<SoundSection> ParseSectionName(std::string_view name);
+[[nodiscard]] std::optional<SoundSection> ParseSectionName(std::string_view name);
 
 // Every section name, in order, joined by `separator`.
 std::string SectionNames(std::string_view separator);
@@ -97,10 +97,10 @@ std::string SectionNames(std::string_view separator);
 // A comma-separated list of section names, each at least once ("scene1,seq"),
 // in any case ("Scene1,SEQ"). Returns nothing for an empty list, an empty
 // item or an unknown name.
-std::optional<SectionSet> ParseSectionList(std::string_view list);
+[[nodiscard]] std::optional<SectionSet> ParseSectionList(std::string_view list);
 
 // The same list that also takes the lockable group words ("scene1,osc,lfo").
-std::optional<KeptParts> ParseKeepList(std::string_view list);
+[[nodiscard]] std::optional<KeptParts> ParseKeepList(std::string_view list);
 // Every word that ParseKeepList takes, sections first, joined by `separator`.
 std::string KeepWords(std::string_view separator);
 

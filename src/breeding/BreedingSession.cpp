@@ -74,6 +74,7 @@ int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& 
     ResetOrder(loaded.order);
     loaded.filled = true;
     loaded.selected = 0;
+    changes_.Notify({.step = true});
     return 1;
 }
 
@@ -128,6 +129,7 @@ bool BreedingSession::Disperse(BankList list) {
     Record();
     ListState& dispersed = now_[list];
     dispersed.selected = an1x::Disperse(dispersed.order, dispersed.selected, random_);
+    changes_.Notify({.step = true});
     return true;
 }
 
@@ -146,8 +148,9 @@ bool BreedingSession::Generate(bool adjustPitch) {
     const ListState& second = now_[BankList::Second];
     BreedingFlags flags{Flag(Generated()), Flag(chemical_), Flag(first.filled),
                         Flag(second.filled)};
-    an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
-                   first.selected, second.selected, adjustPitch, random_, options_);
+    if (!an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
+                        first.selected, second.selected, adjustPitch, random_, options_))
+        return false;
     ListOffspring(
         std::move(offspring),
         chemical_ != 0
@@ -174,7 +177,8 @@ bool BreedingSession::Mutate(bool adjustPitch) {
 
 // Records the step and shows a run's children in the offspring list.
 void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring,
-                                    OffspringOrigins origins) {
+                                    OffspringOrigins origins,
+                                    std::shared_ptr<const ClimbPicks> climbedFrom) {
     Record();
     now_.offspring = std::move(offspring);
     ListState& listed = now_[BankList::Offspring];
@@ -184,7 +188,8 @@ void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offsprin
     now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
     now_.picks.fill(kNoSelection);
     now_.drops.reset();
-    now_.climbedFrom = nullptr;
+    now_.climbedFrom = std::move(climbedFrom);
+    changes_.Notify({.step = true});
 }
 
 namespace {
@@ -193,23 +198,32 @@ bool IsPosition(int position) {
     return position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
 }
 
+// Takes `position`'s pick off it; whether it held one.
+bool Unpick(std::array<int, kClimbPickCount>& picks, int position) {
+    bool cleared = false;
+    for (int& marked : picks)
+        if (marked == position && position != kNoSelection) {
+            marked = kNoSelection;
+            cleared = true;
+        }
+    return cleared;
+}
+
 } // namespace
 
 bool BreedingSession::MarkPick(int position, std::size_t pick) {
     if (!Generated() || !IsPosition(position) || pick >= kClimbPickCount)
         return false;
-    ClearPick(position);
+    Unpick(now_.picks, position);
     now_.picks[pick] = position;
+    changes_.Notify({.marks = true});
     return true;
 }
 
 bool BreedingSession::ClearPick(int position) {
-    bool cleared = false;
-    for (int& marked : now_.picks)
-        if (marked == position && position != kNoSelection) {
-            marked = kNoSelection;
-            cleared = true;
-        }
+    const bool cleared = Unpick(now_.picks, position);
+    if (cleared)
+        changes_.Notify({.marks = true});
     return cleared;
 }
 
@@ -224,6 +238,7 @@ bool BreedingSession::MarkDrop(int position, bool drop) {
     if (!Generated() || !IsPosition(position))
         return false;
     now_.drops.set(static_cast<std::size_t>(position), drop);
+    changes_.Notify({.marks = true});
     return true;
 }
 
@@ -258,8 +273,8 @@ bool BreedingSession::Climb(const ClimbPicks& picks) {
     const std::optional<RoundRecipes> recipes = ClimbRound(picks, options_, random_, *offspring);
     if (!recipes)
         return false;
-    ListOffspring(std::move(offspring), ClimbOrigins(picks, *recipes));
-    now_.climbedFrom = std::make_shared<const ClimbPicks>(picks);
+    ListOffspring(std::move(offspring), ClimbOrigins(picks, *recipes),
+                  std::make_shared<const ClimbPicks>(picks));
     return true;
 }
 
@@ -288,9 +303,8 @@ bool BreedingSession::Constrict(int percent) {
     for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child)
         origins.push_back(now_.origins->Of(child)); // a listed round has its origins
     an1x::Constrict(*round, now_.drops, percent, options_, random_, origins);
-    const std::shared_ptr<const ClimbPicks> climbedFrom = now_.climbedFrom;
-    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)));
-    now_.climbedFrom = climbedFrom;
+    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)),
+                  now_.climbedFrom);
     return true;
 }
 
@@ -349,12 +363,15 @@ bool BreedingSession::ChangeKeepers(const std::function<bool(Keepers&)>& change)
     Record();
     const std::shared_ptr<const Keepers> before = now_.keepers;
     now_.keepers = std::move(keepers);
-    KeepersMayHaveChanged(before);
+    Tell({.step = true}, before);
     return true;
 }
 
 void BreedingSession::RestoreKeepers(Keepers keepers) {
+    const std::shared_ptr<const Keepers> before = now_.keepers;
     now_.keepers = std::make_shared<const Keepers>(std::move(keepers));
+    if (*now_.keepers != *before)
+        Tell({}, before);
 }
 
 std::size_t BreedingSession::AdoptKeepers(const Keepers& from, const Keepers& to) {
@@ -381,21 +398,20 @@ std::size_t BreedingSession::AdoptKeepers(const Keepers& from, const Keepers& to
         adopt(step.keepers);
     for (SessionStep& step : redo_)
         adopt(step.keepers);
-    KeepersMayHaveChanged(before);
+    Tell({}, before);
     return droppedNow;
 }
 
-void BreedingSession::KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before) {
-    if (before == now_.keepers)
-        return;
-    for (const auto& listener : keepersChanged_)
-        listener(*now_.keepers);
+void BreedingSession::Tell(SessionChange change, const std::shared_ptr<const Keepers>& before) {
+    change.keepers = before != now_.keepers;
+    if (change.step || change.keepers)
+        changes_.Notify(change);
 }
 
 void BreedingSession::Restore(SessionStep step) {
     const std::shared_ptr<const Keepers> before = now_.keepers;
     now_ = std::move(step);
-    KeepersMayHaveChanged(before);
+    Tell({.step = true}, before);
 }
 
 bool BreedingSession::Undo() {
@@ -420,7 +436,32 @@ bool BreedingSession::Redo() {
 
 void BreedingSession::Select(BankList list, int position) {
     const bool valid = position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
-    now_[list].selected = valid ? position : kNoSelection;
+    const int selected = valid ? position : kNoSelection;
+    if (selected == now_[list].selected)
+        return;
+    now_[list].selected = selected;
+    changes_.Notify({.selection = true});
+}
+
+void BreedingSession::SetChemical(bool chemical) {
+    if (chemical == chemical_)
+        return;
+    chemical_ = chemical;
+    changes_.Notify({.controls = true});
+}
+
+void BreedingSession::SetOptions(const BreedingOptions& options) {
+    if (options == options_)
+        return;
+    options_ = options;
+    changes_.Notify({.controls = true});
+}
+
+void BreedingSession::SetMutationStrength(const MutationStrength& strength) {
+    if (strength == strength_)
+        return;
+    strength_ = strength;
+    changes_.Notify({.controls = true});
 }
 
 int BreedingSession::Selected(BankList list) const {

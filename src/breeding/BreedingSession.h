@@ -6,6 +6,7 @@
 #include "breeding/ClimbRound.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
+#include "breeding/Notifier.h"
 #include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 
@@ -68,6 +69,28 @@ struct SessionStep {
     }
 };
 
+// What one change of the session touched, as its subscribers are told.
+struct SessionChange {
+    // An action ran, or one was undone or redone: any list may show another
+    // bank, order or selection, and what can act next may differ.
+    bool step = false;
+    // The keepers are others than before: a step changed them, or another
+    // copy of the program did (AdoptKeepers), or a store put them back
+    // (RestoreKeepers).
+    bool keepers = false;
+    // A control the next run reads: the flavor, the options or the mutation
+    // strength.
+    bool controls = false;
+    // A list's selection, which the user made (Select).
+    bool selection = false;
+    // A child of the offspring list marked as a pick or to drop, or one
+    // unmarked (MarkPick, ClearPick, MarkDrop): no step, but the list's
+    // marks and what can act next differ.
+    bool marks = false;
+
+    bool operator==(const SessionChange&) const = default;
+};
+
 // One breeding session, from the program's start to its end: the three bank
 // documents, the flags, both population orders, the random source, the
 // keepers and the history that Undo and Redo walk. The desktop program and
@@ -100,25 +123,27 @@ public:
     // why that reading failed in `reason` (the window shows it as it shows a
     // failed load); the offspring then becomes a copy of the first bank just
     // read, so a later Save never writes an emptied bank.
-    int LoadBank(BankList list, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] int LoadBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    int LoadBank(BankList list, const BankFill& fill, std::string& reason);
-    bool UseOffspringAs(BankList list);
+    [[nodiscard]] int LoadBank(BankList list, const BankFill& fill, std::string& reason);
+    [[nodiscard]] bool UseOffspringAs(BankList list);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    int SaveBank(BankList list, const std::filesystem::path& path, std::string& reason);
-    int SaveKeepers(const std::filesystem::path& path, std::string& reason);
-    bool UseKeepersAs(BankList list);
+    [[nodiscard]] int SaveBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
+    [[nodiscard]] int SaveKeepers(const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool UseKeepersAs(BankList list);
 
-    bool Disperse(BankList list);
+    [[nodiscard]] bool Disperse(BankList list);
     bool CanGenerate() const;
-    bool Generate(bool adjustPitch);
+    [[nodiscard]] bool Generate(bool adjustPitch);
     // Fills the offspring with 128 variations of the sound selected in the
     // first list, into a copy of the first bank's file as Generate does;
     // sections and groups kept by the options stay the parent's.
     bool CanMutate() const;
-    bool Mutate(bool adjustPitch);
+    [[nodiscard]] bool Mutate(bool adjustPitch);
 
     // Climbing. Marks are the offspring list's, like its selection: marking
     // is no action, but each step keeps the marks it was made from, so that
@@ -138,25 +163,25 @@ public:
     // Breeds the next round from the marked picks, with the A that made the
     // listed round as Z; without a pick marked, a Retry.
     bool CanClimb() const;
-    bool Climb();
+    [[nodiscard]] bool Climb();
     // The same from picks given as sounds (an1x-breed).
-    bool Climb(const ClimbPicks& picks);
+    [[nodiscard]] bool Climb(const ClimbPicks& picks);
     // Makes the listed round again from the picks it was climbed from, with
     // new draws.
     bool CanRetry() const;
-    bool Retry();
+    [[nodiscard]] bool Retry();
     // Replaces the children marked to drop by recombinations of two of
     // those left, mutated by `percent` (0 for none).
     bool CanConstrict() const;
-    bool Constrict(int percent = 0);
+    [[nodiscard]] bool Constrict(int percent = 0);
     // Shows a copy of the sounds of `bank` in the offspring list, as a
     // round to pick from (the keepers, or a bank for an1x-breed).
     bool ListAsRound(const CAN1xEditDoc& bank);
 
     bool CanKeep(BankList list) const;
-    bool KeepSelected(BankList list);
-    bool RemoveKeeper(std::size_t index);
-    bool MoveKeeper(std::size_t from, std::size_t to);
+    [[nodiscard]] bool KeepSelected(BankList list);
+    [[nodiscard]] bool RemoveKeeper(std::size_t index);
+    [[nodiscard]] bool MoveKeeper(std::size_t from, std::size_t to);
     // Puts back the keepers stored by an earlier run; not an action.
     void RestoreKeepers(Keepers keepers);
     // Another copy of the program changed the stored keepers from `from` to
@@ -169,8 +194,8 @@ public:
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    bool Undo();
-    bool Redo();
+    [[nodiscard]] bool Undo();
+    [[nodiscard]] bool Redo();
     std::size_t UndoDepth() const { return undo_.size(); }
 
     // Selections are the lists' own; the session keeps them so that runs,
@@ -178,13 +203,13 @@ public:
     void Select(BankList list, int position);
     int Selected(BankList list) const;
 
-    void SetChemical(bool chemical) { chemical_ = chemical; }
+    void SetChemical(bool chemical);
     // How the next runs steer their crossings. Like the flavor, a control
     // the next run reads: setting it is no action, and Undo leaves it alone.
-    void SetOptions(const BreedingOptions& options) { options_ = options; }
+    void SetOptions(const BreedingOptions& options);
     const BreedingOptions& Options() const { return options_; }
     // How far the next mutation strays; a control like the options.
-    void SetMutationStrength(const MutationStrength& strength) { strength_ = strength; }
+    void SetMutationStrength(const MutationStrength& strength);
     const MutationStrength& GetMutationStrength() const { return strength_; }
     bool Chemical() const { return chemical_; }
 
@@ -208,24 +233,31 @@ public:
 
     RandomSource& Random() { return random_; }
 
-    // Adds a listener called after every change of the keepers, undo and
-    // redo included, so that the store and the keepers window follow at once.
-    // Listeners stay for the session's life.
-    void OnKeepersChanged(std::function<void(const Keepers&)> listener) {
-        keepersChanged_.push_back(std::move(listener));
-    }
+    // Calls `listener` after every change of the session, once a change,
+    // with what it touched, so that every window that shows the session, and
+    // the keepers' store, follow at once whoever made the change. A call
+    // that changes nothing tells nobody. The listener is called until the
+    // subscription ends.
+    using Listener = Notifier<SessionChange>::Listener;
+    Subscription Subscribe(Listener listener) { return changes_.Subscribe(std::move(listener)); }
 
 private:
     void Record();
-    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
+    // A round climbed lists the picks it came from (for Retry and the next
+    // round's Z); any other run none.
+    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins,
+                       std::shared_ptr<const ClimbPicks> climbedFrom = nullptr);
     std::optional<ClimbPicks> MarkedPicks() const;
     void Restore(SessionStep step);
-    bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
-    void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
-    static int Save(CAN1xEditDoc document, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
+    // Tells the subscribers of `change`, with `keepers` set when the keepers
+    // are no longer `before`.
+    void Tell(SessionChange change, const std::shared_ptr<const Keepers>& before);
+    [[nodiscard]] static int Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                                  std::string& reason);
     // Loads a copy of `source` into a parent's list, as UseOffspringAs and
     // UseKeepersAs do.
-    bool CopyInto(BankList list, const CAN1xEditDoc& source);
+    [[nodiscard]] bool CopyInto(BankList list, const CAN1xEditDoc& source);
 
     SessionStep now_;
     bool chemical_ = false;
@@ -235,7 +267,7 @@ private:
     std::deque<SessionStep> redo_;
     RandomSource random_;
     BankReader reader_;
-    std::vector<std::function<void(const Keepers&)>> keepersChanged_;
+    Notifier<SessionChange> changes_;
 };
 
 } // namespace an1x

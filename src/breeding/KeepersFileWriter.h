@@ -65,7 +65,7 @@ public:
     // order handed in.
     void Sync(Keepers base, Keepers target);
     // The oldest outcome not taken yet.
-    std::optional<KeepersSynced> TakeResult();
+    [[nodiscard]] std::optional<KeepersSynced> TakeResult();
     // Returns once every sync handed in is done.
     void Flush();
 

@@ -9,6 +9,8 @@
 #include "cli/Utf8Path.h"
 #include "sysex/OpenedBankFile.h"
 
+#include <string_view>
+
 namespace an1x::cli {
 namespace {
 
@@ -50,6 +52,15 @@ int LoadParents(BreedingSession& session, const ParsedCall& call, Console& conso
     return LoadBank(session, BankList::Second, *call.Get(kBank2), console);
 }
 
+// Every run is given what it needs: the parser has checked the positions and
+// the loads have worked. A step the session still refuses is a fault of this
+// tool, said as such; nothing is written.
+int Refused(const ParsedCall& call, std::string_view step, Console& console) {
+    console.Err() << "an1x-breed: " << call.Command().name << ": the loaded banks could not be "
+                  << step << '\n';
+    return kExitFileError;
+}
+
 int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& console) {
     const std::string output = *call.Get(kOutput);
     return WriteOutput(session.Bank(BankList::Offspring), call, OutputName(output), {}, console);
@@ -57,7 +68,8 @@ int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& con
 
 int BreedAndSave(BreedingSession& session, const ParsedCall& call, Console& console) {
     session.SetOptions(BreedingOptionsOf(call));
-    session.Generate(!call.Has(kNoPitch));
+    if (!session.Generate(!call.Has(kNoPitch)))
+        return Refused(call, "bred", console);
     return SaveOffspring(session, call, console);
 }
 
@@ -80,7 +92,8 @@ int RunChemical(const ParsedCall& call, Console& console) {
          {std::pair{&kDisperse1, BankList::First}, std::pair{&kDisperse2, BankList::Second}}) {
         if (const std::optional<int> position = call.Get(*option)) {
             session.Select(list, *position - 1);
-            session.Disperse(list);
+            if (!session.Disperse(list))
+                return Refused(call, "dispersed", console);
         }
     }
     return BreedAndSave(session, call, console);
@@ -93,7 +106,8 @@ int RunMutate(const ParsedCall& call, Console& console) {
     session.Select(BankList::First, *call.Get(kPos) - 1);
     session.SetOptions(BreedingOptionsOf(call));
     session.SetMutationStrength(MutationStrengthOf(call));
-    session.Mutate(!call.Has(kNoPitch));
+    if (!session.Mutate(!call.Has(kNoPitch)))
+        return Refused(call, "mutated", console);
     return SaveOffspring(session, call, console);
 }
 
@@ -113,7 +127,8 @@ int RunClimb(const ParsedCall& call, Console& console) {
     if (const std::optional<int> previous = call.Get(kPrevious))
         picks.previous = SoundAt(bank, *previous);
     session.SetOptions(BreedingOptionsOf(call));
-    session.Climb(picks);
+    if (!session.Climb(picks))
+        return Refused(call, "climbed", console);
     return SaveOffspring(session, call, console);
 }
 
@@ -126,7 +141,8 @@ int RunConstrict(const ParsedCall& call, Console& console) {
     for (const int position : drop)
         session.MarkDrop(position - 1, true);
     session.SetOptions(BreedingOptionsOf(call));
-    session.Constrict(call.Get(kMutation, 0));
+    if (!session.Constrict(call.Get(kMutation, 0)))
+        return Refused(call, "constricted", console);
     return SaveOffspring(session, call, console);
 }
 

@@ -36,7 +36,8 @@ std::string PositionsText(std::span<const int> slots);
 // `slots` as stored user voices, each to the synth's voice of its own
 // number, in the order given. Fails whole on the first slot that cannot be
 // sent, with why in `reason` (Reason.h).
-std::optional<Dump> UserVoicesDump(const CAN1xEditDoc& bank, std::span<const int> slots, int device,
-                                   std::string& reason);
+[[nodiscard]] std::optional<Dump> UserVoicesDump(const CAN1xEditDoc& bank,
+                                                 std::span<const int> slots, int device,
+                                                 std::string& reason);
 
 } // namespace an1x::sysex

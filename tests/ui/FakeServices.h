@@ -97,7 +97,7 @@ public:
     midi::MidiOutput& MidiOutput() override { return *midiOutput; }
     midi::MidiInput& MidiInput() override { return *midiInput; }
     midi::MidiSettings ReadMidiSettings() override;
-    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
     bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
@@ -108,7 +108,7 @@ public:
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
-    bool WriteWholeParameters(bool whole) override;
+    [[nodiscard]] bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 };

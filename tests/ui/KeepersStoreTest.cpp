@@ -189,7 +189,7 @@ private slots:
         const std::unique_ptr<CAN1xEditDoc> red = ReadBank(redBank);
         QVERIFY(red);
         Keepers theirs;
-        theirs.Add(*red, 100);
+        QVERIFY(theirs.Add(*red, 100));
         QCOMPARE(WriteFailure(storePath, theirs), std::string());
 
         QVERIFY(Keep(*run, 5));
@@ -201,7 +201,7 @@ private slots:
         // The other copy keeps one more: the session follows by itself, and
         // undo here takes back only the keep made here.
         theirs = StoredKeepers(storePath);
-        theirs.Add(*red, 101);
+        QVERIFY(theirs.Add(*red, 101));
         QCOMPARE(WriteFailure(storePath, theirs), std::string());
         QTRY_COMPARE(run->session.GetKeepers().Size(), std::size_t{3});
         QVERIFY(run->session.Undo());

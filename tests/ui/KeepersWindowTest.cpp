@@ -217,11 +217,11 @@ private slots:
         const QStringList before = Names(List());
         SelectKeeper(row);
         const std::size_t depth = session->UndoDepth();
+        // The window's own step reaches every window that follows the
+        // session, as one step.
         int performed = 0;
-        window->SetPerform([&](const TfrmKeepers::Action& action) {
-            ++performed;
-            return action(*session);
-        });
+        const Subscription following = session->Subscribe(
+            [&](const SessionChange& change) { performed += change.step ? 1 : 0; });
 
         if (how.startsWith(QLatin1String("btn")))
             Click(Button(qPrintable(how)));

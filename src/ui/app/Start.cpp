@@ -1,5 +1,6 @@
 #include "ui/app/Start.h"
 
+#include "Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/FontSettingsWarmUp.h"
 #include "ui/app/QtPlatformServices.h"
@@ -11,12 +12,6 @@
 #include <exception>
 
 namespace an1x::ui {
-namespace {
-
-// The build gives the project's version.
-constexpr const char* kVersion = AN1X_VERSION;
-
-} // namespace
 
 int RunApplication(int& argc, char** argv) {
     const FontSettingsWarmUp fontSettings;
@@ -25,7 +20,7 @@ int RunApplication(int& argc, char** argv) {
         QApplication::setApplicationDisplayName(kApplicationTitle);
         // Names the data folder that holds the keepers, alike on every platform.
         QApplication::setApplicationName(QStringLiteral("an1x-splicor"));
-        QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+        QApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion));
         QApplication::setWindowIcon(WindowIcon());
         // What Qt leaves of the arguments: the banks to open, or a question.
         const StartRequest request = ReadStartArguments(QApplication::arguments());

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
@@ -92,11 +91,10 @@ void KeepersStore::Start() {
             QMetaObject::invokeMethod(
                 this, [this] { TakeResults(); }, Qt::QueuedConnection);
         });
-    // The session outlives nothing it calls: the guard keeps a store that is
-    // gone from being called.
-    session_.OnKeepersChanged([store = QPointer<KeepersStore>(this)](const Keepers&) {
-        if (store && !store->adopting_)
-            store->Sync(SyncKind::Store);
+    // Ends with the store.
+    sessionFollowing_ = session_.Subscribe([this](const SessionChange& change) {
+        if (change.keepers && !adopting_)
+            Sync(SyncKind::Store);
     });
     // The folder tells of a file that appears or is replaced, the file of one
     // written in place. The folder is made now, so that a file another copy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/Keepers.h"
+#include "breeding/Notifier.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -71,7 +72,7 @@ public:
 
 private:
     // False when the stored file must be left alone.
-    bool Read();
+    [[nodiscard]] bool Read();
     void Watch();
     // Brings the file and the session into step: the other copies' changes
     // go to the session, and with Store the session's own to the file. Only
@@ -107,6 +108,7 @@ private:
     bool lastFailed_ = false;
     // Whether the last write failed and the user was told.
     bool failureTold_ = false;
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui

@@ -128,7 +128,7 @@ midi::SynthLink& MidiMenu::Synth() {
     // A port that cannot be opened now is tried again, and reported, when
     // something is to be sent.
     if (!synthReady_)
-        synth_->Apply(CurrentSettings());
+        static_cast<void>(synth_->Apply(CurrentSettings()));
     synthReady_ = true;
     return *synth_;
 }
@@ -340,7 +340,8 @@ void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
         ShowFileError(services_, from, "SysEx is written only to a name ending in .syx");
         return;
     }
-    SaveBank(from, voices, path);
+    // Nothing follows the writing: a failure has been said in its box.
+    static_cast<void>(SaveBank(from, voices, path));
 }
 
 } // namespace an1x::ui

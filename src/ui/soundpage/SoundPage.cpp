@@ -57,8 +57,8 @@ int Percent(double share) {
 } // namespace
 
 TfrmSound::TfrmSound(QWidget* parent)
-    : QWidget(parent, Qt::Window), components(std::make_unique<Ui::TfrmSound>()) {
-    components->setupUi(this);
+    : QWidget(parent, Qt::Window), components_(std::make_unique<Ui::TfrmSound>()) {
+    components_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
     ShowSound(std::nullopt);
@@ -68,8 +68,8 @@ TfrmSound::~TfrmSound() = default;
 
 void TfrmSound::SetUpControls() {
     setFont(WindowFont());
-    QTableView& table = *components->TableParameters;
-    table.setModel(&model);
+    QTableView& table = *components_->TableParameters;
+    table.setModel(&model_);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -78,15 +78,15 @@ void TfrmSound::SetUpControls() {
     columns.resizeSection(ParameterModel::kName, kNameColumnWidth);
     columns.resizeSection(ParameterModel::kScene1, kFirstValueWidth);
     columns.setHighlightSections(false);
-    for (int row = 0; row < model.rowCount(); ++row)
-        if (model.IsGroupRow(row))
+    for (int row = 0; row < model_.rowCount(); ++row)
+        if (model_.IsGroupRow(row))
             table.setSpan(row, 0, 1, ParameterModel::kColumnCount);
-    components->LabelMarks->setText(kMarks);
+    components_->LabelMarks->setText(kMarks);
 }
 
 void TfrmSound::ConnectHandlers() {
-    connect(components->btnCopy, &QPushButton::clicked, this, &TfrmSound::btnCopyClick);
-    connect(components->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(components_->btnCopy, &QPushButton::clicked, this, &TfrmSound::btnCopyClick);
+    connect(components_->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     auto* copy = new QAction(this);
@@ -94,33 +94,33 @@ void TfrmSound::ConnectHandlers() {
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &TfrmSound::btnCopyClick);
     addAction(copy);
-    connect(components->Map, &OffspringMap::childChosen, this, &TfrmSound::childChosen);
+    connect(components_->Map, &OffspringMap::ChildChosen, this, &TfrmSound::ChildChosen);
 }
 
 void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {
-    shown = sound;
+    shown_ = sound;
     const std::optional<SoundCopy> copy =
         sound ? std::optional<SoundCopy>(sound->sound) : std::nullopt;
     const std::vector<SoundCopy> parents = sound ? sound->parents : std::vector<SoundCopy>{};
-    model.SetSound(copy, parents);
-    components->Envelopes->SetSounds(copy, parents);
-    components->FreeEg->SetSound(copy);
+    model_.SetSound(copy, parents);
+    components_->Envelopes->SetSounds(copy, parents);
+    components_->FreeEg->SetSound(copy);
     ShowParentColumns();
     if (!sound) {
         setWindowTitle(QStringLiteral("Sound"));
-        components->LabelSource->setText(
+        components_->LabelSource->setText(
             QStringLiteral("Select a sound in a list or in the keepers to see it here."));
-        components->LabelMarks->setText(kMarks);
+        components_->LabelMarks->setText(kMarks);
         return;
     }
     setWindowTitle(QStringLiteral("Sound \u2014 %1").arg(sound->name));
-    components->LabelSource->setText(SourceText(*sound));
-    components->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
+    components_->LabelSource->setText(SourceText(*sound));
+    components_->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
 }
 
 void TfrmSound::ShowParentColumns() {
-    QTableView& table = *components->TableParameters;
-    const int parents = model.ParentCount();
+    QTableView& table = *components_->TableParameters;
+    const int parents = model_.ParentCount();
     for (const auto& [column, needs] : {std::pair{ParameterModel::kScene1Parent1, 1},
                                         std::pair{ParameterModel::kScene2Parent1, 1},
                                         std::pair{ParameterModel::kScene1Parent2, 2},
@@ -129,29 +129,29 @@ void TfrmSound::ShowParentColumns() {
 }
 
 void TfrmSound::ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing) {
-    components->LabelMap->setText(
+    components_->LabelMap->setText(
         crossing ? QStringLiteral("Offspring &map: across, from parent 1 toward parent 2; up, off "
                                   "the way between them")
                  : QStringLiteral("Offspring &map: across, the share of parameters changed; up, "
                                   "how big the changes are"));
-    components->Map->ShowChildren(std::move(children), crossing);
+    components_->Map->ShowChildren(std::move(children), crossing);
     ShowMapPlace();
 }
 
 void TfrmSound::ShowMarks(const QStringList& marks) {
-    components->Map->SetMarks(marks);
+    components_->Map->SetMarks(marks);
 }
 
 void TfrmSound::SelectChild(int child) {
-    components->Map->SetSelected(child);
+    components_->Map->SetSelected(child);
     ShowMapPlace();
 }
 
 void TfrmSound::ShowMapPlace() {
-    const OffspringMap& map = *components->Map;
+    const OffspringMap& map = *components_->Map;
     const int child = map.Selected();
     if (child < 0) {
-        components->LabelMapPlace->setText(
+        components_->LabelMapPlace->setText(
             map.Count() > 0 ? QStringLiteral("Click a dot, or use the arrow keys here, to select "
                                              "a child in the offspring list.")
                             : QString());
@@ -161,7 +161,7 @@ void TfrmSound::ShowMapPlace() {
     const QString head =
         QStringLiteral("Child %1, %2: ").arg(child + 1).arg(Quoted(shownChild.name));
     const sound::Likeness place = shownChild.place;
-    components->LabelMapPlace->setText(
+    components_->LabelMapPlace->setText(
         head + (map.Crossing()
                     ? QStringLiteral("%1 % of the way to parent 2, off the way by %2 % of the "
                                      "distance between the parents.")
@@ -175,31 +175,31 @@ void TfrmSound::ShowMapPlace() {
 
 void TfrmSound::ShowPage() {
     // First beside the main window; later where the user left it.
-    if (!placed && parentWidget() != nullptr) {
+    if (!placed_ && parentWidget() != nullptr) {
         resize(kPageSize);
         PlaceBeside(*this, *parentWidget()->window());
     }
-    placed = true;
+    placed_ = true;
     show();
     raise();
     activateWindow();
-    QWidget* start = components->Map->Count() > 0 ? static_cast<QWidget*>(components->Map)
-                                                  : components->TableParameters;
+    QWidget* start = components_->Map->Count() > 0 ? static_cast<QWidget*>(components_->Map)
+                                                   : components_->TableParameters;
     start->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString TfrmSound::Text() const {
-    if (!shown)
+    if (!shown_)
         return {};
-    return FromBankText(sound::ShowText({shown->sound.sound, shown->sound.supplement}));
+    return FromBankText(sound::ShowText({shown_->sound.sound, shown_->sound.supplement}));
 }
 
 OffspringMap& TfrmSound::Map() const {
-    return *components->Map;
+    return *components_->Map;
 }
 
 void TfrmSound::btnCopyClick() {
-    if (shown)
+    if (shown_)
         QGuiApplication::clipboard()->setText(Text());
 }
 

@@ -59,12 +59,12 @@ public:
 
     // The shown sound as text, one line a parameter; empty for none.
     QString Text() const;
-    const std::optional<ShownSound>& Shown() const { return shown; }
+    const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
 
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
-    void childChosen(int child);
+    void ChildChosen(int child);
 
 private:
     void btnCopyClick();
@@ -73,10 +73,10 @@ private:
     void ShowParentColumns();
     void ShowMapPlace();
 
-    std::unique_ptr<Ui::TfrmSound> components;
-    ParameterModel model;
-    std::optional<ShownSound> shown;
-    bool placed = false;
+    std::unique_ptr<Ui::TfrmSound> components_;
+    ParameterModel model_;
+    std::optional<ShownSound> shown_;
+    bool placed_ = false;
 };
 
 } // namespace an1x::ui
