@@ -4,6 +4,7 @@
 #include "breeding/LightMutation.h"
 #include "breeding/Recombination.h"
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -38,10 +39,12 @@ bool IsFixed(const Parameter& parameter, const BreedingOptions& options) {
 }
 
 // The far end of a number's draw: three quarters of the way to Y, or as
-// far beyond X, away from Y, kept in range.
-int FarEnd(const Parameter& parameter, int x, int y, Direction direction) {
+// far beyond X, away from Y, kept in the range X's own types give it.
+int FarEnd(const Parameter& parameter, const sound::SoundView& sound, int x, int y,
+           Direction direction) {
+    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
     const int far = direction == Direction::Towards ? x + (y - x) * 3 / 4 : x - (y - x);
-    return std::clamp(far, int{parameter.min}, int{parameter.max});
+    return std::clamp(far, int{meaning.min}, int{meaning.max});
 }
 
 struct RecombinationCase {
@@ -92,12 +95,14 @@ TEST_P(RecombinationProperties, keepsEachValueWhereItsRecipeAllows) {
             } else if (parameter.kind == Kind::Points) {
                 for (std::size_t k = parameter.offset; k < parameter.End(); ++k) {
                     const int p = ViewOf(x).At(k);
-                    const int far = FarEnd(parameter, p, ViewOf(y).At(k), run.direction);
+                    const int far = std::clamp(p + (run.direction == Direction::Towards ? 3 : -4) *
+                                                       (ViewOf(y).At(k) - p) / 4,
+                                               int{parameter.min}, int{parameter.max});
                     ASSERT_GE(out.At(k), std::min(p, far));
                     ASSERT_LE(out.At(k), std::max(p, far));
                 }
             } else {
-                const int far = FarEnd(parameter, a, b, run.direction);
+                const int far = FarEnd(parameter, ViewOf(x), a, b, run.direction);
                 ASSERT_GE(c, std::min(a, far));
                 ASSERT_LE(c, std::max(a, far));
                 ASSERT_TRUE(out.InRange(parameter));
@@ -290,8 +295,8 @@ TEST(Constrict, keepsTheChildrenLeftAndFillsTheDroppedFromPairsOfThem) {
             if (parameter.kind != Kind::Number || Follows(parameter) || IsFixed(parameter, {}))
                 continue;
             const int a = ViewOf(*origin.first).Value(parameter);
-            const int far =
-                FarEnd(parameter, a, ViewOf(*origin.second).Value(parameter), Direction::Towards);
+            const int far = FarEnd(parameter, ViewOf(*origin.first), a,
+                                   ViewOf(*origin.second).Value(parameter), Direction::Towards);
             const int c =
                 sound::SoundView(round->Sound(slot), round->Supplement(slot)).Value(parameter);
             ASSERT_GE(c, std::min(a, far)) << parameter.name;

@@ -3,6 +3,7 @@
 #include "SoundFixtures.h"
 #include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ using test::TestSound;
 
 constexpr int kParentSlot = 5;
 
-// A sound with every value at a random legal place, named "Warm Pad".
+// A sound with every value at a random legal place under its own types,
+// named "Warm Pad".
 TestSound InRangeSound(std::uint32_t seed) {
     return TestSound::InRange(seed);
 }

@@ -74,7 +74,7 @@ TEST_F(SoundCommands, showPrintsEveryParameterInRecordOrder) {
 }
 
 TEST_F(SoundCommands, showDiffPrintsOnlyWhatDiffersSideBySide) {
-    ASSERT_EQ(Run({"show", File("bank.an1"), "1", "--diff", File("bank.an1"), "2"}), kExitSuccess);
+    ASSERT_EQ(Run({"show", File("bank.an1"), "1", "--diff", File("bank.an1"), "2"}), 1);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "16\tarp\tTempo\t120\t120 BPM\t39\tMIDI",
                                     "1038\tfilter\tScene 2 VCF Type\t1\tLPF18\t5\tBEF",
@@ -99,6 +99,67 @@ TEST_F(SoundCommands, checkListsValuesOutsideTheRangesAndExitsOneForAny) {
     ASSERT_EQ(bank->Save(File("good.an1"), reason), 1);
     EXPECT_EQ(Run({"check", File("good.an1"), File("good.an1")}), kExitSuccess);
     EXPECT_EQ(out.str(), "0 values lie outside the synth's ranges\n");
+}
+
+TEST_F(SoundCommands, checkJudgesEachValueByTheRangeItsOwnTypeGives) {
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    TestSound sound = TestSound::Lowest();
+    std::copy_n("Phase Pad ", 10, sound.sound.begin());
+    sound.Set("Vari FX Type", 4);    // phaser: Stage takes 0-2
+    sound.Set("Vari FX Param 5", 3); // the widest range of any type takes it
+    sound.Set("Delay Type", 2);      // echo, which does not use Param 7
+    sound.Set("Delay Param 6", 34);  // its LPF
+    sound.Set("Delay Param 7", 0);
+    Put(*bank, 0, sound);
+    bank->Contents().soundCount = 128;
+    ASSERT_EQ(bank->Save(File("phaser.an1"), reason), 1);
+    EXPECT_EQ(Run({"check", File("phaser.an1")}), 1);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{
+                  File("phaser.an1") + ": 1 Phase Pad: Vari FX Param 5 = 3 (range 0-2 for phaser)",
+                  "1 value lies outside the synth's ranges",
+              }));
+}
+
+// check: 0 no findings, 1 findings, 2 trouble; show --diff as diff does.
+TEST_F(SoundCommands, exitsAsAShellUserExpects) {
+    auto good = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(good->Load(File("bank.an1"), reason), 1);
+    good->Sound(2).fill(0);
+    good->Supplement(2).fill(0);
+    ASSERT_EQ(good->Save(File("good.an1"), reason), 1);
+    const std::string bank = File("bank.an1");
+    const std::string missing = File("missing.an1");
+    const struct {
+        std::vector<std::string> call;
+        int status;
+    } cases[] = {
+        {{"check", File("good.an1")}, 0},
+        {{"check", bank}, 1},
+        {{"check", File("good.an1"), missing}, 2},
+        {{"check", missing, bank}, 2},
+        {{"check"}, 2},
+        {{"show", bank, "1", "--diff", bank, "1"}, 0},
+        {{"show", bank, "1", "--diff", bank, "2"}, 1},
+        {{"show", bank, "1", "--diff", missing, "1"}, 2},
+        {{"show", missing, "1", "--diff", bank, "1"}, 2},
+        {{"show", bank, "1", "--diff", bank}, 2},
+        {{"show", bank, "1"}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.call), c.status) << testing::PrintToString(c.call);
+    }
+}
+
+TEST_F(SoundCommands, checkNamesEachBankItCannotReadAndChecksTheOthers) {
+    const std::string missing = File("missing.an1");
+    const std::string other = File("other.an1");
+    ASSERT_EQ(Run({"check", missing, File("bank.an1"), other}), 2);
+    EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(other), std::string::npos) << err.str();
+    // The readable bank's findings are all there.
+    EXPECT_NE(out.str().find("2 values lie outside the synth's ranges"), std::string::npos)
+        << out.str();
 }
 
 TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {

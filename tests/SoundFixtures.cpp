@@ -1,5 +1,6 @@
 #include "SoundFixtures.h"
 
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -38,8 +39,11 @@ TestSound TestSound::Lowest(Byte mode) {
 TestSound TestSound::InRange(std::uint32_t seed) {
     std::mt19937 pick(seed);
     TestSound made = Lowest();
+    // In table order, so that each leader holds its value before the
+    // parameters that follow it take theirs.
     for (const sound::Parameter& parameter : sound::kParameters) {
-        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
+        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
         if (parameter.kind == sound::Kind::Points)
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 made.Edit().At(k) = static_cast<Byte>(legal(pick));

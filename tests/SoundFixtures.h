@@ -18,8 +18,8 @@ struct TestSound {
     // Every parameter at its lowest legal value (a name of spaces), the
     // mode byte `mode`.
     static TestSound Lowest(Byte mode = 1);
-    // Every value at a random legal place (each free EG point too), drawn
-    // from `seed`, named "Warm Pad", mode byte 3.
+    // Every value at a random place legal under its own types (each free EG
+    // point too), drawn from `seed`, named "Warm Pad", mode byte 3.
     static TestSound InRange(std::uint32_t seed);
 
     sound::SoundView View() const { return {sound, supplement}; }

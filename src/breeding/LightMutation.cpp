@@ -3,6 +3,7 @@
 #include "breeding/FastModulo.h"
 #include "breeding/Mutation.h"
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -53,8 +54,9 @@ bool NeverChanged(const sound::Parameter& parameter) {
     return NeverMutated(parameter);
 }
 
-ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView&) {
-    return {parameter.min, parameter.max};
+ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound) {
+    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
+    return {meaning.min, meaning.max, meaning.used};
 }
 
 void MutateLightly(sound::MutableSoundView sound, int percent, const BreedingOptions& options,
@@ -83,6 +85,8 @@ void MutateLightly(sound::MutableSoundView sound, int percent, const BreedingOpt
             continue;
         }
         const ValueRange range = LegalRange(parameter, sound.View());
+        if (!range.used)
+            continue;
         const int value = sound.View().Value(parameter);
         sound.SetValue(parameter, parameter.kind == Kind::List
                                       ? OtherItem(value, range, draws[i])

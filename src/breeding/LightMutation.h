@@ -14,10 +14,13 @@ namespace an1x {
 // The name and the controls a player relies on (Mutation.h lists them).
 bool NeverChanged(const sound::Parameter& parameter);
 
-// The closed range of values the synth accepts for `parameter` in `sound`.
+// The closed range of values the synth accepts for `parameter` in `sound`,
+// as the sound's own types give it (the table's MeaningIn). A parameter its
+// types leave unused takes any value and means nothing.
 struct ValueRange {
     int min;
     int max;
+    bool used = true;
 };
 ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound);
 

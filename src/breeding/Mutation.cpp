@@ -3,6 +3,7 @@
 #include "breeding/FastModulo.h"
 #include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
@@ -94,8 +95,10 @@ std::vector<Unit> MutableUnits(const sound::SoundView& parent, const BreedingOpt
                     MakeUnit(k, 1, false, parameter.min, parameter.max, parent.At(k), depth));
             continue;
         }
+        // The range the parent's own types give it.
+        const sound::Meaning meaning = sound::MeaningIn(parent, parameter);
         units.push_back(MakeUnit(parameter.offset, parameter.size, parameter.kind == Kind::List,
-                                 parameter.min, parameter.max,
+                                 meaning.min, meaning.max,
                                  ValueAt(parent, parameter.offset, parameter.size), depth));
     }
     return units;
@@ -115,6 +118,21 @@ void Store(sound::MutableSoundView& out, const Unit& unit, int value) {
         out.At(unit.offset + 1u) = static_cast<Byte>(value % sound::kPairRadix);
     } else {
         out.At(unit.offset) = static_cast<Byte>(value);
+    }
+}
+
+// A parameter whose leader the mutation moved means what the child's own
+// leader makes it mean: a value that lies outside that range is drawn back
+// to its nearest end.
+void KeepFollowersLegal(sound::MutableSoundView& out, const sound::SoundView& parent) {
+    const sound::SoundView child = out.View();
+    for (const Parameter& parameter : sound::kParameters) {
+        const Parameter* leader = sound::LeaderOf(parameter);
+        if (leader == nullptr || child.Value(*leader) == parent.Value(*leader) ||
+            child.InRange(parameter))
+            continue;
+        const sound::Meaning meaning = sound::MeaningIn(child, parameter);
+        out.SetValue(parameter, std::clamp<int>(child.Value(parameter), meaning.min, meaning.max));
     }
 }
 
@@ -192,6 +210,7 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
             const Unit& unit = units[chosen[i]];
             Store(out, unit, Mutated(unit, draw));
         });
+        KeepFollowersLegal(out, parent);
         if (!options.Keeps(SoundSection::Name))
             NameChild(sound, parentName, child + 1);
         for (const auto& [half, snap] :

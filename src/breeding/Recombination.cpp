@@ -109,7 +109,10 @@ void Recombination::Plan(Direction direction, const BreedingOptions& options) {
         } else if (IsValidPair(x, parameter) && IsValidPair(y, parameter)) {
             const int a = x.Value(parameter);
             const int b = y.Value(parameter);
+            // The child's types are X's here: the range is X's too.
             const ValueRange range = LegalRange(parameter, x);
+            if (!range.used)
+                continue; // it means nothing in the child: X's stays
             const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4 : a - (b - a),
                                        range.min, range.max);
             // X's own value may lie outside the range: the draw stays inside.

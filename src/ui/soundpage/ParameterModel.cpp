@@ -1,6 +1,7 @@
 #include "ui/soundpage/ParameterModel.h"
 
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/ShownValue.h"
 #include "ui/shared/NativeText.h"
@@ -55,10 +56,18 @@ QString CellText(const sound::SoundView& view, const Parameter& parameter) {
     return view.InRange(parameter) ? text : text + kOutOfRangeMark;
 }
 
-QString RangeText(const Parameter& parameter) {
-    return QStringLiteral("The synth accepts %1 to %2 here; this value lies outside.")
-        .arg(parameter.min)
-        .arg(parameter.max);
+// The range the sound's own types give: "The synth accepts 0 to 2 here for
+// phaser; this value lies outside."
+QString RangeText(const sound::SoundView& view, const Parameter& parameter) {
+    const sound::Meaning meaning = sound::MeaningIn(view, parameter);
+    const std::string_view source = sound::MeaningSource(view, parameter);
+    const QString under = source.empty() ? QString()
+                                         : QStringLiteral(" for %1").arg(QString::fromLatin1(
+                                               source.data(), static_cast<int>(source.size())));
+    return QStringLiteral("The synth accepts %1 to %2 here%3; this value lies outside.")
+        .arg(meaning.min)
+        .arg(meaning.max)
+        .arg(under);
 }
 
 } // namespace
@@ -172,7 +181,7 @@ QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
     case Qt::ToolTipRole: {
         QStringList tips;
         if (!view.InRange(parameter))
-            tips.append(RangeText(parameter));
+            tips.append(RangeText(view, parameter));
         if (DiffersFromFirstParent(cell))
             tips.append(QStringLiteral("Differs from the first parent's value."));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
