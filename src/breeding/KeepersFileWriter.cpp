@@ -13,6 +13,7 @@ bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const
     std::string reason;
     std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
     synced.read = read.has_value();
+    synced.found = !read || read->found;
     if (!synced.read) {
         synced.failure = "it cannot be read (" + reason + ")";
         return false;

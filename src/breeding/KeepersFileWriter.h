@@ -21,6 +21,8 @@ struct KeepersSynced {
     // Whether the file could be read; when not, the keepers below mean
     // nothing and `failure` says why.
     bool read = false;
+    // Whether there was a file to read: none reads as no keepers.
+    bool found = false;
     // What the file held, and the same with the session's change made to it:
     // what the file holds now, unless the write failed.
     Keepers onDisk;

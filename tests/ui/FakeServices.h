@@ -113,4 +113,9 @@ public:
                                                std::function<void()> cancelled) override;
 };
 
+// The detailed text of the error box for `path`, which could not be read or
+// written for `reason`.
+QString CouldNotRead(const QString& path, const char* reason);
+QString CouldNotWrite(const QString& path, const char* reason);
+
 } // namespace an1x::ui::test

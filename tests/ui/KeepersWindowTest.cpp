@@ -300,10 +300,12 @@ private slots:
                                                "r002rrrrrr", "r004rrrrrr"}));
 
         remembered.clear();
-        services->saveAnswers = {QDir(folder.path()).filePath(QStringLiteral("none/k.an1"))};
+        const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("none/k.an1"));
+        services->saveAnswers = {nowhere};
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
-        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotWrite(nowhere, "No such file or directory")});
         QVERIFY(remembered.isEmpty());
     }
 

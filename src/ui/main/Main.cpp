@@ -1,5 +1,6 @@
 #include "ui/main/Main.h"
 
+#include "midi/SynthLink.h"
 #include "sysex/BankFile.h"
 #include "ui/about/About.h"
 #include "ui/keepers/KeepersStore.h"
@@ -106,6 +107,13 @@ void TfrmMain::ConnectHandlers() {
     connect(components_->btnDoIt, &QPushButton::clicked, this, &TfrmMain::btnDoItClick);
     connect(components_->Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
     connect(components_->About2, &QAction::triggered, this, &TfrmMain::About2Click);
+    // "&File" does what the "..." buttons and closing do; Ctrl+W closes too.
+    connect(components_->OpenFirst1, &QAction::triggered, this, &TfrmMain::Button1Click);
+    connect(components_->OpenSecond1, &QAction::triggered, this, &TfrmMain::Button2Click);
+    connect(components_->SaveOffspring1, &QAction::triggered, this, &TfrmMain::Button3Click);
+    connect(components_->Quit1, &QAction::triggered, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(&flavorItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroupFlavorClick();
@@ -159,7 +167,7 @@ void TfrmMain::SetUpOnce() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!KeepersMayClose()) {
+    if (!OffspringMayClose() || !KeepersMayClose()) {
         event->ignore();
         return;
     }
@@ -180,9 +188,18 @@ void TfrmMain::FormActivate() {
 
 void TfrmMain::OpenStartBanks() {
     const QStringList banks = std::exchange(startBanks_, {});
-    const BankList lists_[] = {BankList::First, BankList::Second};
-    for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists_); ++i)
-        LoadBank(lists_[i], banks[i]);
+    const BankList lists[] = {BankList::First, BankList::Second};
+    for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
+        LoadBank(lists[i], banks[i], BankOrigin::NamedAtStart);
+    if (banks.size() <= std::ssize(lists))
+        return;
+    QStringList leftOut;
+    for (const QString& bank : banks.sliced(std::ssize(lists)))
+        leftOut.append(QDir::toNativeSeparators(bank));
+    services_.ShowMessage(this, QStringLiteral("Only the first two banks named were opened, into "
+                                               "the first and the second list. These were left "
+                                               "out:\n\n%1")
+                                    .arg(leftOut.join(QLatin1Char('\n'))));
 }
 
 void TfrmMain::FormClose() {
@@ -213,22 +230,26 @@ void TfrmMain::Button2Click() {
         LoadBank(BankList::Second, path);
 }
 
-void TfrmMain::LoadBank(BankList list, const QString& path) {
+void TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
-    if (PerformLoad([&](BreedingSession& s, std::string& reason) {
-            return s.LoadBank(list, file, reason);
-        }))
+    if (PerformLoad(
+            [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
+            origin == BankOrigin::NamedAtStart ? path : QString()))
         RememberFolderOf(path);
 }
 
 // The first bank's file is read into the offspring document too. When only
 // that second reading fails, the load goes on and the box says why that
 // reading failed, as a failed load's box does.
-bool TfrmMain::PerformLoad(const SessionLoad& load) {
+bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
     std::string reason;
     const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason) != 0; });
-    if (!reason.empty())
+    if (reason.empty())
+        return loaded;
+    if (namedFile.isEmpty())
         ShowFileError(services_, this, reason);
+    else
+        ShowFileError(services_, this, FileAction::Read, namedFile, reason);
     return loaded;
 }
 
@@ -238,16 +259,48 @@ void TfrmMain::btnDoItClick() {
 }
 
 void TfrmMain::Button3Click() {
-    if (!IsSetUp() || !session_->Generated())
-        return;
+    if (IsSetUp() && session_->Generated())
+        SaveOffspring();
+}
+
+bool TfrmMain::SaveOffspring() {
     const QString path = services_.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
-        return;
+        return false;
     // The children the offspring list shows, even when a first bank loaded
     // since has replaced the document the next run breeds into; SysEx for a
     // name ending in ".syx", a bank file for any other.
-    if (midiMenu_.SaveBank(this, OffspringVoices(), path))
-        RememberFolderOf(path);
+    if (!midiMenu_.SaveBank(this, OffspringVoices(), path))
+        return false;
+    savedChildren_ = session_->Bank(BankList::Offspring).Contents().sounds;
+    RememberFolderOf(path);
+    return true;
+}
+
+// Undo and Redo can bring back children saved before, which need no asking.
+bool TfrmMain::OffspringUnsaved() const {
+    return IsSetUp() && session_->Generated() &&
+           savedChildren_ != session_->Bank(BankList::Offspring).Contents().sounds;
+}
+
+bool TfrmMain::OffspringMayClose() {
+    if (!OffspringUnsaved())
+        return true;
+    const QString text =
+        QStringLiteral("The %1 children in the offspring list were not saved, so they are lost "
+                       "when the program closes.\n\nSave them as a bank file first?")
+            .arg(midi::kBankVoices);
+    switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
+                                QStringLiteral("Close Anyway"))) {
+    case PlatformServices::SaveAnswer::Discard:
+        return true;
+    case PlatformServices::SaveAnswer::Cancel:
+        return false;
+    case PlatformServices::SaveAnswer::Save:
+        break;
+    }
+    // Closes only once they are saved; a failed save has said why.
+    return SaveOffspring();
 }
 
 // Made on first use: its picture costs the start more than anything else

@@ -94,6 +94,14 @@ private:
     // closes, as the session does.
     void StartKeepers();
     void StopKeepers();
+    // Children the offspring list shows that were not saved since they were
+    // made are lost at close: asks, as for the keepers, whether to save them
+    // first, close anyway or stay. True when the window may close.
+    [[nodiscard]] bool OffspringMayClose();
+    // Saves the children the offspring list shows to a file the user
+    // chooses; true once they are saved.
+    bool SaveOffspring();
+    bool OffspringUnsaved() const;
     // Keepers that could not be stored are lost at close: asks whether to
     // save them as a bank first, close anyway or stay. True when the window
     // may close.
@@ -137,14 +145,17 @@ private:
     void ListBoxClick(SessionList& list);
 
     // What a "..." button does once its dialog has given a path; a dropped
-    // bank file takes the same way.
-    void LoadBank(BankList list, const QString& path);
+    // bank file and one named at start take the same way. The error box
+    // names a bank named at start, which the user did not just choose.
+    enum class BankOrigin { Chosen, NamedAtStart };
+    void LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Chosen);
+    // Opens the first two banks named at start and says which it left out.
     void OpenStartBanks();
     // Runs one of the session's loads as one of the window's actions, and
-    // shows why a file could not be read in the error box. True when the
-    // bank loaded.
+    // shows why a file could not be read in the error box, which names
+    // `namedFile` when it is not empty. True when the bank loaded.
     using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
-    [[nodiscard]] bool PerformLoad(const SessionLoad& load);
+    [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session_ != nullptr; }
     // Runs `action` on the session once the window is set up, and returns
@@ -184,6 +195,9 @@ private:
 
     QString lastDir;
     QStringList startBanks_;
+    // The sounds of the children saved last, to tell whether the offspring
+    // list shows others.
+    std::optional<PerSlot<SoundRecord>> savedChildren_;
 
     QLabel* steeringLabel_ = nullptr;
 

@@ -50,7 +50,7 @@ bool TfrmMain::KeepersMayClose() {
     if (path.isEmpty())
         return false;
     if (std::string reason; !session_->SaveKeepers(ToFileSystemPath(path), reason)) {
-        ShowFileError(services_, this, reason);
+        ShowFileError(services_, this, FileAction::Write, path, reason);
         return false;
     }
     RememberFolderOf(path);

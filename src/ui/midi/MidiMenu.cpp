@@ -323,7 +323,7 @@ bool MidiMenu::SaveBank(QWidget* from, const VoicesToSend& voices, const QString
     case sysex::SaveOutcome::kFileError:
         break;
     }
-    ShowFileError(services_, from, reason);
+    ShowFileError(services_, from, FileAction::Write, path, reason);
     return false;
 }
 
@@ -337,7 +337,8 @@ void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
         return;
     // What is written follows the name everywhere, and this writes SysEx only.
     if (!sysex::HasSysexName(ToFileSystemPath(path))) {
-        ShowFileError(services_, from, "SysEx is written only to a name ending in .syx");
+        ShowFileError(services_, from, FileAction::Write, path,
+                      "SysEx is written only to a name ending in .syx");
         return;
     }
     // Nothing follows the writing: a failure has been said in its box.
