@@ -405,6 +405,21 @@ TEST(BreedingSessionClimb, climbsWithoutPicksAsARetry) {
     EXPECT_NE(s.Round().Contents().sounds, first->Contents().sounds);
 }
 
+TEST(BreedingSessionClimb, listsTheKeepersAsARoundToClimbFrom) {
+    ClimbingSession s;
+    EXPECT_FALSE(s.session.UseKeepersAsRound()) << "no keepers yet";
+    const SoundCopy kept = s.At(40);
+    s.session.Select(BankList::Offspring, 40);
+    ASSERT_TRUE(s.session.KeepSelected(BankList::Offspring));
+    const std::size_t depth = s.session.UndoDepth();
+    ASSERT_TRUE(s.session.UseKeepersAsRound());
+    EXPECT_EQ(s.session.UndoDepth(), depth + 1);
+    EXPECT_EQ(s.At(0), kept);
+    ASSERT_TRUE(s.session.MarkPick(0, 0));
+    ASSERT_TRUE(s.session.Climb());
+    EXPECT_EQ(s.session.Origins()->FirstParent(0).sound, kept.sound);
+}
+
 TEST(BreedingSessionClimb, constrictsTheMarkedChildrenAsOneStep) {
     ClimbingSession s;
     const auto before = std::make_unique<CAN1xEditDoc>(s.Round());

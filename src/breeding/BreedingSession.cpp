@@ -324,6 +324,12 @@ bool BreedingSession::ListAsRound(const CAN1xEditDoc& bank) {
     return true;
 }
 
+bool BreedingSession::UseKeepersAsRound() {
+    if (GetKeepers().Empty())
+        return false;
+    return ListAsRound(GetKeepers().ToBank());
+}
+
 bool BreedingSession::CanKeep(BankList list) const {
     if (GetKeepers().Full())
         return false;

@@ -175,8 +175,10 @@ public:
     bool CanConstrict() const;
     [[nodiscard]] bool Constrict(int percent = 0);
     // Shows a copy of the sounds of `bank` in the offspring list, as a
-    // round to pick from (the keepers, or a bank for an1x-breed).
+    // round to pick from (a bank for an1x-breed).
     bool ListAsRound(const CAN1xEditDoc& bank);
+    // The same with the keepers, in their order; none kept, nothing changes.
+    [[nodiscard]] bool UseKeepersAsRound();
 
     bool CanKeep(BankList list) const;
     [[nodiscard]] bool KeepSelected(BankList list);

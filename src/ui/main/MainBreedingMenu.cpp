@@ -52,6 +52,7 @@ void TfrmMain::ConnectBreedingHandlers() {
          }},
         {components_->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components_->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
+        {components_->KeepersAsRound1, [](BreedingSession& s) { return s.UseKeepersAsRound(); }},
         {components_->Mutate1,
          [this](BreedingSession& s) { return s.Mutate(components_->chkbPitch->isChecked()); }},
         {components_->PickA1, MarkPick(0)},
@@ -95,6 +96,7 @@ void TfrmMain::EnableBreedingItems() {
     components_->ShowKeepers1->setEnabled(s != nullptr);
     components_->KeepersAsFirst1->setEnabled(keepers);
     components_->KeepersAsSecond1->setEnabled(keepers);
+    components_->KeepersAsRound1->setEnabled(keepers);
     components_->Mutate1->setEnabled(s != nullptr && s->CanMutate());
     const bool child = generated && s->Selected(BankList::Offspring) != kNoSelection;
     for (QAction* mark :
