@@ -49,7 +49,7 @@ public:
         case RecipeOp::TowardsPair: {
             SoundCopy between;
             Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between);
-            Recombine(Of(recipe.x), between, Direction::Towards, options_, random_, child);
+            Recombination(Source(recipe.x), between, Direction::Towards).Make(random_, child);
             break;
         }
         case RecipeOp::Mutation:
@@ -63,17 +63,26 @@ public:
     const SoundCopy& Of(Pick pick) const { return PickOf(picks_, pick); }
 
 private:
-    // Each pair's steps are worked out once a round.
+    // Each pick's candidates, and each pair's steps, are worked out once a
+    // round.
+    const RecipeSource& Source(Pick x) {
+        std::unique_ptr<RecipeSource>& source = sources_[static_cast<std::size_t>(x)];
+        if (!source)
+            source = std::make_unique<RecipeSource>(Of(x), options_);
+        return *source;
+    }
+
     const Recombination& Planned(Pick x, Pick y, Direction direction) {
         std::unique_ptr<Recombination>& planned = planned_[{x, y, direction}];
         if (!planned)
-            planned = std::make_unique<Recombination>(Of(x), Of(y), direction, options_);
+            planned = std::make_unique<Recombination>(Source(x), Of(y), direction);
         return *planned;
     }
 
     const ClimbPicks& picks_;
     const BreedingOptions& options_;
     RandomSource& random_;
+    std::array<std::unique_ptr<RecipeSource>, 4> sources_; // by Pick
     std::map<std::tuple<Pick, Pick, Direction>, std::unique_ptr<Recombination>> planned_;
 };
 
@@ -157,6 +166,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
     for (const int slot : left)
         kept[static_cast<std::size_t>(slot)] = Shared({round.Sound(slot), round.Supplement(slot)});
     const auto count = static_cast<std::uint32_t>(left.size());
+    std::map<int, std::unique_ptr<RecipeSource>> sources;
     std::map<std::pair<int, int>, std::unique_ptr<Recombination>> planned;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         if (!drop[static_cast<std::size_t>(slot)])
@@ -168,9 +178,13 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
             std::uint32_t other = Below(count - 1, random);
             const int y = left[other] >= x ? left[other + 1] : left[other];
             std::unique_ptr<Recombination>& pair = planned[{x, y}];
-            if (!pair)
-                pair = std::make_unique<Recombination>(
-                    *origin.first, *kept[static_cast<std::size_t>(y)], Direction::Towards, options);
+            if (!pair) {
+                std::unique_ptr<RecipeSource>& source = sources[x];
+                if (!source)
+                    source = std::make_unique<RecipeSource>(*origin.first, options);
+                pair = std::make_unique<Recombination>(*source, *kept[static_cast<std::size_t>(y)],
+                                                       Direction::Towards);
+            }
             pair->Make(random, child);
             origin.second = Shared(pair->PairedY());
             origin.recipe += "+" + std::to_string(y + 1);

@@ -55,6 +55,9 @@ bool NeverChanged(const sound::Parameter& parameter) {
 }
 
 ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound) {
+    // Most parameters mean the same in every sound: their own range, at once.
+    if (parameter.meanings.empty())
+        return {parameter.min, parameter.max};
     const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
     return {meaning.min, meaning.max, meaning.used};
 }

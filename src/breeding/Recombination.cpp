@@ -1,5 +1,6 @@
 #include "breeding/Recombination.h"
 
+#include "bank/BankFormat.h"
 #include "breeding/LightMutation.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterTable.h"
@@ -29,28 +30,11 @@ inline std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
 constexpr std::uint32_t kFromYBelow =
     static_cast<std::uint32_t>((std::uint64_t{1} << 31) * kListFromYPercent / kPercent);
 
-bool IsValidPair(const sound::SoundView& sound, const Parameter& parameter) {
-    return parameter.size != 2 || sound.At(parameter.offset + 1u) < sound::kPairRadix;
-}
-
 // What a recombination leaves as X has it: the mode byte, which pairs the
 // scenes, the parameters that never change and those `options` keep.
 bool Fixed(const Parameter& parameter, const BreedingOptions& options) {
     return parameter.offset == sound::kModeByte || NeverChanged(parameter) ||
            options.Keeps(sound::SectionAt(parameter.offset)) || options.KeepsGroup(parameter.group);
-}
-
-bool SameBytes(const sound::SoundView& x, const sound::SoundView& y, const Parameter& parameter) {
-    for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
-        if (x.At(k) != y.At(k))
-            return false;
-    return true;
-}
-
-void CopyBytes(const sound::SoundView& from, sound::MutableSoundView& to, std::size_t offset,
-               std::size_t size) {
-    for (std::size_t k = offset; k < offset + size; ++k)
-        to.At(k) = from.At(k);
 }
 
 // Kept apart, with its bounds in locals, so that the compiler sees the
@@ -65,96 +49,151 @@ void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __r
 
 } // namespace
 
-Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
-                             const BreedingOptions& options)
-    : x_(x), y_(PairedWith(x, y)) {
-    Plan(direction, options);
+Recombination::Place Recombination::PlaceOf(std::size_t offset) {
+    return offset < bankfile::kSoundSize
+               ? Place{0, static_cast<std::uint16_t>(offset)}
+               : Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
 }
 
-void Recombination::Plan(Direction direction, const BreedingOptions& options) {
+RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options) : x_(x) {
+    const sound::SoundView view(x_.sound, x_.supplement);
+    // Where each parameter stands among the candidates, for its followers.
+    std::array<std::int16_t, sound::kParameters.size()> place;
+    place.fill(kNoCandidate);
+    candidates_.reserve(sound::kParameters.size());
+    for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
+        const Parameter& parameter = sound::kParameters[i];
+        if (Fixed(parameter, options))
+            continue;
+        Candidate candidate{parameter.offset,
+                            static_cast<std::uint8_t>(parameter.size),
+                            parameter.kind,
+                            0,
+                            0,
+                            kNoCandidate,
+                            static_cast<std::int16_t>(parameter.min),
+                            static_cast<std::int16_t>(parameter.max),
+                            true};
+        if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
+            const Parameter& leader = sound::kParameters[static_cast<std::size_t>(index)];
+            candidate.leaderOffset = leader.offset;
+            candidate.leaderSize = static_cast<std::uint8_t>(leader.size);
+            candidate.leader = place[static_cast<std::size_t>(index)];
+        }
+        if (parameter.kind == Kind::Number) {
+            const ValueRange range = LegalRange(parameter, view);
+            candidate.min = static_cast<std::int16_t>(range.min);
+            candidate.max = static_cast<std::int16_t>(range.max);
+            candidate.used = range.used;
+        }
+        place[i] = static_cast<std::int16_t>(candidates_.size());
+        candidates_.push_back(candidate);
+    }
+}
+
+Recombination::Recombination(const RecipeSource& x, const SoundCopy& y, Direction direction)
+    : x_(x.X()), y_(PairedWith(x.X(), y)) {
+    Plan(x, direction);
+}
+
+Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
+                             const BreedingOptions& options)
+    : Recombination(RecipeSource(x, options), y, direction) {}
+
+void Recombination::Plan(const RecipeSource& source, Direction direction) {
     const bool towards = direction == Direction::Towards;
     sign_ = towards ? 1 : -1;
     fractions_ = (towards ? kWhole * kTowardsQuarters / 4 : kWhole) + 1;
     const sound::SoundView x(x_.sound, x_.supplement);
     const sound::SoundView y(y_.sound, y_.supplement);
-    // The ListStep of each list that may come from Y; kNoStep where the
-    // child's list is surely X's.
+    const auto same = [&x, &y](std::size_t offset, std::size_t size) {
+        for (std::size_t k = offset; k < offset + size; ++k)
+            if (x.At(k) != y.At(k))
+                return false;
+        return true;
+    };
+    const auto value = [](const sound::SoundView& sound, std::size_t offset, std::size_t size) {
+        return size == 2 ? sound.At(offset) * sound::kPairRadix + sound.At(offset + 1)
+                         : int{sound.At(offset)};
+    };
+    // The ListStep of each candidate list that may come from Y; kNoStep
+    // where the child's list is surely X's.
     std::array<std::uint16_t, sound::kParameters.size()> listStep;
     listStep.fill(kNoStep);
-    for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
-        const Parameter& parameter = sound::kParameters[i];
-        if (Fixed(parameter, options) || SameBytes(x, y, parameter))
+    const std::vector<RecipeSource::Candidate>& candidates = source.candidates_;
+    for (auto* steps : {&singles_, &pairs_})
+        steps->reserve(candidates.size());
+    lists_.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const RecipeSource::Candidate& c = candidates[i];
+        if (same(c.offset, c.size))
             continue;
-        if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
-            const auto leader = static_cast<std::size_t>(index);
-            const bool agree =
-                x.Value(sound::kParameters[leader]) == y.Value(sound::kParameters[leader]);
-            // Where the types differ, the parameter means what its type
-            // makes it mean: it goes with its list.
-            if (!agree) {
-                if (listStep[leader] != kNoStep)
-                    follows_.push_back({parameter.offset, parameter.size, listStep[leader]});
-                continue;
-            }
+        // Where the types differ, the parameter means what its type makes
+        // it mean: it goes with its list.
+        if (c.leaderSize != 0 && !same(c.leaderOffset, c.leaderSize)) {
+            if (c.leader != RecipeSource::kNoCandidate &&
+                listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
+                follows_.push_back({PlaceOf(c.offset),
+                                    c.size,
+                                    {y.At(c.offset), y.At(c.offset + c.size - 1u)},
+                                    listStep[static_cast<std::size_t>(c.leader)]});
+            continue;
         }
-        if (parameter.kind == Kind::List) {
+        if (c.kind == Kind::List) {
             if (towards) {
                 listStep[i] = static_cast<std::uint16_t>(lists_.size());
-                lists_.push_back({parameter.offset, parameter.size});
+                lists_.push_back({PlaceOf(c.offset), x.At(c.offset), y.At(c.offset)});
             }
-        } else if (parameter.kind == Kind::Points) {
-            tracks_.push_back({parameter.offset, parameter.size,
-                               static_cast<std::int16_t>(parameter.min),
-                               static_cast<std::int16_t>(parameter.max)});
-        } else if (IsValidPair(x, parameter) && IsValidPair(y, parameter)) {
-            const int a = x.Value(parameter);
-            const int b = y.Value(parameter);
-            // The child's types are X's here: the range is X's too.
-            const ValueRange range = LegalRange(parameter, x);
-            if (!range.used)
-                continue; // it means nothing in the child: X's stays
+        } else if (c.kind == Kind::Points) {
+            tracks_.push_back({c.offset, c.size, c.min, c.max});
+        } else if (c.used && (c.size != 2 || (x.At(c.offset + 1u) < sound::kPairRadix &&
+                                              y.At(c.offset + 1u) < sound::kPairRadix))) {
+            // A parameter its types leave unused in the child stays X's.
+            const int a = value(x, c.offset, c.size);
+            const int b = value(y, c.offset, c.size);
             const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4 : a - (b - a),
-                                       range.min, range.max);
+                                       int{c.min}, int{c.max});
             // X's own value may lie outside the range: the draw stays inside.
-            const int low = std::clamp(std::min(a, far), range.min, range.max);
-            const int high = std::clamp(std::max(a, far), range.min, range.max);
-            numbers_.push_back({parameter.offset, parameter.size, low,
-                                static_cast<std::uint32_t>(high - low + 1)});
+            const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
+            const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
+            (c.size == 2 ? pairs_ : singles_)
+                .push_back({PlaceOf(c.offset), low, static_cast<std::uint32_t>(high - low + 1)});
         }
     }
 }
 
 void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     child = x_;
-    const sound::SoundView y(y_.sound, y_.supplement);
-    sound::MutableSoundView out(child.sound, child.supplement);
-    // One draw a list, then a number, then a track.
+    const std::array<Byte*, 2> parts = {child.sound.data(), child.supplement.data()};
+    const auto byteAt = [&parts](Place place) -> Byte& { return parts[place.part][place.at]; };
+    // One draw a list, then a number, one-byte ones first, then a track.
     std::array<std::uint32_t, sound::kParameters.size()> draws;
-    const std::size_t count = lists_.size() + numbers_.size() + tracks_.size();
+    const std::size_t count = lists_.size() + singles_.size() + pairs_.size() + tracks_.size();
     random.ForEachR31(count, [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
-    std::size_t next = 0;
+    const std::uint32_t* next = draws.data();
     std::array<bool, sound::kParameters.size()> fromY;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        fromY[i] = draws[next++] < kFromYBelow;
-        if (fromY[i])
-            CopyBytes(y, out, lists_[i].offset, lists_[i].size);
+        const ListStep& step = lists_[i];
+        fromY[i] = *next++ < kFromYBelow;
+        byteAt(step.place) = fromY[i] ? step.y : step.x;
     }
     for (const FollowStep& step : follows_)
         if (fromY[step.list])
-            CopyBytes(y, out, step.offset, step.size);
-    for (const NumberStep& step : numbers_) {
-        const int value = step.low + static_cast<int>(Scaled(draws[next++], step.values));
-        if (step.size == 2) {
-            out.At(step.offset) = static_cast<Byte>(value / sound::kPairRadix);
-            out.At(step.offset + 1u) = static_cast<Byte>(value % sound::kPairRadix);
-        } else {
-            out.At(step.offset) = static_cast<Byte>(value);
-        }
+            for (std::size_t k = 0; k < step.size; ++k)
+                parts[step.place.part][step.place.at + k] = step.y[k];
+    for (const NumberStep& step : singles_)
+        byteAt(step.place) =
+            static_cast<Byte>(step.low + static_cast<int>(Scaled(*next++, step.values)));
+    for (const NumberStep& step : pairs_) {
+        const int value = step.low + static_cast<int>(Scaled(*next++, step.values));
+        Byte* bytes = &byteAt(step.place);
+        bytes[0] = static_cast<Byte>(value / sound::kPairRadix);
+        bytes[1] = static_cast<Byte>(value % sound::kPairRadix);
     }
     for (const TrackStep& step : tracks_) {
         // Every point moved by the same fraction of its distance to Y.
         const int fraction =
-            sign_ * static_cast<int>(Scaled(draws[next++], static_cast<std::uint32_t>(fractions_)));
+            sign_ * static_cast<int>(Scaled(*next++, static_cast<std::uint32_t>(fractions_)));
         MoveTrack(x_.sound.data() + step.offset, y_.sound.data() + step.offset,
                   child.sound.data() + step.offset, step.size, fraction, step.min, step.max);
     }
