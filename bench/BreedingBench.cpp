@@ -1,7 +1,7 @@
 // Speed of Generate next to the floor that a straightforward Generate cannot
 // beat, and of the file round trip around it. Prints Google Benchmark's table
 // and then one `generate/floor ratio` line per flavor, plain and steered,
-// from the same run.
+// and one `mutate/floor ratio` line per strength, from the same run.
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/ClimbRound.h"
@@ -131,12 +131,12 @@ const std::vector<GenerateCase>& GenerateCases() {
     return cases;
 }
 
-// 128 variations of one sound at medium strength, with "Adjust Pitch" ticked.
-void BM_Mutate(benchmark::State& state) {
+// 128 variations of one sound at a strength, with "Adjust Pitch" ticked.
+void BM_Mutate(benchmark::State& state, const MutationStrength& strength) {
     FixtureBanks banks(true);
     RandomSource random;
     for (auto _ : state) {
-        MutateRun(*banks.bank1, 3, *banks.offspring, kMedium, BreedingOptions{}, true, random);
+        MutateRun(*banks.bank1, 3, *banks.offspring, strength, BreedingOptions{}, true, random);
         benchmark::DoNotOptimize(banks.offspring->Contents());
         benchmark::ClobberMemory();
     }
@@ -156,6 +156,17 @@ void BM_Climb(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kChildren);
+}
+
+struct MutateCase {
+    const char* name;
+    MutationStrength strength;
+};
+
+constexpr MutateCase kMutateCases[] = {{"gentle", kGentle}, {"medium", kMedium}, {"wild", kWild}};
+
+std::string MutateName(const MutateCase& run) {
+    return std::string("BM_Mutate/") + run.name;
 }
 
 constexpr std::string_view kGeneratePrefix = "BM_Generate/";
@@ -209,7 +220,6 @@ void BM_LoadSave(benchmark::State& state) {
 
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Mutate)->Name("BM_Mutate/medium")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Climb)->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
@@ -239,9 +249,10 @@ public:
             if (const auto found = cpuTime_.find(GenerateName(run)); found != cpuTime_.end())
                 std::printf("%-17s generate/floor ratio: %.2f\n", run.name,
                             found->second / floor->second);
-        if (const auto found = cpuTime_.find("BM_Mutate/medium"); found != cpuTime_.end())
-            std::printf("%-17s mutate/floor ratio: %.2f\n", "medium",
-                        found->second / floor->second);
+        for (const MutateCase& run : kMutateCases)
+            if (const auto found = cpuTime_.find(MutateName(run)); found != cpuTime_.end())
+                std::printf("%-17s mutate/floor ratio: %.2f\n", run.name,
+                            found->second / floor->second);
         if (const auto found = cpuTime_.find("BM_Climb"); found != cpuTime_.end())
             std::printf("%-17s climb/floor ratio: %.2f\n", "three picks",
                         found->second / floor->second);
@@ -261,6 +272,9 @@ int main(int argc, char** argv) {
     for (const an1x::GenerateCase& run : an1x::GenerateCases())
         benchmark::RegisterBenchmark(an1x::GenerateName(run).c_str(), an1x::BM_Generate,
                                      run.chemical, run.options)
+            ->Unit(benchmark::kMicrosecond);
+    for (const an1x::MutateCase& run : an1x::kMutateCases)
+        benchmark::RegisterBenchmark(an1x::MutateName(run).c_str(), an1x::BM_Mutate, run.strength)
             ->Unit(benchmark::kMicrosecond);
     an1x::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

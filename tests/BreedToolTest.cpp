@@ -95,7 +95,7 @@ TEST_F(BreedTool, infoShowsTheHeaderAsOnDiskAndTheTrailingBytes) {
 TEST_F(BreedTool, classicBreedsWhatTheDesktopProgramBreeds) {
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1")}),
               kExitSuccess);
-    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true));
 
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
@@ -120,7 +120,7 @@ TEST_F(BreedTool, keepAndAmountSteerBothFlavors) {
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
                    "--keep", "scene2,name,scene2", "--amount", "37"}),
               kExitSuccess);
-    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true, 1, kNoSelection, options));
 
     BreedingOptions amountOnly;
@@ -209,8 +209,9 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
 
     EXPECT_EQ(Run({"classic", File("one.an1"), "1", File("cut.an1"), "1", "-o", File("o.an1")}),
               kExitFileError);
-    EXPECT_EQ(err.str(), "an1x-breed: " + File("cut.an1") +
-                             ": Error Opening File (file ends inside the slot table)\n");
+    EXPECT_EQ(WithoutForeignNotices(err.str()),
+              "an1x-breed: " + File("cut.an1") +
+                  ": Error Opening File (file ends inside the slot table)\n");
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
 
     EXPECT_EQ(Run({"chemical", File("missing.an1"), File("two.an1"), "-o", File("o.an1")}),
@@ -220,7 +221,7 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
 
     const std::string badOut = File("no-such-folder/o.an1");
     EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "-o", badOut}), kExitFileError);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(WithoutForeignNotices(err.str()),
               "an1x-breed: " + badOut + ": Error Writing File (No such file or directory)\n");
 
     EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);
@@ -256,7 +257,7 @@ TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
     ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10,5", "--previous", "8", "--keep",
                    "scene2", "-o", File("o.an1")}),
               kExitSuccess);
-    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
     const Bytes expected = SavedAfter([this](BreedingSession& session) {
         BreedingOptions options;
         options.SetKept(SoundSection::Scene2);

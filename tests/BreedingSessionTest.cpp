@@ -1,6 +1,7 @@
 #include "breeding/BreedingSession.h"
 
 #include "BankFixtures.h"
+#include "bank/HeldSounds.h"
 #include "bank/Reason.h"
 #include "breeding/SoundLayout.h"
 
@@ -112,6 +113,37 @@ TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
     EXPECT_EQ(children.tag, session.Bank(BankList::First).Contents().tag);
     EXPECT_EQ(children.slotTable, session.Bank(BankList::First).Contents().slotTable);
     EXPECT_EQ(session.Listed(BankList::Offspring), &session.Bank(BankList::Offspring));
+}
+
+// A classic run or a mutation from a chosen position that holds no sound is
+// refused and changes nothing; a chemical run still crosses every position.
+TEST_F(Session, refusesToBreedFromAChosenPositionThatHoldsNoSound) {
+    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
+    ASSERT_EQ(session.LoadBank(BankList::Second, one, reason), 1);
+    ASSERT_FALSE(HoldsSound(session.Bank(BankList::First), 100));
+    session.Select(BankList::First, 100);
+    session.Select(BankList::Second, 5);
+    EXPECT_EQ(session.EmptyChoice(false), BankList::First);
+    EXPECT_EQ(session.EmptyChoice(true), BankList::First);
+    const std::unique_ptr<Seen> before = Look(session);
+    const std::size_t steps = session.UndoDepth();
+    const std::uint64_t state = session.Random().State();
+    EXPECT_FALSE(session.Generate(true));
+    EXPECT_FALSE(session.Mutate(true));
+    EXPECT_EQ(*Look(session), *before);
+    EXPECT_EQ(session.UndoDepth(), steps);
+    EXPECT_EQ(session.Random().State(), state);
+
+    session.Select(BankList::First, 2);
+    EXPECT_EQ(session.EmptyChoice(true), std::nullopt);
+    EXPECT_TRUE(session.Mutate(true));
+    session.Select(BankList::Second, 2);
+    ASSERT_TRUE(session.Generate(true));
+    session.SetChemical(true);
+    session.Select(BankList::First, 100);
+    EXPECT_EQ(session.EmptyChoice(false), std::nullopt);
+    ASSERT_TRUE(session.Generate(true));
+    EXPECT_EQ(session.Origins()->ChildrenOfEmptyPositions(), 64);
 }
 
 // Every undoable action, from a state where each of them can act: Undo

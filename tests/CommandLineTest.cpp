@@ -15,6 +15,7 @@ namespace an1x::cli {
 namespace {
 
 using test::Bytes;
+using test::WithoutForeignNotices;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -342,8 +343,9 @@ TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
         err.str({});
         Console console(in, to, err);
         EXPECT_EQ(RunBreedTool(call, console), kExitFileError) << testing::PrintToString(call);
-        EXPECT_EQ(err.str(), "an1x-breed: standard output: Error Writing File (cannot write to "
-                             "standard output)\n")
+        EXPECT_EQ(WithoutForeignNotices(err.str()),
+                  "an1x-breed: standard output: Error Writing File (cannot write to "
+                  "standard output)\n")
             << testing::PrintToString(call);
     }
     // Where the stream can tell why, the message says so.
@@ -383,9 +385,10 @@ TEST_F(CommandLine, namesWithControlCharactersAreShownQuotedOnOneLine) {
             << err.str();
         EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
         EXPECT_EQ(Run({"mutate", File("one.an1"), "1", "-o", missing}), kExitFileError);
-        EXPECT_EQ(err.str().rfind("an1x-breed: " + shown + ": Error Writing File (", 0), 0u)
-            << err.str();
-        EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+        const std::string written = WithoutForeignNotices(err.str());
+        EXPECT_EQ(written.rfind("an1x-breed: " + shown + ": Error Writing File (", 0), 0u)
+            << written;
+        EXPECT_EQ(Lines(written).size(), 1u) << written;
     }
     // The words of a call, in its usage errors.
     for (const auto& [args, problem] :

@@ -5,6 +5,7 @@
 #include "cli/BreedTool.h"
 #include "sound/ParameterTable.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -179,6 +180,56 @@ TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
     auto written = std::make_unique<CAN1xEditDoc>();
     ASSERT_EQ(written->Load(dir.File("kids.an1"), reason), 1);
     EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
+}
+
+// Nothing is bred from a position that holds no sound: classic and mutate
+// refuse it and write nothing; chemical crosses every position as ever and
+// says how many children came from an empty one.
+TEST_F(SoundCommands, breedingFromAPositionThatHoldsNoSoundIsRefusedOrTold) {
+    const std::string bank = File("bank.an1");
+    const std::string kids = File("kids.an1");
+    const struct {
+        std::vector<std::string> call;
+        std::string message;
+    } refused[] = {
+        {{"mutate", bank, "4", "-o", kids},
+         "an1x-breed: " + bank + ": position 4 holds no sound\n"},
+        {{"classic", bank, "1", File("other.an1"), "9", "-o", kids},
+         "an1x-breed: " + File("other.an1") + ": position 9 holds no sound\n"},
+        {{"classic", bank, "5", File("other.an1"), "9", "-o", kids},
+         "an1x-breed: " + bank + ": position 5 holds no sound\n"},
+    };
+    std::filesystem::copy_file(dir.File("bank.an1"), dir.File("other.an1"));
+    for (const auto& c : refused) {
+        EXPECT_EQ(Run(c.call), kExitFileError) << c.call[0];
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("kids.an1")));
+    }
+    ASSERT_EQ(Run({"chemical", bank, File("other.an1"), "-o", kids}), kExitSuccess);
+    EXPECT_EQ(err.str(), "an1x-breed: 125 children come from a position that holds no sound in "
+                         "one bank or both\n");
+    ASSERT_EQ(Run({"classic", bank, "1", File("other.an1"), "3", "-o", kids}), kExitSuccess);
+    EXPECT_EQ(err.str(), "");
+}
+
+// A bank of random bytes is no bank of the synth's sounds: the breeding
+// commands say so once for each such bank, and never of the demo banks.
+TEST_F(SoundCommands, breedingSaysOnceThatABankDoesNotLookLikeTheSynths) {
+    WriteBytes(dir.File("noise.an1"), MakeBankFile(128, true, 3));
+    const std::string notice = "an1x-breed: " + File("noise.an1") +
+                               ": does not look like an AN1x bank: most of its sounds hold "
+                               "values the synth does not accept\n";
+    ASSERT_EQ(Run({"mutate", File("noise.an1"), "1", "-o", File("kids.an1")}), kExitSuccess);
+    EXPECT_EQ(err.str(), notice);
+    ASSERT_EQ(
+        Run({"classic", File("bank.an1"), "1", File("noise.an1"), "1", "-o", File("kids.an1")}),
+        kExitSuccess);
+    EXPECT_EQ(err.str(), notice);
+    const std::string examples = AN1X_EXAMPLES_DIR;
+    ASSERT_EQ(Run({"chemical", examples + "/demo-keys-and-pads.an1",
+                   examples + "/demo-bass-and-leads.an1", "-o", File("kids.an1")}),
+              kExitSuccess);
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(SoundCommands, newOptionsAreCheckedAndBelongToTheirCommands) {

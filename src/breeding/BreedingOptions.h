@@ -51,6 +51,15 @@ public:
         groups_.set(GroupIndex(group), kept);
     }
     const GroupSet& KeptGroups() const { return groups_; }
+    // Whether a parameter's group is kept: a lockable group by its word, or
+    // the Free EG's own settings (trigger, loop, length, tracks' routing),
+    // which lie among the common bytes, with the Free EG section, as `show`
+    // labels them all "freeeg".
+    bool KeepsGroupOf(const sound::Parameter& parameter) const;
+    bool KeepsAnyGroup() const { return groups_.any() || Keeps(SoundSection::FreeEg); }
+    // Whether a parameter stays the first parent's: its section or its
+    // group is kept.
+    bool KeepsParameter(const sound::Parameter& parameter) const;
     void SetKeptGroups(const GroupSet& groups) { groups_ = groups; }
     void SetKept(const KeptParts& kept) {
         kept_ = kept.sections;

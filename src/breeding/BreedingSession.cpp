@@ -1,5 +1,6 @@
 #include "breeding/BreedingSession.h"
 
+#include "bank/HeldSounds.h"
 #include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
@@ -141,7 +142,7 @@ bool BreedingSession::CanGenerate() const {
 }
 
 bool BreedingSession::Generate(bool adjustPitch) {
-    if (!CanGenerate())
+    if (!CanGenerate() || EmptyChoice(false))
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     const ListState& first = now_[BankList::First];
@@ -164,8 +165,22 @@ bool BreedingSession::CanMutate() const {
     return Loaded(BankList::First) && Selected(BankList::First) != kNoSelection;
 }
 
+std::optional<BankList> BreedingSession::EmptyChoice(bool mutation) const {
+    if (!mutation && chemical_)
+        return std::nullopt;
+    for (const BankList list : {BankList::First, BankList::Second}) {
+        if (mutation && list == BankList::Second)
+            break;
+        const int position = Selected(list);
+        if (Loaded(list) && position != kNoSelection &&
+            !HoldsSound(Bank(list), SlotAt(list, position)))
+            return list;
+    }
+    return std::nullopt;
+}
+
 bool BreedingSession::Mutate(bool adjustPitch) {
-    if (!CanMutate())
+    if (!CanMutate() || EmptyChoice(true))
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     const ListState& first = now_[BankList::First];

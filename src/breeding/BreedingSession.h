@@ -144,6 +144,12 @@ public:
     // sections and groups kept by the options stay the parent's.
     bool CanMutate() const;
     [[nodiscard]] bool Mutate(bool adjustPitch);
+    // The parent list whose selected position holds no sound (HoldsSound)
+    // though the next run would breed from it: a Classic Splicor run from
+    // either list (`mutation` false) or a mutation of the first. Generate
+    // and Mutate refuse such a run and change nothing; a chemical run
+    // crosses every position, held or not.
+    std::optional<BankList> EmptyChoice(bool mutation) const;
 
     // Climbing. Marks are the offspring list's, like its selection: marking
     // is no action, but each step keeps the marks it was made from, so that

@@ -56,7 +56,7 @@ public:
             child = Of(recipe.x);
             break;
         }
-        MutateLightly({child.sound, child.supplement}, percent, options_, random_);
+        Mutation(recipe.x).Apply({child.sound, child.supplement}, percent, random_);
         return child;
     }
 
@@ -72,6 +72,14 @@ private:
         return *source;
     }
 
+    // A child's light mutation is planned from the pick it grew from.
+    const LightMutation& Mutation(Pick x) {
+        std::unique_ptr<LightMutation>& mutation = mutations_[static_cast<std::size_t>(x)];
+        if (!mutation)
+            mutation = std::make_unique<LightMutation>(Of(x), options_);
+        return *mutation;
+    }
+
     const Recombination& Planned(Pick x, Pick y, Direction direction) {
         std::unique_ptr<Recombination>& planned = planned_[{x, y, direction}];
         if (!planned)
@@ -83,6 +91,7 @@ private:
     const BreedingOptions& options_;
     RandomSource& random_;
     std::array<std::unique_ptr<RecipeSource>, 4> sources_; // by Pick
+    std::array<std::unique_ptr<LightMutation>, 4> mutations_;
     std::map<std::tuple<Pick, Pick, Direction>, std::unique_ptr<Recombination>> planned_;
 };
 
@@ -167,6 +176,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
         kept[static_cast<std::size_t>(slot)] = Shared({round.Sound(slot), round.Supplement(slot)});
     const auto count = static_cast<std::uint32_t>(left.size());
     std::map<int, std::unique_ptr<RecipeSource>> sources;
+    std::map<int, std::unique_ptr<LightMutation>> mutations;
     std::map<std::pair<int, int>, std::unique_ptr<Recombination>> planned;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         if (!drop[static_cast<std::size_t>(slot)])
@@ -189,7 +199,11 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
             origin.second = Shared(pair->PairedY());
             origin.recipe += "+" + std::to_string(y + 1);
         }
-        MutateLightly({child.sound, child.supplement}, percent, options, random);
+        std::unique_ptr<LightMutation>& mutation = mutations[x];
+        if (!mutation && percent > 0)
+            mutation = std::make_unique<LightMutation>(*origin.first, options);
+        if (mutation)
+            mutation->Apply({child.sound, child.supplement}, percent, random);
         if (percent > 0)
             origin.recipe += ", mutated " + std::to_string(percent) + " %";
         Store(round, slot, child);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "breeding/BreedingOptions.h"
+#include "breeding/Mutation.h"
+#include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 #include "sound/Parameter.h"
 #include "sound/SoundView.h"
@@ -8,11 +10,9 @@
 namespace an1x {
 
 // What climbing needs of the mutation rules and the parameter table, in one
-// place: which parameters never change, which values a parameter may take
-// in a given sound, and the light mutation that follows every recipe.
-
-// The name and the controls a player relies on (Mutation.h lists them).
-bool NeverChanged(const sound::Parameter& parameter);
+// place: which values a parameter may take in a given sound, and the light
+// mutation that follows every recipe. What never changes is the mutation's
+// own rule (NeverMutated).
 
 // The closed range of values the synth accepts for `parameter` in `sound`,
 // as the sound's own types give it (the table's MeaningIn). A parameter its
@@ -24,11 +24,22 @@ struct ValueRange {
 };
 ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound);
 
-// Varies `sound` a little: each parameter that `options` do not keep and
-// that NeverChanged allows changes with probability `percent`, a number
-// (a two-byte one as one value) by up to `percent` of its range either way,
-// a list to another item, a free EG track by one shift of all its points.
-// 0 changes nothing and draws nothing.
+// The light mutation: the mutation's own rules (MutationPlan) at rate and
+// depth `percent`, a coarse pitch moving by whole octaves as with "Adjust
+// Pitch", so that a child's intervals survive. Worked out once from the
+// sound the children grew from (a recipe's X), for all of them; each child
+// moves from its own values. 0 changes nothing and draws nothing.
+class LightMutation {
+public:
+    LightMutation(const SoundCopy& grownFrom, const BreedingOptions& options);
+
+    void Apply(sound::MutableSoundView sound, int percent, RandomSource& random) const;
+
+private:
+    MutationPlan plan_;
+};
+
+// One sound varied so, by a plan of its own.
 void MutateLightly(sound::MutableSoundView sound, int percent, const BreedingOptions& options,
                    RandomSource& random);
 

@@ -1,5 +1,6 @@
 #include "breeding/OffspringOrigins.h"
 
+#include "bank/HeldSounds.h"
 #include "breeding/HalfPairing.h"
 
 #include <algorithm>
@@ -104,6 +105,25 @@ SoundCopy OffspringOrigins::SecondParent(int child) const {
     if (!bank2_)
         return {};
     return PairedWith(FirstParent(child), CopyOf(*bank2_, slots2_.at(Index(child))));
+}
+
+int OffspringOrigins::ChildrenOfEmptyPositions() const {
+    int count = 0;
+    // A climb's or a constriction's children each name their own parents.
+    if (!children_.empty()) {
+        for (const ChildOrigin& child : children_)
+            count += !HoldsSound(child.first->sound) ||
+                             (child.second && !HoldsSound(child.second->sound))
+                         ? 1
+                         : 0;
+        return count;
+    }
+    for (std::size_t child = 0; child < slots1_.size(); ++child) {
+        const bool empty1 = !HoldsSound(*bank1_, slots1_[child]);
+        const bool empty2 = bank2_ && !HoldsSound(*bank2_, slots2_[child]);
+        count += empty1 || empty2 ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace an1x

@@ -2,6 +2,7 @@
 
 #include "bank/BankFormat.h"
 #include "breeding/LightMutation.h"
+#include "breeding/Mutation.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
@@ -33,8 +34,8 @@ constexpr std::uint32_t kFromYBelow =
 // What a recombination leaves as X has it: the mode byte, which pairs the
 // scenes, the parameters that never change and those `options` keep.
 bool Fixed(const Parameter& parameter, const BreedingOptions& options) {
-    return parameter.offset == sound::kModeByte || NeverChanged(parameter) ||
-           options.Keeps(sound::SectionAt(parameter.offset)) || options.KeepsGroup(parameter.group);
+    return parameter.offset == sound::kModeByte || NeverMutated(parameter) ||
+           options.KeepsParameter(parameter);
 }
 
 // Kept apart, with its bounds in locals, so that the compiler sees the

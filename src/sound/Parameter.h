@@ -108,6 +108,10 @@ struct Parameter {
     Leader leader = Leader::None;
     std::span<const Meaning> meanings = {};
     Scene scene = Scene::Common;
+    // Decides how the sound is played rather than how it sounds (the keys'
+    // and controllers' routing, the arpeggio's kind, the tempo): a player
+    // relies on it, so a mutation never changes it.
+    bool playing = false;
 
     constexpr std::size_t End() const { return std::size_t{offset} + size; }
     constexpr bool IsPair() const { return kind == Kind::Number && size == 2; }

@@ -234,8 +234,10 @@ void TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
     if (PerformLoad(
             [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
-            origin == BankOrigin::NamedAtStart ? path : QString()))
+            origin == BankOrigin::NamedAtStart ? path : QString())) {
         RememberFolderOf(path);
+        TellIfForeign(list, path);
+    }
 }
 
 // The first bank's file is read into the offspring document too. When only
@@ -255,6 +257,8 @@ bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
 
 void TfrmMain::btnDoItClick() {
     const bool adjustPitch = components_->chkbPitch->isChecked();
+    if (RefusedEmptyChoice(false))
+        return;
     Perform([&](BreedingSession& s) { return s.Generate(adjustPitch); });
 }
 

@@ -114,6 +114,15 @@ private:
     // what the next run follows.
     void SetUpSteering();
 
+    // What breeding from positions that hold no sound, or from a bank unlike
+    // the synth's, tells the user (MainBreedingNotes.cpp): a run from a
+    // chosen empty position is refused with a box, a chemical run's label
+    // under the settings says how many children came from empty positions,
+    // and a bank file unlike the synth's is named once when it loads.
+    bool RefusedEmptyChoice(bool mutation);
+    void ShowEmptyPositions();
+    void TellIfForeign(BankList list, const QString& path);
+
     // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
     // window (MainSoundPage.cpp).
@@ -200,6 +209,7 @@ private:
     std::optional<PerSlot<SoundRecord>> savedChildren_;
 
     QLabel* steeringLabel_ = nullptr;
+    QLabel* emptyPositionsLabel_ = nullptr;
 
     PlatformServices& services_;
     TfrmAbout* aboutWindow_ = nullptr;

@@ -54,7 +54,9 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
         {components_->KeepersAsRound1, [](BreedingSession& s) { return s.UseKeepersAsRound(); }},
         {components_->Mutate1,
-         [this](BreedingSession& s) { return s.Mutate(components_->chkbPitch->isChecked()); }},
+         [this](BreedingSession& s) {
+             return !RefusedEmptyChoice(true) && s.Mutate(components_->chkbPitch->isChecked());
+         }},
         {components_->PickA1, MarkPick(0)},
         {components_->PickB1, MarkPick(1)},
         {components_->PickC1, MarkPick(2)},

@@ -49,6 +49,7 @@ void TfrmMain::ShowSession() {
         AuditionSelected(*list);
         soundSource_ = SourceOf(list->List());
     }
+    ShowEmptyPositions();
     EnableItems();
 }
 
