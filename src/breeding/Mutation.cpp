@@ -171,6 +171,18 @@ constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_
     sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
 constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
 
+// Whether some parameter's range depends on the value of parameter `index`.
+bool Leads(std::size_t index) {
+    static const std::vector<bool> leaders = [] {
+        std::vector<bool> made(sound::kParameters.size());
+        for (const Parameter& parameter : sound::kParameters)
+            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
+                made[static_cast<std::size_t>(leader)] = true;
+        return made;
+    }();
+    return leaders[index];
+}
+
 int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
@@ -202,7 +214,9 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
         if (range.min == range.max)
             return;
         reach = Reach(range.max - range.min, depth);
-        value = unit.move == Move::Shape ? 0 : own->Value(ParameterOf(unit));
+        value = unit.move == Move::Shape ? 0
+                : unit.size == 1         ? own->At(unit.offset)
+                                         : own->Value(ParameterOf(unit));
     }
     switch (unit.move) {
     case Move::Number:
@@ -307,6 +321,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
              .size = static_cast<std::uint8_t>(parameter.size),
              .move = move,
              .dependent = leader != nullptr,
+             .leads = Leads(index),
              .value = move == Move::Shape ? 0 : parent.Value(parameter),
              .min = static_cast<std::int16_t>(range.min),
              .max = static_cast<std::int16_t>(range.max),
@@ -363,8 +378,9 @@ void MutationPlan::Vary(sound::MutableSoundView child, const sound::SoundView& b
         const Unit& unit = units_[chosen[i]];
         Apply(unit, child, depth, own ? &before : nullptr, next);
         next += DrawsFor(unit.move);
-        leaderMoved = leaderMoved || unit.move == Move::List;
+        leaderMoved = leaderMoved || unit.leads;
     }
+    // Only a leader's move can take a follower out of its range.
     if (leaderMoved)
         FitFollowers(before, child, followers_, random);
 }

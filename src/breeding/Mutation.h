@@ -80,6 +80,7 @@ public:
         std::uint8_t size;
         Move move;
         bool dependent; // its range depends on a leader's value
+        bool leads;     // another's range depends on its value
         int value;      // the parent's
         // Its range in the parent and how far a step may reach in it.
         std::int16_t min;

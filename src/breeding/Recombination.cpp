@@ -18,8 +18,9 @@ using sound::Parameter;
 
 constexpr std::uint16_t kNoStep = 0xFFFF;
 constexpr std::uint32_t kPercent = 100;
-// Free EG fractions in 1024ths.
-constexpr int kFractionBits = 10;
+// Free EG fractions in 128ths: a point's move, at most 255 * 128, fits in
+// 16 bits, so that many points move at once.
+constexpr int kFractionBits = 7;
 constexpr int kWhole = 1 << kFractionBits;
 
 // A draw scaled onto 0 to values - 1.
@@ -42,9 +43,15 @@ bool Fixed(const Parameter& parameter, const BreedingOptions& options) {
 // points as three separate arrays and moves many at a time.
 void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __restrict into,
                std::size_t size, int fraction, int min, int max) {
+    const auto part = static_cast<std::int16_t>(fraction);
+    const auto low = static_cast<std::int16_t>(min);
+    const auto high = static_cast<std::int16_t>(max);
     for (std::size_t k = 0; k < size; ++k) {
-        const int moved = from[k] + (to[k] - from[k]) * fraction / kWhole;
-        into[k] = static_cast<Byte>(std::clamp(moved, min, max));
+        const auto distance = static_cast<std::int16_t>(to[k] - from[k]);
+        const auto step =
+            static_cast<std::int16_t>(static_cast<std::int16_t>(distance * part) / kWhole);
+        const auto moved = static_cast<std::int16_t>(from[k] + step);
+        into[k] = static_cast<Byte>(std::clamp(moved, low, high));
     }
 }
 
