@@ -8,13 +8,13 @@
 #include <map>
 #include <memory>
 #include <numeric>
-#include <tuple>
 #include <utility>
 
 namespace an1x {
 namespace {
 
 constexpr int kFullScale = 100;
+constexpr std::size_t kPicks = 4; // A, B, C and Z
 
 std::uint32_t Below(std::uint32_t count, RandomSource& random) {
     return static_cast<std::uint32_t>((std::uint64_t{random.R31()} * count) >> 31);
@@ -81,7 +81,9 @@ private:
     }
 
     const Recombination& Planned(Pick x, Pick y, Direction direction) {
-        std::unique_ptr<Recombination>& planned = planned_[{x, y, direction}];
+        std::unique_ptr<Recombination>& planned =
+            planned_[(static_cast<std::size_t>(x) * kPicks + static_cast<std::size_t>(y)) * 2 +
+                     static_cast<std::size_t>(direction)];
         if (!planned)
             planned = std::make_unique<Recombination>(Source(x), Of(y), direction);
         return *planned;
@@ -90,9 +92,10 @@ private:
     const ClimbPicks& picks_;
     const BreedingOptions& options_;
     RandomSource& random_;
-    std::array<std::unique_ptr<RecipeSource>, 4> sources_; // by Pick
-    std::array<std::unique_ptr<LightMutation>, 4> mutations_;
-    std::map<std::tuple<Pick, Pick, Direction>, std::unique_ptr<Recombination>> planned_;
+    std::array<std::unique_ptr<RecipeSource>, kPicks> sources_; // by Pick
+    std::array<std::unique_ptr<LightMutation>, kPicks> mutations_;
+    // By X, Y and direction.
+    std::array<std::unique_ptr<Recombination>, kPicks * kPicks * 2> planned_;
 };
 
 // Shuffles 0 to 15 as a block's order.

@@ -176,22 +176,28 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     const auto byteAt = [&parts](Place place) -> Byte& { return parts[place.part][place.at]; };
     // One draw a list, then a number, one-byte ones first, then a track.
     std::array<std::uint32_t, sound::kParameters.size()> draws;
-    const std::size_t count = lists_.size() + singles_.size() + pairs_.size() + tracks_.size();
-    random.ForEachR31(count, [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
-    const std::uint32_t* next = draws.data();
+    random.ForEachR31(lists_.size(),
+                      [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
     std::array<bool, sound::kParameters.size()> fromY;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         const ListStep& step = lists_[i];
-        fromY[i] = *next++ < kFromYBelow;
+        fromY[i] = draws[i] < kFromYBelow;
         byteAt(step.place) = fromY[i] ? step.y : step.x;
     }
     for (const FollowStep& step : follows_)
         if (fromY[step.list])
             for (std::size_t k = 0; k < step.size; ++k)
                 parts[step.place.part][step.place.at + k] = step.y[k];
-    for (const NumberStep& step : singles_)
-        byteAt(step.place) =
-            static_cast<Byte>(step.low + static_cast<int>(Scaled(*next++, step.values)));
+    // The most of them, written as they are drawn.
+    random.ForEachR31(
+        singles_.size(), [singles = singles_.data(), parts](std::size_t k, std::uint32_t draw) {
+            const NumberStep& step = singles[k];
+            parts[step.place.part][step.place.at] =
+                static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
+        });
+    random.ForEachR31(pairs_.size() + tracks_.size(),
+                      [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
+    const std::uint32_t* next = draws.data();
     for (const NumberStep& step : pairs_) {
         const int value = step.low + static_cast<int>(Scaled(*next++, step.values));
         Byte* bytes = &byteAt(step.place);
