@@ -232,6 +232,35 @@ TEST(ClimbRound, strayFurtherFromThePicksBlockByBlock) {
     }
 }
 
+// Unlike picks, so that types differ between them: each child is legal
+// under its own types, and what the player relies on and what the options
+// keep stays the pick's it grew from.
+TEST(ClimbRound, keepsEveryChildLegalAndItsFixedPartsItsPicks) {
+    ClimbPicks picks;
+    for (const std::uint32_t seed : {31u, 32u, 33u})
+        picks.chosen.push_back(CopyOf(TestSound::InRange(seed)));
+    picks.previous = CopyOf(TestSound::InRange(34));
+    const BreedingOptions options = KeepingFilterAndScene2();
+    auto offspring = std::make_unique<CAN1xEditDoc>();
+    RandomSource random(8);
+    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options, random, *offspring);
+    ASSERT_TRUE(recipes);
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        const sound::SoundView child(offspring->Sound(slot), offspring->Supplement(slot));
+        const Recipe& recipe = (*recipes)[static_cast<std::size_t>(slot)].recipe;
+        const SoundCopy& x = picks.chosen.at(static_cast<std::size_t>(recipe.x));
+        for (const Parameter& parameter : sound::kParameters) {
+            SCOPED_TRACE(std::string(parameter.name) + " in child " + std::to_string(slot + 1));
+            if (parameter.kind != Kind::Name) {
+                ASSERT_TRUE(child.InRange(parameter));
+            }
+            if (IsFixed(parameter, options)) {
+                ASSERT_EQ(child.Value(parameter), ViewOf(x).Value(parameter));
+            }
+        }
+    }
+}
+
 TEST(ClimbRound, shufflesTheRecipesWithinEachBlock) {
     auto offspring = std::make_unique<CAN1xEditDoc>();
     RandomSource random;
