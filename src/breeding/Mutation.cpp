@@ -195,28 +195,30 @@ void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int v
         child.SetValue(ParameterOf(unit), value);
 }
 
-// A unit whose range depends on a leader asks for it in the child, whose
-// leader may have moved; the others' ranges are the parent's. A sound varied
-// in place (`own`, as it was before) moves from its own values, at its own
-// depth, and leaves a parameter its types give a single value.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
-           const sound::SoundView* own, const std::uint32_t* draws) {
+// A unit whose range depends on a leader asks for it in the child when the
+// child's leader has moved; otherwise its range is the parent's. A sound
+// varied in place (`own`) moves from its own values, at `depth` of its
+// range, and leaves a parameter its range gives a single value.
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth, bool own,
+           const std::uint32_t* draws) {
     Range range{unit.min, unit.max};
     int reach = unit.reach;
-    if (unit.dependent) {
+    if (unit.leader >= 0 &&
+        child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]) !=
+            unit.leaderValue) {
         range = LegalRange(ParameterOf(unit), child.View());
         reach = Reach(range.max - range.min, depth);
         if (!range.used)
             return;
     }
     int value = unit.value;
-    if (own != nullptr) {
+    if (own) {
         if (range.min == range.max)
             return;
         reach = Reach(range.max - range.min, depth);
         value = unit.move == Move::Shape ? 0
-                : unit.size == 1         ? own->At(unit.offset)
-                                         : own->Value(ParameterOf(unit));
+                : unit.size == 1         ? child.At(unit.offset)
+                                         : child.View().Value(ParameterOf(unit));
     }
     switch (unit.move) {
     case Move::Number:
@@ -235,13 +237,14 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
 }
 
 // A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then.
-void FitFollowers(const sound::SoundView& parent, sound::MutableSoundView& child,
-                  std::span<const MutationPlan::Follower> followers, RandomSource& random) {
+// types give it: it takes a legal value then. A sound varied in place
+// (`own`) may hold other leader values than the parent's before it moves:
+// each of its followers is looked at.
+void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Follower> followers,
+                  bool own, RandomSource& random) {
     for (const MutationPlan::Follower& follower : followers) {
         const Parameter& parameter = sound::kParameters[follower.parameter];
-        const Parameter& leader = sound::kParameters[follower.leader];
-        if (child.View().Value(leader) == parent.Value(leader))
+        if (!own && child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
             continue;
         const Range range = LegalRange(parameter, child.View());
         const int value = child.View().Value(parameter);
@@ -298,51 +301,45 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                            const BreedingOptions& options, bool adjustPitch)
     : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
-    for (std::size_t k = 0; k < parentSound_.size(); ++k)
-        parentSound_[k] = parent.At(k);
-    for (std::size_t k = 0; k < parentSupplement_.size(); ++k)
-        parentSupplement_[k] = parent.At(sound::kSupplementOffset + k);
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (NeverMutated(parameter) || options.KeepsParameter(parameter))
             continue;
         const Parameter* leader = sound::LeaderOf(parameter);
+        const auto leaderIndex =
+            static_cast<std::int16_t>(leader == nullptr ? -1 : leader - sound::kParameters.data());
+        const auto leaderValue =
+            static_cast<std::int16_t>(leader == nullptr ? 0 : parent.Value(*leader));
         if (leader != nullptr)
             followers_.push_back({static_cast<std::uint16_t>(index),
-                                  static_cast<std::uint16_t>(leader - sound::kParameters.data())});
+                                  static_cast<std::uint16_t>(leaderIndex), leaderValue});
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
         tracks_ += move == Move::Shape ? 1 : 0;
-        units_.push_back(
-            {.parameter = static_cast<std::uint16_t>(index),
-             .offset = parameter.offset,
-             .size = static_cast<std::uint8_t>(parameter.size),
-             .move = move,
-             .dependent = leader != nullptr,
-             .leads = Leads(index),
-             .value = move == Move::Shape ? 0 : parent.Value(parameter),
-             .min = static_cast<std::int16_t>(range.min),
-             .max = static_cast<std::int16_t>(range.max),
-             .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_))});
+        units_.push_back({.parameter = static_cast<std::uint16_t>(index),
+                          .offset = parameter.offset,
+                          .size = static_cast<std::uint8_t>(parameter.size),
+                          .move = move,
+                          .value = move == Move::Shape ? 0 : parent.Value(parameter),
+                          .min = static_cast<std::int16_t>(range.min),
+                          .max = static_cast<std::int16_t>(range.max),
+                          .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_)),
+                          .leader = leaderIndex,
+                          .leaderValue = leaderValue,
+                          .leads = Leads(index)});
     }
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
-    Vary(child, {parentSound_, parentSupplement_}, false, choiceThreshold_, depth_, random);
+    Vary(child, false, choiceThreshold_, depth_, random);
 }
 
 void MutationPlan::VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
                                RandomSource& random) const {
-    SoundRecord before;
-    SupplementRecord beforeSupplement;
-    for (std::size_t k = 0; k < before.size(); ++k)
-        before[k] = sound.At(k);
-    for (std::size_t k = 0; k < beforeSupplement.size(); ++k)
-        beforeSupplement[k] = sound.At(sound::kSupplementOffset + k);
-    Vary(sound, {before, beforeSupplement}, true, ChoiceThreshold(strength.rate),
-         std::clamp(strength.depth, 0, kPercent), random);
+    Vary(sound, true, ChoiceThreshold(strength.rate), std::clamp(strength.depth, 0, kPercent),
+         random);
 }
 
 std::uint32_t MutationPlan::ChoiceThreshold(int rate) {
@@ -351,8 +348,8 @@ std::uint32_t MutationPlan::ChoiceThreshold(int rate) {
                                       kPercent);
 }
 
-void MutationPlan::Vary(sound::MutableSoundView child, const sound::SoundView& before, bool own,
-                        std::uint32_t choiceThreshold, int depth, RandomSource& random) const {
+void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold,
+                        int depth, RandomSource& random) const {
     // First each half of a draw (kChoiceBits each) says whether a unit is
     // chosen, two units a draw; then the moves are drawn, as many as the
     // chosen units would take if every track among them were chosen, and
@@ -376,13 +373,13 @@ void MutationPlan::Vary(sound::MutableSoundView child, const sound::SoundView& b
     bool leaderMoved = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Unit& unit = units_[chosen[i]];
-        Apply(unit, child, depth, own ? &before : nullptr, next);
+        Apply(unit, child, depth, own, next);
         next += DrawsFor(unit.move);
         leaderMoved = leaderMoved || unit.leads;
     }
     // Only a leader's move can take a follower out of its range.
     if (leaderMoved)
-        FitFollowers(before, child, followers_, random);
+        FitFollowers(child, followers_, own, random);
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

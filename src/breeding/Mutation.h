@@ -79,13 +79,16 @@ public:
         std::uint16_t offset;
         std::uint8_t size;
         Move move;
-        bool dependent; // its range depends on a leader's value
-        bool leads;     // another's range depends on its value
-        int value;      // the parent's
+        int value; // the parent's
         // Its range in the parent and how far a step may reach in it.
         std::int16_t min;
         std::int16_t max;
         std::int16_t reach;
+        // The table index of the list whose value decides its range, or -1,
+        // and that list's value in the parent.
+        std::int16_t leader;
+        std::int16_t leaderValue;
+        bool leads; // another's range depends on its value
     };
 
     // A parameter whose range depends on another's value (its leader),
@@ -94,17 +97,16 @@ public:
     struct Follower {
         std::uint16_t parameter;
         std::uint16_t leader;
+        int leaderValue; // the parent's
     };
 
 private:
     static std::uint32_t ChoiceThreshold(int rate);
-    // Mutate's work, from the values of `before` where `own`, else from the
+    // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
-    void Vary(sound::MutableSoundView child, const sound::SoundView& before, bool own,
-              std::uint32_t choiceThreshold, int depth, RandomSource& random) const;
+    void Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold, int depth,
+              RandomSource& random) const;
 
-    SoundRecord parentSound_;
-    SupplementRecord parentSupplement_;
     std::vector<Unit> units_;
     std::vector<Follower> followers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit

@@ -136,6 +136,7 @@ private:
     void FillSoundPage();
     void ShowOffspringMap();
     std::optional<ShownSound> ChosenSound() const;
+    std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
 
     // The "&MIDI" menu.

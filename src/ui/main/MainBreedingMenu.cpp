@@ -55,7 +55,12 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->KeepersAsRound1, [](BreedingSession& s) { return s.UseKeepersAsRound(); }},
         {components_->Mutate1,
          [this](BreedingSession& s) {
-             return !RefusedEmptyChoice(true) && s.Mutate(components_->chkbPitch->isChecked());
+             // The sound page shows what its map shows: the mutations and
+             // their parent, whatever list was selected in last.
+             if (RefusedEmptyChoice(true) || !s.Mutate(components_->chkbPitch->isChecked()))
+                 return false;
+             soundSource_ = SoundSource::Offspring;
+             return true;
          }},
         {components_->PickA1, MarkPick(0)},
         {components_->PickB1, MarkPick(1)},

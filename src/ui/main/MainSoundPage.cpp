@@ -169,6 +169,8 @@ std::optional<ShownSound> TfrmMain::ChosenSound() const {
                                                                 : BankList::Offspring;
     const CAN1xEditDoc* bank = session_->Listed(list);
     const int position = session_->Selected(list);
+    if (list == BankList::Offspring && position == kNoSelection)
+        return MutationParent();
     if (bank == nullptr || position == kNoSelection)
         return std::nullopt;
     const int slot = session_->SlotAt(list, position);
@@ -177,6 +179,15 @@ std::optional<ShownSound> TfrmMain::ChosenSound() const {
     if (list == BankList::Offspring && session_->Origins() != nullptr)
         AddParents(shown, *session_->Origins(), slot);
     return shown;
+}
+
+// Until a child of a mutation is chosen, the page shows the sound all of
+// them were varied from, as the map stands them round it.
+std::optional<ShownSound> TfrmMain::MutationParent() const {
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
+    if (!origins || origins->ParentCount() != 1 || !session_->Generated())
+        return std::nullopt;
+    return MakeShown(origins->FirstParent(0), QStringLiteral("Parent of the offspring"));
 }
 
 // Placing the children costs a pass over all of them, so it is done only

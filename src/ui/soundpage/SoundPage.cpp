@@ -10,18 +10,24 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace an1x::ui {
 namespace {
 
-constexpr int kNameColumnWidth = 180;
-constexpr int kFirstValueWidth = 110;
-constexpr int kValueColumnWidth = 74;
 constexpr int kRowHeight = 17;
-// Room for the pictures beside a table of both scenes with two parents each.
-constexpr QSize kPageSize(1120, 680);
+// The table's grid line takes a pixel of each column.
+constexpr int kGridLine = 1;
+// Tall enough for the pictures and a good part of the table; as wide as
+// the pictures beside a table of both scenes with two parents each.
+constexpr int kPageHeight = 680;
 
 const QString kMarks = QStringLiteral(
     "Bold on yellow: differs from the first parent. Red, ending in !: outside what the synth "
@@ -50,6 +56,28 @@ QString SourceText(const ShownSound& sound) {
     return text;
 }
 
+// As wide as the widest text the column can show, marked (bold) as a
+// value that differs from its parent's is, measured as the view measures a
+// cell.
+int FittingWidth(const QTableView& table, const QStringList& texts) {
+    QStyleOptionViewItem cell;
+    cell.initFrom(&table);
+    cell.font = table.font();
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.widget = &table;
+    int widest = 0;
+    for (const QString& text : texts) {
+        cell.text = text;
+        widest =
+            std::max(widest, table.style()
+                                 ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &table)
+                                 .width());
+    }
+    return widest + kGridLine;
+}
+
 int Percent(double share) {
     return static_cast<int>(std::lround(share * 100));
 }
@@ -74,9 +102,17 @@ void TfrmSound::SetUpControls() {
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView& columns = *table.horizontalHeader();
-    columns.setDefaultSectionSize(kValueColumnWidth);
-    columns.resizeSection(ParameterModel::kName, kNameColumnWidth);
-    columns.resizeSection(ParameterModel::kScene1, kFirstValueWidth);
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column) {
+        fittingWidths_[static_cast<std::size_t>(column)] =
+            FittingWidth(table, model_.PossibleTexts(column));
+        columns.resizeSection(column, fittingWidths_[static_cast<std::size_t>(column)]);
+    }
+    // However narrow the page, the table shows the parameters' names
+    // whole, and the pictures give way to it first.
+    table.setMinimumWidth(fittingWidths_[ParameterModel::kName] +
+                          table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth());
+    // The room left over goes to the last column shown, not to empty space.
+    columns.setStretchLastSection(true);
     columns.setHighlightSections(false);
     for (int row = 0; row < model_.rowCount(); ++row)
         if (model_.IsGroupRow(row))
@@ -126,6 +162,11 @@ void TfrmSound::ShowParentColumns() {
                                         std::pair{ParameterModel::kScene1Parent2, 2},
                                         std::pair{ParameterModel::kScene2Parent2, 2}})
         table.setColumnHidden(column, parents < needs);
+    // The column that stretched may be one that fits its values again.
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column)
+        if (!table.isColumnHidden(column))
+            table.horizontalHeader()->resizeSection(
+                column, fittingWidths_[static_cast<std::size_t>(column)]);
 }
 
 void TfrmSound::ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing) {
@@ -176,8 +217,8 @@ void TfrmSound::ShowMapPlace() {
 void TfrmSound::ShowPage() {
     // First beside the main window; later where the user left it.
     if (!placed_ && parentWidget() != nullptr) {
-        resize(kPageSize);
-        PlaceBeside(*this, *parentWidget()->window());
+        PlaceBeside(*this, *parentWidget()->window(), WantedSize());
+        framing_ = true;
     }
     placed_ = true;
     show();
@@ -186,6 +227,55 @@ void TfrmSound::ShowPage() {
     QWidget* start = components_->Map->Count() > 0 ? static_cast<QWidget*>(components_->Map)
                                                    : components_->TableParameters;
     start->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The window manager's frame is known only once the page is shown, and
+// may be larger than the main window's, which it was placed by: placed again
+// once, by its own, where it would stand off the screen. By the time the
+// page is first active its frame is known.
+bool TfrmSound::event(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        FitPictures();
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool framed = frameGeometry() != geometry();
+    if (framing_ && framed && parentWidget() != nullptr &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
+        framing_ = type != QEvent::WindowActivate;
+        if (!screen()->availableGeometry().contains(frameGeometry())) {
+            framing_ = false;
+            PlaceBeside(*this, *parentWidget()->window());
+        }
+    }
+    return handled;
+}
+
+// On a narrow page the pictures give way first, down to their least
+// width, so that the table keeps the parameters' names and the sound's own
+// first values whole as long as it can.
+void TfrmSound::FitPictures() {
+    const QTableView& table = *components_->TableParameters;
+    const QMargins margins = layout()->contentsMargins();
+    const int forTable = fittingWidths_[ParameterModel::kName] +
+                         fittingWidths_[ParameterModel::kScene1] +
+                         table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    QWidget* const pictures[] = {components_->LabelSource, components_->Envelopes,
+                                 components_->FreeEg,      components_->LabelMap,
+                                 components_->Map,         components_->LabelMapPlace};
+    const int least = components_->Envelopes->minimumWidth();
+    const int room = width() - margins.left() - margins.right() - layout()->spacing() - forTable;
+    const int widest = components_->Envelopes->sizeHint().width();
+    for (QWidget* picture : pictures)
+        picture->setMaximumWidth(std::clamp(room, least, widest));
+}
+
+// The pictures beside every column of the table at the width that fits it.
+QSize TfrmSound::WantedSize() const {
+    const QTableView& table = *components_->TableParameters;
+    const int columns = std::accumulate(fittingWidths_.begin(), fittingWidths_.end(), 0);
+    const int tableWidth =
+        columns + table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    return {sizeHint().width() - table.sizeHint().width() + tableWidth, kPageHeight};
 }
 
 QString TfrmSound::Text() const {
