@@ -223,6 +223,18 @@ constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_
     sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
 constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
 
+// Whether some parameter's range depends on the value of parameter `index`.
+bool Leads(std::size_t index) {
+    static const std::vector<bool> leaders = [] {
+        std::vector<bool> made(sound::kParameters.size());
+        for (const Parameter& parameter : sound::kParameters)
+            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
+                made[static_cast<std::size_t>(leader)] = true;
+        return made;
+    }();
+    return leaders[index];
+}
+
 int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
@@ -271,6 +283,20 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
         Store(child, unit, Moved(unit.step, *draws));
 }
 
+// A sound varied in place moves from its own values, within the range its
+// own types give, at `depth` of it; a parameter they give a single value
+// stays as it is. Its values are not the parent's, so neither are its
+// steps: each is worked out here, by the rules Mutate's are.
+[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                int depth, const std::uint32_t* draws) {
+    const Parameter& parameter = ParameterOf(unit);
+    const Range range = LegalRange(parameter, child.View());
+    if (!range.used || range.min == range.max)
+        return;
+    const int value = unit.move == Move::Shape ? 0 : child.View().Value(parameter);
+    ApplyStep(unit, StepFor(unit.move, value, range, depth), child, draws);
+}
+
 // A parameter whose leader changed may have left the range the child's own
 // types give it: it takes a legal value then.
 void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Leading> leadings,
@@ -287,6 +313,19 @@ void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::
                 child.SetValue(parameter,
                                range.min + Below(random.R31(), range.max - range.min + 1));
         }
+    }
+}
+
+// The same for a sound varied in place, whose leaders may have held other
+// values than the parent's before it moved: every follower is looked at.
+void FitOwnFollowers(sound::MutableSoundView& child, std::span<const std::uint16_t> followers,
+                     RandomSource& random) {
+    for (const std::uint16_t follower : followers) {
+        const Parameter& parameter = sound::kParameters[follower];
+        const Range range = LegalRange(parameter, child.View());
+        const int value = child.View().Value(parameter);
+        if (range.used && Outside(value, range))
+            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
     }
 }
 
@@ -310,6 +349,10 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 
 } // namespace
 
+bool NeverMutated(const Parameter& parameter) {
+    return parameter.kind == Kind::Name || parameter.playing;
+}
+
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
     if (name == "gentle")
         return kGentle;
@@ -332,19 +375,19 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
 
 MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
                            const BreedingOptions& options, bool adjustPitch)
-    : choiceThreshold_(static_cast<std::uint32_t>(
-          (std::uint32_t{1} << kChoiceBits) *
-          static_cast<std::uint32_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
+    : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
-        if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
+        if (NeverMutated(parameter) || options.KeepsParameter(parameter))
             continue;
         const int leaderIndex = MovingLeaderOf(index, parent);
         const auto leaderValue = static_cast<std::int16_t>(
             leaderIndex < 0
                 ? 0
                 : parent.Value(sound::kParameters[static_cast<std::size_t>(leaderIndex)]));
+        if (sound::LeaderIndexOf(parameter) >= 0)
+            followers_.push_back(static_cast<std::uint16_t>(index));
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
@@ -362,7 +405,8 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
              .value = value,
              .step = StepFor(move, value, range, depth_),
              .leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex),
-             .leaderValue = leaderValue});
+             .leaderValue = leaderValue,
+             .leads = Leads(index)});
     }
 }
 
@@ -383,6 +427,23 @@ int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& pare
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
+    Vary(child, false, choiceThreshold_, depth_, random);
+}
+
+void MutationPlan::VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
+                               RandomSource& random) const {
+    Vary(sound, true, ChoiceThreshold(strength.rate), std::clamp(strength.depth, 0, kPercent),
+         random);
+}
+
+std::uint32_t MutationPlan::ChoiceThreshold(int rate) {
+    return static_cast<std::uint32_t>((std::uint32_t{1} << kChoiceBits) *
+                                      static_cast<std::uint32_t>(std::clamp(rate, 0, kPercent)) /
+                                      kPercent);
+}
+
+void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold,
+                        int depth, RandomSource& random) const {
     // First each half of a draw (kChoiceBits each) says whether a unit is
     // chosen, two units a draw; then the moves are drawn, as many as the
     // chosen units would take if every track among them were chosen, and
@@ -394,9 +455,9 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
     const std::size_t units = units_.size();
     random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
         chosen[count] = static_cast<std::uint16_t>(2 * k);
-        count += (draw & kChoiceMask) < choiceThreshold_ ? 1 : 0;
+        count += (draw & kChoiceMask) < choiceThreshold ? 1 : 0;
         chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
-        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold_ ? 1 : 0;
+        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold ? 1 : 0;
     });
     // An odd last draw's second half chooses no unit.
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
@@ -406,12 +467,20 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
     bool leaderMoved = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Unit& unit = units_[chosen[i]];
-        Apply(unit, child, depth_, next);
+        if (own) [[unlikely]]
+            ApplyOwn(unit, child, depth, next);
+        else
+            Apply(unit, child, depth, next);
         next += DrawsFor(unit.move);
-        leaderMoved = leaderMoved || unit.move == Move::List;
+        leaderMoved = leaderMoved || unit.leads;
     }
-    if (leaderMoved)
-        FitFollowers(child, leadings_, random);
+    // Only a leader's move can take a follower out of its range.
+    if (leaderMoved) {
+        if (own)
+            FitOwnFollowers(child, followers_, random);
+        else
+            FitFollowers(child, leadings_, random);
+    }
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

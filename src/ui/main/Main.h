@@ -86,6 +86,9 @@ private:
     // "Show &keepers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
+    // The items that mark children and climb, for the lists' and the map's
+    // context menus.
+    QList<QAction*> MarkItems() const;
     void ShowKeepers();
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
