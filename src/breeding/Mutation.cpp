@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -103,6 +104,15 @@ int Moved(const Step& step, std::uint32_t draw) {
     if (moved == step.own) [[unlikely]]
         moved = TurnedBack(step, candidate);
     return step.base + step.scale * moved;
+}
+
+// A follower's legal range under `leaderValue`; an unused one's holds every
+// value, so that it is never brought into one.
+std::pair<int, int> RangeUnder(const Parameter& parameter, int leaderValue) {
+    const sound::Meaning meaning = sound::MeaningUnder(parameter, leaderValue);
+    if (!meaning.used)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    return {meaning.min, meaning.max};
 }
 
 bool Outside(int value, Range range) {
@@ -305,13 +315,19 @@ void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::
         const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
         if (leaderValue == leading.leaderValue)
             continue;
-        for (const std::uint16_t follower : leading.followers) {
-            const Parameter& parameter = sound::kParameters[follower];
-            const sound::Meaning range = sound::MeaningUnder(parameter, leaderValue);
+        const std::size_t width = leading.followers.size();
+        // A moved list holds one of its legal items, which the rows cover.
+        const int row = leaderValue - leading.lowest;
+        const bool listed =
+            row >= 0 && (static_cast<std::size_t>(row) + 1) * width <= leading.ranges.size();
+        for (std::size_t k = 0; k < width; ++k) {
+            const Parameter& parameter = sound::kParameters[leading.followers[k]];
+            const auto [min, max] = listed
+                                        ? leading.ranges[static_cast<std::size_t>(row) * width + k]
+                                        : RangeUnder(parameter, leaderValue);
             const int value = child.View().Value(parameter);
-            if (range.used && (value < range.min || value > range.max))
-                child.SetValue(parameter,
-                               range.min + Below(random.R31(), range.max - range.min + 1));
+            if (value < min || value > max)
+                child.SetValue(parameter, min + Below(random.R31(), max - min + 1));
         }
     }
 }
@@ -408,6 +424,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
              .leaderValue = leaderValue,
              .leads = Leads(index)});
     }
+    WorkOutRanges();
 }
 
 int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent) {
@@ -421,9 +438,19 @@ int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& pare
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
     if (leadings_.empty() || leadings_.back().leader != leader)
-        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
+        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}, 0, {}});
     leadings_.back().followers.push_back(static_cast<std::uint16_t>(index));
     return leader;
+}
+
+void MutationPlan::WorkOutRanges() {
+    for (Leading& leading : leadings_) {
+        const Parameter& list = sound::kParameters[leading.leader];
+        leading.lowest = list.min;
+        for (int value = list.min; value <= list.max; ++value)
+            for (const std::uint16_t follower : leading.followers)
+                leading.ranges.push_back(RangeUnder(sound::kParameters[follower], value));
+    }
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
