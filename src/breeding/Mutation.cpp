@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
 #include <string>
 
@@ -106,13 +105,51 @@ int Moved(const Step& step, std::uint32_t draw) {
     return step.base + step.scale * moved;
 }
 
-// A follower's legal range under `leaderValue`; an unused one's holds every
-// value, so that it is never brought into one.
-std::pair<int, int> RangeUnder(const Parameter& parameter, int leaderValue) {
-    const sound::Meaning meaning = sound::MeaningUnder(parameter, leaderValue);
-    if (!meaning.used)
-        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    return {meaning.min, meaning.max};
+// Each follower's legal range under each value its leader may take, from
+// the table once for all runs: a range depends on the leader's value alone,
+// and a child whose leader moved asks for it many times.
+struct FollowerRanges {
+    struct Row {
+        std::uint32_t first = 0; // where its ranges start in `ranges`
+        int lowest = 0;          // the leader value the first is for
+        int count = 0;
+    };
+    std::vector<Row> rows; // one for each parameter, empty without a leader
+    std::vector<Range> ranges;
+};
+
+const FollowerRanges& TheFollowerRanges() {
+    static const FollowerRanges made = [] {
+        FollowerRanges ranges;
+        ranges.rows.resize(sound::kParameters.size());
+        for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
+            const Parameter& parameter = sound::kParameters[index];
+            const int leader = sound::LeaderIndexOf(parameter);
+            if (leader < 0)
+                continue;
+            const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+            ranges.rows[index] = {static_cast<std::uint32_t>(ranges.ranges.size()), list.min,
+                                  list.max - list.min + 1};
+            for (int value = list.min; value <= list.max; ++value) {
+                const sound::Meaning meaning = sound::MeaningUnder(parameter, value);
+                ranges.ranges.push_back({meaning.min, meaning.max, meaning.used});
+            }
+        }
+        return ranges;
+    }();
+    return made;
+}
+
+// The legal range of the parameter at `index` in a sound whose leader holds
+// `leaderValue`: LegalRange for a reader that has read that value.
+Range RangeUnder(std::size_t index, int leaderValue) {
+    const FollowerRanges& ranges = TheFollowerRanges();
+    const FollowerRanges::Row& row = ranges.rows[index];
+    const int k = leaderValue - row.lowest;
+    if (k >= 0 && k < row.count)
+        return ranges.ranges[row.first + static_cast<std::uint32_t>(k)];
+    const sound::Meaning meaning = sound::MeaningUnder(sound::kParameters[index], leaderValue);
+    return {meaning.min, meaning.max, meaning.used};
 }
 
 bool Outside(int value, Range range) {
@@ -278,10 +315,9 @@ void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableS
         ApplyStep(unit, unit.step, child, draws);
         return;
     }
-    const sound::Meaning meaning = sound::MeaningUnder(ParameterOf(unit), leaderValue);
-    if (meaning.used)
-        ApplyStep(unit, StepFor(unit.move, unit.value, {meaning.min, meaning.max}, depth), child,
-                  draws);
+    const Range range = RangeUnder(unit.parameter, leaderValue);
+    if (range.used)
+        ApplyStep(unit, StepFor(unit.move, unit.value, range, depth), child, draws);
 }
 
 // Most units are neither: a number, octaves or a list in the parent's range.
@@ -315,19 +351,13 @@ void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::
         const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
         if (leaderValue == leading.leaderValue)
             continue;
-        const std::size_t width = leading.followers.size();
-        // A moved list holds one of its legal items, which the rows cover.
-        const int row = leaderValue - leading.lowest;
-        const bool listed =
-            row >= 0 && (static_cast<std::size_t>(row) + 1) * width <= leading.ranges.size();
-        for (std::size_t k = 0; k < width; ++k) {
-            const Parameter& parameter = sound::kParameters[leading.followers[k]];
-            const auto [min, max] = listed
-                                        ? leading.ranges[static_cast<std::size_t>(row) * width + k]
-                                        : RangeUnder(parameter, leaderValue);
+        for (const std::uint16_t follower : leading.followers) {
+            const Parameter& parameter = sound::kParameters[follower];
+            const Range range = RangeUnder(follower, leaderValue);
             const int value = child.View().Value(parameter);
-            if (value < min || value > max)
-                child.SetValue(parameter, min + Below(random.R31(), max - min + 1));
+            if (range.used && Outside(value, range))
+                child.SetValue(parameter,
+                               range.min + Below(random.R31(), range.max - range.min + 1));
         }
     }
 }
@@ -424,7 +454,6 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
              .leaderValue = leaderValue,
              .leads = Leads(index)});
     }
-    WorkOutRanges();
 }
 
 int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent) {
@@ -438,19 +467,9 @@ int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& pare
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
     if (leadings_.empty() || leadings_.back().leader != leader)
-        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}, 0, {}});
+        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
     leadings_.back().followers.push_back(static_cast<std::uint16_t>(index));
     return leader;
-}
-
-void MutationPlan::WorkOutRanges() {
-    for (Leading& leading : leadings_) {
-        const Parameter& list = sound::kParameters[leading.leader];
-        leading.lowest = list.min;
-        for (int value = list.min; value <= list.max; ++value)
-            for (const std::uint16_t follower : leading.followers)
-                leading.ranges.push_back(RangeUnder(sound::kParameters[follower], value));
-    }
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace an1x {
@@ -122,20 +121,12 @@ public:
         std::uint16_t leader; // its index in the table
         int leaderValue;      // the parent's
         std::vector<std::uint16_t> followers;
-        // The followers' legal ranges under each value the list may take
-        // from `lowest` on, a row of them a value, worked out once a run
-        // so that fitting a child need not ask the table. An unused
-        // follower's range holds every value.
-        int lowest = 0;
-        std::vector<std::pair<int, int>> ranges;
     };
 
 private:
     // The list that decides the range of the parameter at `index` where the
     // mutation may change that list, or -1; with its followers noted.
     int MovingLeaderOf(std::size_t index, const sound::SoundView& parent);
-    // Each leading's ranges, once its followers are all noted.
-    void WorkOutRanges();
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
