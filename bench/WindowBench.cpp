@@ -7,10 +7,10 @@
 #include "midi/MidiOutput.h"
 #include "sysex/SysexBank.h"
 #include "sysex/VoiceDump.h"
-#include "ui/Application.h"
-#include "ui/Main.h"
-#include "ui/NativeText.h"
-#include "ui/PlatformServices.h"
+#include "ui/app/Application.h"
+#include "ui/main/Main.h"
+#include "ui/shared/NativeText.h"
+#include "ui/shared/PlatformServices.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,23 +6,33 @@ cmake_minimum_required(VERSION 3.25)
 #
 # Each folder of src/ may include its own headers and those of the folders
 # listed for it; an include of any other folder of src/ is an error, however
-# it is spelled: "ui/Main.h" and <ui/Main.h> through the include path, and
-# "../ui/Main.h" (or any other path with "..") from the including file's own
-# folder, where the compiler looks first for a quoted include.
-set(AN1X_LAYERS bank sound breeding sysex midi cli ui)
+# it is spelled: "ui/main/Main.h" and <ui/main/Main.h> through the include
+# path, and "../ui/main/Main.h" (or any other path with "..") from the
+# including file's own folder, where the compiler looks first for a quoted
+# include. The desktop program's folders under src/ui/, one a window, are
+# layers of their own.
+set(AN1X_LAYERS bank sound breeding sysex midi cli
+    ui/shared ui/about ui/midi ui/soundpage ui/keepers ui/main ui/app)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
 set(allowed_breeding bank sound breeding)
 set(allowed_sysex bank sound breeding sysex)
 set(allowed_midi bank sound breeding sysex midi)
 set(allowed_cli bank sound breeding sysex midi cli)
-set(allowed_ui bank sound breeding sysex midi ui)
+set(core_and_midi bank sound breeding sysex midi)
+set(allowed_ui/shared ${core_and_midi} ui/shared)
+set(allowed_ui/about ${core_and_midi} ui/shared ui/about)
+set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
+set(allowed_ui/soundpage ${core_and_midi} ui/shared ui/soundpage)
+set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
+set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/soundpage ui/keepers ui/main)
+set(allowed_ui/app ${core_and_midi} ui/shared ui/midi ui/keepers ui/main ui/app)
 
 cmake_path(SET source_root NORMALIZE "${SOURCE_DIR}/")
 
 # Sets `out_name` to the folder of src/ that `included`, taken from
-# `base_dir`, lands in, or to nothing when it lands outside src/ or in no
-# folder of it.
+# `base_dir`, lands in (for src/ui/, the window's folder under it), or to
+# nothing when it lands outside src/ or in no folder of it.
 function(landing_layer out_name base_dir included)
     cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${base_dir}" NORMALIZE
         OUTPUT_VARIABLE resolved)
@@ -30,7 +40,9 @@ function(landing_layer out_name base_dir included)
     cmake_path(IS_PREFIX source_root "${resolved}" inside)
     if(inside)
         file(RELATIVE_PATH relative "${source_root}" "${resolved}")
-        if(relative MATCHES "^([^/]+)/")
+        if(relative MATCHES "^(ui/[^/]+)/")
+            set(layer "${CMAKE_MATCH_1}")
+        elseif(relative MATCHES "^([^/]+)/")
             set(layer "${CMAKE_MATCH_1}")
         endif()
     endif()
@@ -68,5 +80,6 @@ endforeach()
 
 if(violations)
     message(FATAL_ERROR "These includes run back up a layer "
-        "(bank <- sound <- breeding <- sysex <- midi <- cli, ui):\n${violations}")
+        "(bank <- sound <- breeding <- sysex <- midi <- cli, ui; in ui: "
+        "shared <- about, midi, soundpage <- keepers <- main <- app):\n${violations}")
 endif()

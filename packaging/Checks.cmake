@@ -24,7 +24,17 @@ add_test(NAME bank_file_type_is_registered
 
 add_test(NAME man_page_covers_the_usage
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN_PAGE=${AN1X_MAN_PAGE}
-            -DTOOL=$<TARGET_FILE:an1x-breed> -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
+            -DTOOL=$<TARGET_FILE:an1x-breed> -DREADME=${PROJECT_SOURCE_DIR}/README.md
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
+if(TARGET an1x-splicor)
+    # The desktop program prints its usage without a display.
+    add_test(NAME desktop_man_page_covers_the_usage
+        COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN_PAGE=${AN1X_DESKTOP_MAN_PAGE}
+                -DTOOL=$<TARGET_FILE:an1x-splicor> -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
+    set_tests_properties(desktop_man_page_covers_the_usage PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
 
 # Packs the binaries already built, without building anything again.
 set(AN1X_EXPECTED_FILES ${CMAKE_CURRENT_BINARY_DIR}/expected-package-files.txt)

@@ -1,15 +1,27 @@
-# The man page of an1x-breed, with the project's version filled in and
-# compressed as Debian installs man pages.
-set(AN1X_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/an1x-breed.1)
-set(VERSION ${PROJECT_VERSION})
-configure_file(${PROJECT_SOURCE_DIR}/doc/an1x-breed.1 ${AN1X_MAN_PAGE} @ONLY)
-
+# The man pages of an1x-breed and, where it is built, of the desktop program
+# an1x-splicor, with the project's version filled in and compressed as Debian
+# installs man pages. AN1X_MAN_PAGE and AN1X_DESKTOP_MAN_PAGE name the pages
+# as built, for their checks.
 find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${AN1X_MAN_PAGE}.gz
-    COMMAND ${GZIP} -9 -n -f -k ${AN1X_MAN_PAGE}
-    DEPENDS ${AN1X_MAN_PAGE}
-    COMMENT "Compressing the an1x-breed man page")
-add_custom_target(man-page ALL DEPENDS ${AN1X_MAN_PAGE}.gz)
+set(VERSION ${PROJECT_VERSION})
 
-install(FILES ${AN1X_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-list(APPEND AN1X_INSTALLED_FILES ${CMAKE_INSTALL_MANDIR}/man1/an1x-breed.1.gz)
+# Fills in and compresses doc/PROGRAM.1 into the build folder, installs it and
+# sets `page_var` to the page as built.
+function(an1x_man_page program page_var)
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/${program}.1)
+    configure_file(${PROJECT_SOURCE_DIR}/doc/${program}.1 ${page} @ONLY)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND ${GZIP} -9 -n -f -k ${page}
+        DEPENDS ${page}
+        COMMENT "Compressing the ${program} man page")
+    add_custom_target(${program}-man-page ALL DEPENDS ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    set(AN1X_INSTALLED_FILES ${AN1X_INSTALLED_FILES} ${CMAKE_INSTALL_MANDIR}/man1/${program}.1.gz
+        PARENT_SCOPE)
+    set(${page_var} ${page} PARENT_SCOPE)
+endfunction()
+
+an1x_man_page(an1x-breed AN1X_MAN_PAGE)
+if(TARGET an1x-splicor)
+    an1x_man_page(an1x-splicor AN1X_DESKTOP_MAN_PAGE)
+endif()

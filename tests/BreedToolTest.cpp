@@ -138,7 +138,7 @@ TEST_F(BreedTool, badSectionListsAndAmountsAreUsageErrorsThatLeaveOutAlone) {
         {"--keep", "name,"},
         {"--keep", ",seq"},
         {"--keep", "name,,seq"},
-        {"--keep", "Name"},
+        {"--keep", "NAME,scene3"},
         {"--keep", "name seq"},
         {"--keep", "all"},
         {"--keep"},
@@ -217,7 +217,7 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
     const std::string badOut = File("no-such-folder/o.an1");
     EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "-o", badOut}), kExitFileError);
     EXPECT_EQ(err.str(),
-              "an1x-breed: " + badOut + ": Error Opening File (No such file or directory)\n");
+              "an1x-breed: " + badOut + ": Error Writing File (No such file or directory)\n");
 
     EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);
     EXPECT_TRUE(out.str().empty());

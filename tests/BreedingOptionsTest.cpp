@@ -11,7 +11,7 @@ TEST(SectionNames, areTheCommandLineNamesInTheCrossingsOrderAndReadBack) {
         EXPECT_EQ(ParseSectionName(SectionName(section)), section);
 }
 
-TEST(ParseSectionList, takesCommaSeparatedNamesAndRefusesAnythingElse) {
+TEST(ParseSectionList, takesCommaSeparatedNamesInAnyCaseAndRefusesAnythingElse) {
     const struct {
         const char* list;
         std::optional<unsigned long> sections; // bit i: section i of the table
@@ -25,7 +25,8 @@ TEST(ParseSectionList, takesCommaSeparatedNamesAndRefusesAnythingElse) {
         {"name,", std::nullopt},
         {",name", std::nullopt},
         {"name,,seq", std::nullopt},
-        {"Name", std::nullopt},
+        {"Name", 0b000001},
+        {"SEQ,Scene1", 0b101000},
         {"name seq", std::nullopt},
         {" name", std::nullopt},
         {"scene", std::nullopt},

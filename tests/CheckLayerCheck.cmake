@@ -6,22 +6,27 @@ file(REMOVE_RECURSE ${WORK})
 # Each case: the folder of src/ that includes, the include line, and whether
 # the check must pass or fail.
 set(cases
-    [=[breeding|#include "../ui/Main.h"|fail]=]
-    [=[breeding|#include "ui/Main.h"|fail]=]
-    [=[breeding|#include <ui/Main.h>|fail]=]
-    [=[breeding|#include "../../src/ui/Main.h"|fail]=]
-    [=[breeding|#include "bank/../ui/Main.h"|fail]=]
+    [=[breeding|#include "../ui/main/Main.h"|fail]=]
+    [=[breeding|#include "ui/main/Main.h"|fail]=]
+    [=[breeding|#include <ui/main/Main.h>|fail]=]
+    [=[breeding|#include "../../src/ui/main/Main.h"|fail]=]
+    [=[breeding|#include "bank/../ui/main/Main.h"|fail]=]
     [=[breeding|#include "./../sysex/BankFile.h"|fail]=]
     [=[bank|#include "../sound/Parameter.h"|fail]=]
-    [=[midi|  #  include "../ui/Main.h"|fail]=]
-    [=[ui|#include "../cli/CommandLine.h"|fail]=]
+    [=[midi|  #  include "../ui/main/Main.h"|fail]=]
+    [=[ui/main|#include "../../cli/CommandLine.h"|fail]=]
+    [=[ui/shared|#include "ui/main/Main.h"|fail]=]
+    [=[ui/soundpage|#include "../keepers/KeepersWindow.h"|fail]=]
+    [=[ui/about|#include <ui/app/Start.h>|fail]=]
+    [=[ui/main|#include "ui/soundpage/SoundPage.h"|pass]=]
+    [=[ui/keepers|#include "../midi/MidiMenu.h"|pass]=]
     [=[breeding|#include "../bank/CAN1xEditDoc.h"|pass]=]
     [=[breeding|#include "../breeding/Keepers.h"|pass]=]
     [=[breeding|#include "Keepers.h"|pass]=]
     [=[breeding|#include "sound/Parameter.h"|pass]=]
     [=[cli|#include "../midi/MidiInput.h"|pass]=]
-    [=[ui|#include <QWidget>|pass]=]
-    [=[ui|#include <vector>|pass]=]
+    [=[ui/app|#include <QWidget>|pass]=]
+    [=[ui/app|#include <vector>|pass]=]
 )
 
 set(failures "")

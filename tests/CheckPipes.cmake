@@ -2,19 +2,29 @@
 # data: standard input as /dev/stdin, and a named pipe. From a pipe it must
 # read what it reads from a file of the same bytes, first bytes included,
 # and what is neither a file nor a pipe it must refuse, saying what it is.
+# Then its standard streams where a careless user puts them: standard input
+# read from the very file that -o names, standard output on a device that
+# takes nothing (/dev/full), and /dev/stdout named as OUT.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # Runs `command` in the shell in WORK; fails unless it exits 0, and gives
 # what it printed.
 function(shell result_name command)
-    execute_process(COMMAND /bin/sh -c "${command}" WORKING_DIRECTORY ${WORK}
-        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${command} failed (${result}): ${err}")
-    endif()
+    shell_exits(ignored 0 "${command}")
     set(${result_name} "${out}" PARENT_SCOPE)
 endfunction()
+
+# Runs `command` in the shell in WORK; fails unless it exits `expected`, and
+# gives what it printed on standard error.
+macro(shell_exits err_name expected command)
+    execute_process(COMMAND /bin/sh -c "${command}" WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL ${expected})
+        message(FATAL_ERROR "${command} exited with ${result}, not ${expected}: ${err}")
+    endif()
+    set(${err_name} "${err}")
+endmacro()
 
 set(tool "'${TOOL}'")
 file(COPY_FILE ${EXAMPLES}/demo-keys-and-pads.an1 ${WORK}/bank.an1)
@@ -71,4 +81,44 @@ if(SCRIPT)
     if(NOT result EQUAL 2 OR NOT said MATCHES "which is a terminal here")
         message(FATAL_ERROR "convert -o - wrote to a terminal (${result}): ${said}")
     endif()
+endif()
+
+file(COPY_FILE ${EXAMPLES}/demo-keys-and-pads.an1 ${WORK}/in.an1)
+file(SHA256 ${WORK}/in.an1 before)
+
+# The parent bank on standard input is never replaced by its children.
+foreach(output in.an1 ./in.an1)
+    shell_exits(err 2 "${tool} mutate - 1 -o ${output} < in.an1")
+    if(NOT err MATCHES "^an1x-breed: -o ${output} is the file on standard input; write to")
+        message(FATAL_ERROR "mutate - -o ${output} < in.an1 said: ${err}")
+    endif()
+endforeach()
+file(SHA256 ${WORK}/in.an1 after)
+if(NOT before STREQUAL after)
+    message(FATAL_ERROR "mutate replaced the bank it read from standard input")
+endif()
+shell(ignored "${tool} mutate - 1 -o children.an1 < in.an1")
+
+# /dev/stdout is written as "-" is, to a file and to a pipe.
+shell(ignored "${tool} convert in.an1 -o - > dash.an1")
+shell(ignored "${tool} convert in.an1 -o /dev/stdout > named.an1")
+shell(ignored "${tool} convert in.an1 -o /dev/stdout | cat > piped.an1")
+file(SHA256 ${WORK}/dash.an1 dash)
+foreach(written named.an1 piped.an1)
+    file(SHA256 ${WORK}/${written} sum)
+    if(NOT sum STREQUAL dash)
+        message(FATAL_ERROR "-o /dev/stdout wrote other bytes than -o - to ${written}")
+    endif()
+endforeach()
+
+# A full disk takes nothing: every command that prints says so and fails.
+if(EXISTS /dev/full)
+    foreach(call "list in.an1" "show in.an1 1" "info in.an1" "check in.an1" "--help"
+                 "list --help" "--version" "convert in.an1 -o -")
+        shell_exits(err 1 "${tool} ${call} > /dev/full")
+        if(NOT err STREQUAL
+                "an1x-breed: standard output: Error Writing File (No space left on device)\n")
+            message(FATAL_ERROR "an1x-breed ${call} > /dev/full said: ${err}")
+        endif()
+    endforeach()
 endif()

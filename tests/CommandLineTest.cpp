@@ -90,6 +90,20 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
          "info, show, check, classic, chemical, mutate, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
+        {{"--seed=3", "list", one},
+         "--seed=3 comes after a command; the commands are list, "
+         "info, show, check, classic, chemical, mutate, syx, "
+         "convert, ports, receive, send and help",
+         "an1x-breed --help"},
+        {{"-V"},
+         "-V is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
+        {{"-v", "list", one},
+         "-v is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
+        {{"--verbose"},
+         "--verbose is not an option; --version prints the version and --help the commands",
+         "an1x-breed --help"},
         {{"--help", "list"}, "--help comes alone or after a command", "an1x-breed --help"},
         {{"--version", "list"}, "--version comes alone", "an1x-breed --help"},
         {{"list", one, "--seed", "3"}, "--seed is not an option of list", "an1x-breed list --help"},
@@ -120,6 +134,15 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{"mutate", one, "1", "-o", "x.an1", "--strength", "mild"},
          "--strength takes gentle, medium or wild, not \"mild\"",
          "an1x-breed mutate --help"},
+        {{"chemical", one, one, "-o", "x.an1", "--keep", "osc,Filtre,seq"},
+         "--keep: no group or section named Filtre",
+         "an1x-breed chemical --help"},
+        {{"mutate", one, "1", "-o", "x.an1", "--keep=osc,,seq"},
+         "--keep: an empty name in \"osc,,seq\"",
+         "an1x-breed mutate --help"},
+        {{"classic", one, "1", one, "2", "-o", "x.an1", "--keep="},
+         "--keep: the list is empty",
+         "an1x-breed classic --help"},
         {{"list"}, "list takes BANK; no operands were given", "an1x-breed list --help"},
         {{"list", one, one}, "list takes BANK; 2 operands were given", "an1x-breed list --help"},
         {{"classic", one, "1", "-o", "x.an1"},
@@ -205,6 +228,12 @@ TEST_F(CommandLine, doubleDashEndsTheOptionsAndEqualsGivesAValue) {
                    File("one.an1"), "1", File("two.an1"), "2"}),
               kExitSuccess);
     EXPECT_EQ(test::ReadBytes(dir.File("equals.an1")), test::ReadBytes(dir.File("spaced.an1")));
+    // --keep's names are taken in any case.
+    ASSERT_EQ(Run({"classic", File("one.an1"), "1", File("two.an1"), "2", "--seed", "7", "--keep",
+                   "OSC,Seq", "-o", File("cased.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(test::ReadBytes(dir.File("cased.an1")), test::ReadBytes(dir.File("spaced.an1")));
 }
 
 // "-" as a BANK reads standard input, once for the whole call: named twice,
@@ -259,21 +288,113 @@ TEST_F(CommandLine, dashAsOutWritesToStandardOutputButNotToATerminal) {
         std::vector<std::string> toFile = c.args;
         toFile.insert(toFile.end(), {"-o", File(c.file)});
         ASSERT_EQ(Run(toFile), kExitSuccess) << err.str();
-        std::vector<std::string> toOutput = c.args;
-        toOutput.insert(toOutput.end(), {"-o", "-"});
-        ASSERT_EQ(Run(toOutput), kExitSuccess) << err.str();
-        EXPECT_EQ(Output(), test::ReadBytes(dir.File(c.file))) << c.file;
+        // The system's names for standard output are written to as "-" is.
+        for (const std::string output : {"-", "/dev/stdout", "/dev/fd/1"}) {
+            std::vector<std::string> toOutput = c.args;
+            toOutput.insert(toOutput.end(), {"-o", output});
+            ASSERT_EQ(Run(toOutput), kExitSuccess) << output << ": " << err.str();
+            EXPECT_EQ(Output(), test::ReadBytes(dir.File(c.file))) << c.file << " to " << output;
 
-        EXPECT_EQ(Run(toOutput, {}, true), kExitUsage) << c.file;
-        EXPECT_EQ(FirstLine(err.str()), "an1x-breed: -o - writes to standard output, which is a "
-                                        "terminal here; send it to a file or a pipe");
-        EXPECT_EQ(out.str(), "");
+            EXPECT_EQ(Run(toOutput, {}, true), kExitUsage) << c.file;
+            EXPECT_EQ(FirstLine(err.str()), "an1x-breed: -o " + output +
+                                                " writes to standard output, which is a "
+                                                "terminal here; send it to a file or a pipe");
+            EXPECT_EQ(out.str(), "");
+        }
     }
     // A bank piped on: what one call writes, the next reads.
     ASSERT_EQ(Run({"convert", File("one.an1"), "-o", "-"}), kExitSuccess);
     const Bytes piped = Output();
     ASSERT_EQ(Run({"list", "-"}, piped), kExitSuccess);
     EXPECT_EQ(Lines(out.str())[0], "1    Glass Bell");
+}
+
+// A stream buffer that takes nothing, as a full disk does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// What a command prints must all have gone to standard output: a failed
+// write there is a file error, told once, whatever printed it.
+TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
+    const std::string one = File("one.an1");
+    const std::vector<std::vector<std::string>> calls = {
+        {"list", one},
+        {"show", one, "1"},
+        {"show", one, "1", "--diff", one, "2"},
+        {"info", one},
+        {"check", one},
+        {"--help"},
+        {"list", "--help"},
+        {"help", "classic"},
+        {"--version"},
+        {"convert", one, "-o", "-"},
+        {"mutate", one, "3", "-o", "/dev/stdout"},
+    };
+    for (const auto& call : calls) {
+        FullDisk full;
+        std::ostream to(&full);
+        std::istringstream in;
+        err.str({});
+        Console console(in, to, err);
+        EXPECT_EQ(RunBreedTool(call, console), kExitFileError) << testing::PrintToString(call);
+        EXPECT_EQ(err.str(), "an1x-breed: standard output: Error Writing File (cannot write to "
+                             "standard output)\n")
+            << testing::PrintToString(call);
+    }
+    // Where the stream can tell why, the message says so.
+    FullDisk full;
+    std::ostream to(&full);
+    std::istringstream in;
+    err.str({});
+    Console console(in, to, err);
+    console.SetOutputFailureReason([] { return std::string("No space left on device"); });
+    EXPECT_EQ(RunBreedTool({"list", one}, console), kExitFileError);
+    EXPECT_EQ(err.str(),
+              "an1x-breed: standard output: Error Writing File (No space left on device)\n");
+}
+
+// A name that holds a control character is shown quoted, escaped as C
+// writes strings, so that each message stays one line and works no change
+// on the terminal; other names stand as they are, backslashes and all.
+TEST_F(CommandLine, namesWithControlCharactersAreShownQuotedOnOneLine) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"new\nline.an1", "\"new\\nline.an1\""},
+        {"tab\t\"quoted\" C:\\x.an1", "\"tab\\t\\\"quoted\\\" C:\\\\x.an1\""},
+        {"\x1b[31mred", "\"\\x1b[31mred\""},
+        {"del\x7f", "\"del\\x7f\""},
+        {"csi\xc2\x9b", "\"csi\\u009b\""},
+        {"plain C:\\banks \"x\" \xc3\xa9.an1", "plain C:\\banks \"x\" \xc3\xa9.an1"},
+    };
+    // In a folder that does not exist, so that nothing is read or written.
+    for (const auto& c : cases) {
+        const std::string missing = "no-such-folder/" + c.name;
+        const std::string shown = c.shown.front() == '"' ? "\"no-such-folder/" + c.shown.substr(1)
+                                                         : "no-such-folder/" + c.shown;
+        EXPECT_EQ(Run({"list", missing}), kExitFileError);
+        EXPECT_EQ(err.str().rfind("an1x-breed: " + shown + ": Error Opening File (", 0), 0u)
+            << err.str();
+        EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+        EXPECT_EQ(Run({"mutate", File("one.an1"), "1", "-o", missing}), kExitFileError);
+        EXPECT_EQ(err.str().rfind("an1x-breed: " + shown + ": Error Writing File (", 0), 0u)
+            << err.str();
+        EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+    }
+    // The words of a call, in its usage errors.
+    for (const auto& [args, problem] :
+         {std::pair<std::vector<std::string>, std::string>{{"list\nx"}, "\"list\\nx\" is not"},
+          {{"list", "-x\n"}, "\"-x\\n\" is not an option of list"},
+          {{"mutate", File("one.an1"), "1", "-o", "o.an1", "--seed", "1\n2"},
+           "--seed takes a number from 0 to 18446744073709551615, not \"1\\n2\""}}) {
+        EXPECT_EQ(Run(args), kExitUsage);
+        EXPECT_EQ(Lines(err.str()).size(), 2u) << err.str();
+        EXPECT_EQ(err.str().rfind("an1x-breed: " + problem, 0), 0u) << err.str();
+    }
 }
 
 } // namespace

@@ -129,5 +129,43 @@ TEST_F(OutputFile, anOutThatIsAnInputIsAUsageErrorAndNothingIsWritten) {
     EXPECT_EQ(dir.Entries().size(), entries);
 }
 
+// Standard input that comes from OUT is caught as any other input is: by the
+// file behind it, however OUT spells that file.
+TEST_F(OutputFile, anOutThatIsTheFileOnStandardInputIsAUsageError) {
+    fs::create_hard_link(dir.File("one.an1"), dir.File("hard.an1"));
+    const Bytes one = test::ReadBytes(dir.File("one.an1"));
+    const auto runOnInput = [&](std::vector<std::string> args, const std::string& output) {
+        std::istringstream in(std::string(one.begin(), one.end()));
+        err.str({});
+        Console console(in, out, err);
+        console.SetInputFile(dir.File("one.an1"));
+        args.insert(args.end(), {"-o", output});
+        return RunBreedTool(args, console);
+    };
+    const std::vector<std::string> calls[] = {
+        {"mutate", "-", "1"},
+        {"convert", "-"},
+        {"classic", File("two.an1"), "1", "-", "2"},
+        {"chemical", "-", File("two.an1")},
+    };
+    for (const auto& call : calls) {
+        for (const std::string& output : {File("one.an1"), File("hard.an1")}) {
+            EXPECT_EQ(runOnInput(call, output), kExitUsage) << call[0] << " -o " << output;
+            EXPECT_EQ(err.str().rfind("an1x-breed: -o " + output +
+                                          " is the file on standard input; write to another "
+                                          "file\n",
+                                      0),
+                      0u)
+                << err.str();
+        }
+        EXPECT_EQ(test::ReadBytes(dir.File("one.an1")), one) << call[0];
+    }
+    // Standard input from that file still goes anywhere else, and a call
+    // that does not read standard input may write to it.
+    EXPECT_EQ(runOnInput({"mutate", "-", "1"}, File("children.an1")), kExitSuccess) << err.str();
+    EXPECT_EQ(runOnInput({"mutate", File("two.an1"), "1"}, File("one.an1")), kExitSuccess)
+        << err.str();
+}
+
 } // namespace
 } // namespace an1x::cli

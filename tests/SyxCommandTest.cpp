@@ -130,7 +130,7 @@ TEST(SyxCommand, reportsFilesThatCannotBeReadOrWritten) {
     const std::string unwritable = dir.File("no-such-folder/out.syx").string();
     run = BreedTool({"syx", dir.File("bank.an1").string(), "-o", unwritable});
     EXPECT_EQ(run.code, kExitFileError);
-    EXPECT_EQ(run.err.rfind("an1x-breed: " + unwritable + ": Error Opening File (", 0), 0u)
+    EXPECT_EQ(run.err.rfind("an1x-breed: " + unwritable + ": Error Writing File (", 0), 0u)
         << run.err;
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"bank.an1"});
 }

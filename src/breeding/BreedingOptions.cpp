@@ -10,6 +10,15 @@ namespace {
 constexpr std::array<std::string_view, kSoundSectionCount> kNames = {"name",   "common", "freeeg",
                                                                      "scene1", "scene2", "seq"};
 
+// Names are taken in any case: "Filter" and "SEQ" are filter and seq.
+std::string LowerCase(std::string_view word) {
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return lower;
+}
+
 } // namespace
 
 void BreedingOptions::SetAmount(int percent) {
@@ -49,7 +58,7 @@ std::optional<KeptParts> ParseKeepList(std::string_view list) {
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
-        const std::string_view word = list.substr(begin, comma - begin);
+        const std::string word = LowerCase(list.substr(begin, comma - begin));
         if (const std::optional<SoundSection> section = ParseSectionName(word))
             kept.sections.set(BreedingOptions::Index(*section));
         else if (const std::optional<sound::Group> group = sound::ParseLockableGroup(word))

@@ -94,8 +94,9 @@ std::optional<SoundSection> ParseSectionName(std::string_view name);
 // Every section name, in order, joined by `separator`.
 std::string SectionNames(std::string_view separator);
 
-// A comma-separated list of section names, each at least once ("scene1,seq").
-// Returns nothing for an empty list, an empty item or an unknown name.
+// A comma-separated list of section names, each at least once ("scene1,seq"),
+// in any case ("Scene1,SEQ"). Returns nothing for an empty list, an empty
+// item or an unknown name.
 std::optional<SectionSet> ParseSectionList(std::string_view list);
 
 // The same list that also takes the lockable group words ("scene1,osc,lfo").

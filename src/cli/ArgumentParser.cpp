@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/EnglishText.h"
 #include "cli/HelpText.h"
+#include "cli/QuotedText.h"
 
 #include <algorithm>
 
@@ -59,10 +60,6 @@ bool AsksForHelp(const CommandSpec& command, const std::vector<std::string>& wor
     return false;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string CheckOperandCount(const CommandSpec& command, std::size_t given) {
     std::size_t least = 0;
     bool unlimited = false;
@@ -114,7 +111,7 @@ std::string TakeOption(const std::vector<std::string>& words, std::size_t& i, Pa
     const std::string name(option.name);
     const OptionEntry* entry = FindOption(command, option.name);
     if (!entry)
-        return name + " is not an option of " + std::string(command.name);
+        return ShownName(name) + " is not an option of " + std::string(command.name);
     if (call.OptionText(name))
         return name + " is given more than once";
     const Argument& declared = entry->argument;
@@ -128,7 +125,8 @@ std::string TakeOption(const std::vector<std::string>& words, std::size_t& i, Pa
         return name + " needs a value: " + declared.Expects();
     const std::string value = option.value ? std::string(*option.value) : words[++i];
     if (!declared.accepts(value))
-        return name + " takes " + declared.Expects() + ", not " + Quoted(value);
+        return declared.refusal ? name + ": " + declared.refusal(value)
+                                : name + " takes " + declared.Expects() + ", not " + Quoted(value);
     call.SetOption(name, value);
     return {};
 }
@@ -156,11 +154,22 @@ ParseOutcome ParseCommand(const CommandSpec& command, const std::vector<std::str
     return {.kind = Kind::kRun, .command = &command, .call = std::move(call)};
 }
 
+// Whether some command takes the option `name`.
+bool IsAnyCommandsOption(std::string_view name) {
+    return std::ranges::any_of(Commands(), [name](const CommandSpec& command) {
+        return FindOption(command, name) != nullptr;
+    });
+}
+
 // A first word that names no command.
 ParseOutcome NoCommand(const std::string& word) {
     const std::string commands = "the commands are " + JoinedList(CommandNames(), "and");
+    if (LooksLikeOption(word) && IsAnyCommandsOption(SplitOption(word).name))
+        return Usage(nullptr, ShownName(word) + " comes after a command; " + commands);
     if (LooksLikeOption(word))
-        return Usage(nullptr, word + " comes after a command; " + commands);
+        return Usage(nullptr, ShownName(word) + " is not an option; " + std::string(kVersion) +
+                                  " prints the version and " + std::string(kHelp) +
+                                  " the commands");
     return Usage(nullptr, Quoted(word) + " is not a command; " + commands);
 }
 

@@ -56,10 +56,10 @@ constexpr std::string_view kMain = R"(_an1x_breed() {
         mapfile -t COMPREPLY < <(compgen -W "$_an1x_breed_commands --help --version" -- "$cur")
         return
     fi
-    local options= values= operands= more=
+    local options= values= operands= more= brought=
     _an1x_breed_declared "${COMP_WORDS[1]}" || return 0
     # Where the word stands: an option's value, or the how-manieth operand.
-    local i word operand=0 ended= value_of=
+    local i word entry operand=0 ended= value_of=
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         if [[ -n $value_of ]]; then
@@ -71,6 +71,10 @@ constexpr std::string_view kMain = R"(_an1x_breed() {
             ended=1
         elif [[ -z $ended && $word == -?* ]]; then
             [[ " $values " == *" $word "* ]] && value_of=$word
+            # A flag that brings operands with it: "--diff=BANK2,POS2".
+            for entry in $brought; do
+                [[ $word == "${entry%%=*}" ]] && operands+=" ${entry#*=}"
+            done
         else
             operand=$((operand + 1))
         fi
@@ -84,7 +88,7 @@ constexpr std::string_view kMain = R"(_an1x_breed() {
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return
     fi
-    local -a kinds=($operands)
+    local -a kinds=(${operands//,/ })
     _an1x_breed_value "${kinds[operand]:-$more}" "$cur"
 }
 
@@ -142,14 +146,16 @@ void WriteValueFunction(std::ostream& script) {
 }
 
 void WriteDeclaredFunction(std::ostream& script) {
-    script << "# Sets a command's options, those of them that take a value, its operands\n"
-           << "# and the one that repeats; fails for a word that is no command.\n"
+    script << "# Sets a command's options, those of them that take a value, its operands,\n"
+           << "# those that come only with a flag and the one that repeats; fails for a\n"
+           << "# word that is no command.\n"
            << "_an1x_breed_declared() {\n"
            << "    case $1 in\n";
     for (const CommandSpec& command : Commands()) {
         std::vector<std::string> options;
         std::vector<std::string> values;
         std::vector<std::string> operands;
+        std::map<std::string, std::string> brought;
         std::string more;
         for (const OptionEntry& option : command.options) {
             options.emplace_back(option.argument.name);
@@ -158,14 +164,23 @@ void WriteDeclaredFunction(std::ostream& script) {
         }
         options.emplace_back("--help");
         for (const OperandEntry& operand : command.operands) {
+            if (!operand.flag.empty()) {
+                std::string& names = brought[std::string(operand.flag)];
+                names += (names.empty() ? "" : ",") + std::string(operand.argument.name);
+                continue;
+            }
             operands.emplace_back(operand.argument.name);
             if (operand.count == Count::kOneOrMore)
                 more = operand.argument.name;
         }
+        std::vector<std::string> broughtEntries;
+        for (const auto& [flag, names] : brought)
+            broughtEntries.push_back(flag + "=" + names);
         script << "    " << command.name << ")\n"
                << "        options=\"" << Joined(options) << "\"\n"
                << "        values=\"" << Joined(values) << "\"\n"
                << "        operands=\"" << Joined(operands) << "\"\n"
+               << "        brought=\"" << Joined(broughtEntries) << "\"\n"
                << "        more=" << more << " ;;\n";
     }
     script << "    *) return 1 ;;\n"

@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
+#include "cli/Output.h"
 #include "cli/Utf8Path.h"
 
 #include <filesystem>
@@ -27,19 +28,28 @@ std::vector<std::string> InputFiles(const ParsedCall& call) {
     return inputs;
 }
 
-// An OUT that is one of the inputs would be replaced by what was made of it.
-// Files are compared by identity, so that a link, a hard link or another
-// spelling of the same file counts; an OUT that does not exist yet is none.
-std::string CheckOutputIsNoInput(const ParsedCall& call) {
+// Whether `output` names the same file as `input`: compared by identity,
+// so that a link, a hard link or another spelling of the same file counts;
+// an OUT that does not exist yet is none.
+bool IsSameFile(const std::filesystem::path& input, const std::filesystem::path& output) {
+    std::error_code error;
+    return !input.empty() && std::filesystem::equivalent(input, output, error);
+}
+
+// An OUT that is one of the inputs would be replaced by what was made of it,
+// standard input's file among them.
+std::string CheckOutputIsNoInput(const ParsedCall& call, const Console& console) {
     const std::string* output = call.OptionText(kOutput.name);
-    if (!output || IsStandardStream(*output))
+    if (!output || IsStandardOutput(*output))
         return {};
     const std::filesystem::path path = PathFromUtf8(*output);
     for (const std::string& input : InputFiles(call)) {
-        std::error_code error;
-        if (!IsStandardStream(input) &&
-            std::filesystem::equivalent(PathFromUtf8(input), path, error))
-            return "-o " + *output + " is the input " + input + "; write to another file";
+        const bool standard = IsStandardStream(input);
+        if (!IsSameFile(standard ? console.InputFile() : PathFromUtf8(input), path))
+            continue;
+        return "-o " + OutputName(*output) +
+               (standard ? " is the file on standard input" : " is the input " + InputName(input)) +
+               "; write to another file";
     }
     return {};
 }
@@ -48,10 +58,10 @@ std::string CheckOutputIsNoInput(const ParsedCall& call) {
 // output goes.
 std::string CheckSurroundings(const ParsedCall& call, const Console& console) {
     const std::string* output = call.OptionText(kOutput.name);
-    if (output && IsStandardStream(*output) && console.OutIsTerminal())
-        return "-o - writes to standard output, which is a terminal here; send it to a file or "
-               "a pipe";
-    return CheckOutputIsNoInput(call);
+    if (output && IsStandardOutput(*output) && console.OutIsTerminal())
+        return "-o " + *output +
+               " writes to standard output, which is a terminal here; send it to a file or a pipe";
+    return CheckOutputIsNoInput(call, console);
 }
 
 int UsageError(std::ostream& err, const CommandSpec* command, const std::string& problem) {
@@ -66,9 +76,7 @@ int Run(const ParsedCall& call, Console& console) {
     return call.Command().run(call, console);
 }
 
-} // namespace
-
-int RunBreedTool(const std::vector<std::string>& args, Console& console) {
+int RunCall(const std::vector<std::string>& args, Console& console) {
     const ParseOutcome outcome = ParseArguments(args);
     switch (outcome.kind) {
     case ParseOutcome::Kind::kRun:
@@ -86,6 +94,17 @@ int RunBreedTool(const std::vector<std::string>& args, Console& console) {
         break;
     }
     return UsageError(console.Err(), outcome.command, outcome.problem);
+}
+
+} // namespace
+
+int RunBreedTool(const std::vector<std::string>& args, Console& console) {
+    const int code = RunCall(args, console);
+    // What was printed must all have gone: a listing cut short by a full
+    // disk is no success.
+    if (const std::string reason = console.FinishOutput(); !reason.empty())
+        return WriteError(console.Err(), OutputName(std::string(kStandardStream)), reason);
+    return code;
 }
 
 int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -37,7 +37,22 @@ std::string Console::WriteBinary(const std::vector<std::uint8_t>& bytes) {
     out_.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     out_.flush();
-    return out_ ? std::string() : "cannot write to standard output";
+    if (out_)
+        return {};
+    outFailureTold_ = true;
+    return OutFailure();
+}
+
+std::string Console::FinishOutput() {
+    out_.flush();
+    if (out_ || std::exchange(outFailureTold_, true))
+        return {};
+    return OutFailure();
+}
+
+std::string Console::OutFailure() {
+    std::string reason = outFailure_ ? outFailure_() : std::string();
+    return reason.empty() ? "cannot write to standard output" : reason;
 }
 
 } // namespace an1x::cli

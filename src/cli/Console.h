@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -22,6 +23,12 @@ public:
     // Whether standard output is a terminal, which no bank is written to.
     bool OutIsTerminal() const { return outIsTerminal_; }
 
+    // A path that leads to the file behind standard input, where the system
+    // gives one (a redirection from a file gives its own), for telling
+    // whether an OUT is that file; empty when there is none to tell.
+    const std::filesystem::path& InputFile() const { return inputFile_; }
+    void SetInputFile(std::filesystem::path file) { inputFile_ = std::move(file); }
+
     // Standard input's bytes, read whole the first time they are asked for,
     // so that "-" named twice gives the same bytes twice. Returns an empty
     // string, or why they cannot be read: more than `limit` bytes, or a
@@ -32,6 +39,17 @@ public:
     // as many as went. Returns an empty string, or why they did not all go.
     std::string WriteBinary(const std::vector<std::uint8_t>& bytes);
 
+    // Flushes standard output once a call is done. Returns an empty string,
+    // or why not all that was written to it went (a full disk, a closed
+    // pipe), unless WriteBinary has said so already.
+    std::string FinishOutput();
+
+    // Gives the words for a failed write to standard output, where the
+    // stream can tell more than that it failed.
+    void SetOutputFailureReason(std::function<std::string()> reason) {
+        outFailure_ = std::move(reason);
+    }
+
     // Called once before the first binary write: where the system would
     // otherwise turn "\n" into "\r\n", it stops doing so.
     void SetBinaryOutputSwitch(std::function<void()> toBinary) { toBinary_ = std::move(toBinary); }
@@ -41,9 +59,14 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool outIsTerminal_;
+    std::filesystem::path inputFile_;
     std::optional<std::vector<std::uint8_t>> input_;
     std::string inputProblem_;
     std::function<void()> toBinary_;
+    std::function<std::string()> outFailure_;
+    bool outFailureTold_ = false;
+
+    std::string OutFailure();
 };
 
 } // namespace an1x::cli

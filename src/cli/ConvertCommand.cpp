@@ -51,7 +51,7 @@ std::optional<BankFileKind> OutputKind(const std::string& path) {
 
 std::string CheckOutputNamesKind(const ParsedCall& call) {
     const std::string output = *call.Get(kOutput);
-    if (!IsStandardStream(output) && !OutputKind(output))
+    if (!IsStandardOutput(output) && !OutputKind(output))
         return std::string(call.Command().name) +
                " writes .an1 or .syx files; OUT must end in one of them";
     return {};

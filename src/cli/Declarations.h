@@ -23,12 +23,15 @@ enum class Completion {
 // How the text of a value is read and checked. `read` gives nothing for a
 // text it refuses; `expects` says what it takes, for the errors and the
 // help ("a list position from 1 to 128"), and is followed by the words
-// where there are words to choose from.
+// where there are words to choose from. Where a refused text can be told
+// more precisely than by all it may be, `refusal` says what is wrong with it
+// ("no group or section named filtre").
 template <typename T> struct ValueType {
     std::string_view expects;
     std::optional<T> (*read)(std::string_view text);
     Completion completion = Completion::kNothing;
     std::vector<std::string> (*words)() = nullptr;
+    std::string (*refusal)(std::string_view text) = nullptr;
 };
 
 // An option that takes a value: "--seed N".
@@ -63,6 +66,7 @@ struct Argument {
     std::function<bool(std::string_view)> accepts = {};
     Completion completion = Completion::kNothing;
     std::vector<std::string> (*words)() = nullptr;
+    std::string (*refusal)(std::string_view text) = nullptr;
 
     bool TakesValue() const { return static_cast<bool>(accepts); }
     // What a value must be, with the words to choose from: "a list position
@@ -79,7 +83,8 @@ Argument ArgumentOf(std::string_view name, std::string_view valueName, const Val
             type.expects,
             [read = type.read](std::string_view text) { return read(text).has_value(); },
             type.completion,
-            type.words};
+            type.words,
+            type.refusal};
 }
 
 struct OptionEntry {
@@ -92,11 +97,14 @@ enum class Count { kOne, kOptional, kOneOrMore };
 struct OperandEntry {
     Argument argument;
     Count count = Count::kOne;
+    // The flag that an optional operand comes with, as "--diff" brings BANK2
+    // and POS2 in "show BANK POS [--diff BANK2 POS2]"; empty for most.
+    std::string_view flag = {};
 };
 
 // How a command lists what it takes: Accept(kSeed), Require(kOutput),
-// One(kBank), Optional(kBank2), OneOrMore(kBank). A command may give its
-// own line of help for one whose use differs there.
+// One(kBank), Optional(kBank2), OptionalWith(kDiff, kBank2), OneOrMore(kBank). A command may give
+// its own line of help for one whose use differs there.
 template <typename T> OptionEntry Accept(const Option<T>& option, std::string_view help = {}) {
     return {
         ArgumentOf(option.name, option.valueName, option.type, help.empty() ? option.help : help)};
@@ -116,6 +124,12 @@ template <typename T> OperandEntry One(const Operand<T>& operand, std::string_vi
 template <typename T> OperandEntry Optional(const Operand<T>& operand, std::string_view help = {}) {
     OperandEntry entry = One(operand, help);
     entry.count = Count::kOptional;
+    return entry;
+}
+template <typename T>
+OperandEntry OptionalWith(const Flag& flag, const Operand<T>& operand, std::string_view help = {}) {
+    OperandEntry entry = Optional(operand, help);
+    entry.flag = flag.name;
     return entry;
 }
 template <typename T>

@@ -31,7 +31,7 @@ std::vector<std::string> SynopsisItems(const CommandSpec& command) {
     std::vector<std::string> items = OperandItems(command);
     for (const bool required : {true, false}) {
         for (const OptionEntry& option : command.options) {
-            if (option.required != required)
+            if (option.required != required || BringsOperands(command, option.argument.name))
                 continue;
             std::string item(option.argument.name);
             if (option.argument.TakesValue())
@@ -68,19 +68,28 @@ void PrintEntry(const std::string& name, std::string_view help, std::ostream& ou
 
 } // namespace
 
+bool BringsOperands(const CommandSpec& command, std::string_view flag) {
+    return std::ranges::any_of(
+        command.operands, [flag](const OperandEntry& operand) { return operand.flag == flag; });
+}
+
 std::vector<std::string> OperandItems(const CommandSpec& command) {
     std::vector<std::string> items;
-    std::string optional;
+    // The optional operands, by the flag they come with (none for most).
+    std::vector<std::pair<std::string_view, std::string>> optional;
     for (const OperandEntry& operand : command.operands) {
         const std::string name(operand.argument.name);
-        if (operand.count == Count::kOptional) {
-            optional += (optional.empty() ? "" : " ") + name;
+        if (operand.count != Count::kOptional) {
+            items.push_back(operand.count == Count::kOneOrMore ? name + "..." : name);
             continue;
         }
-        items.push_back(operand.count == Count::kOneOrMore ? name + "..." : name);
+        if (optional.empty() || optional.back().first != operand.flag)
+            optional.emplace_back(operand.flag, operand.flag);
+        std::string& group = optional.back().second;
+        group += (group.empty() ? "" : " ") + name;
     }
-    if (!optional.empty())
-        items.push_back("[" + optional + "]");
+    for (const auto& [flag, group] : optional)
+        items.push_back("[" + group + "]");
     return items;
 }
 

@@ -12,8 +12,12 @@ namespace an1x::cli {
 inline constexpr std::size_t kHelpWidth = 79;
 
 // A command's operands as its synopsis shows them: "BANK1", "POS1", ...;
-// "BANK", "POS", "[BANK2 POS2]"; "BANK...". Optional operands come last.
+// "BANK...". Optional operands come last, in brackets, after the flag
+// they come with where they come with one: "BANK", "POS",
+// "[--diff BANK2 POS2]".
 std::vector<std::string> OperandItems(const CommandSpec& command);
+// Whether `flag` brings optional operands of `command` with it.
+bool BringsOperands(const CommandSpec& command, std::string_view flag);
 
 // "an1x-breed classic BANK1 POS1 BANK2 POS2 -o OUT [--no-pitch] ...": the
 // operands, the options a command requires, then the others in brackets,

@@ -2,6 +2,7 @@
 
 #include "bank/BankCodec.h"
 #include "cli/Arguments.h"
+#include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
 #include "sysex/BankFile.h"
 #include "sysex/OpenedBankFile.h"
@@ -39,8 +40,12 @@ bool IsStandardStream(std::string_view name) {
     return name == kStandardStream;
 }
 
+bool IsStandardOutput(std::string_view output) {
+    return IsStandardStream(output) || output == "/dev/stdout" || output == "/dev/fd/1";
+}
+
 std::string InputName(const std::string& operand) {
-    return IsStandardStream(operand) ? "standard input" : operand;
+    return IsStandardStream(operand) ? "standard input" : ShownName(operand);
 }
 
 std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>*& bytes) {

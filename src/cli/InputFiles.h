@@ -11,7 +11,12 @@ namespace an1x::cli {
 
 // Whether a BANK or an OUT names standard input or output: "-".
 bool IsStandardStream(std::string_view name);
-// How messages name a BANK: its path, or "standard input".
+// Whether an OUT names standard output: "-", or the system's names for it,
+// /dev/stdout and /dev/fd/1, which are written as "-" is: a file could not
+// be put in their place.
+bool IsStandardOutput(std::string_view output);
+// How messages name a BANK: its path as ShownName shows it, or "standard
+// input".
 std::string InputName(const std::string& operand);
 
 // Loads the BANK `operand` as sysex::LoadBankFile loads a file, with its

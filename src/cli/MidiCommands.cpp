@@ -12,6 +12,7 @@
 #include "cli/MidiSystem.h"
 #include "cli/Output.h"
 #include "cli/ParsedCall.h"
+#include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
 #include "midi/MidiTiming.h"
 #include "sysex/BankFile.h"
@@ -61,9 +62,10 @@ std::string OpenMatching(Port& port, const std::string& text, const std::string&
     const auto found = std::ranges::find_if(
         names, [&text](const std::string& name) { return ContainsIgnoringCase(name, text); });
     if (found == names.end())
-        return "no MIDI " + kind + " has \"" + text + "\" in its name; " + PortList(kind, names);
+        return "no MIDI " + kind + " has " + Quoted(text) + " in its name; " +
+               PortList(kind, names);
     if (const std::string reason = port.Open(*found); !reason.empty())
-        return "the MIDI " + kind + " \"" + *found + "\" cannot be opened: " + reason;
+        return "the MIDI " + kind + " " + Quoted(*found) + " cannot be opened: " + reason;
     return {};
 }
 
@@ -107,16 +109,16 @@ int WriteReceived(const sysex::BankReceiver& receiver, const ParsedCall& call, C
     const std::string output = *call.Get(kOutput);
     const std::filesystem::path file = PathFromUtf8(output);
     // The answers as they came.
-    if (!IsStandardStream(output) && sysex::HasSysexName(file)) {
+    if (!IsStandardOutput(output) && sysex::HasSysexName(file)) {
         std::string reason;
         return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()), reason)
                    ? kExitSuccess
-                   : FileError(console.Err(), output, reason);
+                   : WriteError(console.Err(), OutputName(output), reason);
     }
     // A bank of its own, as convert makes of the same answers kept as SysEx.
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (std::string reason; !receiver.LoadInto(*bank, reason))
-        return FileError(console.Err(), OutputName(output), reason);
+        return WriteError(console.Err(), OutputName(output), reason);
     return WriteOutput(*bank, call, OutputName(output), {}, console);
 }
 

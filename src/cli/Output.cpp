@@ -5,12 +5,21 @@
 #include "cli/BreedTool.h"
 #include "cli/ChosenVoices.h"
 #include "cli/InputFiles.h"
+#include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
 #include "sysex/OpenedBankFile.h"
 #include "sysex/VoiceDump.h"
 
 namespace an1x::cli {
 namespace {
+
+constexpr std::string_view kErrorWritingFile = "Error Writing File";
+
+int FailedFile(std::ostream& err, const std::string& name, std::string_view failure,
+               const std::string& reason) {
+    err << "an1x-breed: " << name << ": " << failure << " (" << reason << ")\n";
+    return kExitFileError;
+}
 
 int CannotSend(std::ostream& err, const std::string& source, const std::string& reason) {
     err << "an1x-breed: " << source << ": " << sysex::CannotSendAsSysex(reason) << '\n';
@@ -40,10 +49,10 @@ int WriteToStandardOutput(const CAN1xEditDoc& bank, const std::string& source,
             return CannotSend(console.Err(), source, reason);
         image = sysex::Concatenate(dump->messages);
     } else if (!WriteBank(bank.Contents(), image, reason)) {
-        return FileError(console.Err(), OutputName(output), reason);
+        return WriteError(console.Err(), OutputName(output), reason);
     }
     if (reason = console.WriteBinary(image); !reason.empty())
-        return FileError(console.Err(), OutputName(output), reason);
+        return WriteError(console.Err(), OutputName(output), reason);
     if (asSysex)
         ReportLeftOut(bank, voices, output, console.Err());
     return kExitSuccess;
@@ -52,19 +61,22 @@ int WriteToStandardOutput(const CAN1xEditDoc& bank, const std::string& source,
 } // namespace
 
 std::string OutputName(const std::string& output) {
-    return IsStandardStream(output) ? "standard output" : output;
+    return IsStandardOutput(output) ? "standard output" : ShownName(output);
 }
 
-int FileError(std::ostream& err, const std::string& path, const std::string& reason) {
-    err << "an1x-breed: " << path << ": Error Opening File (" << reason << ")\n";
-    return kExitFileError;
+int FileError(std::ostream& err, const std::string& name, const std::string& reason) {
+    return FailedFile(err, name, kErrorOpeningFile, reason);
+}
+
+int WriteError(std::ostream& err, const std::string& name, const std::string& reason) {
+    return FailedFile(err, name, kErrorWritingFile, reason);
 }
 
 int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::string& source,
                 sysex::SysexVoices voices, Console& console, OutputForm form) {
     const std::string& output = *call.OptionText(kOutput.name);
     voices.device = call.Get(kDevice, sysex::kDefaultDevice);
-    if (IsStandardStream(output))
+    if (IsStandardOutput(output))
         return WriteToStandardOutput(bank, source, voices, console, form == OutputForm::kSysex);
     const std::filesystem::path path = PathFromUtf8(output);
     std::string reason;
@@ -78,7 +90,7 @@ int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::str
     case sysex::SaveOutcome::kFileError:
         break;
     }
-    return FileError(console.Err(), output, reason);
+    return WriteError(console.Err(), OutputName(output), reason);
 }
 
 } // namespace an1x::cli

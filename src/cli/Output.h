@@ -15,12 +15,17 @@ namespace an1x::cli {
 // among them), or SysEx whatever the name.
 enum class OutputForm { kByName, kSysex };
 
-// How messages name an OUT: its path, or "standard output".
+// How messages name an OUT: its path as ShownName shows it, or "standard
+// output".
 std::string OutputName(const std::string& output);
 
-// Prints `an1x-breed: PATH: Error Opening File (REASON)` and returns
-// kExitFileError.
-int FileError(std::ostream& err, const std::string& path, const std::string& reason);
+// For a file that could not be read: prints `an1x-breed: NAME: Error Opening
+// File (REASON)` and returns kExitFileError. NAME is as InputName gives it.
+int FileError(std::ostream& err, const std::string& name, const std::string& reason);
+// For a file that could not be written: prints `an1x-breed: NAME: Error
+// Writing File (REASON)` and returns kExitFileError. NAME is as OutputName
+// gives it.
+int WriteError(std::ostream& err, const std::string& name, const std::string& reason);
 
 // Writes `bank` to the call's -o (SaveBankFile), the `voices` as SysEx for
 // --device where the form is SysEx; "-" writes to standard output, whole or

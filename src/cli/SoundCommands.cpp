@@ -135,8 +135,9 @@ CommandSpec ShowCommand() {
     return {.name = "show",
             .summary = "prints the parameters of the sound at POS of BANK, one a line",
             .operands = {One(kBank), One(kPos),
-                         Optional(kBank2, "with --diff: the bank of the sound to compare with"),
-                         Optional(kPos2, "with --diff: its position in BANK2")},
+                         OptionalWith(kDiff, kBank2,
+                                      "with --diff: the bank of the sound to compare with"),
+                         OptionalWith(kDiff, kPos2, "with --diff: its position in BANK2")},
             .options = {Accept(kDiff)},
             .about = "Each line holds OFFSET, GROUP, NAME, VALUE and SHOWN (the value as the "
                      "synth shows it), separated by tabs, in the order the sound stores them.",

@@ -38,7 +38,7 @@ int RunSyx(const ParsedCall& call, Console& console) {
 
 std::string CheckSysexName(const ParsedCall& call) {
     const std::string output = *call.Get(kOutput);
-    if (!IsStandardStream(output) && !sysex::HasSysexName(PathFromUtf8(output)))
+    if (!IsStandardOutput(output) && !sysex::HasSysexName(PathFromUtf8(output)))
         return "syx writes SysEx files; OUT must end in .syx";
     return {};
 }

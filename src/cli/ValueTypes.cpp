@@ -1,9 +1,11 @@
 #include "cli/ValueTypes.h"
 
 #include "bank/BankFormat.h"
+#include "cli/QuotedText.h"
 #include "midi/MidiTiming.h"
 #include "sysex/VoiceDump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -61,6 +63,22 @@ std::optional<int> ReadPause(std::string_view text) {
 
 std::optional<KeptParts> ReadKeepList(std::string_view text) {
     return ParseKeepList(text);
+}
+
+std::string KeepListRefusal(std::string_view text) {
+    for (std::size_t begin = 0;;) {
+        const std::size_t comma = std::min(text.find(',', begin), text.size());
+        const std::string_view word = text.substr(begin, comma - begin);
+        if (text.empty())
+            return "the list is empty";
+        if (word.empty())
+            return "an empty name in " + Quoted(text);
+        if (!ParseKeepList(word))
+            return "no group or section named " + ShownName(word);
+        if (comma == text.size())
+            return {};
+        begin = comma + 1;
+    }
 }
 
 std::optional<MutationStrength> ReadStrength(std::string_view text) {

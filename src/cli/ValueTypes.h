@@ -25,6 +25,9 @@ std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
 std::optional<int> ReadTimeout(std::string_view text);
 std::optional<int> ReadPause(std::string_view text);
 std::optional<KeptParts> ReadKeepList(std::string_view text);
+// What is wrong with a list that ReadKeepList refuses: its first word that
+// names nothing.
+std::string KeepListRefusal(std::string_view text);
 std::optional<MutationStrength> ReadStrength(std::string_view text);
 
 // The words the shell offers for --keep and --strength.
@@ -42,7 +45,8 @@ inline constexpr ValueType<int> kDeviceNumber{"a device number from 1 to 16", Re
 inline constexpr ValueType<int> kTimeout{"milliseconds from 1 to 60000", ReadTimeout};
 inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause};
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
-                                                Completion::kWordList, KeepWordList};
+                                                Completion::kWordList, KeepWordList,
+                                                KeepListRefusal};
 inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
                                                            StrengthWords};
 

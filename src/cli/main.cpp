@@ -1,7 +1,29 @@
 #include "cli/BreedTool.h"
+#include "cli/StandardOutput.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <iostream>
+
+namespace {
+
+// Runs the call on the program's own standard streams. Standard output goes
+// through a buffer that keeps why a write failed.
+int RunOnStandardStreams(const std::vector<std::string>& args, bool outIsTerminal,
+                         const std::filesystem::path& inputFile,
+                         std::function<void()> toBinary = nullptr) {
+    an1x::cli::StandardOutputBuffer buffer(stdout);
+    std::ostream out(&buffer);
+    an1x::cli::Console console(std::cin, out, std::cerr, outIsTerminal);
+    console.SetOutputFailureReason([&buffer] { return buffer.Failure(); });
+    console.SetInputFile(inputFile);
+    if (toBinary)
+        console.SetBinaryOutputSwitch(std::move(toBinary));
+    return an1x::cli::RunBreedTool(args, console);
+}
+
+} // namespace
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -18,13 +40,25 @@ std::string Utf8(const wchar_t* text) {
     return utf8;
 }
 
-// A bank read from standard input or written to standard output is bytes,
-// not text: no "\r\n" in place of "\n", and no end at the first 0x1A.
-an1x::cli::Console StandardConsole() {
-    _setmode(_fileno(stdin), _O_BINARY);
-    an1x::cli::Console console(std::cin, std::cout, std::cerr, _isatty(_fileno(stdout)) != 0);
-    console.SetBinaryOutputSwitch([] { _setmode(_fileno(stdout), _O_BINARY); });
-    return console;
+// The file standard input was redirected from, by the path the system
+// gives its handle; nothing for a console or a pipe.
+std::filesystem::path StandardInputFile() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == nullptr || input == INVALID_HANDLE_VALUE || GetFileType(input) != FILE_TYPE_DISK)
+        return {};
+    std::wstring path(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD size =
+            GetFinalPathNameByHandleW(input, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (size == 0)
+            return {};
+        if (size < path.size()) {
+            path.resize(size);
+            return path;
+        }
+        path.resize(size);
+    }
+    return {};
 }
 
 } // namespace
@@ -40,8 +74,12 @@ int wmain(int argc, wchar_t** argv) {
     const UINT consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != 0)
         SetConsoleOutputCP(CP_UTF8);
-    an1x::cli::Console console = StandardConsole();
-    const int code = an1x::cli::RunBreedTool(args, console);
+    // A bank read from standard input or written to standard output is
+    // bytes, not text: no "\r\n" in place of "\n", and no end at the first
+    // 0x1A.
+    _setmode(_fileno(stdin), _O_BINARY);
+    const int code = RunOnStandardStreams(args, _isatty(_fileno(stdout)) != 0, StandardInputFile(),
+                                          [] { _setmode(_fileno(stdout), _O_BINARY); });
     if (consoleCodePage != 0)
         SetConsoleOutputCP(consoleCodePage);
     return code;
@@ -49,8 +87,8 @@ int wmain(int argc, wchar_t** argv) {
 #else
 #include <unistd.h>
 
+// The system names the file behind standard input /dev/stdin.
 int main(int argc, char** argv) {
-    an1x::cli::Console console(std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
-    return an1x::cli::RunBreedTool({argv + 1, argv + argc}, console);
+    return RunOnStandardStreams({argv + 1, argv + argc}, isatty(STDOUT_FILENO) != 0, "/dev/stdin");
 }
 #endif

@@ -11,7 +11,7 @@
 #include "WindowTestSupport.h"
 #include "midi/LazyMidiPorts.h"
 #include "midi/SendQueue.h"
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 
 #include <QAction>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "SynthStandIn.h"
 #include "WindowTestSupport.h"
 #include "midi/LazyMidiPorts.h"
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 
 #include <QAction>
 #include <QProcess>

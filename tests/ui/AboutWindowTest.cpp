@@ -1,5 +1,5 @@
 #include "WindowTestSupport.h"
-#include "ui/About.h"
+#include "ui/about/About.h"
 
 #include <QLabel>
 #include <QTimer>

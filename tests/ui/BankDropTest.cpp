@@ -1,4 +1,4 @@
-#include "ui/BankDrop.h"
+#include "ui/main/BankDrop.h"
 
 #include "WindowTestSupport.h"
 

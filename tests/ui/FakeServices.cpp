@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 
-#include "ui/LastDirSetting.h"
+#include "ui/app/LastDirSetting.h"
 
 namespace an1x::ui::test {
 namespace {

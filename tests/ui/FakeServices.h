@@ -2,7 +2,7 @@
 
 #include "FakeMidiInput.h"
 #include "FakeMidiOutput.h"
-#include "ui/PlatformServices.h"
+#include "ui/shared/PlatformServices.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/FolderPart.h"
+#include "ui/shared/FolderPart.h"
 
 #include "WindowTestSupport.h"
 

@@ -17,8 +17,8 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "ui/KeepersWindow.h"
-#include "ui/Main.h"
+#include "ui/keepers/KeepersWindow.h"
+#include "ui/main/Main.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // reads back; a file that cannot be read is set aside, never written over,
 // and told once; a write that fails is told once.
 
-#include "ui/KeepersStore.h"
+#include "ui/keepers/KeepersStore.h"
 
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
 #include "breeding/BreedingSession.h"
 #include "breeding/KeepersFile.h"
-#include "ui/NativeText.h"
+#include "ui/shared/NativeText.h"
 
 #include <QDir>
 #include <QFile>

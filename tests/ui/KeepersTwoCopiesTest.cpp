@@ -6,7 +6,7 @@
 
 #include "TestBanks.h"
 #include "breeding/KeepersFile.h"
-#include "ui/NativeText.h"
+#include "ui/shared/NativeText.h"
 
 #include <QDir>
 #include <QProcess>

@@ -3,7 +3,7 @@
 // session's history, it saves the keepers as the bank they make, and it
 // auditions, sends and exports them through the MIDI menu.
 
-#include "ui/KeepersWindow.h"
+#include "ui/keepers/KeepersWindow.h"
 
 #include "ExpectedDumps.h"
 #include "FakeServices.h"
@@ -12,8 +12,8 @@
 #include "breeding/BreedingSession.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
-#include "ui/MidiMenu.h"
-#include "ui/NativeText.h"
+#include "ui/midi/MidiMenu.h"
+#include "ui/shared/NativeText.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/LastDirSetting.h"
+#include "ui/app/LastDirSetting.h"
 
 #include "WindowTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
 #include "breeding/KeepersFile.h"
-#include "ui/KeepersWindow.h"
-#include "ui/NativeText.h"
+#include "ui/keepers/KeepersWindow.h"
+#include "ui/shared/NativeText.h"
 
 #include <QAction>
 #include <QApplication>

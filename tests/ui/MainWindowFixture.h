@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "WindowTestSupport.h"
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 
 #include <QAction>
 #include <QListWidget>

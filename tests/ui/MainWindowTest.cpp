@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "ui/About.h"
-#include "ui/NativeText.h"
+#include "ui/about/About.h"
+#include "ui/shared/NativeText.h"
 
 #include <QAction>
 #include <QCheckBox>

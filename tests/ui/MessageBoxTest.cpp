@@ -2,7 +2,7 @@
 // the MIDI menu's messages.
 
 #include "WindowTestSupport.h"
-#include "ui/QtPlatformServices.h"
+#include "ui/app/QtPlatformServices.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 // before a bank send, the progress dialog, and where the settings are kept.
 
 #include "WindowTestSupport.h"
-#include "ui/LastDirSetting.h"
-#include "ui/MidiSettingsDialog.h"
-#include "ui/QtPlatformServices.h"
+#include "ui/app/LastDirSetting.h"
+#include "ui/app/QtPlatformServices.h"
+#include "ui/midi/MidiSettingsDialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // for a selection, the bank send with its question and progress, the SysEx
 // export, the settings, and what the user is told when nothing can be sent.
 
-#include "ui/MidiMenu.h"
+#include "ui/midi/MidiMenu.h"
 
 #include "ExpectedDumps.h"
 #include "MainWindowFixture.h"

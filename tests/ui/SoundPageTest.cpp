@@ -3,7 +3,7 @@
 // in every list and in the keepers window without taking the keyboard, and
 // the map places the children, and chooses one, as the user sees it.
 
-#include "ui/SoundPage.h"
+#include "ui/soundpage/SoundPage.h"
 
 #include "FakeServices.h"
 #include "TestBanks.h"
@@ -11,10 +11,10 @@
 #include "cli/BreedTool.h"
 #include "sound/ShowLines.h"
 #include "sysex/VoiceDump.h"
-#include "ui/KeepersWindow.h"
-#include "ui/Main.h"
-#include "ui/NativeText.h"
-#include "ui/OffspringMap.h"
+#include "ui/keepers/KeepersWindow.h"
+#include "ui/main/Main.h"
+#include "ui/shared/NativeText.h"
+#include "ui/soundpage/OffspringMap.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "ui/Main.h"
-#include "ui/StartArguments.h"
+#include "ui/app/StartArguments.h"
+#include "ui/main/Main.h"
 
 #include <QDir>
 #include <QRadioButton>

@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
 #include "sysex/BankFile.h"
-#include "ui/NativeText.h"
+#include "ui/shared/NativeText.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,7 +2,7 @@
 
 #include "bank/AtomicFile.h"
 #include "sysex/VoiceDump.h"
-#include "ui/NativeText.h"
+#include "ui/shared/NativeText.h"
 
 #include <QDir>
 #include <algorithm>

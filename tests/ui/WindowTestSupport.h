@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Application.h"
+#include "ui/app/Application.h"
 
 #include <QAbstractButton>
 #include <QListWidget>

@@ -1,0 +1,58 @@
+#include "ui/app/LastDirSetting.h"
+
+#include <QSettings>
+#include <QVariant>
+#include <string>
+
+namespace an1x::ui {
+namespace {
+
+const QString kOrganisation = QStringLiteral("AN1x Splicor");
+
+std::string AboutLastDir(const char* failure) {
+    return std::string(failure) + " for '" + kLastDirValue + "'";
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenNativeSettings() {
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\AN1x Splicor"),
+                                       QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       kOrganisation);
+#endif
+}
+
+QString ReadLastDir(QSettings& settings) {
+    if (settings.status() != QSettings::NoError)
+        return {};
+    const QVariant value = settings.value(QLatin1String(kLastDirValue));
+    if (!value.isValid())
+        return {};
+    if (value.typeId() != QMetaType::QString)
+        throw SettingsError(AboutLastDir("Invalid data type"));
+    return value.toString();
+}
+
+void WriteLastDir(QSettings& settings, const QString& folder) {
+    settings.setValue(QLatin1String(kLastDirValue), folder);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw SettingsError(AboutLastDir("Failed to set data"));
+}
+
+bool ReadWholeParametersSetting(QSettings& settings) {
+    const QVariant value = settings.value(QLatin1String(kWholeParametersValue));
+    return value.typeId() == QMetaType::Bool ? value.toBool()
+                                             : value.toString() == QLatin1String("true");
+}
+
+bool WriteWholeParametersSetting(QSettings& settings, bool whole) {
+    settings.setValue(QLatin1String(kWholeParametersValue), whole);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace an1x::ui

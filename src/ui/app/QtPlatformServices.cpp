@@ -1,0 +1,231 @@
+#include "ui/app/QtPlatformServices.h"
+
+#include "ui/app/LastDirSetting.h"
+#include "ui/keepers/KeepersStore.h"
+#include "ui/midi/MidiSettingsDialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace an1x::ui {
+namespace {
+
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialFolder,
+                      const char* filter, const char* suffix) {
+    QFileDialog dialog(parent, QString(), initialFolder, QLatin1String(filter));
+    dialog.setAcceptMode(mode);
+    // Also for opening: a typed name that does not exist goes on to the load,
+    // which reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QLatin1String(suffix));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+// A window-modal progress dialog shown without a local event loop: the
+// window's own loop keeps running, so the sends behind it go on.
+class QtProgressView : public ProgressView {
+public:
+    QtProgressView(QWidget* parent, const QString& text, int total, std::function<void()> cancelled)
+        : dialog(new QProgressDialog(text, QObject::tr("Cancel"), 0, total, parent)),
+          bar(new QProgressBar) {
+        dialog->setBar(bar);
+        bar->setRange(0, total);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        QObject::connect(dialog, &QProgressDialog::canceled, dialog, std::move(cancelled));
+        dialog->show();
+    }
+
+    // The dialog may be dropped from inside its own cancel signal, so it is
+    // deleted once control is back in the event loop.
+    ~QtProgressView() override {
+        if (dialog == nullptr)
+            return;
+        dialog->disconnect();
+        dialog->hide();
+        dialog->deleteLater();
+    }
+
+    // Set on the bar, not the dialog: a modal progress dialog's setValue()
+    // runs the event loop itself, and the sends must not be nested in it.
+    void SetValue(int done) override {
+        if (bar != nullptr)
+            bar->setValue(done);
+    }
+
+private:
+    QPointer<QProgressDialog> dialog;
+    QPointer<QProgressBar> bar;
+};
+
+// What the system's message box shows as its title when the program gives
+// none: Windows' own default.
+constexpr char kSystemDefaultCaption[] = "Error";
+
+// Qt's platform plugins add the application's display name to every window
+// title that does not already end with it ("Error - AN1x Splicor"). While
+// this lives there is no display name, so a native window made meanwhile
+// keeps its title alone. Without a display name of its own the application
+// shows its name only in untitled windows, and this leaves it alone.
+class WithoutDisplayName {
+public:
+    WithoutDisplayName()
+        : saved_(QGuiApplication::applicationDisplayName()),
+          set_(saved_ != QCoreApplication::applicationName()) {
+        if (set_)
+            QGuiApplication::setApplicationDisplayName(QString());
+    }
+    ~WithoutDisplayName() {
+        if (set_)
+            QGuiApplication::setApplicationDisplayName(saved_);
+    }
+    WithoutDisplayName(const WithoutDisplayName&) = delete;
+    WithoutDisplayName& operator=(const WithoutDisplayName&) = delete;
+
+private:
+    QString saved_;
+    bool set_;
+};
+
+} // namespace
+
+QString QtPlatformServices::GetOpenFileName(QWidget* parent, const QString& initialFolder) {
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kBankFileFilter,
+                         kBankFileSuffix);
+}
+
+QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& initialFolder) {
+    // A save dialog asks before it replaces an existing file.
+    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kBankFileFilter,
+                         kBankFileSuffix);
+}
+
+void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kSystemDefaultCaption), text,
+                    QMessageBox::Ok, parent);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
+    {
+        const WithoutDisplayName captionAlone;
+        box.winId();
+    }
+    box.exec();
+}
+
+QString QtPlatformServices::ReadLastDir() {
+    return ui::ReadLastDir(*OpenNativeSettings());
+}
+
+void QtPlatformServices::WriteLastDir(const QString& folder) {
+    ui::WriteLastDir(*OpenNativeSettings(), folder);
+}
+
+QString QtPlatformServices::KeepersFile() {
+    return KeepersStore::DefaultPath();
+}
+
+midi::MidiSettings QtPlatformServices::ReadMidiSettings() {
+    return midi::ReadMidiSettings(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteMidiSettings(const midi::MidiSettings& settings) {
+    return midi::WriteMidiSettings(*OpenNativeSettings(), settings);
+}
+
+bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& outputs,
+                                          const QStringList& inputs, midi::MidiSettings& settings) {
+    TfrmMidiSettings dialog(outputs, inputs, settings, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.Settings();
+    return true;
+}
+
+QString QtPlatformServices::GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) {
+    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kSysexFileFilter,
+                         kSysexFileSuffix);
+}
+
+bool QtPlatformServices::Confirm(QWidget* parent, const QString& text, const QString& goAhead) {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Cancel, parent);
+    QPushButton* yes = box.addButton(goAhead, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+PlatformServices::SaveAnswer QtPlatformServices::AskToSave(QWidget* parent, const QString& text,
+                                                           const QString& save,
+                                                           const QString& discard) {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Cancel, parent);
+    QPushButton* saveButton = box.addButton(save, QMessageBox::AcceptRole);
+    QPushButton* discardButton = box.addButton(discard, QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == saveButton)
+        return SaveAnswer::Save;
+    return box.clickedButton() == discardButton ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, const QString& text,
+                                                               int total,
+                                                               std::function<void()> cancelled) {
+    return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
+}
+
+std::optional<int> QtPlatformServices::AskAmount(QWidget* parent, int current) {
+    bool ok = false;
+    const int percent = QInputDialog::getInt(
+        parent, QString(), QStringLiteral("Breeding amount in percent:"), current, 0, 100, 1, &ok);
+    return ok ? std::optional<int>(percent) : std::nullopt;
+}
+
+std::optional<MutationStrength>
+QtPlatformServices::AskMutationStrength(QWidget* parent, const MutationStrength& current) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Mutation strength"));
+    auto* layout = new QFormLayout(&dialog);
+    const auto percentBox = [&](int value) {
+        auto* box = new QSpinBox(&dialog);
+        box->setRange(0, 100);
+        box->setSuffix(QStringLiteral(" %"));
+        box->setValue(value);
+        return box;
+    };
+    QSpinBox* rate = percentBox(current.rate);
+    QSpinBox* depth = percentBox(current.depth);
+    layout->addRow(QStringLiteral("&Rate (chance of each parameter to change):"), rate);
+    layout->addRow(QStringLiteral("&Depth (how far a number moves):"), depth);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return MutationStrength{rate->value(), depth->value()};
+}
+
+bool QtPlatformServices::ReadWholeParameters() {
+    return ReadWholeParametersSetting(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteWholeParameters(bool whole) {
+    return WriteWholeParametersSetting(*OpenNativeSettings(), whole);
+}
+
+} // namespace an1x::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "midi/LazyMidiPorts.h"
+#include "ui/shared/PlatformServices.h"
+
+namespace an1x::ui {
+
+// The real dialogs, message boxes, settings store and MIDI system.
+class QtPlatformServices : public PlatformServices {
+public:
+    QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
+    QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
+    void ShowMessage(QWidget* parent, const QString& text,
+                     const QString& detail = QString()) override;
+    QString ReadLastDir() override;
+    void WriteLastDir(const QString& folder) override;
+    QString KeepersFile() override;
+
+    midi::MidiOutput& MidiOutput() override { return midiOutput; }
+    midi::MidiInput& MidiInput() override { return midiInput; }
+    midi::MidiSettings ReadMidiSettings() override;
+    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
+                          midi::MidiSettings& settings) override;
+    QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
+    SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
+                         const QString& discard) override;
+    std::optional<int> AskAmount(QWidget* parent, int current) override;
+    std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
+                                                        const MutationStrength& current) override;
+    bool ReadWholeParameters() override;
+    bool WriteWholeParameters(bool whole) override;
+    std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
+                                               std::function<void()> cancelled) override;
+
+private:
+    // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
+    // menu is first used.
+    midi::LazyMidiOutput midiOutput;
+    midi::LazyMidiInput midiInput;
+};
+
+} // namespace an1x::ui

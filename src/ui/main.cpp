@@ -1,5 +1,0 @@
-#include "ui/Start.h"
-
-int main(int argc, char* argv[]) {
-    return an1x::ui::RunApplication(argc, argv);
-}

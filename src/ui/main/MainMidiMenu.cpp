@@ -1,0 +1,73 @@
+// The main window's "&MIDI" menu: its items wired to the MIDI menu's
+// operations, which do the work.
+
+#include "midi/SynthLink.h"
+#include "ui/main/Main.h"
+#include "ui_Main.h"
+
+namespace an1x::ui {
+namespace {
+
+const QString kOffspringBank = QStringLiteral("the offspring bank");
+const QString kFirstList = QStringLiteral("the first list");
+const QString kSecondList = QStringLiteral("the second list");
+
+} // namespace
+
+void TfrmMain::ConnectMidiHandlers() {
+    connect(components->Settings1, &QAction::triggered, this, &TfrmMain::Settings1Click);
+    connect(components->Audition1, &QAction::triggered, this, &TfrmMain::Audition1Click);
+    connect(&midiMenu, &MidiMenu::AuditioningChanged, components->Audition1, &QAction::setChecked);
+    connect(components->ReceiveBank1, &QAction::triggered, this, &TfrmMain::ReceiveBank1Click);
+    connect(components->ReceiveBank2, &QAction::triggered, this, &TfrmMain::ReceiveBank2Click);
+    connect(components->SendBank1, &QAction::triggered, this, &TfrmMain::SendBank1Click);
+    connect(components->ExportSysEx1, &QAction::triggered, this, &TfrmMain::ExportSysEx1Click);
+}
+
+void TfrmMain::Settings1Click() {
+    midiMenu.EditSettings(this);
+}
+
+void TfrmMain::Audition1Click(bool checked) {
+    midiMenu.SetAuditioning(this, checked);
+}
+
+void TfrmMain::ReceiveBank1Click() {
+    ReceiveBankInto(BankList::First, kFirstList);
+}
+
+void TfrmMain::ReceiveBank2Click() {
+    ReceiveBankInto(BankList::Second, kSecondList);
+}
+
+// What arrives goes into the list as a bank file read there would, and can
+// be undone as a load can.
+void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
+    if (!IsSetUp())
+        return;
+    midiMenu.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
+        PerformLoad([&](BreedingSession& s, std::string& reason) {
+            return s.LoadBank(
+                list,
+                [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
+                reason);
+        });
+    });
+}
+
+// Both take the children the offspring list shows, as Save does.
+VoicesToSend TfrmMain::OffspringVoices() const {
+    return {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
+}
+
+void TfrmMain::SendBank1Click() {
+    if (IsSetUp() && session->Generated())
+        midiMenu.SendVoices(this, OffspringVoices());
+}
+
+void TfrmMain::ExportSysEx1Click() {
+    if (IsSetUp() && session->Generated())
+        midiMenu.ExportVoices(this, OffspringVoices(), lastDir);
+}
+
+} // namespace an1x::ui

@@ -1,0 +1,214 @@
+#include "ui/soundpage/ParameterModel.h"
+
+#include "sound/GroupNames.h"
+#include "sound/ParameterTable.h"
+#include "sound/ShownValue.h"
+#include "ui/shared/NativeText.h"
+
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+#include <array>
+
+namespace an1x::ui {
+namespace {
+
+using sound::Group;
+using sound::Parameter;
+
+// The groups in the order the page shows them; the name heads the voice.
+constexpr std::array kGroupOrder = {
+    Group::Voice,    Group::Oscillators, Group::Mixer,   Group::Filter,
+    Group::FilterEg, Group::Amp,         Group::AmpEg,   Group::Pitch,
+    Group::PitchEg,  Group::Lfo,         Group::Effects, Group::Eq,
+    Group::ArpSeq,   Group::Matrix,      Group::FreeEg,  Group::StepSequencer};
+
+Group ShownGroup(const Parameter& parameter) {
+    return parameter.group == Group::Name ? Group::Voice : parameter.group;
+}
+
+// Marks that do not rest on colour alone: a value the synth does not accept
+// ends in " !", one that differs from the first parent is bold.
+const QString kOutOfRangeMark = QStringLiteral(" !");
+const QColor kDiffersBackground(255, 236, 179);
+const QColor kOutOfRangeText(176, 0, 32);
+const QColor kGroupBackground(226, 226, 226);
+
+sound::SoundView ViewOf(const SoundCopy& sound) {
+    return {sound.sound, sound.supplement};
+}
+
+// The free EG's 192 points are a picture on the page; the table sums them up.
+QString PointsText(const sound::SoundView& view, const Parameter& parameter) {
+    const auto points = view.Bytes(parameter);
+    const auto [low, high] = std::minmax_element(points.begin(), points.end());
+    return QStringLiteral("%1 points, %2 to %3")
+        .arg(points.size())
+        .arg(QString::fromStdString(sound::ShownValue(parameter, *low)))
+        .arg(QString::fromStdString(sound::ShownValue(parameter, *high)));
+}
+
+QString CellText(const sound::SoundView& view, const Parameter& parameter) {
+    if (parameter.kind == sound::Kind::Points)
+        return PointsText(view, parameter);
+    const QString text = FromBankText(sound::ShownText(view, parameter));
+    return view.InRange(parameter) ? text : text + kOutOfRangeMark;
+}
+
+QString RangeText(const Parameter& parameter) {
+    return QStringLiteral("The synth accepts %1 to %2 here; this value lies outside.")
+        .arg(parameter.min)
+        .arg(parameter.max);
+}
+
+} // namespace
+
+ParameterModel::ParameterModel(QObject* parent) : QAbstractTableModel(parent) {
+    for (const Group group : kGroupOrder) {
+        rows_.push_back({group});
+        for (const Parameter& parameter : sound::kParameters) {
+            if (ShownGroup(parameter) != group || parameter.scene == sound::Scene::Second)
+                continue;
+            const Parameter* second = parameter.scene == sound::Scene::First
+                                          ? sound::ParameterAt(parameter.offset + sound::kSceneSize)
+                                          : nullptr;
+            rows_.push_back({group, &parameter, second});
+        }
+    }
+}
+
+void ParameterModel::SetSound(const std::optional<SoundCopy>& sound,
+                              std::vector<SoundCopy> parents) {
+    if (!sound)
+        parents.clear();
+    const bool sameParents = parents == parents_;
+    sound_ = sound;
+    if (!sameParents)
+        parents_ = std::move(parents);
+    // The children of one pair share their parents: only the sound's own
+    // columns change, and the view redraws only those.
+    const int last = rowCount() - 1;
+    for (int column = kScene1; column < kColumnCount; ++column)
+        if (!sameParents || column == kScene1 || column == kScene2)
+            emit dataChanged(index(0, column), index(last, column));
+    if (!sameParents)
+        emit headerDataChanged(Qt::Horizontal, kScene1, kColumnCount - 1);
+}
+
+bool ParameterModel::IsGroupRow(int row) const {
+    return row >= 0 && row < rowCount() && rows_[static_cast<std::size_t>(row)].scene1 == nullptr;
+}
+
+int ParameterModel::RowOf(const Parameter& parameter) const {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) {
+        return row.scene1 == &parameter || row.scene2 == &parameter;
+    });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+int ParameterModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ParameterModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+ParameterModel::Cell ParameterModel::CellAt(const QModelIndex& index) const {
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (column == kName || !sound_)
+        return {};
+    const bool secondScene = column >= kScene2;
+    const int which = column - (secondScene ? kScene2 : kScene1); // 0 own, 1 and 2 parents
+    const SoundCopy* sound = which == 0 ? &*sound_
+                             : which <= ParentCount()
+                                 ? &parents_[static_cast<std::size_t>(which - 1)]
+                                 : nullptr;
+    return {sound, secondScene ? row.scene2 : row.scene1, which == 0};
+}
+
+QVariant ParameterModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    if (row.scene1 == nullptr) {
+        if (role == Qt::DisplayRole && index.column() == kName)
+            return QString::fromLatin1(sound::GroupTitle(row.group));
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role == Qt::BackgroundRole)
+            return kGroupBackground;
+        return {};
+    }
+    if (index.column() == kName)
+        return role == Qt::DisplayRole ? QString::fromLatin1(row.scene1->name) : QVariant();
+    const Cell cell = CellAt(index);
+    if (cell.sound == nullptr || cell.parameter == nullptr)
+        return {};
+    return ValueData(cell, role);
+}
+
+QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
+    const sound::SoundView view = ViewOf(*cell.sound);
+    const Parameter& parameter = *cell.parameter;
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellText(view, parameter);
+    case Qt::ForegroundRole:
+        return view.InRange(parameter) ? QVariant() : QVariant(kOutOfRangeText);
+    case Qt::BackgroundRole:
+        return DiffersFromFirstParent(cell) ? QVariant(kDiffersBackground) : QVariant();
+    case Qt::FontRole:
+        if (DiffersFromFirstParent(cell)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ToolTipRole: {
+        QStringList tips;
+        if (!view.InRange(parameter))
+            tips.append(RangeText(parameter));
+        if (DiffersFromFirstParent(cell))
+            tips.append(QStringLiteral("Differs from the first parent's value."));
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
+    }
+    default:
+        return {};
+    }
+}
+
+bool ParameterModel::DiffersFromFirstParent(const Cell& cell) const {
+    if (!cell.own || parents_.empty())
+        return false;
+    const auto own = ViewOf(*cell.sound).Bytes(*cell.parameter);
+    const auto parent = ViewOf(parents_.front()).Bytes(*cell.parameter);
+    return !std::equal(own.begin(), own.end(), parent.begin(), parent.end());
+}
+
+QVariant ParameterModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case kName:
+        return QStringLiteral("Parameter");
+    case kScene1:
+        return QStringLiteral("Common / scene 1");
+    case kScene2:
+        return QStringLiteral("Scene 2");
+    case kScene1Parent1:
+    case kScene2Parent1:
+        return ParentCount() == 1 ? QStringLiteral("Parent") : QStringLiteral("Parent 1");
+    case kScene1Parent2:
+    case kScene2Parent2:
+        return QStringLiteral("Parent 2");
+    default:
+        return {};
+    }
+}
+
+} // namespace an1x::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "breeding/OffspringOrigins.h"
+#include "ui/soundpage/OffspringMap.h"
+#include "ui/soundpage/ParameterModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ui {
+class TfrmSound;
+}
+
+namespace an1x::ui {
+
+// What the sound page shows of one sound: copies, so that the page never
+// holds on to the session's documents.
+struct ShownSound {
+    QString name;  // as the lists show it
+    QString where; // the list and position it was selected at
+    SoundCopy sound;
+    // None, the one parent of a mutation, or the two of a crossing (the
+    // second as the crossing met it), with their names.
+    std::vector<SoundCopy> parents;
+    QStringList parentNames;
+};
+
+// The sound page: one sound's every parameter, grouped, the two scenes side
+// by side and its parents' values beside them; its envelopes and free EG as
+// pictures; and the map of the offspring list's children, whose dots choose
+// a child by mouse or arrow keys.
+//
+// The main window tells it what to show: it follows each selection without
+// taking the keyboard from the list the user is in. It is not modal; Esc
+// or Close only hides it. Ctrl+C copies the sound as text, the lines of
+// `an1x-breed show`.
+class TfrmSound : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmSound(QWidget* parent = nullptr);
+    ~TfrmSound() override;
+
+    void ShowSound(const std::optional<ShownSound>& sound);
+    // The offspring list's children on the map, and the one selected there.
+    void ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing);
+    void SelectChild(int child);
+
+    // Shows the page in front with the keyboard on the map, or brings it there.
+    void ShowPage();
+
+    // The shown sound as text, one line a parameter; empty for none.
+    QString Text() const;
+    const std::optional<ShownSound>& Shown() const { return shown; }
+    OffspringMap& Map() const;
+
+signals:
+    // A dot of the map was clicked, or an arrow key moved to it.
+    void childChosen(int child);
+
+private:
+    void btnCopyClick();
+    void SetUpControls();
+    void ConnectHandlers();
+    void ShowParentColumns();
+    void ShowMapPlace();
+
+    std::unique_ptr<Ui::TfrmSound> components;
+    ParameterModel model;
+    std::optional<ShownSound> shown;
+    bool placed = false;
+};
+
+} // namespace an1x::ui
