@@ -114,8 +114,14 @@ windows-configure:
 windows-build: windows-configure
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
+# The tests run with an X server of their own for Wine (cmake/run-under-wine
+# says why), which the prefix's Wine server, started by the build without
+# one, is stopped to take up.
 windows-test: windows-build
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
+	xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)'
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 
 windows-package: windows-build
 	cmake --build $(WINDOWS_DIR) --target windows-package

@@ -4,8 +4,11 @@
 # uses, the compiler's runtime, and a qt.conf that tells Qt its plugins are
 # there too. Only these: the build has nothing else of Qt that they need.
 set(destination ${CMAKE_INSTALL_BINDIR})
+# The plugins' targets are known only where Qt's Gui was looked up.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets)
 set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
-set(qt_plugins platforms:Qt6::QWindowsIntegrationPlugin styles:Qt6::QWindowsVistaStylePlugin)
+# Each plugin as FOLDER=TARGET.
+set(qt_plugins platforms=Qt6::QWindowsIntegrationPlugin styles=Qt6::QWindowsVistaStylePlugin)
 
 foreach(library IN LISTS qt_libraries)
     install(FILES $<TARGET_FILE:${library}> DESTINATION ${destination})
@@ -13,9 +16,8 @@ foreach(library IN LISTS qt_libraries)
     list(APPEND AN1X_INSTALLED_FILES ${destination}/${name}.dll)
 endforeach()
 foreach(plugin IN LISTS qt_plugins)
-    string(REPLACE ":" ";" plugin ${plugin})
-    list(GET plugin 0 folder)
-    list(GET plugin 1 target)
+    string(REGEX REPLACE "=.*" "" folder ${plugin})
+    string(REGEX REPLACE ".*=" "" target ${plugin})
     install(FILES $<TARGET_FILE:${target}> DESTINATION ${destination}/${folder})
     list(APPEND AN1X_INSTALLED_FILES ${destination}/${folder}/$<TARGET_FILE_NAME:${target}>)
 endforeach()

@@ -11,8 +11,9 @@
 # 2. start again: the open dialog must start in that folder (a bare name
 #    typed there opens the bank saved in it);
 # 3. open a bank from a folder whose name lies outside the system's code
-#    page as Explorer does on a double click (`start`, through the file type
-#    the installer registered): the program must have loaded it;
+#    page as Explorer does on a double click (the command the installer
+#    registered for the file type, with the file for %1): the program must
+#    have loaded it;
 # 4. uninstall silently: the program's files, its Start-menu entry and its
 #    file types must be gone, the settings and keepers still there.
 #
@@ -36,6 +37,8 @@ export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # page stays 1252, so that Cyrillic lies outside it as on a Western Windows.
 export LC_ALL=C.UTF-8
 settings_key='HKCU\Software\AN1x Splicor'
+# Wine names the Windows user after the Unix one.
+wine_user=${USER:-$(id -un)}
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\AN1x Splicor'
 
 stop_wine() {
@@ -79,6 +82,28 @@ activate_wine_window() {
     sleep 0.5
 }
 
+# Answers the system's file dialog, which the last key opened, with the path
+# $1. Wine titles it with nothing where Windows says "Open" or "Save As", so
+# it is known as the window that took the keyboard from the main window.
+answer_file_dialog() {
+    local path=$1 dialog
+    for _ in $(seq 300); do
+        main_window_active || break
+        sleep 0.1
+    done
+    main_window_active && fail "no file dialog opened for $path"
+    sleep 0.5
+    dialog=$(xdotool getactivewindow)
+    xdotool type --delay 10 "$path"
+    xdotool key Return
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog" || break
+        sleep 0.1
+    done
+    # Wine leaves the keyboard nowhere when the dialog has gone.
+    activate_wine_window
+}
+
 # Closes the main window (the program writes LastDir then) and waits until
 # the program has ended.
 close_program() {
@@ -98,7 +123,7 @@ install_dir=$(winepath -u "$install_dir_windows" 2>/dev/null)
 program_windows="$install_dir_windows\\an1x-splicor.exe"
 [[ -f $install_dir/an1x-splicor.exe && -f $install_dir/an1x-breed.exe ]] ||
     fail "the programs are not in $install_dir"
-start_menu=$(winepath -u 'C:\users\'"$USER"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
+start_menu=$(winepath -u 'C:\users\'"$wine_user"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
 [[ -f "$start_menu/AN1x Splicor.lnk" ]] || fail "there is no Start-menu entry"
 [[ $(reg_value 'HKCU\Software\Classes\.an1') == AN1xSplicor.Bank ]] ||
     fail ".an1 files are not the program's"
@@ -120,14 +145,14 @@ start_installed() {
 # --- 1. Two banks, a sound in each, generate, save, keep a child, close.
 start_installed
 xdotool key space # the first bank's "..." has the focus
-answer_dialog Open 'C:\banks\demo-keys-and-pads.an1'
+answer_file_dialog 'C:\banks\demo-keys-and-pads.an1'
 xdotool key --delay 100 Tab Down Down # the first list: its third sound
 xdotool key --delay 100 Tab space     # the second bank's "..."
-answer_dialog Open 'C:\banks\demo-bass-and-leads.an1'
+answer_file_dialog 'C:\banks\demo-bass-and-leads.an1'
 xdotool key --delay 100 Tab Down Down Down Down # the second list: its fifth sound
 xdotool key --delay 100 Tab Tab space           # past "Adjust Pitch" to Generate
 xdotool key --delay 100 Tab space               # the save button
-answer_dialog Save 'C:\saved\children.an1'
+answer_file_dialog 'C:\saved\children.an1'
 xdotool key --delay 100 alt+3 Down ctrl+k # the third list: keep a child
 close_program
 
@@ -138,19 +163,19 @@ cmp "$saved/children.an1" "$expected/children.an1" ||
     fail "the saved bank is not what the Linux build breeds from the same choices"
 last_dir=$(reg_value "$settings_key" LastDir)
 [[ $last_dir == 'C:\saved' ]] || fail "LastDir is \"$last_dir\", not the save's folder C:\\saved"
-keepers=$(winepath -u 'C:\users\'"$USER"'\AppData\Roaming\an1x-splicor\keepers.an1k' 2>/dev/null)
+keepers=$(winepath -u 'C:\users\'"$wine_user"'\AppData\Roaming\an1x-splicor\keepers.an1k' 2>/dev/null)
 wait_for_file "$keepers"
 echo "$test_name: the saved bank is what the Linux build breeds; LastDir is $last_dir"
 
 # --- 2. Again: the open dialog starts in LastDir.
 start_installed
 xdotool key space
-answer_dialog Open 'children.an1' # a bare name: the dialog's own folder
+answer_file_dialog 'children.an1' # a bare name: the dialog's own folder
 xdotool key --delay 100 Tab Tab space
-answer_dialog Open 'C:\banks\demo-bass-and-leads.an1'
+answer_file_dialog 'C:\banks\demo-bass-and-leads.an1'
 xdotool key --delay 100 Tab Tab Tab space # Generate
 xdotool key --delay 100 Tab space
-answer_dialog Save 'C:\saved\grandchildren.an1'
+answer_file_dialog 'C:\saved\grandchildren.an1'
 close_program
 "$breed" classic "$saved/children.an1" 1 "$banks/demo-bass-and-leads.an1" 1 \
     -o "$expected/grandchildren.an1"
@@ -162,16 +187,17 @@ echo "$test_name: after a restart the open dialog started in $last_dir"
 foreign='C:\Банки'
 mkdir -p "$WINEPREFIX/drive_c/Банки"
 cp "$examples/demo-keys-and-pads.an1" "$WINEPREFIX/drive_c/Банки/звуки.an1"
-wine start "$foreign\\звуки.an1"
-program_pid=
-activate_wine_window
+# Explorer runs the command of the file type with the file for %1.
+open_command=$(reg_value 'HKCU\Software\Classes\AN1xSplicor.Bank\shell\open\command')
+[[ $open_command == "\"$program_windows\" \"%1\"" ]] ||
+    fail "the bank file type opens with $open_command"
+start_installed "$foreign\\звуки.an1"
 xdotool key --delay 100 Tab Tab space # the second bank's "..."
-answer_dialog Open 'C:\banks\demo-bass-and-leads.an1'
+answer_file_dialog 'C:\banks\demo-bass-and-leads.an1'
 xdotool key --delay 100 Tab Tab Tab space
 xdotool key --delay 100 Tab space
-answer_dialog Save 'C:\saved\opened.an1'
-xdotool key alt+F4
-wait_for_window 'AN1x Splicor$' gone
+answer_file_dialog 'C:\saved\opened.an1'
+close_program
 "$breed" classic "$banks/demo-keys-and-pads.an1" 1 "$banks/demo-bass-and-leads.an1" 1 \
     -o "$expected/opened.an1"
 wait_for_file "$saved/opened.an1"
