@@ -1,7 +1,7 @@
 // Speed of Generate next to the floor that a straightforward Generate cannot
 // beat, and of the file round trip around it. Prints Google Benchmark's table
 // and then one `generate/floor ratio` line per flavor, plain and steered,
-// from the same run.
+// and one `mutate/floor ratio` line per strength, from the same run.
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
 #include "breeding/CrossingPlan.h"
@@ -86,8 +86,11 @@ void BM_Generate(benchmark::State& state, bool chemical, const BreedingOptions& 
     flags.bank1Loaded = flags.bank2Loaded = 1;
     flags.chemical = chemical ? 1 : 0;
     for (auto _ : state) {
-        Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
-                 true, random, options);
+        if (!Generate({*banks.bank1, *banks.bank2, *banks.offspring}, order1, order2, flags, 3, 120,
+                      true, random, options)) {
+            state.SkipWithError("the banks could not be bred");
+            break;
+        }
         benchmark::DoNotOptimize(banks.offspring->Contents());
         benchmark::ClobberMemory();
     }
@@ -127,16 +130,27 @@ const std::vector<GenerateCase>& GenerateCases() {
     return cases;
 }
 
-// 128 variations of one sound at medium strength, with "Adjust Pitch" ticked.
-void BM_Mutate(benchmark::State& state) {
+// 128 variations of one sound at a strength, with "Adjust Pitch" ticked.
+void BM_Mutate(benchmark::State& state, const MutationStrength& strength) {
     FixtureBanks banks(true);
     RandomSource random;
     for (auto _ : state) {
-        MutateRun(*banks.bank1, 3, *banks.offspring, kMedium, BreedingOptions{}, true, random);
+        MutateRun(*banks.bank1, 3, *banks.offspring, strength, BreedingOptions{}, true, random);
         benchmark::DoNotOptimize(banks.offspring->Contents());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kChildren);
+}
+
+struct MutateCase {
+    const char* name;
+    MutationStrength strength;
+};
+
+constexpr MutateCase kMutateCases[] = {{"gentle", kGentle}, {"medium", kMedium}, {"wild", kWild}};
+
+std::string MutateName(const MutateCase& run) {
+    return std::string("BM_Mutate/") + run.name;
 }
 
 constexpr std::string_view kGeneratePrefix = "BM_Generate/";
@@ -190,7 +204,6 @@ void BM_LoadSave(benchmark::State& state) {
 
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Mutate)->Name("BM_Mutate/medium")->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
 // iteration: the median of its repetitions when there were several, so that
@@ -219,9 +232,10 @@ public:
             if (const auto found = cpuTime_.find(GenerateName(run)); found != cpuTime_.end())
                 std::printf("%-17s generate/floor ratio: %.2f\n", run.name,
                             found->second / floor->second);
-        if (const auto found = cpuTime_.find("BM_Mutate/medium"); found != cpuTime_.end())
-            std::printf("%-17s mutate/floor ratio: %.2f\n", "medium",
-                        found->second / floor->second);
+        for (const MutateCase& run : kMutateCases)
+            if (const auto found = cpuTime_.find(MutateName(run)); found != cpuTime_.end())
+                std::printf("%-17s mutate/floor ratio: %.2f\n", run.name,
+                            found->second / floor->second);
     }
 
 private:
@@ -238,6 +252,9 @@ int main(int argc, char** argv) {
     for (const an1x::GenerateCase& run : an1x::GenerateCases())
         benchmark::RegisterBenchmark(an1x::GenerateName(run).c_str(), an1x::BM_Generate,
                                      run.chemical, run.options)
+            ->Unit(benchmark::kMicrosecond);
+    for (const an1x::MutateCase& run : an1x::kMutateCases)
+        benchmark::RegisterBenchmark(an1x::MutateName(run).c_str(), an1x::BM_Mutate, run.strength)
             ->Unit(benchmark::kMicrosecond);
     an1x::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

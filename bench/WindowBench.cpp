@@ -307,10 +307,9 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         w.Load("Button1", 0); // so that every receive changes the list
         w.Settle();
         state.ResumeTiming();
-        w.window->Perform([&](BreedingSession& s) {
-            std::string reason;
-            return s.LoadBank(BankList::First, fill, reason) != 0;
-        });
+        std::string why;
+        if (w.window->Session()->LoadBank(BankList::First, fill, why) == 0)
+            state.SkipWithError(why.c_str());
         w.Settle();
     }
     w.Failed(state);

@@ -4,7 +4,8 @@
 # under Xvfb with openbox, xdotool walks it by keyboard through a run on the
 # demo banks ("Amber Pad" with "Hard Lead"), keeps two children, opens the
 # page with Ctrl+I and moves along the map with the arrow keys; ImageMagick
-# grabs the screen.
+# grabs the screen. The table shows the effects, under names of their types'
+# own.
 #
 # Needs a build (`make test` or `make run`) and, beyond the build's own
 # packages, xvfb, openbox, xdotool and imagemagick. Run it from anywhere:
@@ -60,6 +61,14 @@ xdotool key --delay 300 Right Right Up
 sleep 1
 
 page=$(xdotool search --onlyvisible --name '^Sound' | head -1)
+# The table scrolled by the mouse wheel, which leaves the keyboard where it
+# is, to its effects, whose parameters go by their type's own names; the
+# pointer then leaves it, so that no tip covers the values.
+eval "$(xdotool getwindowgeometry --shell "$page")"
+xdotool mousemove "$((X + WIDTH * 2 / 3))" "$((Y + HEIGHT / 2))"
+xdotool click --repeat 26 --delay 30 5
+xdotool mousemove 0 0
+sleep 0.5
 # Both windows with their frames: from the page's left edge to the main
 # window's right one.
 eval "$(xdotool getwindowgeometry --shell "$page")"

@@ -9,9 +9,12 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/RandomSource.h"
 #include "breeding/SoundLayout.h"
+#include "sound/ParameterLookup.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iostream>
@@ -138,6 +141,33 @@ public:
         }
     }
 
+    // A parameter that its type gives a range of its own drawn within it,
+    // kept inside `span` where the two meet; an unused one stays as it is.
+    void DrawUnderItsType(std::string_view name, Span span) {
+        const Parameter& parameter = sound::KnownParameter(name);
+        const sound::Meaning meaning = sound::MeaningIn(out_.View(), parameter);
+        if (!meaning.used)
+            return;
+        const int low = std::max<int>(span.low, meaning.min);
+        const int high = std::min<int>(span.high, meaning.max);
+        out_.SetValue(parameter,
+                      low <= high ? Draw({low, high}) : Draw({meaning.min, meaning.max}));
+    }
+
+    // Every parameter that its type leaves outside its range at its resting
+    // place under that type: the centre of a centred one, else its lowest.
+    void SettleUnderTheirTypes() {
+        for (const Parameter& parameter : sound::kParameters) {
+            const sound::Meaning meaning = sound::MeaningIn(out_.View(), parameter);
+            if (!meaning.used || out_.View().InRange(parameter))
+                continue;
+            const bool centred = meaning.display.as == sound::ShowAs::Signed &&
+                                 meaning.display.base >= meaning.min &&
+                                 meaning.display.base <= meaning.max;
+            out_.SetValue(parameter, centred ? meaning.display.base : meaning.min);
+        }
+    }
+
     void Set(std::string_view name, int value, Scene scene = Scene::Common) {
         for (const Parameter& parameter : sound::kParameters)
             if (parameter.name == name && parameter.scene == scene)
@@ -168,15 +198,15 @@ void MakeCommon(SoundMaker& make, const Character& character) {
          {std::pair{"Vari FX Param 1", Span{0, 127}}, std::pair{"Vari FX Param 2", Span{0, 100}},
           std::pair{"Vari FX Param 3", Span{0, 200}}, std::pair{"Vari FX Param 4", Span{0, 200}},
           std::pair{"Vari FX Param 5", Span{0, 127}}, std::pair{"Vari FX Param 6", Span{0, 100}}})
-        make.Set(name, make.Draw(span));
+        make.DrawUnderItsType(name, span);
     make.Set("EQ Low Freq", 12);
     make.Set("EQ Mid Freq", 28);
     make.Set("EQ Mid Q", 10);
     make.Set("EQ High Freq", 40);
     make.Set("Delay Type", make.Draw({0, 4}));
     make.Set("Delay Return", make.Draw({0, 60}));
-    make.Set("Delay Param 1", make.Draw({100, 3000}));
-    make.Set("Delay Param 2", make.Draw({100, 3000}));
+    make.DrawUnderItsType("Delay Param 1", {100, 3000});
+    make.DrawUnderItsType("Delay Param 2", {100, 3000});
     make.Set("Delay Param 7", 60);
     make.Set("Reverb Type", make.Draw({0, 7}));
     make.Set("Reverb Return", make.Draw({20, 80}));
@@ -252,6 +282,7 @@ void FillSound(CAN1xEditDoc& bank, const BankTheme& theme, int slot, RandomSourc
     MakeCommon(make, kind.character);
     MakeScenes(make, kind.character);
     MakeStepSequence(make);
+    make.SettleUnderTheirTypes();
     WriteName(bank.Sound(slot), std::string(theme.adjectives[slot % 8]) + " " + kind.noun);
 }
 

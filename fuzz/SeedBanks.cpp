@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace an1x::fuzz {
@@ -22,8 +23,9 @@ std::vector<std::uint8_t> RandomBank(std::size_t soundCount, bool withExtensions
     contents->soundCount = static_cast<std::uint8_t>(soundCount);
     contents->extensionFlag = withExtensions ? kExtensionsPresent : 0x00;
     std::vector<std::uint8_t> image;
-    std::string unused; // at most 128 sounds: nothing to refuse
-    WriteBank(*contents, image, unused);
+    // At most 128 sounds: nothing to refuse, so a refusal is a fault here.
+    if (std::string reason; !WriteBank(*contents, image, reason))
+        throw std::logic_error("a seed bank was refused: " + reason);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 
 namespace an1x::test {
 
@@ -68,6 +69,15 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string WithoutForeignNotices(const std::string& err) {
+    std::istringstream lines(err);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(": does not look like an AN1x bank") == std::string::npos)
+            kept += line + '\n';
+    return kept;
 }
 
 } // namespace an1x::test

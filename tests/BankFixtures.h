@@ -59,4 +59,9 @@ std::string Utf8(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadBytes(const std::filesystem::path& path);
 
+// Standard error without the lines that say a bank does not look like one
+// of the synth's: MakeBankFile's sounds are random bytes, which the
+// breeding commands say so of.
+std::string WithoutForeignNotices(const std::string& err);
+
 } // namespace an1x::test

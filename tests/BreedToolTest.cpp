@@ -50,8 +50,8 @@ protected:
         BreedingFlags flags{0, chemical ? 1 : 0, 1, 1};
         if (disperse1 != kNoSelection)
             Disperse(order1, disperse1, random);
-        Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1, selected2,
-                 adjustPitch, random, options);
+        EXPECT_TRUE(Generate({*bank1, *bank2, *offspring}, order1, order2, flags, selected1,
+                             selected2, adjustPitch, random, options));
         EXPECT_EQ(offspring->Save(File("expected.an1"), reason), 1);
         return ReadBytes(dir.File("expected.an1"));
     }
@@ -91,7 +91,7 @@ TEST_F(BreedTool, infoShowsTheHeaderAsOnDiskAndTheTrailingBytes) {
 TEST_F(BreedTool, classicBreedsWhatTheDesktopProgramBreeds) {
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1")}),
               kExitSuccess);
-    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true));
 
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
@@ -116,7 +116,7 @@ TEST_F(BreedTool, keepAndAmountSteerBothFlavors) {
     EXPECT_EQ(Run({"classic", File("one.an1"), "5", File("two.an1"), "128", "-o", File("o.an1"),
                    "--keep", "scene2,name,scene2", "--amount", "37"}),
               kExitSuccess);
-    EXPECT_TRUE(out.str().empty() && err.str().empty());
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), Bred(false, 4, 127, true, 1, kNoSelection, options));
 
     BreedingOptions amountOnly;
@@ -205,8 +205,9 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
 
     EXPECT_EQ(Run({"classic", File("one.an1"), "1", File("cut.an1"), "1", "-o", File("o.an1")}),
               kExitFileError);
-    EXPECT_EQ(err.str(), "an1x-breed: " + File("cut.an1") +
-                             ": Error Opening File (file ends inside the slot table)\n");
+    EXPECT_EQ(WithoutForeignNotices(err.str()),
+              "an1x-breed: " + File("cut.an1") +
+                  ": Error Opening File (file ends inside the slot table)\n");
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
 
     EXPECT_EQ(Run({"chemical", File("missing.an1"), File("two.an1"), "-o", File("o.an1")}),
@@ -216,7 +217,7 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
 
     const std::string badOut = File("no-such-folder/o.an1");
     EXPECT_EQ(Run({"chemical", File("one.an1"), File("two.an1"), "-o", badOut}), kExitFileError);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(WithoutForeignNotices(err.str()),
               "an1x-breed: " + badOut + ": Error Writing File (No such file or directory)\n");
 
     EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);

@@ -177,6 +177,9 @@ bool InKeptSection(const SectionSet& kept, bool inSupplement, std::size_t offset
         return false;
     if (offset <= 9)
         return keeps(SoundSection::Name);
+    // The Free EG's own settings lie among the common bytes.
+    if (offset >= 92 && offset <= 103)
+        return keeps(SoundSection::Common) || keeps(SoundSection::FreeEg);
     if (offset <= 103)
         return keeps(SoundSection::Common);
     if (offset <= 871)

@@ -1,6 +1,7 @@
 #include "breeding/BreedingSession.h"
 
 #include "BankFixtures.h"
+#include "bank/HeldSounds.h"
 #include "bank/Reason.h"
 #include "breeding/SoundLayout.h"
 
@@ -112,6 +113,37 @@ TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
     EXPECT_EQ(children.tag, session.Bank(BankList::First).Contents().tag);
     EXPECT_EQ(children.slotTable, session.Bank(BankList::First).Contents().slotTable);
     EXPECT_EQ(session.Listed(BankList::Offspring), &session.Bank(BankList::Offspring));
+}
+
+// A classic run or a mutation from a chosen position that holds no sound is
+// refused and changes nothing; a chemical run still crosses every position.
+TEST_F(Session, refusesToBreedFromAChosenPositionThatHoldsNoSound) {
+    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
+    ASSERT_EQ(session.LoadBank(BankList::Second, one, reason), 1);
+    ASSERT_FALSE(HoldsSound(session.Bank(BankList::First), 100));
+    session.Select(BankList::First, 100);
+    session.Select(BankList::Second, 5);
+    EXPECT_EQ(session.EmptyChoice(false), BankList::First);
+    EXPECT_EQ(session.EmptyChoice(true), BankList::First);
+    const std::unique_ptr<Seen> before = Look(session);
+    const std::size_t steps = session.UndoDepth();
+    const std::uint64_t state = session.Random().State();
+    EXPECT_FALSE(session.Generate(true));
+    EXPECT_FALSE(session.Mutate(true));
+    EXPECT_EQ(*Look(session), *before);
+    EXPECT_EQ(session.UndoDepth(), steps);
+    EXPECT_EQ(session.Random().State(), state);
+
+    session.Select(BankList::First, 2);
+    EXPECT_EQ(session.EmptyChoice(true), std::nullopt);
+    EXPECT_TRUE(session.Mutate(true));
+    session.Select(BankList::Second, 2);
+    ASSERT_TRUE(session.Generate(true));
+    session.SetChemical(true);
+    session.Select(BankList::First, 100);
+    EXPECT_EQ(session.EmptyChoice(false), std::nullopt);
+    ASSERT_TRUE(session.Generate(true));
+    EXPECT_EQ(session.Origins()->ChildrenOfEmptyPositions(), 64);
 }
 
 // Every undoable action, from a state where each of them can act: Undo
@@ -341,8 +373,14 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     session.Select(BankList::Offspring, 127);
     std::vector<std::size_t> stored;
     std::vector<std::size_t> shown;
-    session.OnKeepersChanged([&](const Keepers& keepers) { stored.push_back(keepers.Size()); });
-    session.OnKeepersChanged([&](const Keepers& keepers) { shown.push_back(keepers.Size()); });
+    const auto sizes = [&](std::vector<std::size_t>& told) {
+        return [&](const SessionChange& change) {
+            if (change.keepers)
+                told.push_back(session.GetKeepers().Size());
+        };
+    };
+    const Subscription store = session.Subscribe(sizes(stored));
+    const Subscription window = session.Subscribe(sizes(shown));
 
     ASSERT_TRUE(session.KeepSelected(BankList::First));
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
@@ -363,6 +401,136 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(stored, (std::vector<std::size_t>{1, 2, 3, 2, 1}));
     EXPECT_EQ(shown, stored);
+}
+
+// Every change tells each subscriber once, with what it touched, whoever
+// made it; a call that changes nothing tells nobody.
+TEST_F(Session, tellsEverySubscriberOfEachChangeOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(BreedingSession&)> change;
+        SessionChange told; // nothing told when all are false
+    };
+    const SessionChange step{.step = true};
+    const SessionChange keep{.step = true, .keepers = true};
+    const SessionChange control{.controls = true};
+    BreedingOptions kept;
+    kept.SetKept(SoundSection::Scene1);
+    const auto load = [this](BankList list, const std::filesystem::path& path) {
+        return [this, list, path](BreedingSession& s) {
+            ASSERT_EQ(s.LoadBank(list, path, reason), 1);
+        };
+    };
+    const std::vector<Case> cases{
+        {"load", load(BankList::First, one), step},
+        {"failed load",
+         [this](BreedingSession& s) {
+             ASSERT_EQ(s.LoadBank(BankList::First, dir.File("none"), reason), 0);
+         },
+         {}},
+        {"disperse", [](BreedingSession& s) { ASSERT_TRUE(s.Disperse(BankList::Second)); }, step},
+        {"undo", [](BreedingSession& s) { ASSERT_TRUE(s.Undo()); }, step},
+        {"redo", [](BreedingSession& s) { ASSERT_TRUE(s.Redo()); }, step},
+        {"generate", [](BreedingSession& s) { ASSERT_TRUE(s.Generate(true)); }, step},
+        {"mutate", [](BreedingSession& s) { ASSERT_TRUE(s.Mutate(false)); }, step},
+        {"offspring as second",
+         [](BreedingSession& s) { ASSERT_TRUE(s.UseOffspringAs(BankList::Second)); }, step},
+        {"keep", [](BreedingSession& s) { ASSERT_TRUE(s.KeepSelected(BankList::First)); }, keep},
+        {"keep again", [](BreedingSession& s) { ASSERT_TRUE(s.KeepSelected(BankList::Second)); },
+         keep},
+        {"move keeper", [](BreedingSession& s) { ASSERT_TRUE(s.MoveKeeper(1, 0)); }, keep},
+        {"move nowhere", [](BreedingSession& s) { EXPECT_FALSE(s.MoveKeeper(1, 1)); }, {}},
+        {"remove keeper", [](BreedingSession& s) { ASSERT_TRUE(s.RemoveKeeper(0)); }, keep},
+        {"undo the removal", [](BreedingSession& s) { ASSERT_TRUE(s.Undo()); }, keep},
+        {"redo the removal", [](BreedingSession& s) { ASSERT_TRUE(s.Redo()); }, keep},
+        {"undo the removal again", [](BreedingSession& s) { ASSERT_TRUE(s.Undo()); }, keep},
+        {"undo the move", [](BreedingSession& s) { ASSERT_TRUE(s.Undo()); }, keep},
+        {"keepers as first",
+         [](BreedingSession& s) { ASSERT_TRUE(s.UseKeepersAs(BankList::First)); }, step},
+        {"another copy's keepers",
+         [](BreedingSession& s) {
+             Keepers other = s.GetKeepers();
+             other.Remove(0);
+             s.AdoptKeepers(s.GetKeepers(), other);
+         },
+         {.keepers = true}},
+        {"the same keepers again",
+         [](BreedingSession& s) { s.AdoptKeepers(s.GetKeepers(), s.GetKeepers()); },
+         {}},
+        {"stored keepers",
+         [](BreedingSession& s) { s.RestoreKeepers(Keepers{}); },
+         {.keepers = true}},
+        {"the same stored keepers", [](BreedingSession& s) { s.RestoreKeepers(Keepers{}); }, {}},
+        {"select", [](BreedingSession& s) { s.Select(BankList::Second, 7); }, {.selection = true}},
+        {"select the selected", [](BreedingSession& s) { s.Select(BankList::Second, 7); }, {}},
+        {"flavor", [](BreedingSession& s) { s.SetChemical(true); }, control},
+        {"the same flavor", [](BreedingSession& s) { s.SetChemical(true); }, {}},
+        {"options", [&kept](BreedingSession& s) { s.SetOptions(kept); }, control},
+        {"the same options", [&kept](BreedingSession& s) { s.SetOptions(kept); }, {}},
+        {"strength", [](BreedingSession& s) { s.SetMutationStrength(kWild); }, control},
+        {"the same strength", [](BreedingSession& s) { s.SetMutationStrength(kWild); }, {}},
+    };
+    LoadBoth();
+    std::vector<SessionChange> first;
+    std::vector<SessionChange> second;
+    const Subscription one = session.Subscribe([&](const SessionChange& c) { first.push_back(c); });
+    const Subscription two =
+        session.Subscribe([&](const SessionChange& c) { second.push_back(c); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first.clear();
+        second.clear();
+        c.change(session);
+        const bool tells = c.told.step || c.told.keepers || c.told.controls || c.told.selection;
+        EXPECT_EQ(first, tells ? std::vector<SessionChange>{c.told} : std::vector<SessionChange>{});
+        EXPECT_EQ(second, first);
+    }
+}
+
+// A subscription ends with its handle, wherever the handle goes, and may
+// outlive the session; a listener may end another's subscription, or its
+// own, while it is told.
+TEST(SessionSubscription, endsWithItsHandle) {
+    int told1 = 0;
+    int told2 = 0;
+    Subscription moved;
+    {
+        BreedingSession session;
+        Subscription second;
+        Subscription first = session.Subscribe([&](const SessionChange&) {
+            ++told1;
+            second.End();
+        });
+        second = session.Subscribe([&](const SessionChange&) { ++told2; });
+        session.SetChemical(true);
+        EXPECT_EQ(told1, 1);
+        EXPECT_EQ(told2, 0) << "ended by the first listener before its turn";
+
+        moved = std::move(first);
+        first.End(); // a moved-from handle holds nothing
+        session.SetChemical(false);
+        EXPECT_EQ(told1, 2);
+        moved.End();
+        session.SetChemical(true);
+        EXPECT_EQ(told1, 2);
+
+        Subscription self;
+        self = session.Subscribe([&](const SessionChange&) {
+            ++told2;
+            self.End();
+        });
+        moved = session.Subscribe([&](const SessionChange&) { ++told1; });
+        session.SetChemical(false);
+        session.SetChemical(true);
+        EXPECT_EQ(told2, 1);
+        EXPECT_EQ(told1, 4);
+    }
+    moved.End(); // after the session has gone
+    BreedingSession copied;
+    const Subscription kept = copied.Subscribe([&](const SessionChange&) { ++told1; });
+    BreedingSession copy = copied;
+    copy.SetChemical(true);
+    EXPECT_EQ(told1, 4) << "a copy of the session has subscribers of its own";
 }
 
 // Each run records where each of its children came from, with the step:

@@ -1,5 +1,6 @@
 #include "BankFixtures.h"
 #include "SysexFixtures.h"
+#include "Version.h"
 #include "bank/CAN1xEditDoc.h"
 #include "cli/BreedTool.h"
 #include "cli/Commands.h"
@@ -14,6 +15,7 @@ namespace an1x::cli {
 namespace {
 
 using test::Bytes;
+using test::WithoutForeignNotices;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -200,7 +202,7 @@ TEST_F(CommandLine, helpAndVersionPrintToStandardOutput) {
             EXPECT_LE(line.size(), kHelpWidth) << line;
     }
     ASSERT_EQ(Run({"--version"}), kExitSuccess);
-    EXPECT_EQ(out.str(), "an1x-breed " AN1X_VERSION "\n");
+    EXPECT_EQ(out.str(), std::string("an1x-breed ") + kProjectVersion + "\n");
 
     // A value that reads "--help" is a value; after "--" it is an operand.
     EXPECT_EQ(Run({"receive", "-o", File("x.an1"), "--in", "--help"}), kExitUsage);
@@ -340,8 +342,9 @@ TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
         err.str({});
         Console console(in, to, err);
         EXPECT_EQ(RunBreedTool(call, console), kExitFileError) << testing::PrintToString(call);
-        EXPECT_EQ(err.str(), "an1x-breed: standard output: Error Writing File (cannot write to "
-                             "standard output)\n")
+        EXPECT_EQ(WithoutForeignNotices(err.str()),
+                  "an1x-breed: standard output: Error Writing File (cannot write to "
+                  "standard output)\n")
             << testing::PrintToString(call);
     }
     // Where the stream can tell why, the message says so.
@@ -381,9 +384,10 @@ TEST_F(CommandLine, namesWithControlCharactersAreShownQuotedOnOneLine) {
             << err.str();
         EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
         EXPECT_EQ(Run({"mutate", File("one.an1"), "1", "-o", missing}), kExitFileError);
-        EXPECT_EQ(err.str().rfind("an1x-breed: " + shown + ": Error Writing File (", 0), 0u)
-            << err.str();
-        EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+        const std::string written = WithoutForeignNotices(err.str());
+        EXPECT_EQ(written.rfind("an1x-breed: " + shown + ": Error Writing File (", 0), 0u)
+            << written;
+        EXPECT_EQ(Lines(written).size(), 1u) << written;
     }
     // The words of a call, in its usage errors.
     for (const auto& [args, problem] :

@@ -148,8 +148,9 @@ TEST_F(SysexBanks, aRefusedSysexFileIsAFileErrorWithItsByteAndLeavesOutAlone) {
           {"convert", File("bad.syx"), "-o", File("out.an1")},
           {"chemical", File("bank.an1"), File("bad.syx"), "-o", File("out.an1")}}) {
         EXPECT_EQ(Run(call), kExitFileError) << call[0];
-        EXPECT_EQ(err.str(), "an1x-breed: " + File("bad.syx") +
-                                 ": Error Opening File (at byte 2253: 0xA0 inside a message)\n");
+        EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+                  "an1x-breed: " + File("bad.syx") +
+                      ": Error Opening File (at byte 2253: 0xA0 inside a message)\n");
         EXPECT_EQ(out.str(), "");
     }
     EXPECT_EQ(test::ReadBytes(dir.File("out.an1")), Bytes{0x01});

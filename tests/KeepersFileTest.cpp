@@ -29,7 +29,7 @@ Keepers SomeKeepers(std::size_t count) {
     bank.Contents().tag.fill('K');
     Keepers keepers;
     for (std::size_t i = 0; i < count; ++i)
-        keepers.Add(bank, static_cast<int>((i * 37) % 128));
+        EXPECT_TRUE(keepers.Add(bank, static_cast<int>((i * 37) % 128)));
     return keepers;
 }
 
@@ -202,7 +202,7 @@ TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
     writer.Sync(removed, removed);
     writer.Flush();
     EXPECT_EQ(locks, 1);
-    writer.TakeResult();
+    ASSERT_TRUE(writer.TakeResult()); // the removal's
     std::optional<KeepersSynced> synced = writer.TakeResult();
     ASSERT_TRUE(synced);
     EXPECT_TRUE(synced->Stored());

@@ -31,7 +31,7 @@ int SlotOfLetter(char letter) {
 Keepers Make(const std::string& letters) {
     Keepers keepers;
     for (const char letter : letters)
-        keepers.Add(LetterBank(), SlotOfLetter(letter));
+        EXPECT_TRUE(keepers.Add(LetterBank(), SlotOfLetter(letter)));
     return keepers;
 }
 
@@ -79,7 +79,7 @@ TEST(KeepersMerge, givesTheChangesKeepersExactlyWhenNothingElseChanged) {
     CAN1xEditDoc other = LetterBank();
     other.Contents().tag.fill('O');
     Keepers target;
-    target.Add(other, 3);
+    ASSERT_TRUE(target.Add(other, 3));
     const Keepers base = Make("ab");
     EXPECT_EQ(MergeKeepers(base, target, base).keepers, target);
     EXPECT_EQ(MergeKeepers(base, base, target).keepers, target);
@@ -96,8 +96,8 @@ TEST(KeepersMerge, countsTheKeepsThatFindNoRoom) {
         return kept;
     }());
     Keepers target;
-    target.Add(LetterBank(), 127);
-    target.Add(LetterBank(), 126);
+    ASSERT_TRUE(target.Add(LetterBank(), 127));
+    ASSERT_TRUE(target.Add(LetterBank(), 126));
     const MergedKeepers merged = MergeKeepers(Keepers(), target, onto);
     EXPECT_EQ(merged.keepers.Size(), Keepers::kCapacity);
     EXPECT_EQ(merged.keepers.At(127), SlotOf(LetterBank(), 127));
@@ -122,7 +122,8 @@ TEST(KeepersMerge, anAdoptedChangeSurvivesUndoAndRedo) {
         ASSERT_TRUE(session.KeepSelected(BankList::First));
     }
     int told = 0;
-    session.OnKeepersChanged([&](const Keepers&) { ++told; });
+    const Subscription telling =
+        session.Subscribe([&](const SessionChange& change) { told += change.keepers ? 1 : 0; });
 
     session.AdoptKeepers(Make("ab"), Make("xab"));
     EXPECT_EQ(Letters(session.GetKeepers()), "xab");

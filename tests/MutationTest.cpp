@@ -3,28 +3,37 @@
 #include "SoundFixtures.h"
 #include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace an1x {
 namespace {
 
 using sound::Kind;
 using sound::Parameter;
+using sound::Scene;
 using test::TestSound;
 
 constexpr int kParentSlot = 5;
+constexpr int kChildren = 128;
+constexpr std::size_t kTrackSize = 192;
 
-// A sound with every value at a random legal place, named "Warm Pad".
+// A sound with every value at a random legal place under its own types,
+// named "Warm Pad", with the second oscillator of scene 1 a fifth up, its
+// first Free EG track flat and its second a slow rise; the other tracks are
+// noise.
 TestSound InRangeSound(std::uint32_t seed) {
     std::mt19937 pick(seed);
     TestSound made = TestSound::Lowest();
     for (const Parameter& parameter : sound::kParameters) {
-        std::uniform_int_distribution<int> legal(parameter.min, parameter.max);
+        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
         if (parameter.kind == Kind::Points)
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 made.Edit().At(k) = static_cast<Byte>(legal(pick));
@@ -33,6 +42,11 @@ TestSound InRangeSound(std::uint32_t seed) {
     }
     std::copy_n("Warm Pad  ", 10, made.sound.begin());
     made.sound[sound::kModeByte] = 3;
+    made.Set("VCO2 Pitch Coarse", 64 + 7, Scene::First);
+    for (std::size_t i = 0; i < kTrackSize; ++i) {
+        made.sound[sound::kFreeEgBegin + i] = 128;
+        made.sound[sound::kFreeEgBegin + kTrackSize + i] = static_cast<Byte>(60 + i / 3);
+    }
     return made;
 }
 
@@ -54,39 +68,62 @@ struct Mutated {
     }
 };
 
-bool IsPlayingControl(const Parameter& parameter) {
-    const std::string_view name = parameter.name;
-    return name == "Voice Category" || name == "Scene Select" || name == "Layer Mode" ||
-           name == "Split Point" || name == "Poly Mode" || name.starts_with("Pitch Bend Range") ||
-           name == "Arp/Seq Switch" ||
-           (name.find("Ctrl Matrix") != std::string_view::npos &&
-            (name.ends_with("Source") || name.ends_with("Param")));
+bool IsCoarsePitch(const Parameter& parameter) {
+    return parameter.name == "VCO1 Pitch Coarse" || parameter.name == "VCO2 Pitch Coarse";
+}
+
+// What a mutation may choose: neither the name, nor what a player relies on,
+// nor a kept part, nor a parameter with a single legal value or none it
+// uses under the parent's own types.
+bool IsChoosable(const Parameter& parameter, const BreedingOptions& options,
+                 const sound::SoundView& parent) {
+    const sound::Meaning meaning = sound::MeaningIn(parent, parameter);
+    return parameter.kind != Kind::Name && !parameter.playing &&
+           !options.KeepsParameter(parameter) && meaning.used && meaning.min != meaning.max;
+}
+
+// Whether the list that decides what `parameter` means differs between the
+// two sounds.
+bool LeaderMoved(const Parameter& parameter, const sound::SoundView& parent,
+                 const sound::SoundView& child) {
+    const Parameter* leader = sound::LeaderOf(parameter);
+    return leader != nullptr && child.Value(*leader) != parent.Value(*leader);
+}
+
+// The most a changed track may step from one point to the next beyond the
+// parent's own step: the slope of the added curve, with rounding.
+int TrackSlopeBound(int depth) {
+    const int reach = std::max(1, 255 * depth / 100);
+    return reach / 16 + 2;
 }
 
 struct MutationCase {
     const char* title;
     MutationStrength strength;
-    std::vector<sound::Group> keptGroups;
-    std::vector<SoundSection> keptSections;
-    bool expectChanges;
+    bool adjustPitch;
+    std::vector<sound::Group> keptGroups = {};
+    std::vector<SoundSection> keptSections = {};
 };
 
-TEST(MutateRun, keepsRangesKeptPartsAndPlayingControls) {
+// What a whole run at one strength promises, checked over its 128 children.
+TEST(MutateRun, keepsEveryPromiseOverWholeRunsAtEachStrength) {
     const MutationCase cases[] = {
-        {"rate 0 copies", {0, 100}, {}, {}, false},
-        {"gentle", kGentle, {}, {}, true},
-        {"wild", kWild, {}, {}, true},
-        {"everything changes", {100, 100}, {}, {}, true},
-        {"wild keeping filter and osc",
+        {"rate 0 copies", {0, 100}, false},
+        {"rate 0 copies with Adjust Pitch", {0, 100}, true},
+        {"gentle", kGentle, true},
+        {"medium", kMedium, true},
+        {"wild", kWild, true},
+        {"wild without Adjust Pitch", kWild, false},
+        {"every parameter", {100, 100}, true},
+        {"wild keeping filter, osc and lfo",
          kWild,
-         {sound::Group::Filter, sound::Group::Oscillators},
-         {},
-         true},
-        {"wild keeping scene 2 and seq",
+         true,
+         {sound::Group::Filter, sound::Group::Oscillators, sound::Group::Lfo}},
+        {"wild keeping the Free EG, scene 2 and seq",
          kWild,
+         true,
          {},
-         {SoundSection::Scene2, SoundSection::StepSequence},
-         true},
+         {SoundSection::FreeEg, SoundSection::Scene2, SoundSection::StepSequence}},
     };
     for (const MutationCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -95,33 +132,95 @@ TEST(MutateRun, keepsRangesKeptPartsAndPlayingControls) {
             options.SetGroupKept(group);
         for (const SoundSection section : c.keptSections)
             options.SetKept(section);
-        const Mutated run(c.strength, options, false);
+        const Mutated run(c.strength, options, c.adjustPitch);
+        const sound::SoundView parent = run.parent.View();
+        int choosable = 0;
         int changed = 0;
-        for (int slot = 0; slot < 128; ++slot) {
+        int atEnds = 0;
+        int besideEnds = 0;
+        std::set<std::string> names{parent.Name()};
+        for (int slot = 0; slot < kChildren; ++slot) {
             const sound::SoundView child = run.Child(slot);
             EXPECT_EQ(child.At(sound::kModeByte), 3);
+            for (const std::size_t reserved : sound::kReservedBytes)
+                EXPECT_EQ(child.At(reserved), parent.At(reserved));
+            names.insert(child.Name());
             for (const Parameter& parameter : sound::kParameters) {
                 if (parameter.kind == Kind::Name)
                     continue;
-                EXPECT_TRUE(child.InRange(parameter)) << parameter.name;
+                EXPECT_TRUE(child.InRange(parameter)) << sound::FullName(parameter);
                 const bool same =
-                    std::ranges::equal(child.Bytes(parameter), run.parent.View().Bytes(parameter));
-                const bool kept =
-                    IsPlayingControl(parameter) ||
-                    std::ranges::count(c.keptGroups, parameter.group) != 0 ||
-                    (parameter.scene == sound::Scene::Second &&
-                     std::ranges::count(c.keptSections, SoundSection::Scene2) != 0) ||
-                    (parameter.offset >= bankfile::kSoundSize &&
-                     std::ranges::count(c.keptSections, SoundSection::StepSequence) != 0);
-                if (kept) {
-                    EXPECT_TRUE(same) << sound::FullName(parameter);
+                    std::ranges::equal(child.Bytes(parameter), parent.Bytes(parameter));
+                if (!IsChoosable(parameter, options, parent)) {
+                    // Unless its leader moved, and it had to fit the child's
+                    // own type.
+                    EXPECT_TRUE(same || LeaderMoved(parameter, parent, child))
+                        << sound::FullName(parameter);
+                    continue;
                 }
+                ++choosable;
                 changed += same ? 0 : 1;
+                if (same)
+                    continue;
+                if (IsCoarsePitch(parameter) && c.adjustPitch) {
+                    EXPECT_EQ((child.Value(parameter) - parent.Value(parameter)) % 12, 0)
+                        << sound::FullName(parameter);
+                } else if (const sound::Meaning range = sound::MeaningIn(child, parameter);
+                           parameter.kind == Kind::Number && range.max - range.min >= 8) {
+                    const int value = child.Value(parameter);
+                    atEnds += value == range.min || value == range.max ? 1 : 0;
+                    besideEnds += value == range.min + 1 || value == range.max - 1 ? 1 : 0;
+                } else if (parameter.kind == Kind::Points) {
+                    const int bound = TrackSlopeBound(c.strength.depth);
+                    for (std::size_t k = parameter.offset; k + 1 < parameter.End(); ++k)
+                        EXPECT_LE(std::abs(child.At(k + 1) - child.At(k)),
+                                  std::abs(parent.At(k + 1) - parent.At(k)) + bound)
+                            << sound::FullName(parameter) << " point " << k - parameter.offset;
+                }
             }
-            for (const std::size_t reserved : sound::kReservedBytes)
-                EXPECT_EQ(child.At(reserved), run.parent.View().At(reserved));
         }
-        EXPECT_EQ(changed > 0, c.expectChanges);
+        EXPECT_EQ(names.size(), 129u) << "the 128 names and the parent's differ";
+        const double share = 100.0 * changed / choosable;
+        EXPECT_NEAR(share, c.strength.rate, 2.0);
+        EXPECT_LE(atEnds, besideEnds + besideEnds / 5 + 5)
+            << atEnds << " at the ends, " << besideEnds << " beside them";
+    }
+}
+
+// The parent's intervals survive: with Adjust Pitch, an oscillator a fifth
+// up stays a fifth above its octave, and one that is not chosen stays put.
+TEST(MutateRun, movesAChosenCoarsePitchByOctavesWithAdjustPitchAndLikeANumberWithout) {
+    const Parameter& pitch = test::ParameterNamed("VCO2 Pitch Coarse", Scene::First);
+    for (const bool adjustPitch : {true, false}) {
+        SCOPED_TRACE(adjustPitch ? "Adjust Pitch" : "no Adjust Pitch");
+        const Mutated run({100, 60}, BreedingOptions{}, adjustPitch);
+        std::set<int> moves;
+        for (int slot = 0; slot < kChildren; ++slot)
+            moves.insert(run.Child(slot).Value(pitch) - run.parent.Get(pitch.name, Scene::First));
+        EXPECT_EQ(moves.count(0), 0u);
+        const bool allOctaves = std::ranges::all_of(moves, [](int move) { return move % 12 == 0; });
+        EXPECT_EQ(allOctaves, adjustPitch);
+        EXPECT_GT(moves.size(), adjustPitch ? 3u : 20u);
+    }
+}
+
+// A flat track becomes a gentle curve, not noise, even when every
+// parameter changes as far as it can.
+TEST(MutateRun, turnsAFlatFreeEgTrackIntoASmoothCurve) {
+    const Mutated run({100, 100}, BreedingOptions{}, false);
+    for (int slot = 0; slot < kChildren; ++slot) {
+        const SoundRecord& child = run.offspring->Sound(slot);
+        int turns = 0;
+        for (std::size_t i = 1; i + 1 < kTrackSize; ++i) {
+            const int before = child[sound::kFreeEgBegin + i] - child[sound::kFreeEgBegin + i - 1];
+            const int after = child[sound::kFreeEgBegin + i + 1] - child[sound::kFreeEgBegin + i];
+            turns += (before > 0 && after < 0) || (before < 0 && after > 0) ? 1 : 0;
+        }
+        // Between two control points the added curve only rises or only
+        // falls, and a fold turns it at most once at each end of the range:
+        // two turns a segment for the four, and one at each of the three
+        // inner control points. Noise turns at every other point.
+        EXPECT_LE(turns, 4 * 2 + 3) << "child " << slot;
     }
 }
 
@@ -133,30 +232,59 @@ TEST(MutateRun, namesEachChildAfterItsParentAndNumber) {
     EXPECT_EQ(run.offspring->ExtensionA(3), ExtensionARecord{});
 }
 
+// Names that end in a number, or fill the ten characters, still give 128
+// names of their own, none the parent's.
+TEST(ChildName, givesEveryChildANameOfItsOwnWithinTenCharacters) {
+    const struct {
+        std::string parent;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"Strings 2", "Strings 1", "Strings-2"},
+        {"Pad Choir2", "Pad Choir1", "Pad Choi-2"},
+        {"Pad Choi-2", "Pad Choi-1", "Pad Choi.2"},
+        {"Lead 128", "Lead 1", "Lead 2"},
+        {"BrassLead", "BrassLead1", "BrassLead2"},
+        {"", "1", "2"},
+        {"7", "1", "2"},
+        {"2", "1", "-2"},
+        {"A1234567BC", "A1234567B1", "A1234567B2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parent);
+        std::set<std::string> names{c.parent};
+        for (int number = 1; number <= kChildren; ++number) {
+            const std::string name = ChildName(c.parent, number);
+            EXPECT_LE(name.size(), bankfile::kNameSize) << name;
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), 129u);
+        EXPECT_EQ(ChildName(c.parent, 1), c.first);
+        EXPECT_EQ(ChildName(c.parent, 2), c.second);
+    }
+}
+
 TEST(MutateRun, changesAListToAnotherItemAndMovesNumbersWithinTheDepth) {
     const Mutated run({100, 10}, BreedingOptions{}, false);
-    const Parameter& type = test::ParameterNamed("VCF Type", sound::Scene::First);
-    const Parameter& cutoff = test::ParameterNamed("VCF Cutoff", sound::Scene::First);
+    const Parameter& type = test::ParameterNamed("VCF Type", Scene::First);
+    const Parameter& cutoff = test::ParameterNamed("VCF Cutoff", Scene::First);
     const int cutoffBefore = run.parent.View().Value(cutoff);
-    for (int slot = 0; slot < 128; ++slot) {
+    for (int slot = 0; slot < kChildren; ++slot) {
         EXPECT_NE(run.Child(slot).Value(type), run.parent.View().Value(type));
         EXPECT_LE(std::abs(run.Child(slot).Value(cutoff) - cutoffBefore), 12);
     }
 }
 
-TEST(MutateRun, snapsPitchesUnlessTheOscillatorsAreKept) {
-    BreedingOptions keepOscillators;
-    keepOscillators.SetGroupKept(sound::Group::Oscillators);
-    for (const bool kept : {false, true}) {
-        const Mutated run({0, 0}, kept ? keepOscillators : BreedingOptions{}, true);
-        for (const std::size_t half : {sound::kHalfABegin, sound::kHalfBBegin})
-            for (const std::size_t pitch : sound::kPitchOffsets) {
-                Byte snapped = run.parent.sound[half + pitch];
-                SnapPitch(snapped);
-                EXPECT_EQ(run.offspring->Sound(4)[half + pitch],
-                          kept ? run.parent.sound[half + pitch] : snapped);
-            }
-    }
+// One sound at a time, as other runs mutate: the same child as the run's
+// first from the same random state.
+TEST(MutateSound, mutatesOneSoundAsARunMutatesItsFirstChild) {
+    const Mutated run(kMedium, BreedingOptions{}, true);
+    TestSound child = run.parent;
+    RandomSource random;
+    MutateSound(run.parent.View(), child.Edit(), kMedium, BreedingOptions{}, true, random);
+    std::copy_n(run.offspring->Sound(0).begin(), bankfile::kNameSize, child.sound.begin());
+    EXPECT_EQ(child.sound, run.offspring->Sound(0));
+    EXPECT_EQ(child.supplement, run.offspring->Supplement(0));
 }
 
 } // namespace

@@ -42,14 +42,24 @@ SoundSection SectionOf(std::size_t k) {
     return SoundSection::Scene2;
 }
 
+// Whether a byte of the common section holds a Free EG setting (trigger to
+// the tracks' scene switches), which keeping the Free EG keeps too.
+bool IsFreeEgSetting(std::size_t k) {
+    return k >= 92 && k <= 103;
+}
+
 // One draw by the rules: the far end t lies the amount's share of the way
 // from p1 to p2, truncated toward zero; MixByte(p1, t) is drawn in any case,
 // and a kept section takes p1 instead.
-Byte SteeredMix(Byte p1, Byte p2, SoundSection section, const BreedingOptions& options,
-                RandomSource& random) {
+Byte SteeredMix(Byte p1, Byte p2, bool kept, const BreedingOptions& options, RandomSource& random) {
     const int t = p1 + (p2 - p1) * options.Amount() / 100;
     const Byte drawn = MixByte(p1, static_cast<Byte>(t), random);
-    return options.Keeps(section) ? p1 : drawn;
+    return kept ? p1 : drawn;
+}
+
+bool Kept(std::size_t k, const BreedingOptions& options) {
+    return options.Keeps(SectionOf(k)) ||
+           (IsFreeEgSetting(k) && options.Keeps(SoundSection::FreeEg));
 }
 
 void MixHalf(const SoundRecord& parent1, std::size_t ownHalf, const SoundRecord& parent2,
@@ -58,7 +68,8 @@ void MixHalf(const SoundRecord& parent1, std::size_t ownHalf, const SoundRecord&
     const SoundSection section = SectionOf(ownHalf);
     for (std::size_t j = 0; j < kHalfSize; ++j) {
         Byte& out = child[ownHalf + j];
-        out = SteeredMix(parent1[ownHalf + j], parent2[pairedHalf + j], section, options, random);
+        out = SteeredMix(parent1[ownHalf + j], parent2[pairedHalf + j], options.Keeps(section),
+                         options, random);
         if (adjustPitch && !options.Keeps(section) && IsPitchOffset(j))
             SnapPitch(out);
     }
@@ -74,17 +85,19 @@ void PlainBreedSound(const ParentSound& parent1, const ParentSound& parent2,
     SoundRecord& out = child.sound;
 
     for (std::size_t k = kCommonBegin; k < kCommonEnd; ++k)
-        out[k] = k == kModeByte ? p1[k] : SteeredMix(p1[k], p2[k], SectionOf(k), options, random);
+        out[k] =
+            k == kModeByte ? p1[k] : SteeredMix(p1[k], p2[k], Kept(k, options), options, random);
     for (std::size_t k = kBlocksBegin; k < kBlocksEnd; ++k)
-        out[k] = SteeredMix(p1[k], p2[k], SectionOf(k), options, random);
+        out[k] = SteeredMix(p1[k], p2[k], Kept(k, options), options, random);
 
     const HalfPairing pairing = PairHalves(p1[kModeByte], p2[kModeByte]);
     MixHalf(p1, kHalfABegin, p2, pairing.forHalfA, out, adjustPitch, options, random);
     MixHalf(p1, kHalfBBegin, p2, pairing.forHalfB, out, adjustPitch, options, random);
 
     for (std::size_t k = 0; k < bankfile::kSupplementSize; ++k)
-        child.supplement[k] = SteeredMix(parent1.supplement[k], parent2.supplement[k],
-                                         SoundSection::StepSequence, options, random);
+        child.supplement[k] =
+            SteeredMix(parent1.supplement[k], parent2.supplement[k],
+                       options.Keeps(SoundSection::StepSequence), options, random);
 }
 
 } // namespace an1x::test

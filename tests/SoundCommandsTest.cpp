@@ -5,6 +5,7 @@
 #include "cli/BreedTool.h"
 #include "sound/ParameterTable.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -74,7 +75,7 @@ TEST_F(SoundCommands, showPrintsEveryParameterInRecordOrder) {
 }
 
 TEST_F(SoundCommands, showDiffPrintsOnlyWhatDiffersSideBySide) {
-    ASSERT_EQ(Run({"show", File("bank.an1"), "1", "--diff", File("bank.an1"), "2"}), kExitSuccess);
+    ASSERT_EQ(Run({"show", File("bank.an1"), "1", "--diff", File("bank.an1"), "2"}), 1);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "16\tarp\tTempo\t120\t120 BPM\t39\tMIDI",
                                     "1038\tfilter\tScene 2 VCF Type\t1\tLPF18\t5\tBEF",
@@ -101,6 +102,67 @@ TEST_F(SoundCommands, checkListsValuesOutsideTheRangesAndExitsOneForAny) {
     EXPECT_EQ(out.str(), "0 values lie outside the synth's ranges\n");
 }
 
+TEST_F(SoundCommands, checkJudgesEachValueByTheRangeItsOwnTypeGives) {
+    auto bank = std::make_unique<CAN1xEditDoc>();
+    TestSound sound = TestSound::Lowest();
+    std::copy_n("Phase Pad ", 10, sound.sound.begin());
+    sound.Set("Vari FX Type", 4);    // phaser: Stage takes 0-2
+    sound.Set("Vari FX Param 5", 3); // the widest range of any type takes it
+    sound.Set("Delay Type", 2);      // echo, which does not use Param 7
+    sound.Set("Delay Param 6", 34);  // its LPF
+    sound.Set("Delay Param 7", 0);
+    Put(*bank, 0, sound);
+    bank->Contents().soundCount = 128;
+    ASSERT_EQ(bank->Save(File("phaser.an1"), reason), 1);
+    EXPECT_EQ(Run({"check", File("phaser.an1")}), 1);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{
+                  File("phaser.an1") + ": 1 Phase Pad: Vari FX Param 5 = 3 (range 0-2 for phaser)",
+                  "1 value lies outside the synth's ranges",
+              }));
+}
+
+// check: 0 no findings, 1 findings, 2 trouble; show --diff as diff does.
+TEST_F(SoundCommands, exitsAsAShellUserExpects) {
+    auto good = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(good->Load(File("bank.an1"), reason), 1);
+    good->Sound(2).fill(0);
+    good->Supplement(2).fill(0);
+    ASSERT_EQ(good->Save(File("good.an1"), reason), 1);
+    const std::string bank = File("bank.an1");
+    const std::string missing = File("missing.an1");
+    const struct {
+        std::vector<std::string> call;
+        int status;
+    } cases[] = {
+        {{"check", File("good.an1")}, 0},
+        {{"check", bank}, 1},
+        {{"check", File("good.an1"), missing}, 2},
+        {{"check", missing, bank}, 2},
+        {{"check"}, 2},
+        {{"show", bank, "1", "--diff", bank, "1"}, 0},
+        {{"show", bank, "1", "--diff", bank, "2"}, 1},
+        {{"show", bank, "1", "--diff", missing, "1"}, 2},
+        {{"show", missing, "1", "--diff", bank, "1"}, 2},
+        {{"show", bank, "1", "--diff", bank}, 2},
+        {{"show", bank, "1"}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.call), c.status) << testing::PrintToString(c.call);
+    }
+}
+
+TEST_F(SoundCommands, checkNamesEachBankItCannotReadAndChecksTheOthers) {
+    const std::string missing = File("missing.an1");
+    const std::string other = File("other.an1");
+    ASSERT_EQ(Run({"check", missing, File("bank.an1"), other}), 2);
+    EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(other), std::string::npos) << err.str();
+    // The readable bank's findings are all there.
+    EXPECT_NE(out.str().find("2 values lie outside the synth's ranges"), std::string::npos)
+        << out.str();
+}
+
 TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
     ASSERT_EQ(Run({"mutate", File("bank.an1"), "2", "--strength", "wild", "--depth", "5", "--keep",
                    "filter,seq", "--seed", "9", "-o", File("kids.an1")}),
@@ -118,6 +180,56 @@ TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
     auto written = std::make_unique<CAN1xEditDoc>();
     ASSERT_EQ(written->Load(dir.File("kids.an1"), reason), 1);
     EXPECT_EQ(written->Contents(), session.Bank(BankList::Offspring).Contents());
+}
+
+// Nothing is bred from a position that holds no sound: classic and mutate
+// refuse it and write nothing; chemical crosses every position as ever and
+// says how many children came from an empty one.
+TEST_F(SoundCommands, breedingFromAPositionThatHoldsNoSoundIsRefusedOrTold) {
+    const std::string bank = File("bank.an1");
+    const std::string kids = File("kids.an1");
+    const struct {
+        std::vector<std::string> call;
+        std::string message;
+    } refused[] = {
+        {{"mutate", bank, "4", "-o", kids},
+         "an1x-breed: " + bank + ": position 4 holds no sound\n"},
+        {{"classic", bank, "1", File("other.an1"), "9", "-o", kids},
+         "an1x-breed: " + File("other.an1") + ": position 9 holds no sound\n"},
+        {{"classic", bank, "5", File("other.an1"), "9", "-o", kids},
+         "an1x-breed: " + bank + ": position 5 holds no sound\n"},
+    };
+    std::filesystem::copy_file(dir.File("bank.an1"), dir.File("other.an1"));
+    for (const auto& c : refused) {
+        EXPECT_EQ(Run(c.call), kExitFileError) << c.call[0];
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("kids.an1")));
+    }
+    ASSERT_EQ(Run({"chemical", bank, File("other.an1"), "-o", kids}), kExitSuccess);
+    EXPECT_EQ(err.str(), "an1x-breed: 125 children come from a position that holds no sound in "
+                         "one bank or both\n");
+    ASSERT_EQ(Run({"classic", bank, "1", File("other.an1"), "3", "-o", kids}), kExitSuccess);
+    EXPECT_EQ(err.str(), "");
+}
+
+// A bank of random bytes is no bank of the synth's sounds: the breeding
+// commands say so once for each such bank, and never of the demo banks.
+TEST_F(SoundCommands, breedingSaysOnceThatABankDoesNotLookLikeTheSynths) {
+    WriteBytes(dir.File("noise.an1"), MakeBankFile(128, true, 3));
+    const std::string notice = "an1x-breed: " + File("noise.an1") +
+                               ": does not look like an AN1x bank: most of its sounds hold "
+                               "values the synth does not accept\n";
+    ASSERT_EQ(Run({"mutate", File("noise.an1"), "1", "-o", File("kids.an1")}), kExitSuccess);
+    EXPECT_EQ(err.str(), notice);
+    ASSERT_EQ(
+        Run({"classic", File("bank.an1"), "1", File("noise.an1"), "1", "-o", File("kids.an1")}),
+        kExitSuccess);
+    EXPECT_EQ(err.str(), notice);
+    const std::string examples = AN1X_EXAMPLES_DIR;
+    ASSERT_EQ(Run({"chemical", examples + "/demo-keys-and-pads.an1",
+                   examples + "/demo-bass-and-leads.an1", "-o", File("kids.an1")}),
+              kExitSuccess);
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(SoundCommands, newOptionsAreCheckedAndBelongToTheirCommands) {

@@ -89,7 +89,7 @@ TEST(DecodeUserVoice, refusesAnswersThatAreNotTheVoiceAskedFor) {
         EXPECT_EQ(FaultText(fault), c.error) << c.name;
     }
     Fault fault;
-    EXPECT_THROW(DecodeUserVoice(good, 128, fault), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(DecodeUserVoice(good, 128, fault)), std::out_of_range);
 }
 
 // ---- Whole files ----

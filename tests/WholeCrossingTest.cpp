@@ -106,6 +106,7 @@ TEST(WholeCrossing, takesAListFromParentTwoInAboutAmountOverTwoHundredOfTheChild
 struct FollowCase {
     const char* leader;
     std::vector<std::pair<const char*, Scene>> followers;
+    Scene leaderScene = Scene::Common;
 };
 
 TEST(WholeCrossing, effectParametersComeFromTheParentOfTheirType) {
@@ -117,11 +118,17 @@ TEST(WholeCrossing, effectParametersComeFromTheParentOfTheirType) {
           {"Vari FX Dry:Wet", Scene::Second}}},
         {"Delay Type", {{"Delay Param 1", Scene::Common}, {"Delay Param 7", Scene::Common}}},
         {"Reverb Type", {{"Reverb Param 4", Scene::Common}}},
-        {"Arp/Seq Select", {{"Arp Type / Seq Pattern No", Scene::Common}}},
+        {"Arp/Seq Select",
+         {{"Arp Type / Seq Pattern No", Scene::Common},
+          {"Arp/Seq Keyboard Mode", Scene::Common},
+          {"Arp/Seq Hold", Scene::Common}}},
+        {"VCO Algorithm (Sync/FM)", {{"VCO1 Wave", Scene::First}}, Scene::First},
+        {"VCO Algorithm (Sync/FM)", {{"VCO1 Wave", Scene::Second}}, Scene::Second},
+        {"Poly Mode", {{"Portamento Mode", Scene::Second}}, Scene::Second},
     };
     for (const FollowCase& c : cases) {
         SCOPED_TRACE(c.leader);
-        const sound::Parameter& leader = ParameterNamed(c.leader);
+        const sound::Parameter& leader = ParameterNamed(c.leader, c.leaderScene);
         TestSound parent1 = TestSound::Lowest();
         TestSound parent2 = TestSound::Lowest();
         parent2.Edit().SetValue(leader, leader.max);

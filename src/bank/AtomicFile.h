@@ -16,8 +16,8 @@ namespace an1x {
 // refuses it. Returns false on failure, with why in `reason` (Reason.h); no
 // temporary file is left behind either way, nor when SIGINT or SIGTERM ends
 // the program during the write (RemovedOnSignal).
-bool WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                         std::string& reason);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target,
+                                       std::span<const std::uint8_t> bytes, std::string& reason);
 
 // A fresh name for the file that WriteFileAtomically writes before renaming
 // it: hidden, in the target's folder, the target's own name with a random

@@ -93,13 +93,13 @@ class ImageReader {
 public:
     explicit ImageReader(std::span<const Byte> image) : rest_(image) {}
 
-    template <typename Record> void Read(Record& record) {
+    template <typename Record> void Field(Record& record) {
         const std::span<const Byte> from = Take(record.size());
         std::copy(from.begin(), from.end(), record.begin());
     }
-    void Read(Byte& value) { value = Take(1).front(); }
+    void Field(Byte& value) { value = Take(1).front(); }
 
-    template <typename Record> void ReadSlots(PerSlot<Record>& records, std::size_t count) {
+    template <typename Record> void Slots(PerSlot<Record>& records, std::size_t count) {
         const std::span<const Byte> from = Take(RunLength<Record>(count));
         std::memcpy(records.data(), from.data(), from.size());
     }
@@ -118,12 +118,12 @@ class ImageWriter {
 public:
     explicit ImageWriter(std::vector<Byte>& image) : image_(image) {}
 
-    template <typename Record> void Write(const Record& record) {
+    template <typename Record> void Field(const Record& record) {
         image_.insert(image_.end(), record.begin(), record.end());
     }
-    void Write(Byte value) { image_.push_back(value); }
+    void Field(Byte value) { image_.push_back(value); }
 
-    template <typename Record> void WriteSlots(const PerSlot<Record>& records, std::size_t count) {
+    template <typename Record> void Slots(const PerSlot<Record>& records, std::size_t count) {
         const auto* first = reinterpret_cast<const Byte*>(records.data());
         image_.insert(image_.end(), first, first + RunLength<Record>(count));
     }
@@ -131,6 +131,29 @@ public:
 private:
     std::vector<Byte>& image_;
 };
+
+// Reads or writes every section in the order the file holds them, so that
+// order stands in one place: `Contents` is BankContents (read into) or const
+// BankContents (written), `Coder` an ImageReader or an ImageWriter. The
+// header comes first, so a reader has the sound count and the extension flag
+// before the sections they size.
+template <typename Contents, typename Coder> void CodeSections(Contents& contents, Coder& coder) {
+    coder.Field(contents.tag);
+    coder.Field(contents.info);
+    coder.Field(contents.soundCount);
+    coder.Field(contents.headerBytes);
+    coder.Field(contents.extensionFlag);
+    coder.Slots(contents.slotTable, kSlotCount);
+    coder.Field(contents.slotTrailer);
+    const std::size_t count = contents.soundCount;
+    coder.Slots(contents.sounds, count);
+    coder.Slots(contents.supplement, count);
+    if (contents.extensionFlag == kExtensionsPresent) {
+        coder.Slots(contents.extensionA, count);
+        coder.Slots(contents.extensionB, count);
+        coder.Slots(contents.extensionC, count);
+    }
+}
 
 // Appends up to `length` bytes of `file` to `image`, fewer at the file's end.
 // Returns the system's reason for a failed read, otherwise an empty string.
@@ -150,21 +173,7 @@ bool ReadBank(std::span<const Byte> image, BankContents& contents, std::string& 
     if (std::string fault = FindFault(image); !fault.empty())
         return Fail(reason, std::move(fault));
     ImageReader in(image);
-    in.Read(contents.tag);
-    in.Read(contents.info);
-    in.Read(contents.soundCount);
-    in.Read(contents.headerBytes);
-    in.Read(contents.extensionFlag);
-    in.ReadSlots(contents.slotTable, kSlotCount);
-    in.Read(contents.slotTrailer);
-    const std::size_t count = contents.soundCount;
-    in.ReadSlots(contents.sounds, count);
-    in.ReadSlots(contents.supplement, count);
-    if (contents.extensionFlag == kExtensionsPresent) {
-        in.ReadSlots(contents.extensionA, count);
-        in.ReadSlots(contents.extensionB, count);
-        in.ReadSlots(contents.extensionC, count);
-    }
+    CodeSections(contents, in);
     return true;
 }
 
@@ -191,20 +200,7 @@ bool WriteBank(const BankContents& contents, std::vector<Byte>& image, std::stri
         return Fail(reason, kTooManySounds);
     image.reserve(image.size() + AnnouncedFileSize(count, extensions));
     ImageWriter out(image);
-    out.Write(contents.tag);
-    out.Write(contents.info);
-    out.Write(contents.soundCount);
-    out.Write(contents.headerBytes);
-    out.Write(contents.extensionFlag);
-    out.WriteSlots(contents.slotTable, kSlotCount);
-    out.Write(contents.slotTrailer);
-    out.WriteSlots(contents.sounds, count);
-    out.WriteSlots(contents.supplement, count);
-    if (extensions) {
-        out.WriteSlots(contents.extensionA, count);
-        out.WriteSlots(contents.extensionB, count);
-        out.WriteSlots(contents.extensionC, count);
-    }
+    CodeSections(contents, out);
     return true;
 }
 

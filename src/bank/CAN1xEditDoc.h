@@ -31,20 +31,20 @@ public:
     // Both return 1 on success and 0 on failure, with why in `reason`, e.g.
     // "file ends inside the supplement records" (Reason.h); the caller shows
     // it as kErrorOpeningFile.
-    int Load(const std::filesystem::path& fileName, std::string& reason);
-    int Save(const std::filesystem::path& fileName, std::string& reason);
+    [[nodiscard]] int Load(const std::filesystem::path& fileName, std::string& reason);
+    [[nodiscard]] int Save(const std::filesystem::path& fileName, std::string& reason);
 
     // Load and Save with a bank file image in memory in place of a file:
     // the same results and reasons.
-    int LoadFromMemory(std::span<const Byte> image, std::string& reason);
-    int SaveToMemory(std::vector<Byte>& image, std::string& reason);
+    [[nodiscard]] int LoadFromMemory(std::span<const Byte> image, std::string& reason);
+    [[nodiscard]] int SaveToMemory(std::vector<Byte>& image, std::string& reason);
 
     // Load's contract for a file read elsewhere (a SysEx file, say): `read`
     // fills a copy of this document's contents, or returns false with why
     // in its `reason`. Only a success replaces the contents and marks them
     // complete, as Load does.
     using ContentsReader = std::function<bool(BankContents&, std::string& reason)>;
-    int LoadWith(const ContentsReader& read, std::string& reason);
+    [[nodiscard]] int LoadWith(const ContentsReader& read, std::string& reason);
 
     // Fills a kNameBufferSize-byte buffer with the terminated name of `slot`
     // and returns it.

@@ -1,7 +1,8 @@
 #include "bank/FileOpen.h"
 
+#include "bank/Reason.h"
+
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 #ifdef _WIN32
@@ -86,8 +87,8 @@ OpenedFile Refused(std::string& reason, std::string why) {
     return {};
 }
 
-std::string SystemReason(int code) {
-    return code != 0 ? std::strerror(code) : "cannot open the file";
+std::string OpenFailure(int code) {
+    return SystemReason(code, "cannot open the file");
 }
 
 // Sets errno on failure.
@@ -158,7 +159,7 @@ UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason
     errno = 0;
     UniqueFile file = OpenUnshared(path);
     if (!file)
-        reason = SystemReason(errno);
+        reason = OpenFailure(errno);
     return file;
 }
 
@@ -172,12 +173,12 @@ OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std:
     errno = 0;
     OpenedFile opened{OpenChecked(path, pipes), std::nullopt};
     if (!opened.file)
-        return Refused(reason, SystemReason(errno));
+        return Refused(reason, OpenFailure(errno));
     // What was opened may not be what was looked at.
     unsigned mode = 0;
     std::uintmax_t size = 0;
     if (!StatOpened(opened.file.get(), mode, size))
-        return Refused(reason, SystemReason(errno));
+        return Refused(reason, OpenFailure(errno));
     if (std::string refusal = Refusal(KindOf(mode), pipes); !refusal.empty())
         return Refused(reason, std::move(refusal));
     if (KindOf(mode) == FileKind::kRegular)

@@ -17,7 +17,7 @@ using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 // Opens an existing file for binary reading. On Windows no other program may
 // open it while we read; elsewhere this is the ordinary open. Returns null
 // on failure, with the system's words in `reason` (Reason.h).
-UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
+[[nodiscard]] UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
 
 // Whether a pipe (a named one, or standard input handed over as a path) is
 // read like a file: the command line reads them, while the window, which
@@ -35,6 +35,7 @@ struct OpenedFile {
 // OpenForReading does. Folders, devices and sockets are refused with what
 // they are, before they are opened where the system tells; a refused pipe is
 // never waited on. A refused file has no `file`, and why is in `reason`.
-OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std::string& reason);
+[[nodiscard]] OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes,
+                                        std::string& reason);
 
 } // namespace an1x

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,9 @@
 // file. A receive from the synth is a run of steps whose last may be
 // kFailed, and the receiver then says why for as long as it lasts.
 //
+// Each such call is [[nodiscard]], so a caller that drops what it returns
+// does not build.
+//
 // Exceptions are kept for what a caller must never pass (a device number
 // outside 1 to 16, a slot outside the bank): mistakes of the calling code,
 // not failures to show anyone.
@@ -29,9 +33,15 @@
 namespace an1x {
 
 // Puts `why` into `reason` and returns false, for `return Fail(reason, why);`.
-inline bool Fail(std::string& reason, std::string why) {
+[[nodiscard]] inline bool Fail(std::string& reason, std::string why) {
     reason = std::move(why);
     return false;
+}
+
+// The system's words for the error `code` (an errno value), or `fallback`
+// where the system gave none.
+inline std::string SystemReason(int code, const char* fallback) {
+    return code != 0 ? std::strerror(code) : fallback;
 }
 
 } // namespace an1x

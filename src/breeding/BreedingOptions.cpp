@@ -1,5 +1,6 @@
 #include "breeding/BreedingOptions.h"
 
+#include "breeding/SoundLayout.h"
 #include "sound/GroupNames.h"
 
 #include <algorithm>
@@ -23,6 +24,15 @@ std::string LowerCase(std::string_view word) {
 
 void BreedingOptions::SetAmount(int percent) {
     amount_ = std::clamp(percent, 0, kFullAmount);
+}
+
+bool BreedingOptions::KeepsGroupOf(const sound::Parameter& parameter) const {
+    return KeepsGroup(parameter.group) ||
+           (parameter.group == sound::Group::FreeEg && Keeps(SoundSection::FreeEg));
+}
+
+bool BreedingOptions::KeepsParameter(const sound::Parameter& parameter) const {
+    return Keeps(sound::SectionAt(parameter.offset)) || KeepsGroupOf(parameter);
 }
 
 std::string_view SectionName(SoundSection section) {

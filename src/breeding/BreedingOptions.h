@@ -51,6 +51,15 @@ public:
         groups_.set(GroupIndex(group), kept);
     }
     const GroupSet& KeptGroups() const { return groups_; }
+    // Whether a parameter's group is kept: a lockable group by its word, or
+    // the Free EG's own settings (trigger, loop, length, tracks' routing),
+    // which lie among the common bytes, with the Free EG section, as `show`
+    // labels them all "freeeg".
+    bool KeepsGroupOf(const sound::Parameter& parameter) const;
+    bool KeepsAnyGroup() const { return groups_.any() || Keeps(SoundSection::FreeEg); }
+    // Whether a parameter stays the first parent's: its section or its
+    // group is kept.
+    bool KeepsParameter(const sound::Parameter& parameter) const;
     void SetKeptGroups(const GroupSet& groups) { groups_ = groups; }
     void SetKept(const KeptParts& kept) {
         kept_ = kept.sections;
@@ -89,7 +98,7 @@ private:
 
 // The command-line names: name, common, freeeg, scene1, scene2, seq.
 std::string_view SectionName(SoundSection section);
-std::optional<SoundSection> ParseSectionName(std::string_view name);
+[[nodiscard]] std::optional<SoundSection> ParseSectionName(std::string_view name);
 
 // Every section name, in order, joined by `separator`.
 std::string SectionNames(std::string_view separator);
@@ -97,10 +106,10 @@ std::string SectionNames(std::string_view separator);
 // A comma-separated list of section names, each at least once ("scene1,seq"),
 // in any case ("Scene1,SEQ"). Returns nothing for an empty list, an empty
 // item or an unknown name.
-std::optional<SectionSet> ParseSectionList(std::string_view list);
+[[nodiscard]] std::optional<SectionSet> ParseSectionList(std::string_view list);
 
 // The same list that also takes the lockable group words ("scene1,osc,lfo").
-std::optional<KeptParts> ParseKeepList(std::string_view list);
+[[nodiscard]] std::optional<KeptParts> ParseKeepList(std::string_view list);
 // Every word that ParseKeepList takes, sections first, joined by `separator`.
 std::string KeepWords(std::string_view separator);
 

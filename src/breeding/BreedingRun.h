@@ -36,10 +36,10 @@ void ResetOrder(PopulationOrder& order);
 // positions 128 times; Chemical Warfare crosses position i with position i.
 // Does nothing, and returns false, unless both banks are loaded and, in
 // Classic, both lists have a selection. Every crossing follows `options`.
-bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
-              const PopulationOrder& order2, BreedingFlags& flags, int selected1, int selected2,
-              bool adjustPitch, RandomSource& random,
-              const BreedingOptions& options = BreedingOptions{});
+[[nodiscard]] bool Generate(const BreedingBanks& banks, const PopulationOrder& order1,
+                            const PopulationOrder& order2, BreedingFlags& flags, int selected1,
+                            int selected2, bool adjustPitch, RandomSource& random,
+                            const BreedingOptions& options = BreedingOptions{});
 
 // Shuffles `order` with 256 random swaps and returns the position where the
 // entry that stood at `selected` now stands (kNoSelection stays so).

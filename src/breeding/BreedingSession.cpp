@@ -1,5 +1,6 @@
 #include "breeding/BreedingSession.h"
 
+#include "bank/HeldSounds.h"
 #include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
@@ -73,6 +74,7 @@ int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& 
     ResetOrder(loaded.order);
     loaded.filled = true;
     loaded.selected = 0;
+    changes_.Notify({.step = true});
     return 1;
 }
 
@@ -127,6 +129,7 @@ bool BreedingSession::Disperse(BankList list) {
     Record();
     ListState& dispersed = now_[list];
     dispersed.selected = an1x::Disperse(dispersed.order, dispersed.selected, random_);
+    changes_.Notify({.step = true});
     return true;
 }
 
@@ -138,15 +141,16 @@ bool BreedingSession::CanGenerate() const {
 }
 
 bool BreedingSession::Generate(bool adjustPitch) {
-    if (!CanGenerate())
+    if (!CanGenerate() || EmptyChoice(false))
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     const ListState& first = now_[BankList::First];
     const ListState& second = now_[BankList::Second];
     BreedingFlags flags{Flag(Generated()), Flag(chemical_), Flag(first.filled),
                         Flag(second.filled)};
-    an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
-                   first.selected, second.selected, adjustPitch, random_, options_);
+    if (!an1x::Generate({*first.bank, *second.bank, *offspring}, first.order, second.order, flags,
+                        first.selected, second.selected, adjustPitch, random_, options_))
+        return false;
     ListOffspring(
         std::move(offspring),
         chemical_ != 0
@@ -160,8 +164,22 @@ bool BreedingSession::CanMutate() const {
     return Loaded(BankList::First) && Selected(BankList::First) != kNoSelection;
 }
 
+std::optional<BankList> BreedingSession::EmptyChoice(bool mutation) const {
+    if (!mutation && chemical_)
+        return std::nullopt;
+    for (const BankList list : {BankList::First, BankList::Second}) {
+        if (mutation && list == BankList::Second)
+            break;
+        const int position = Selected(list);
+        if (Loaded(list) && position != kNoSelection &&
+            !HoldsSound(Bank(list), SlotAt(list, position)))
+            return list;
+    }
+    return std::nullopt;
+}
+
 bool BreedingSession::Mutate(bool adjustPitch) {
-    if (!CanMutate())
+    if (!CanMutate() || EmptyChoice(true))
         return false;
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
     const ListState& first = now_[BankList::First];
@@ -181,6 +199,7 @@ void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offsprin
     listed.filled = true;
     listed.selected = kNoSelection;
     now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
+    changes_.Notify({.step = true});
 }
 
 bool BreedingSession::CanKeep(BankList list) const {
@@ -222,12 +241,15 @@ bool BreedingSession::ChangeKeepers(const std::function<bool(Keepers&)>& change)
     Record();
     const std::shared_ptr<const Keepers> before = now_.keepers;
     now_.keepers = std::move(keepers);
-    KeepersMayHaveChanged(before);
+    Tell({.step = true}, before);
     return true;
 }
 
 void BreedingSession::RestoreKeepers(Keepers keepers) {
+    const std::shared_ptr<const Keepers> before = now_.keepers;
     now_.keepers = std::make_shared<const Keepers>(std::move(keepers));
+    if (*now_.keepers != *before)
+        Tell({}, before);
 }
 
 std::size_t BreedingSession::AdoptKeepers(const Keepers& from, const Keepers& to) {
@@ -254,21 +276,20 @@ std::size_t BreedingSession::AdoptKeepers(const Keepers& from, const Keepers& to
         adopt(step.keepers);
     for (SessionStep& step : redo_)
         adopt(step.keepers);
-    KeepersMayHaveChanged(before);
+    Tell({}, before);
     return droppedNow;
 }
 
-void BreedingSession::KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before) {
-    if (before == now_.keepers)
-        return;
-    for (const auto& listener : keepersChanged_)
-        listener(*now_.keepers);
+void BreedingSession::Tell(SessionChange change, const std::shared_ptr<const Keepers>& before) {
+    change.keepers = before != now_.keepers;
+    if (change.step || change.keepers)
+        changes_.Notify(change);
 }
 
 void BreedingSession::Restore(SessionStep step) {
     const std::shared_ptr<const Keepers> before = now_.keepers;
     now_ = std::move(step);
-    KeepersMayHaveChanged(before);
+    Tell({.step = true}, before);
 }
 
 bool BreedingSession::Undo() {
@@ -293,7 +314,32 @@ bool BreedingSession::Redo() {
 
 void BreedingSession::Select(BankList list, int position) {
     const bool valid = position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
-    now_[list].selected = valid ? position : kNoSelection;
+    const int selected = valid ? position : kNoSelection;
+    if (selected == now_[list].selected)
+        return;
+    now_[list].selected = selected;
+    changes_.Notify({.selection = true});
+}
+
+void BreedingSession::SetChemical(bool chemical) {
+    if (chemical == chemical_)
+        return;
+    chemical_ = chemical;
+    changes_.Notify({.controls = true});
+}
+
+void BreedingSession::SetOptions(const BreedingOptions& options) {
+    if (options == options_)
+        return;
+    options_ = options;
+    changes_.Notify({.controls = true});
+}
+
+void BreedingSession::SetMutationStrength(const MutationStrength& strength) {
+    if (strength == strength_)
+        return;
+    strength_ = strength;
+    changes_.Notify({.controls = true});
 }
 
 int BreedingSession::Selected(BankList list) const {

@@ -5,6 +5,7 @@
 #include "breeding/BreedingRun.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
+#include "breeding/Notifier.h"
 #include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,24 @@ struct SessionStep {
     }
 };
 
+// What one change of the session touched, as its subscribers are told.
+struct SessionChange {
+    // An action ran, or one was undone or redone: any list may show another
+    // bank, order or selection, and what can act next may differ.
+    bool step = false;
+    // The keepers are others than before: a step changed them, or another
+    // copy of the program did (AdoptKeepers), or a store put them back
+    // (RestoreKeepers).
+    bool keepers = false;
+    // A control the next run reads: the flavor, the options or the mutation
+    // strength.
+    bool controls = false;
+    // A list's selection, which the user made (Select).
+    bool selection = false;
+
+    bool operator==(const SessionChange&) const = default;
+};
+
 // One breeding session, from the program's start to its end: the three bank
 // documents, the flags, both population orders, the random source, the
 // keepers and the history that Undo and Redo walk. The desktop program and
@@ -88,30 +108,38 @@ public:
     // why that reading failed in `reason` (the window shows it as it shows a
     // failed load); the offspring then becomes a copy of the first bank just
     // read, so a later Save never writes an emptied bank.
-    int LoadBank(BankList list, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] int LoadBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    int LoadBank(BankList list, const BankFill& fill, std::string& reason);
-    bool UseOffspringAs(BankList list);
+    [[nodiscard]] int LoadBank(BankList list, const BankFill& fill, std::string& reason);
+    [[nodiscard]] bool UseOffspringAs(BankList list);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    int SaveBank(BankList list, const std::filesystem::path& path, std::string& reason);
-    int SaveKeepers(const std::filesystem::path& path, std::string& reason);
-    bool UseKeepersAs(BankList list);
+    [[nodiscard]] int SaveBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason);
+    [[nodiscard]] int SaveKeepers(const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool UseKeepersAs(BankList list);
 
-    bool Disperse(BankList list);
+    [[nodiscard]] bool Disperse(BankList list);
     bool CanGenerate() const;
-    bool Generate(bool adjustPitch);
+    [[nodiscard]] bool Generate(bool adjustPitch);
     // Fills the offspring with 128 variations of the sound selected in the
     // first list, into a copy of the first bank's file as Generate does;
     // sections and groups kept by the options stay the parent's.
     bool CanMutate() const;
-    bool Mutate(bool adjustPitch);
+    [[nodiscard]] bool Mutate(bool adjustPitch);
+    // The parent list whose selected position holds no sound (HoldsSound)
+    // though the next run would breed from it: a Classic Splicor run from
+    // either list (`mutation` false) or a mutation of the first. Generate
+    // and Mutate refuse such a run and change nothing; a chemical run
+    // crosses every position, held or not.
+    std::optional<BankList> EmptyChoice(bool mutation) const;
 
     bool CanKeep(BankList list) const;
-    bool KeepSelected(BankList list);
-    bool RemoveKeeper(std::size_t index);
-    bool MoveKeeper(std::size_t from, std::size_t to);
+    [[nodiscard]] bool KeepSelected(BankList list);
+    [[nodiscard]] bool RemoveKeeper(std::size_t index);
+    [[nodiscard]] bool MoveKeeper(std::size_t from, std::size_t to);
     // Puts back the keepers stored by an earlier run; not an action.
     void RestoreKeepers(Keepers keepers);
     // Another copy of the program changed the stored keepers from `from` to
@@ -124,8 +152,8 @@ public:
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    bool Undo();
-    bool Redo();
+    [[nodiscard]] bool Undo();
+    [[nodiscard]] bool Redo();
     std::size_t UndoDepth() const { return undo_.size(); }
 
     // Selections are the lists' own; the session keeps them so that runs,
@@ -133,13 +161,13 @@ public:
     void Select(BankList list, int position);
     int Selected(BankList list) const;
 
-    void SetChemical(bool chemical) { chemical_ = chemical; }
+    void SetChemical(bool chemical);
     // How the next runs steer their crossings. Like the flavor, a control
     // the next run reads: setting it is no action, and Undo leaves it alone.
-    void SetOptions(const BreedingOptions& options) { options_ = options; }
+    void SetOptions(const BreedingOptions& options);
     const BreedingOptions& Options() const { return options_; }
     // How far the next mutation strays; a control like the options.
-    void SetMutationStrength(const MutationStrength& strength) { strength_ = strength; }
+    void SetMutationStrength(const MutationStrength& strength);
     const MutationStrength& GetMutationStrength() const { return strength_; }
     bool Chemical() const { return chemical_; }
 
@@ -163,23 +191,27 @@ public:
 
     RandomSource& Random() { return random_; }
 
-    // Adds a listener called after every change of the keepers, undo and
-    // redo included, so that the store and the keepers window follow at once.
-    // Listeners stay for the session's life.
-    void OnKeepersChanged(std::function<void(const Keepers&)> listener) {
-        keepersChanged_.push_back(std::move(listener));
-    }
+    // Calls `listener` after every change of the session, once a change,
+    // with what it touched, so that every window that shows the session, and
+    // the keepers' store, follow at once whoever made the change. A call
+    // that changes nothing tells nobody. The listener is called until the
+    // subscription ends.
+    using Listener = Notifier<SessionChange>::Listener;
+    Subscription Subscribe(Listener listener) { return changes_.Subscribe(std::move(listener)); }
 
 private:
     void Record();
     void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
     void Restore(SessionStep step);
-    bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
-    void KeepersMayHaveChanged(const std::shared_ptr<const Keepers>& before);
-    static int Save(CAN1xEditDoc document, const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
+    // Tells the subscribers of `change`, with `keepers` set when the keepers
+    // are no longer `before`.
+    void Tell(SessionChange change, const std::shared_ptr<const Keepers>& before);
+    [[nodiscard]] static int Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                                  std::string& reason);
     // Loads a copy of `source` into a parent's list, as UseOffspringAs and
     // UseKeepersAs do.
-    bool CopyInto(BankList list, const CAN1xEditDoc& source);
+    [[nodiscard]] bool CopyInto(BankList list, const CAN1xEditDoc& source);
 
     SessionStep now_;
     bool chemical_ = false;
@@ -189,7 +221,7 @@ private:
     std::deque<SessionStep> redo_;
     RandomSource random_;
     BankReader reader_;
-    std::vector<std::function<void(const Keepers&)>> keepersChanged_;
+    Notifier<SessionChange> changes_;
 };
 
 } // namespace an1x

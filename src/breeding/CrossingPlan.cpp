@@ -142,10 +142,11 @@ Byte ByteAt(const ParentSound& parent, std::size_t offset) {
                                          : parent.supplement[offset - bankfile::kSoundSize];
 }
 
-// Every byte of the kept groups draws parent 1's value, as a kept section's.
+// Every byte of the kept groups draws parent 1's value, as a kept section's;
+// keeping the Free EG keeps its own settings among the common bytes too.
 void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, CrossingPlan& plan) {
     for (const sound::Parameter& parameter : sound::kParameters) {
-        if (!options.KeepsGroup(parameter.group))
+        if (!options.KeepsGroupOf(parameter))
             continue;
         for (std::size_t offset = parameter.offset; offset < parameter.End(); ++offset) {
             if (offset == kModeByte)
@@ -182,7 +183,7 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
             ranges.Full();
         k += run.size;
     }
-    if (options.KeptGroups().any())
+    if (options.KeepsAnyGroup())
         KeepGroups(parent1, options, plan);
     plan.whole.choiceCount = plan.whole.followCount = plan.whole.pairCount = 0;
     if (options.Whole())

@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<const CAN1xEditDoc>& SharedBase() const { return base_; }
 
     // Adds sound `slot` of `bank` at the end; false when already full.
-    bool Add(const CAN1xEditDoc& bank, int slot);
+    [[nodiscard]] bool Add(const CAN1xEditDoc& bank, int slot);
     void Remove(std::size_t index);
     // Moves the keeper at `from` so that it stands at `to`.
     void Move(std::size_t from, std::size_t to);

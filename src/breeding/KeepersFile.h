@@ -25,14 +25,16 @@ struct KeepersRead {
 };
 
 // Nothing when a file that is there cannot be read.
-std::optional<KeepersRead> ReadKeepersFile(const std::filesystem::path& path, std::string& reason);
+[[nodiscard]] std::optional<KeepersRead> ReadKeepersFile(const std::filesystem::path& path,
+                                                         std::string& reason);
 
-bool WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers,
-                      std::string& reason);
+[[nodiscard]] bool WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers,
+                                    std::string& reason);
 
 // Moves an unreadable keepers file out of the way under a name that nothing
 // uses yet ("<name>.unreadable", "<name>.unreadable-2", ...), so that it is
 // never overwritten. Returns the new path, or an empty one on failure.
-std::filesystem::path SetKeepersFileAside(const std::filesystem::path& path, std::string& reason);
+[[nodiscard]] std::filesystem::path SetKeepersFileAside(const std::filesystem::path& path,
+                                                        std::string& reason);
 
 } // namespace an1x

@@ -13,6 +13,7 @@ bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const
     std::string reason;
     std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
     synced.read = read.has_value();
+    synced.found = !read || read->found;
     if (!synced.read) {
         synced.failure = "it cannot be read (" + reason + ")";
         return false;
@@ -68,12 +69,16 @@ KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
     // Most syncs only look: nothing to write, so no lock to take.
     if (!MergeWithFile(path_, change.base, change.target, synced) || synced.merged == synced.onDisk)
         return synced;
+    // A read, a write or a lock that fails leaves why in synced.failure,
+    // which is what the session is told (Stored).
     const auto write = [&] {
         // The file may have changed since it was read: the change is made
         // to what it holds now.
-        if (MergeWithFile(path_, change.base, change.target, synced) &&
-            synced.merged != synced.onDisk)
-            WriteKeepersFile(path_, synced.merged, synced.failure);
+        if (!MergeWithFile(path_, change.base, change.target, synced) ||
+            synced.merged == synced.onDisk)
+            return;
+        if (!WriteKeepersFile(path_, synced.merged, synced.failure))
+            return;
     };
     if (!lock_)
         write();

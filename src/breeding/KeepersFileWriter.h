@@ -21,6 +21,8 @@ struct KeepersSynced {
     // Whether the file could be read; when not, the keepers below mean
     // nothing and `failure` says why.
     bool read = false;
+    // Whether there was a file to read: none reads as no keepers.
+    bool found = false;
     // What the file held, and the same with the session's change made to it:
     // what the file holds now, unless the write failed.
     Keepers onDisk;
@@ -65,7 +67,7 @@ public:
     // order handed in.
     void Sync(Keepers base, Keepers target);
     // The oldest outcome not taken yet.
-    std::optional<KeepersSynced> TakeResult();
+    [[nodiscard]] std::optional<KeepersSynced> TakeResult();
     // Returns once every sync handed in is done.
     void Flush();
 

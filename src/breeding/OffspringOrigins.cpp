@@ -1,5 +1,6 @@
 #include "breeding/OffspringOrigins.h"
 
+#include "bank/HeldSounds.h"
 #include "breeding/HalfPairing.h"
 
 #include <algorithm>
@@ -62,6 +63,16 @@ SoundCopy OffspringOrigins::SecondParent(int child) const {
     half(halves.forHalfA, sound::kHalfABegin);
     half(halves.forHalfB, sound::kHalfBBegin);
     return second;
+}
+
+int OffspringOrigins::ChildrenOfEmptyPositions() const {
+    int count = 0;
+    for (std::size_t child = 0; child < slots1_.size(); ++child) {
+        const bool empty1 = !HoldsSound(*bank1_, slots1_[child]);
+        const bool empty2 = bank2_ && !HoldsSound(*bank2_, slots2_[child]);
+        count += empty1 || empty2 ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace an1x

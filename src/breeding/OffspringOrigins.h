@@ -42,6 +42,9 @@ public:
     // parent's, so that each value stands beside the values it was drawn
     // between.
     SoundCopy SecondParent(int child) const;
+    // How many children came from a position that holds no sound
+    // (HoldsSound) in one of their parents' banks or both.
+    int ChildrenOfEmptyPositions() const;
 
 private:
     OffspringOrigins() = default;

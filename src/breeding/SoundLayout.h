@@ -2,29 +2,38 @@
 
 #include "bank/BankFormat.h"
 #include "breeding/BreedingOptions.h"
+#include "sound/ParameterLookup.h"
+#include "sound/ParameterTable.h"
 
 #include <cstddef>
 
-// Map of the 1104-byte sound record as far as breeding treats its areas differently.
+// Map of the 1104-byte sound record as far as breeding treats its areas
+// differently, taken from the parameter table.
 namespace an1x::sound {
 
 // Bytes 0-103 hold the name (0-9) and the settings common to the sound.
 inline constexpr std::size_t kCommonBegin = 0;
-inline constexpr std::size_t kCommonEnd = 104;
-// Copied from parent 1; decides, with parent 2's, how the halves are paired.
-inline constexpr std::size_t kModeByte = 11;
+inline constexpr std::size_t kCommonEnd =
+    KnownParameter("Free EG Track 1 Data (192 points)").offset;
+// Copied from parent 1; decides, with parent 2's, how the halves are paired:
+// the scene select.
+inline constexpr std::size_t kModeByte = KnownParameter("Scene Select").offset;
 
-// Four blocks of 192 bytes, mixed position by position.
-inline constexpr std::size_t kBlocksBegin = 104;
-inline constexpr std::size_t kBlocksEnd = 872;
+// Four blocks of 192 bytes, the free EG's tracks, mixed position by position.
+inline constexpr std::size_t kBlocksBegin = kCommonEnd;
+inline constexpr std::size_t kBlocksEnd = kSceneOffset;
 
-// Two halves of 116 bytes; parent 2's halves may be swapped or doubled.
-inline constexpr std::size_t kHalfSize = 116;
-inline constexpr std::size_t kHalfABegin = 872;
+// Two halves of 116 bytes, the scenes; parent 2's halves may be swapped or
+// doubled.
+inline constexpr std::size_t kHalfSize = kSceneSize;
+inline constexpr std::size_t kHalfABegin = kSceneOffset;
 inline constexpr std::size_t kHalfBBegin = kHalfABegin + kHalfSize;
 
-// Offsets within each half of the two pitch bytes that Adjust Pitch snaps.
-inline constexpr std::size_t kPitchOffsets[] = {24, 33};
+// Offsets within each half of the two pitch bytes that Adjust Pitch snaps:
+// the coarse pitch of each oscillator.
+inline constexpr std::size_t kPitchOffsets[] = {
+    KnownParameter("VCO1 Pitch Coarse", Scene::First).offset - kHalfABegin,
+    KnownParameter("VCO2 Pitch Coarse", Scene::First).offset - kHalfABegin};
 
 // The sections that a crossing can keep from parent 1, as byte ranges
 // [begin, end) of the sound record; the step sequence is the whole
@@ -62,6 +71,11 @@ constexpr SoundSection SectionAt(std::size_t recordOffset) {
     return recordOffset >= kNameEnd ? SoundSection::Common : SoundSection::Name;
 }
 
+// The byte map the crossing has always used.
+static_assert(kCommonEnd == 104 && kModeByte == 11 && kHalfABegin == 872 && kHalfSize == 116 &&
+              kPitchOffsets[0] == 24 && kPitchOffsets[1] == 33);
+static_assert(KnownParameter("Poly Mode", Scene::Second).offset == kHalfBBegin &&
+              KnownParameter("Ctrl Matrix 16 Depth", Scene::Second).End() == bankfile::kSoundSize);
 static_assert(kNameEnd <= kModeByte && kModeByte < kCommonSectionEnd);
 static_assert(kCommonSectionEnd == kFreeEgBegin && kFreeEgEnd == kScene1Begin &&
               kScene1End == kScene2Begin && kScene2End == bankfile::kSoundSize);

@@ -48,10 +48,6 @@ constexpr auto kLeaders = [] {
     return leaders;
 }();
 
-bool IsKept(const BreedingOptions& options, const Parameter& parameter) {
-    return options.Keeps(sound::SectionAt(parameter.offset)) || options.KeepsGroup(parameter.group);
-}
-
 // A parameter's bytes packed into one number, as Choice and Follow copy them.
 inline std::uint16_t Packed(const sound::SoundView& sound, std::size_t offset, std::size_t size) {
     return size == 2 ? static_cast<std::uint16_t>(sound.At(offset) << 8 | sound.At(offset + 1))
@@ -118,7 +114,7 @@ Layout MakeLayout(const BreedingOptions& options) {
                           leader == kNoLeader ? kNoLeader
                                               : listEntryOf[static_cast<std::size_t>(leader)],
                           static_cast<std::uint8_t>(parameter.scene),
-                          IsKept(options, parameter)};
+                          options.KeepsParameter(parameter)};
         if (parameter.kind == Kind::List) {
             listEntryOf[index] = static_cast<std::int16_t>(layout.listCount);
             layout.lists[layout.listCount++] = entry;

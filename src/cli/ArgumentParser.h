@@ -29,7 +29,7 @@ struct ParseOutcome {
 // options; "--name=VALUE" is "--name VALUE". "--help" or "-h" among the
 // options asks for the command's help, "--help" or "--version" alone for
 // the tool's.
-ParseOutcome ParseArguments(const std::vector<std::string>& words);
+[[nodiscard]] ParseOutcome ParseArguments(const std::vector<std::string>& words);
 
 // Whether a word is an option's name, where options are read: it starts
 // with '-' and is more than "-", which names standard input or output.

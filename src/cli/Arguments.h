@@ -41,12 +41,9 @@ inline constexpr Option<std::uint64_t> kSeed{
     "--seed", "N", kSeedNumber,
     "starts the random source from N (0 to 18446744073709551615) instead of 1, which breeds "
     "what the desktop program does"};
-inline constexpr Option<KeptParts> kKeep{
-    "--keep", "LIST", kKeepList,
-    "keeps these parts of the first parent in every child: a comma-separated list of the "
-    "sections name, common, freeeg, scene1, scene2 and seq and the groups voice, osc, mixer, "
-    "filter, filter-eg, amp, amp-eg, pitch, pitch-eg, lfo, effects, eq, arp and matrix (both "
-    "scenes)"};
+// Its help names the words that --keep takes from their own lists
+// (KeepHelp); each command that takes it gives that help.
+inline constexpr Option<KeptParts> kKeep{"--keep", "LIST", kKeepList, {}};
 inline constexpr Option<int> kAmount{
     "--amount", "PCT", kPercent,
     "lets each byte move only PCT percent (0 to 100, default 100) of the way from the first "

@@ -2,12 +2,13 @@
 
 #include "bank/BankCodec.h"
 #include "bank/BankFormat.h"
+#include "bank/Reason.h"
+#include "sysex/HexText.h"
 
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,6 +17,7 @@ namespace an1x::cli {
 namespace {
 
 using namespace bankfile;
+using sysex::HexBytes;
 
 constexpr std::size_t kTrailingBytesShown = 16;
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
@@ -62,16 +64,6 @@ Rest ReadRest(std::FILE* file, std::span<const std::uint8_t> head, std::size_t a
     }
 }
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%02X", byte);
-        text += (text.empty() ? "" : " ") + std::string(digits);
-    }
-    return text;
-}
-
 std::string Printable(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (const std::uint8_t byte : bytes)
@@ -86,21 +78,22 @@ void PrintHeader(std::span<const std::uint8_t> head, const Rest& rest, std::ostr
     const std::uint8_t soundCount = bytes[kSoundCountOffset];
     const bool extensions = bytes[kExtensionFlagOffset] == kExtensionsPresent;
     const std::size_t announced = AnnouncedFileSize(soundCount, extensions);
-    out << "tag:            " << Hex(bytes.subspan(0, kTagSize)) << "  \""
+    out << "tag:            " << HexBytes(bytes.subspan(0, kTagSize)) << "  \""
         << Printable(bytes.subspan(0, kTagSize)) << "\"\n"
-        << "info:           " << Hex(bytes.subspan(kTagSize, kInfoSize)) << "  \""
+        << "info:           " << HexBytes(bytes.subspan(kTagSize, kInfoSize)) << "  \""
         << Printable(bytes.subspan(kTagSize, kInfoSize)) << "\"\n"
         << "sound count:    " << int{soundCount} << '\n'
-        << "header bytes:   " << Hex(bytes.subspan(kHeaderBytesOffset, kHeaderByteCount)) << '\n'
-        << "extension flag: " << Hex(bytes.subspan(kExtensionFlagOffset, 1))
+        << "header bytes:   " << HexBytes(bytes.subspan(kHeaderBytesOffset, kHeaderByteCount))
+        << '\n'
+        << "extension flag: " << HexBytes(bytes.subspan(kExtensionFlagOffset, 1))
         << (extensions ? " (extension sections present)" : " (no extension sections)") << '\n'
         << "file size:      " << announced + rest.bytes << " bytes\n"
         << "announced size: " << announced << " bytes\n";
     if (rest.bytes == 0)
         out << "after the last section: nothing\n";
     else
-        out << "after the last section: " << rest.bytes << " bytes, starting " << Hex(rest.first)
-            << '\n';
+        out << "after the last section: " << rest.bytes << " bytes, starting "
+            << HexBytes(rest.first) << '\n';
 }
 
 // The size that the header of `head`, read without error, announces.
@@ -122,7 +115,7 @@ std::string PrintBankInfo(std::FILE* file, std::ostream& out) {
         return reason;
     const Rest rest = ReadRest(file, head, Announced(head));
     if (std::ferror(file))
-        return errno != 0 ? std::strerror(errno) : "cannot read the file";
+        return SystemReason(errno, "cannot read the file");
     PrintHeader(head, rest, out);
     return {};
 }

@@ -13,8 +13,8 @@ namespace an1x::cli {
 // bytes), its size, the size its header announces and what lies after the
 // last announced section. Prints nothing and returns the reason when the file
 // is not a bank that Load takes; otherwise returns an empty string.
-std::string PrintBankInfo(std::FILE* file, std::ostream& out);
+[[nodiscard]] std::string PrintBankInfo(std::FILE* file, std::ostream& out);
 // The same of a file read whole.
-std::string PrintBankInfo(std::span<const std::uint8_t> file, std::ostream& out);
+[[nodiscard]] std::string PrintBankInfo(std::span<const std::uint8_t> file, std::ostream& out);
 
 } // namespace an1x::cli

@@ -3,11 +3,18 @@
 #include "breeding/BreedingSession.h"
 #include "cli/Arguments.h"
 #include "cli/BreedTool.h"
+#include "cli/EnglishText.h"
 #include "cli/InputFiles.h"
 #include "cli/Output.h"
 #include "cli/ParsedCall.h"
 #include "cli/Utf8Path.h"
+#include "sound/GroupNames.h"
+#include "sound/PlayingControls.h"
 #include "sysex/OpenedBankFile.h"
+
+#include <array>
+#include <sstream>
+#include <string_view>
 
 namespace an1x::cli {
 namespace {
@@ -15,6 +22,46 @@ namespace {
 constexpr std::string_view kPitchAndSeed =
     "Each run starts as the desktop program does after it starts, so the same steps give the "
     "same children; OUT is a copy of the first bank's file with the sounds replaced.";
+
+std::vector<std::string> Words(const std::string& joined) {
+    std::istringstream stream(joined);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The help of --keep, with the words it takes from their own lists; `whose`
+// says whose parts they are.
+std::string KeepHelp(std::string_view whose) {
+    return "keeps these parts of " + std::string(whose) +
+           " in every child: a comma-separated list of the sections " +
+           JoinedList(Words(SectionNames(" ")), "and") + " and the groups " +
+           JoinedList(Words(sound::LockableGroupWords(" ")), "and") + " (both scenes)";
+}
+
+std::string_view CrossingKeepHelp() {
+    static const std::string help = KeepHelp("the first parent");
+    return help;
+}
+
+std::string_view MutationKeepHelp() {
+    static const std::string help = KeepHelp("the sound");
+    return help;
+}
+
+std::string_view MutationAbout() {
+    static const std::string about =
+        "Each parameter changes with probability --rate, and a chosen one always changes: a "
+        "number by a step of up to --depth of its range either way, folded back into the range "
+        "at its ends; a coarse pitch, with Adjust Pitch, by whole octaves; a list to another "
+        "item; a Free EG track as a smooth curve. Never changed: the name, " +
+        JoinedList(sound::PlayingControlNames(), "and") +
+        ", nor any part that --keep names. Each child is named after its parent with its "
+        "number at the end, each name its own. OUT is a copy of BANK's file with the sounds "
+        "replaced.";
+    return about;
+}
 
 BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
     BreedingOptions options;
@@ -39,7 +86,21 @@ BreedingSession NewSession(const ParsedCall& call, Console& console) {
 int LoadBank(BreedingSession& session, BankList list, const std::string& path, Console& console) {
     if (std::string reason; !session.LoadBank(list, PathFromUtf8(path), reason))
         return FileError(console.Err(), InputName(path), reason);
+    TellIfForeign(session.Bank(list), path, console);
     return kExitSuccess;
+}
+
+// Refuses a run from a chosen position that holds no sound, naming the
+// bank it lies in and the position as given.
+int RefuseEmptyChoice(const BreedingSession& session, bool mutation,
+                      const std::array<std::string, 2>& paths, Console& console) {
+    const std::optional<BankList> empty = session.EmptyChoice(mutation);
+    if (!empty)
+        return kExitSuccess;
+    const auto index = static_cast<std::size_t>(*empty == BankList::Second);
+    console.Err() << "an1x-breed: " << InputName(paths[index]) << ": position "
+                  << session.Selected(*empty) + 1 << " holds no sound\n";
+    return kExitFileError;
 }
 
 // Loads the parents as the window's two "..." buttons would. Returns the exit
@@ -50,14 +111,40 @@ int LoadParents(BreedingSession& session, const ParsedCall& call, Console& conso
     return LoadBank(session, BankList::Second, *call.Get(kBank2), console);
 }
 
+// Every run is given what it needs: the parser has checked the positions and
+// the loads have worked. A step the session still refuses is a fault of this
+// tool, said as such; nothing is written.
+int Refused(const ParsedCall& call, std::string_view step, Console& console) {
+    console.Err() << "an1x-breed: " << call.Command().name << ": the loaded banks could not be "
+                  << step << '\n';
+    return kExitFileError;
+}
+
 int SaveOffspring(BreedingSession& session, const ParsedCall& call, Console& console) {
     const std::string output = *call.Get(kOutput);
     return WriteOutput(session.Bank(BankList::Offspring), call, OutputName(output), {}, console);
 }
 
+// How many children of a chemical run came from a position that holds no
+// sound, when some did.
+void TellEmptyPositions(const BreedingSession& session, Console& console) {
+    const int count = session.Origins() ? session.Origins()->ChildrenOfEmptyPositions() : 0;
+    if (count == 0)
+        return;
+    console.Err() << "an1x-breed: " << Counted(static_cast<std::size_t>(count), "child", "children")
+                  << (count == 1 ? " comes" : " come")
+                  << " from a position that holds no sound in one bank or both\n";
+}
+
 int BreedAndSave(BreedingSession& session, const ParsedCall& call, Console& console) {
     session.SetOptions(BreedingOptionsOf(call));
-    session.Generate(!call.Has(kNoPitch));
+    if (const int code =
+            RefuseEmptyChoice(session, false, {*call.Get(kBank1), *call.Get(kBank2)}, console))
+        return code;
+    if (!session.Generate(!call.Has(kNoPitch)))
+        return Refused(call, "bred", console);
+    if (session.Chemical())
+        TellEmptyPositions(session, console);
     return SaveOffspring(session, call, console);
 }
 
@@ -80,7 +167,8 @@ int RunChemical(const ParsedCall& call, Console& console) {
          {std::pair{&kDisperse1, BankList::First}, std::pair{&kDisperse2, BankList::Second}}) {
         if (const std::optional<int> position = call.Get(*option)) {
             session.Select(list, *position - 1);
-            session.Disperse(list);
+            if (!session.Disperse(list))
+                return Refused(call, "dispersed", console);
         }
     }
     return BreedAndSave(session, call, console);
@@ -91,9 +179,12 @@ int RunMutate(const ParsedCall& call, Console& console) {
     if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
         return code;
     session.Select(BankList::First, *call.Get(kPos) - 1);
+    if (const int code = RefuseEmptyChoice(session, true, {*call.Get(kBank), {}}, console))
+        return code;
     session.SetOptions(BreedingOptionsOf(call));
     session.SetMutationStrength(MutationStrengthOf(call));
-    session.Mutate(!call.Has(kNoPitch));
+    if (!session.Mutate(!call.Has(kNoPitch)))
+        return Refused(call, "mutated", console);
     return SaveOffspring(session, call, console);
 }
 
@@ -110,8 +201,9 @@ CommandSpec ClassicCommand() {
     return {.name = "classic",
             .summary = "crosses sound POS1 of BANK1 with sound POS2 of BANK2 128 times",
             .operands = {One(kBank1), One(kPos1), One(kBank2), One(kPos2)},
-            .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed), Accept(kKeep),
-                        Accept(kAmount), Accept(kWhole), Accept(kDevice)},
+            .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed),
+                        Accept(kKeep, CrossingKeepHelp()), Accept(kAmount), Accept(kWhole),
+                        Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunClassic};
@@ -122,8 +214,8 @@ CommandSpec ChemicalCommand() {
             .summary = "crosses position i of BANK1 with position i of BANK2, for each i",
             .operands = {One(kBank1), One(kBank2)},
             .options = {Require(kOutput), Accept(kDisperse1), Accept(kDisperse2), Accept(kNoPitch),
-                        Accept(kSeed), Accept(kKeep), Accept(kAmount), Accept(kWhole),
-                        Accept(kDevice)},
+                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kAmount),
+                        Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunChemical};
@@ -134,16 +226,9 @@ CommandSpec MutateCommand() {
             .summary = "makes 128 variations of the sound at POS of BANK",
             .operands = {One(kBank), One(kPos)},
             .options = {Require(kOutput), Accept(kStrength), Accept(kRate), Accept(kDepth),
-                        Accept(kKeep, "keeps these parts of the sound in every child, as "
-                                      "classic's --keep names them"),
-                        Accept(kNoPitch), Accept(kSeed), Accept(kDevice)},
-            .about = "Each parameter changes with probability --rate; a number moves by up to "
-                     "--depth of its range either way, a list takes another item. Never "
-                     "changed: the name, Voice Category, Scene Select, Layer Mode, Split Point, "
-                     "Poly Mode, the pitch bend ranges, the Arp/Seq switch and the controller "
-                     "matrix's sources and destinations. Each child is named after its parent "
-                     "with its number at the end. OUT is a copy of BANK's file with the sounds "
-                     "replaced.",
+                        Accept(kKeep, MutationKeepHelp()), Accept(kNoPitch), Accept(kSeed),
+                        Accept(kDevice)},
+            .about = MutationAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunMutate};
 }

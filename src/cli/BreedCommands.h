@@ -17,6 +17,6 @@ CommandSpec MutateCommand();
 
 // The check of every command whose -o writes a bank by its name's kind:
 // --device applies only to an OUT ending in .syx.
-std::string CheckDeviceForSysexOutput(const ParsedCall& call);
+[[nodiscard]] std::string CheckDeviceForSysexOutput(const ParsedCall& call);
 
 } // namespace an1x::cli

@@ -1,5 +1,6 @@
 #include "cli/BreedTool.h"
 
+#include "Version.h"
 #include "cli/ArgumentParser.h"
 #include "cli/Arguments.h"
 #include "cli/HelpText.h"
@@ -12,9 +13,6 @@
 
 namespace an1x::cli {
 namespace {
-
-// The build gives the project's version.
-constexpr const char* kVersion = AN1X_VERSION;
 
 // The operands that name the bank files a command reads.
 std::vector<std::string> InputFiles(const ParsedCall& call) {
@@ -88,7 +86,7 @@ int RunCall(const std::vector<std::string>& args, Console& console) {
             PrintToolHelp(console.Out());
         return kExitSuccess;
     case ParseOutcome::Kind::kVersion:
-        console.Out() << "an1x-breed " << kVersion << '\n';
+        console.Out() << "an1x-breed " << kProjectVersion << '\n';
         return kExitSuccess;
     case ParseOutcome::Kind::kUsageError:
         break;

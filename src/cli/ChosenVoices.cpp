@@ -8,7 +8,7 @@ ChosenVoices ChooseVoices(const CAN1xEditDoc& bank, const std::optional<int>& po
     ChosenVoices chosen;
     if (position) {
         const int slot = *position - 1;
-        if (sysex::HoldsSound(bank, slot))
+        if (HoldsSound(bank, slot))
             chosen.slots = {slot};
         else
             chosen.problem = "position " + std::to_string(*position) + " holds no sound";

@@ -33,16 +33,17 @@ public:
     // so that "-" named twice gives the same bytes twice. Returns an empty
     // string, or why they cannot be read: more than `limit` bytes, or a
     // failed read.
-    std::string StandardInput(std::size_t limit, const std::vector<std::uint8_t>*& bytes);
+    [[nodiscard]] std::string StandardInput(std::size_t limit,
+                                            const std::vector<std::uint8_t>*& bytes);
 
     // Writes bytes that are no text to standard output, all or, failing,
     // as many as went. Returns an empty string, or why they did not all go.
-    std::string WriteBinary(const std::vector<std::uint8_t>& bytes);
+    [[nodiscard]] std::string WriteBinary(const std::vector<std::uint8_t>& bytes);
 
     // Flushes standard output once a call is done. Returns an empty string,
     // or why not all that was written to it went (a full disk, a closed
     // pipe), unless WriteBinary has said so already.
-    std::string FinishOutput();
+    [[nodiscard]] std::string FinishOutput();
 
     // Gives the words for a failed write to standard output, where the
     // stream can tell more than that it failed.
@@ -66,7 +67,7 @@ private:
     std::function<std::string()> outFailure_;
     bool outFailureTold_ = false;
 
-    std::string OutFailure();
+    [[nodiscard]] std::string OutFailure();
 };
 
 } // namespace an1x::cli

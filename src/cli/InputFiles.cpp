@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
+#include "sound/ForeignBank.h"
 #include "sysex/BankFile.h"
 #include "sysex/OpenedBankFile.h"
 #include "sysex/SysexBank.h"
@@ -58,6 +59,13 @@ int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
     if (IsStandardStream(operand))
         return LoadStandardInput(bank, console, reason);
     return sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+}
+
+void TellIfForeign(const CAN1xEditDoc& bank, const std::string& operand, Console& console) {
+    if (sound::LooksForeign(bank))
+        console.Err() << "an1x-breed: " << InputName(operand)
+                      << ": does not look like an AN1x bank: most of its sounds hold values the "
+                         "synth does not accept\n";
 }
 
 BreedingSession::BankReader InputReader(Console& console) {

@@ -33,7 +33,8 @@ int WriteError(std::ostream& err, const std::string& name, const std::string& re
 // `an1x-breed: SOURCE: Cannot Send As SysEx (REASON)`, where SOURCE names
 // the bank it came from (InputName, OutputName); positions left out for holding no sound are told
 // on standard error. Returns the exit code.
-int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::string& source,
-                sysex::SysexVoices voices, Console& console, OutputForm form = OutputForm::kByName);
+[[nodiscard]] int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call,
+                              const std::string& source, sysex::SysexVoices voices,
+                              Console& console, OutputForm form = OutputForm::kByName);
 
 } // namespace an1x::cli

@@ -7,6 +7,7 @@
 #include "cli/Output.h"
 #include "cli/ParsedCall.h"
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/ShowLines.h"
 #include "sound/ShownValue.h"
@@ -20,8 +21,12 @@ namespace {
 using sound::Parameter;
 using sound::SoundView;
 
-// check's exit code when it found values outside the ranges.
+// check's exit codes: values outside the ranges, or a bank it could not
+// read; show --diff's when the sounds differ, or on trouble, as diff has them.
 constexpr int kExitOutOfRange = 1;
+constexpr int kExitCheckTrouble = 2;
+constexpr int kExitDiffers = 1;
+constexpr int kExitDiffTrouble = 2;
 
 // Reads a bank; prints the failure and returns nothing when it cannot.
 std::unique_ptr<CAN1xEditDoc> ReadBank(const std::string& path, Console& console) {
@@ -64,6 +69,16 @@ int OffendingValue(const SoundView& sound, const Parameter& parameter) {
     return 0;
 }
 
+// " (range 0-2 for phaser)": the range that the sound's own leaders give.
+std::string RangeText(const SoundView& sound, const Parameter& parameter) {
+    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
+    const std::string_view source = sound::MeaningSource(sound, parameter);
+    std::string text = " (range " + std::to_string(meaning.min) + '-' + std::to_string(meaning.max);
+    if (!source.empty())
+        text.append(" for ").append(source);
+    return text + ')';
+}
+
 std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::ostream& out) {
     std::size_t found = 0;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
@@ -76,8 +91,7 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
             ++found;
             out << InputName(path) << ": " << slot + 1 << ' '
                 << sound::PrintableText(TrimmedName(sound)) << ": " << sound::FullName(parameter)
-                << " = " << OffendingValue(sound, parameter) << " (range " << parameter.min << '-'
-                << parameter.max << ")\n";
+                << " = " << OffendingValue(sound, parameter) << RangeText(sound, parameter) << '\n';
         }
     }
     return found;
@@ -86,7 +100,7 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
 int RunShow(const ParsedCall& call, Console& console) {
     const auto bank = ReadBank(*call.Get(kBank), console);
     if (!bank)
-        return kExitFileError;
+        return call.Has(kDiff) ? kExitDiffTrouble : kExitFileError;
     std::ostream& out = console.Out();
     const SoundView sound = ViewAt(*bank, *call.Get(kPos));
     if (!call.Has(kDiff)) {
@@ -95,14 +109,16 @@ int RunShow(const ParsedCall& call, Console& console) {
     }
     const auto other = ReadBank(*call.Get(kBank2), console);
     if (!other)
-        return kExitFileError;
+        return kExitDiffTrouble;
     const SoundView otherSound = ViewAt(*other, *call.Get(kPos2));
+    bool differ = false;
     for (const Parameter& parameter : sound::kParameters) {
         if (sound::StoredText(sound, parameter) == sound::StoredText(otherSound, parameter))
             continue;
+        differ = true;
         out << sound::DiffLine(sound, otherSound, parameter) << '\n';
     }
-    return kExitSuccess;
+    return differ ? kExitDiffers : kExitSuccess;
 }
 
 std::string CheckShow(const ParsedCall& call) {
@@ -118,14 +134,21 @@ std::string CheckShow(const ParsedCall& call) {
 
 int RunCheck(const ParsedCall& call, Console& console) {
     std::size_t found = 0;
+    std::size_t unread = 0;
+    // Each bank that cannot be read is named on standard error; the others
+    // are still checked.
     for (const std::string& path : call.All(kBank.name)) {
         const auto bank = ReadBank(path, console);
-        if (!bank)
-            return kExitFileError;
+        if (!bank) {
+            ++unread;
+            continue;
+        }
         found += CheckBank(path, *bank, console.Out());
     }
     console.Out() << found << (found == 1 ? " value lies" : " values lie")
                   << " outside the synth's ranges\n";
+    if (unread > 0)
+        return kExitCheckTrouble;
     return found == 0 ? kExitSuccess : kExitOutOfRange;
 }
 
@@ -140,7 +163,10 @@ CommandSpec ShowCommand() {
                          OptionalWith(kDiff, kPos2, "with --diff: its position in BANK2")},
             .options = {Accept(kDiff)},
             .about = "Each line holds OFFSET, GROUP, NAME, VALUE and SHOWN (the value as the "
-                     "synth shows it), separated by tabs, in the order the sound stores them.",
+                     "synth shows it, an effect's parameter by its type's own name, as in "
+                     "\"Stage: 6\"), separated by tabs, in the order the sound stores them. "
+                     "With --diff, exits with 0 when the sounds are the same, 1 when they "
+                     "differ, 2 on trouble.",
             .check = CheckShow,
             .run = RunShow};
 }
@@ -150,8 +176,12 @@ CommandSpec CheckCommand() {
             .summary = "lists every value of each BANK outside the synth's ranges",
             .operands = {OneOrMore(kBank)},
             .options = {},
-            .about = "One line a value, then their count. Positions that hold no sound at all "
-                     "are not checked. Exits with 0 when there are none, 1 when there are some.",
+            .about = "One line a value, then their count; each range is the one the sound's own "
+                     "types give it, and a parameter its type does not use is never reported. "
+                     "Positions that hold no sound at all are not checked. A bank that cannot be "
+                     "read is named and the others are still checked. Exits with 0 when there "
+                     "are no values outside, 1 when there are some, 2 when a bank could not be "
+                     "read or on a usage error.",
             .run = RunCheck};
 }
 

@@ -15,7 +15,7 @@ public:
 
     // Why a write or flush failed, in the system's words; empty while none
     // has.
-    std::string Failure() const;
+    [[nodiscard]] std::string Failure() const;
 
 protected:
     int_type overflow(int_type c) override;

@@ -17,18 +17,18 @@ inline constexpr int kMinTimeoutMs = 1;
 inline constexpr int kMaxTimeoutMs = 60000;
 
 // Each reads one kind of value as the user writes it, or gives nothing.
-std::optional<std::string> ReadText(std::string_view text);
-std::optional<int> ReadPosition(std::string_view text); // "1" to "128"
-std::optional<int> ReadPercent(std::string_view text);  // "0" to "100"
-std::optional<std::uint64_t> ReadSeed(std::string_view text);
-std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
-std::optional<int> ReadTimeout(std::string_view text);
-std::optional<int> ReadPause(std::string_view text);
-std::optional<KeptParts> ReadKeepList(std::string_view text);
+[[nodiscard]] std::optional<std::string> ReadText(std::string_view text);
+[[nodiscard]] std::optional<int> ReadPosition(std::string_view text); // "1" to "128"
+[[nodiscard]] std::optional<int> ReadPercent(std::string_view text);  // "0" to "100"
+[[nodiscard]] std::optional<std::uint64_t> ReadSeed(std::string_view text);
+[[nodiscard]] std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
+[[nodiscard]] std::optional<int> ReadTimeout(std::string_view text);
+[[nodiscard]] std::optional<int> ReadPause(std::string_view text);
+[[nodiscard]] std::optional<KeptParts> ReadKeepList(std::string_view text);
 // What is wrong with a list that ReadKeepList refuses: its first word that
 // names nothing.
-std::string KeepListRefusal(std::string_view text);
-std::optional<MutationStrength> ReadStrength(std::string_view text);
+[[nodiscard]] std::string KeepListRefusal(std::string_view text);
+[[nodiscard]] std::optional<MutationStrength> ReadStrength(std::string_view text);
 
 // The words the shell offers for --keep and --strength.
 std::vector<std::string> KeepWordList();

@@ -60,7 +60,7 @@ QStringList InputPorts(MidiInput& input);
 
 // Opens `settings`' input port for a receive. Returns an empty string, or
 // what to tell the user.
-QString OpenInput(MidiInput& input, const MidiSettings& settings);
+[[nodiscard]] QString OpenInput(MidiInput& input, const MidiSettings& settings);
 
 inline constexpr char kNoMidiInput[] = "No MIDI input is available";
 inline constexpr char kNoInPortChosen[] =

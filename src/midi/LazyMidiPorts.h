@@ -27,7 +27,7 @@ public:
         : folders_(std::move(folders)), clientName_(std::move(clientName)) {}
 
     std::vector<std::string> ListPorts() override;
-    std::string Open(const std::string& port) override;
+    [[nodiscard]] std::string Open(const std::string& port) override;
     void Close() override;
     std::string OpenPort() const override;
 
@@ -55,7 +55,7 @@ public:
     explicit LazyMidiOutput(QStringList folders = MidiPortsFolders(),
                             std::string clientName = "AN1x Splicor");
 
-    std::string Send(std::span<const std::uint8_t> message) override;
+    [[nodiscard]] std::string Send(std::span<const std::uint8_t> message) override;
     std::string Missing() const override { return Failure(); }
 };
 

@@ -22,7 +22,7 @@ public:
     // Opens the named port, closing any port open before. Only what arrives
     // from now on is received. Returns an empty string on success,
     // otherwise the reason.
-    virtual std::string Open(const std::string& port) = 0;
+    [[nodiscard]] virtual std::string Open(const std::string& port) = 0;
     virtual void Close() = 0;
     // The name of the open port; empty when none is open.
     virtual std::string OpenPort() const = 0;

@@ -34,6 +34,6 @@ inline constexpr char kMidiInPortValue[] = "MidiInPort";
 // range as the nearest allowed one: MIDI settings never stop the program.
 MidiSettings ReadMidiSettings(QSettings& settings);
 // Returns false when the store could not be written.
-bool WriteMidiSettings(QSettings& settings, const MidiSettings& midi);
+[[nodiscard]] bool WriteMidiSettings(QSettings& settings, const MidiSettings& midi);
 
 } // namespace an1x::midi

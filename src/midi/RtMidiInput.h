@@ -22,7 +22,7 @@ public:
     ~RtMidiInput() override;
 
     std::vector<std::string> ListPorts() override;
-    std::string Open(const std::string& port) override;
+    [[nodiscard]] std::string Open(const std::string& port) override;
     void Close() override;
     std::string OpenPort() const override { return openPort_; }
     std::optional<std::vector<std::uint8_t>> Receive(std::chrono::milliseconds wait) override;

@@ -19,10 +19,10 @@ public:
     ~RtMidiOutput() override;
 
     std::vector<std::string> ListPorts() override;
-    std::string Open(const std::string& port) override;
+    [[nodiscard]] std::string Open(const std::string& port) override;
     void Close() override;
     std::string OpenPort() const override { return openPort_; }
-    std::string Send(std::span<const std::uint8_t> message) override;
+    [[nodiscard]] std::string Send(std::span<const std::uint8_t> message) override;
 
 private:
     std::string clientName_;

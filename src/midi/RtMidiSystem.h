@@ -85,8 +85,9 @@ template <typename Client> std::vector<std::string> ListPortsOf(const std::strin
 // `prepare` runs on the client before its port opens. Returns an empty
 // string on success, otherwise the reason.
 template <typename Client, typename Prepare>
-std::string OpenNamed(const std::string& port, const std::string& clientName,
-                      RtMidiReports& reports, Prepare prepare, std::unique_ptr<Client>& opened) {
+[[nodiscard]] std::string OpenNamed(const std::string& port, const std::string& clientName,
+                                    RtMidiReports& reports, Prepare prepare,
+                                    std::unique_ptr<Client>& opened) {
     for (const RtMidi::Api api : Systems()) {
         const std::string prefix = SystemName(api) + kSystemSeparator;
         if (!port.starts_with(prefix))

@@ -18,8 +18,8 @@ inline constexpr int kBankVoices = static_cast<int>(bankfile::kSlotCount);
 // synth's user voices of the same numbers, in order: an empty position never
 // blanks the synth's voice. Fails whole on the first slot that cannot be
 // sent, with why in `reason`, so slots past `count` never matter.
-std::optional<sysex::Dump> UserVoicesDump(const CAN1xEditDoc& bank, int count, int device,
-                                          std::string& reason);
+[[nodiscard]] std::optional<sysex::Dump> UserVoicesDump(const CAN1xEditDoc& bank, int count,
+                                                        int device, std::string& reason);
 
 // What the window's MIDI menu works through: the chosen port and device, the
 // send queue, and the dumps of bank slots. Every failure comes back as text
@@ -34,29 +34,30 @@ public:
     // Takes `settings` and opens their port (an empty port closes it).
     // Returns an empty string, or why the port could not be opened; the
     // settings are taken either way, so the port is tried again later.
-    QString Apply(const MidiSettings& settings);
+    [[nodiscard]] QString Apply(const MidiSettings& settings);
 
     QStringList Ports();
 
     // Empty when messages can go out now; otherwise what to tell the user.
     // A chosen port that could not be opened before is tried again.
-    QString Unavailable();
+    [[nodiscard]] QString Unavailable();
 
     // Sends sound `slot` of `bank` to the synth's edit buffer, dropping what
     // is still queued of an older audition. Returns an empty string, or why
     // it cannot be sent.
-    QString Audition(const CAN1xEditDoc& bank, int slot);
+    [[nodiscard]] QString Audition(const CAN1xEditDoc& bank, int slot);
 
     // Empty when the sounds among the first `count` of `bank` can be sent now;
     // otherwise what to tell the user. Lets the caller ask before anything
     // goes out.
-    QString CheckBank(const CAN1xEditDoc& bank, int count = kBankVoices);
+    [[nodiscard]] QString CheckBank(const CAN1xEditDoc& bank, int count = kBankVoices);
 
     // Queues the sounds among the first `count` of `bank` as the user voices
     // of their numbers, leaving out positions that hold no sound.
     // Returns an empty string and sets `batch`, or returns why it cannot be
     // sent.
-    QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch, int count = kBankVoices);
+    [[nodiscard]] QString SendBank(const CAN1xEditDoc& bank, SendQueue::BatchId& batch,
+                                   int count = kBankVoices);
 
     SendQueue& Queue() { return queue_; }
 

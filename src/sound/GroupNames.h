@@ -15,7 +15,7 @@ namespace an1x::sound {
 std::string_view GroupWord(Group group);
 // The groups that --keep takes by their own word, which excludes those three.
 bool IsLockableGroup(Group group);
-std::optional<Group> ParseLockableGroup(std::string_view word);
+[[nodiscard]] std::optional<Group> ParseLockableGroup(std::string_view word);
 // Every lockable group's word, in order, joined by `separator`.
 std::string LockableGroupWords(std::string_view separator);
 

@@ -51,7 +51,10 @@ enum class ShowAs : std::uint8_t {
     Tempo,        // beats a minute; the lowest value follows the MIDI clock
     FreeEgLength, // bars, then seconds
     MatrixSource, // off, a MIDI controller, a named source or a knob
-    OffOrNumber,  // 0 is off
+    Note,         // a note name, 60 being C3
+    DryWet,       // value - 64 with its sign, "D=W" at 64
+    EffectLfo,    // the effects' LFO frequency in Hz
+    ReverbTime,   // seconds, in steps that grow with the time
 };
 
 struct Display {
@@ -61,6 +64,31 @@ struct Display {
     std::span<const std::string_view> items;
 };
 
+// The parameter whose value decides what another one means: which range,
+// items, name and unit it has. The algorithm and the poly mode lead within
+// their own scene; the others are common to the sound.
+enum class Leader : std::uint8_t {
+    None,
+    VariFxType,
+    DelayType,
+    ReverbType,
+    ArpSeqSelect,
+    Algorithm,
+    PolyMode,
+};
+
+// What a parameter is under one value of its leader.
+struct Meaning {
+    // The name it goes by there, as an effect type names its parameters:
+    // "Stage"; empty where it keeps its own.
+    std::string_view name;
+    std::uint16_t min = 0;
+    std::uint16_t max = 0;
+    Display display;
+    // An unused parameter takes any value and means nothing.
+    bool used = true;
+};
+
 struct Parameter {
     // Offset of the first byte in the sound: the 1104-byte sound record,
     // then its 70-byte supplement numbered on from 1104.
@@ -68,13 +96,22 @@ struct Parameter {
     std::uint16_t size; // 2 for a value stored as hi * 128 + lo
     std::string_view name;
     // The stored values the synth accepts; for a two-byte parameter, of
-    // the combined value.
+    // the combined value. For a parameter with a leader, the widest range
+    // any of the leader's values gives it.
     std::uint16_t min;
     std::uint16_t max;
     Kind kind;
     Group group;
     Display display;
+    // What decides its meaning, and its meaning under each of that
+    // parameter's values from the lowest on; none for most parameters.
+    Leader leader = Leader::None;
+    std::span<const Meaning> meanings = {};
     Scene scene = Scene::Common;
+    // Decides how the sound is played rather than how it sounds (the keys'
+    // and controllers' routing, the arpeggio's kind, the tempo): a player
+    // relies on it, so a mutation never changes it.
+    bool playing = false;
 
     constexpr std::size_t End() const { return std::size_t{offset} + size; }
     constexpr bool IsPair() const { return kind == Kind::Number && size == 2; }

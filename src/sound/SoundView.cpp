@@ -1,5 +1,6 @@
 #include "sound/SoundView.h"
 
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -40,8 +41,9 @@ bool SoundView::InRange(const Parameter& parameter) const {
     case Kind::List:
         break;
     }
+    const Meaning meaning = MeaningIn(*this, parameter);
     const int value = Value(parameter);
-    return value >= parameter.min && value <= parameter.max;
+    return !meaning.used || (value >= meaning.min && value <= meaning.max);
 }
 
 void MutableSoundView::SetValue(const Parameter& parameter, int value) {

@@ -26,7 +26,8 @@ public:
     std::span<const Byte> Bytes(const Parameter& parameter) const;
     // The name as stored, up to a zero byte.
     std::string Name() const;
-    // Whether the synth accepts the stored value; a name must be text.
+    // Whether the synth accepts the stored value under the sound's own
+    // leaders (MeaningIn); a name must be text, an unused value is any.
     bool InRange(const Parameter& parameter) const;
 
 private:

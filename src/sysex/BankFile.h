@@ -21,10 +21,12 @@ namespace an1x::sysex {
 // PutVoices, any other file is read as a bank file, as Load reads it. A
 // name ending in ".syx" must hold SysEx. Folders, devices and sockets are
 // refused; a pipe is read.
-int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason);
+[[nodiscard]] int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                               std::string& reason);
 // The same for the window, which must never wait on a pipe: a pipe is
 // refused too, without waiting for a writer.
-int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason);
+[[nodiscard]] int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                                      std::string& reason);
 
 // The voices a bank written as SysEx holds: `count` slots from `first`, as
 // user-voice messages for synth device `device`.
@@ -38,8 +40,8 @@ struct SysexVoices {
 // to the synth's voice of its number, so that a position that holds none
 // never blanks the synth's voice; none, with why in `reason`, when no
 // position holds a sound or a voice cannot be sent. SaveBankFile writes these.
-std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
-                               std::string& reason);
+[[nodiscard]] std::optional<Dump> VoicesDump(const CAN1xEditDoc& bank, const SysexVoices& voices,
+                                             std::string& reason);
 
 // How SaveBankFile ended: the caller shows its two failures differently.
 enum class SaveOutcome {
@@ -58,7 +60,7 @@ std::string CannotSendAsSysex(const std::string& reason);
 // says which it was, with why in `reason`: a file that cannot be written
 // (shown as kErrorOpeningFile), or a voice that SysEx cannot carry (shown as
 // CannotSendAsSysex).
-SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
-                         const SysexVoices& voices, std::string& reason);
+[[nodiscard]] SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& path,
+                                       const SysexVoices& voices, std::string& reason);
 
 } // namespace an1x::sysex

@@ -47,11 +47,11 @@ public:
     // Throws std::out_of_range for a device number outside 1 to 16.
     explicit BankReceiver(int device, int timeoutMs = kDefaultAnswerTimeoutMs);
 
-    Step Start();
-    Step Take(std::span<const std::uint8_t> message);
-    Step TimedOut();
+    [[nodiscard]] Step Start();
+    [[nodiscard]] Step Take(std::span<const std::uint8_t> message);
+    [[nodiscard]] Step TimedOut();
     // The request could not go out, for `reason`: fails the receive.
-    Step SendFailed(const std::string& reason);
+    [[nodiscard]] Step SendFailed(const std::string& reason);
 
     const Message& Request() const { return request_; }
     int TimeoutMs() const { return timeoutMs_; }
@@ -67,10 +67,10 @@ public:
     // Puts the voices received into `document` as loading that file would
     // (LoadBankFile): 1 on success, 0 with why in `reason` before the receive
     // is complete.
-    int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
+    [[nodiscard]] int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
 
 private:
-    Step Fail(std::string why);
+    [[nodiscard]] Step Fail(std::string why);
 
     int device_;
     int timeoutMs_;

@@ -27,8 +27,8 @@ std::string NotSysex(int first) {
            " where a SysEx file starts with F0";
 }
 
-std::string SystemReason(const char* fallback) {
-    return errno != 0 ? std::strerror(errno) : fallback;
+std::string ReadFailure() {
+    return SystemReason(errno, "cannot read the file");
 }
 
 } // namespace
@@ -50,7 +50,7 @@ bool OpenedBankFile::Open(const std::filesystem::path& path, PipeUse pipes, std:
     errno = 0;
     const int first = std::fgetc(opened.file.get());
     if (first == EOF && std::ferror(opened.file.get()))
-        return Fail(reason, SystemReason("cannot read the file"));
+        return Fail(reason, ReadFailure());
     sysex_ = first == kStart;
     if (!sysex_ && HasSysexName(path))
         return Fail(reason, NotSysex(first));
@@ -77,7 +77,7 @@ bool OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes, std::string& re
             break;
     }
     if (std::ferror(file_.get()))
-        return Fail(reason, SystemReason("cannot read the file"));
+        return Fail(reason, ReadFailure());
     if (bytes.size() > kMaxSysexFileSize)
         return Fail(reason, TooLarge());
     return true;

@@ -29,14 +29,14 @@ public:
     // Opens `path` as OpenFileOrPipe does and looks at its first byte.
     // Refuses what OpenFileOrPipe refuses, and a name ending in ".syx" that
     // does not start with F0 (naming the byte found there).
-    bool Open(const std::filesystem::path& path, PipeUse pipes, std::string& reason);
+    [[nodiscard]] bool Open(const std::filesystem::path& path, PipeUse pipes, std::string& reason);
 
     bool IsSysex() const { return sysex_; }
 
     // A SysEx file's bytes, every one. A file of more than
     // kMaxSysexFileSize bytes is refused, a regular file before any of it is
     // read.
-    bool ReadSysex(std::vector<std::uint8_t>& bytes, std::string& reason);
+    [[nodiscard]] bool ReadSysex(std::vector<std::uint8_t>& bytes, std::string& reason);
 
     // A bank file's stream, standing at its first byte.
     std::FILE* Stream() const { return file_.get(); }

@@ -10,11 +10,6 @@ constexpr std::size_t kShortestRun = 3;
 
 } // namespace
 
-bool HoldsSound(const CAN1xEditDoc& bank, int slot) {
-    const SoundRecord& sound = bank.Sound(slot);
-    return std::any_of(sound.begin(), sound.end(), [](Byte byte) { return byte != 0; });
-}
-
 std::vector<int> FilledSlots(const CAN1xEditDoc& bank, int count) {
     std::vector<int> slots;
     for (int slot = 0; slot < std::clamp(count, 0, static_cast<int>(bankfile::kSlotCount)); ++slot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
+#include "bank/HeldSounds.h"
 #include "sysex/VoiceDump.h"
 
 #include <optional>
@@ -13,16 +14,7 @@
 // voices of the same numbers.
 namespace an1x::sysex {
 
-// Whether `slot` of `bank` holds a sound: some byte of its sound record is
-// not zero. A record of zeros only is what a slot holds that nothing ever
-// filled (a new document's slots, the positions a SysEx file does not name);
-// no voice of the synth or of an editor looks like that, since its name alone
-// is ten characters. Anything else counts as a sound, however odd, so that no
-// real voice is ever left out. The supplement does not count: a new bank's
-// holds the same bytes in every slot.
-bool HoldsSound(const CAN1xEditDoc& bank, int slot);
-
-// The slots among 0 to `count` - 1 that hold a sound, in order.
+// The slots among 0 to `count` - 1 that hold a sound (HoldsSound), in order.
 std::vector<int> FilledSlots(const CAN1xEditDoc& bank,
                              int count = static_cast<int>(bankfile::kSlotCount));
 // The slots among 0 to `count` - 1 that are not in `filled` (sorted).
@@ -36,7 +28,8 @@ std::string PositionsText(std::span<const int> slots);
 // `slots` as stored user voices, each to the synth's voice of its own
 // number, in the order given. Fails whole on the first slot that cannot be
 // sent, with why in `reason` (Reason.h).
-std::optional<Dump> UserVoicesDump(const CAN1xEditDoc& bank, std::span<const int> slots, int device,
-                                   std::string& reason);
+[[nodiscard]] std::optional<Dump> UserVoicesDump(const CAN1xEditDoc& bank,
+                                                 std::span<const int> slots, int device,
+                                                 std::string& reason);
 
 } // namespace an1x::sysex

@@ -50,11 +50,13 @@ struct SysexBank {
 // fails its checks, a voice of the wrong size or with a Free EG pair above
 // 255, an edit-buffer set out of order or incomplete, more voices than the
 // bank has slots, and a file with no AN1x voice at all.
-std::optional<SysexBank> ReadSysexBank(std::span<const std::uint8_t> file, std::string& reason);
+[[nodiscard]] std::optional<SysexBank> ReadSysexBank(std::span<const std::uint8_t> file,
+                                                     std::string& reason);
 // The same into `bank`, whose storage it reuses: a bank's slots take more
 // memory than is worth asking for afresh when many files are read in turn.
 // False when the file is refused.
-bool ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank, std::string& reason);
+[[nodiscard]] bool ReadSysexBank(std::span<const std::uint8_t> file, SysexBank& bank,
+                                 std::string& reason);
 
 // Puts the voices of a bank read without error into their slots of
 // `contents`. A filled slot's extensionA record is cleared, as breeding

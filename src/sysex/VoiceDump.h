@@ -30,7 +30,7 @@ Message BulkMessage(int device, const Address& address, std::span<const std::uin
 // Whether every byte of `slot` that a dump copies as it stands fits in seven
 // bits. When not, `reason` names the first that does not by the number its
 // list entry shows (slot + 1) and its offset within its record.
-bool IsSendable(const CAN1xEditDoc& bank, int slot, std::string& reason);
+[[nodiscard]] bool IsSendable(const CAN1xEditDoc& bank, int slot, std::string& reason);
 
 // The data bytes of `slot`; only meaningful when IsSendable.
 std::vector<std::uint8_t> VoiceData(const CAN1xEditDoc& bank, int slot);
@@ -40,14 +40,15 @@ std::vector<std::uint8_t> VoiceData(const CAN1xEditDoc& bank, int slot);
 
 // `slot` as a stored user voice: one message that overwrites the synth's
 // slot of the same number.
-std::optional<Dump> UserVoiceDump(const CAN1xEditDoc& bank, int slot, int device,
-                                  std::string& reason);
+[[nodiscard]] std::optional<Dump> UserVoiceDump(const CAN1xEditDoc& bank, int slot, int device,
+                                                std::string& reason);
 // `slot` as the synth's edit buffer: four messages, to be sent in order.
-std::optional<Dump> EditBufferDump(const CAN1xEditDoc& bank, int slot, int device,
-                                   std::string& reason);
+[[nodiscard]] std::optional<Dump> EditBufferDump(const CAN1xEditDoc& bank, int slot, int device,
+                                                 std::string& reason);
 // All 128 slots as user voices, slot 0 first. Fails whole on the first
 // slot that cannot be sent.
-std::optional<Dump> BankDump(const CAN1xEditDoc& bank, int device, std::string& reason);
+[[nodiscard]] std::optional<Dump> BankDump(const CAN1xEditDoc& bank, int device,
+                                           std::string& reason);
 
 // The messages back to back, as a .syx file holds them.
 std::vector<std::uint8_t> Concatenate(const std::vector<Message>& messages);

@@ -42,19 +42,19 @@ bool IsAn1xBulkDump(std::span<const std::uint8_t> message);
 // What every AN1x bulk dump must pass, whatever its address: F0 first, F7
 // last, seven-bit bytes between, a byte count that matches the data and a
 // checksum that holds. False with the first fault found.
-bool CheckBulkDump(std::span<const std::uint8_t> message, Fault& fault);
+[[nodiscard]] bool CheckBulkDump(std::span<const std::uint8_t> message, Fault& fault);
 
 // The inverse of VoiceData: `voice` from the 1942 data bytes of a voice
 // (all below 0x80). Fails on a Free EG pair above 255; the fault's offset
 // counts from the first data byte.
-bool DecodeVoiceData(std::span<const std::uint8_t> data, Voice& voice, Fault& fault);
+[[nodiscard]] bool DecodeVoiceData(std::span<const std::uint8_t> data, Voice& voice, Fault& fault);
 
 // Checks one whole user-voice message, as the synth answers a dump request
 // for voice `expectedVoice` (0 to 127), and decodes it: a bulk dump that
 // passes CheckBulkDump, addressed to that voice, with 1942 data bytes and
 // no Free EG pair above 255. Any device number is taken. Nothing, with the
 // first fault found, when the message is refused.
-std::optional<Voice> DecodeUserVoice(std::span<const std::uint8_t> message, int expectedVoice,
-                                     Fault& fault);
+[[nodiscard]] std::optional<Voice> DecodeUserVoice(std::span<const std::uint8_t> message,
+                                                   int expectedVoice, Fault& fault);
 
 } // namespace an1x::sysex

@@ -107,7 +107,7 @@ private slots:
     void aSoundThatCannotBeSentIsNamedAndNothingGoesOut() {
         FakeMidiOutput output;
         SynthLink link(output);
-        link.Apply({"Fake: synth", 1, 0});
+        QCOMPARE(link.Apply({"Fake: synth", 1, 0}), QString());
         auto bank = SendableBank();
         bank->Supplement(9)[3] = 0xA0;
         const QString why("Cannot Send As SysEx (position 10: byte 3 of its supplement record is "
@@ -124,7 +124,7 @@ private slots:
     void bankGoesOutAsUserVoicesAndCanBeCancelled() {
         FakeMidiOutput output;
         SynthLink link(output);
-        link.Apply({"Fake: synth", 1, 0});
+        QCOMPARE(link.Apply({"Fake: synth", 1, 0}), QString());
         QSignalSpy sent(&link.Queue(), &SendQueue::MessageSent);
         QSignalSpy ended(&link.Queue(), &SendQueue::BatchEnded);
         SendQueue::BatchId batch = 0;
@@ -144,7 +144,7 @@ private slots:
     void emptyPositionsAreNotSent() {
         FakeMidiOutput output;
         SynthLink link(output);
-        link.Apply({"Fake: synth", 1, 0});
+        QCOMPARE(link.Apply({"Fake: synth", 1, 0}), QString());
         QSignalSpy ended(&link.Queue(), &SendQueue::BatchEnded);
         SendQueue::BatchId batch = 0;
         QCOMPARE(link.SendBank(*SendableBank(), batch), QString());

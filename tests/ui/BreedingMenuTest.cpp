@@ -159,13 +159,9 @@ public:
             {"keep from second", "ListBox2", [](BreedingMenuTest& t) { t.Press(Qt::Key_K); }},
             {"keep from offspring", "ListBox3", [](BreedingMenuTest& t) { t.Press(Qt::Key_K); }},
             {"remove keeper", "ListBox3",
-             [](BreedingMenuTest& t) {
-                 QVERIFY(t.window->Perform([](BreedingSession& s) { return s.RemoveKeeper(1); }));
-             }},
+             [](BreedingMenuTest& t) { QVERIFY(t.window->Session()->RemoveKeeper(1)); }},
             {"move keeper", "ListBox3",
-             [](BreedingMenuTest& t) {
-                 QVERIFY(t.window->Perform([](BreedingSession& s) { return s.MoveKeeper(2, 0); }));
-             }},
+             [](BreedingMenuTest& t) { QVERIFY(t.window->Session()->MoveKeeper(2, 0)); }},
             {"keepers as first", "ListBox3",
              [](BreedingMenuTest& t) { t.Item("KeepersAsFirst1")->trigger(); }},
             {"keepers as second", "ListBox2",
@@ -186,7 +182,7 @@ private slots:
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&Breeding", "&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Help"}));
         QStringList items;
         QStringList shortcuts;
         for (const QAction* item : Get<QMenu>("Breeding1")->actions()) {

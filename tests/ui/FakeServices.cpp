@@ -2,6 +2,8 @@
 
 #include "ui/app/LastDirSetting.h"
 
+#include <QDir>
+
 namespace an1x::ui::test {
 namespace {
 
@@ -121,6 +123,16 @@ bool FakeServices::WriteWholeParameters(bool whole) {
         return false;
     storedWhole = whole;
     return true;
+}
+
+QString CouldNotRead(const QString& path, const char* reason) {
+    return QStringLiteral("Could not read %1: %2")
+        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(reason));
+}
+
+QString CouldNotWrite(const QString& path, const char* reason) {
+    return QStringLiteral("Could not write %1: %2")
+        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(reason));
 }
 
 } // namespace an1x::ui::test

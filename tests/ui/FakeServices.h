@@ -97,7 +97,7 @@ public:
     midi::MidiOutput& MidiOutput() override { return *midiOutput; }
     midi::MidiInput& MidiInput() override { return *midiInput; }
     midi::MidiSettings ReadMidiSettings() override;
-    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
     bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
@@ -108,9 +108,14 @@ public:
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
-    bool WriteWholeParameters(bool whole) override;
+    [[nodiscard]] bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 };
+
+// The detailed text of the error box for `path`, which could not be read or
+// written for `reason`.
+QString CouldNotRead(const QString& path, const char* reason);
+QString CouldNotWrite(const QString& path, const char* reason);
 
 } // namespace an1x::ui::test

@@ -84,6 +84,13 @@ private:
         return StoredKeepers(run.store.Path());
     }
 
+    // Every name an unreadable file could be moved to is taken.
+    void TakeEveryAsideName() const {
+        QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable"), {}));
+        for (int n = 2; n <= 100; ++n)
+            QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable-%1").arg(n), {}));
+    }
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -163,10 +170,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(storePath).path()));
         const QByteArray damaged("not keepers at all");
         QVERIFY(WriteBytes(storePath, damaged));
-        // Every name the file could be moved to is taken.
-        QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable"), {}));
-        for (int n = 2; n <= 100; ++n)
-            QVERIFY(WriteBytes(storePath + QStringLiteral(".unreadable-%1").arg(n), {}));
+        TakeEveryAsideName();
 
         const std::unique_ptr<Run> run = StartRun(storePath);
         QVERIFY(run);
@@ -189,7 +193,7 @@ private slots:
         const std::unique_ptr<CAN1xEditDoc> red = ReadBank(redBank);
         QVERIFY(red);
         Keepers theirs;
-        theirs.Add(*red, 100);
+        QVERIFY(theirs.Add(*red, 100));
         QCOMPARE(WriteFailure(storePath, theirs), std::string());
 
         QVERIFY(Keep(*run, 5));
@@ -201,7 +205,7 @@ private slots:
         // The other copy keeps one more: the session follows by itself, and
         // undo here takes back only the keep made here.
         theirs = StoredKeepers(storePath);
-        theirs.Add(*red, 101);
+        QVERIFY(theirs.Add(*red, 101));
         QCOMPARE(WriteFailure(storePath, theirs), std::string());
         QTRY_COMPARE(run->session.GetKeepers().Size(), std::size_t{3});
         QVERIFY(run->session.Undo());
@@ -226,6 +230,95 @@ private slots:
         QVERIFY2(
             run->services.messages.first().contains(QLatin1String("1 of the sounds kept here")),
             qPrintable(run->services.messages.first()));
+    }
+
+    // What happens to the file, rather than what another copy does to the
+    // keepers in it, never takes away the keepers a copy shows: a file
+    // deleted or damaged while the copy runs gets them back (a damaged one
+    // set aside first, as at start), and the user is told: of a deletion
+    // once, of each file set aside with its new name.
+    void lostFileGetsTheKeepersBack_data() {
+        QTest::addColumn<bool>("damage");
+        QTest::addColumn<bool>("keepAtOnce");
+        QTest::addColumn<QStringList>("told");
+        const QStringList deleted{QStringLiteral("has been deleted")};
+        const QStringList damaged{QStringLiteral("kept as %1.unreadable."),
+                                  QStringLiteral("kept as %1.unreadable-2.")};
+        QTest::newRow("deleted") << false << false << deleted;
+        QTest::newRow("deleted, then a keep") << false << true << deleted;
+        QTest::newRow("damaged") << true << false << damaged;
+        QTest::newRow("damaged, then a keep") << true << true << damaged;
+    }
+
+    void lostFileGetsTheKeepersBack() {
+        QFETCH(bool, damage);
+        QFETCH(bool, keepAtOnce);
+        QFETCH(QStringList, told);
+        const QByteArray damaged("AN1xKEEP\x01\x05 and then it ends");
+        const std::unique_ptr<Run> run = StartRun(storePath);
+        QVERIFY(run);
+        for (const int row : {3, 4, 5})
+            QVERIFY(Keep(*run, row));
+        QCOMPARE(Stored(*run).Size(), std::size_t{3});
+
+        for (int time = 0; time < 2; ++time) {
+            QVERIFY(damage ? WriteBytes(storePath, damaged) : QFile::remove(storePath));
+            // A keep before the copy has seen what happened meets the lost file.
+            if (keepAtOnce)
+                QVERIFY(Keep(*run, 10 + time));
+            const std::size_t shown = 3 + (keepAtOnce ? time + 1 : 0);
+            QTRY_COMPARE(StoredKeepers(storePath).Size(), shown);
+            run->store.Flush();
+            QCOMPARE(run->session.GetKeepers().Size(), shown);
+            QCOMPARE(StoredKeepers(storePath), run->session.GetKeepers());
+            QVERIFY(run->store.Stored());
+        }
+        if (damage)
+            QCOMPARE(FileBytes(storePath + QStringLiteral(".unreadable-2")), damaged);
+        QCOMPARE(run->services.messages.size(), told.size());
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            const QString& message = run->services.messages.at(i);
+            QVERIFY2(message.contains(told.at(i).arg(QDir::toNativeSeparators(storePath))),
+                     qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String("stored in it again")), qPrintable(message));
+        }
+
+        // Keeping goes on as before.
+        const std::size_t before = run->session.GetKeepers().Size();
+        QVERIFY(Keep(*run, 6));
+        QCOMPARE(Stored(*run).Size(), before + 1);
+    }
+
+    // A second copy that finds the file unreadable sets it aside and starts
+    // with no keepers; its first keep writes a new file. The first copy,
+    // which had not looked at the file meanwhile, keeps what it shows and
+    // adds it to the new file, so both copies show both copies' keepers.
+    void anotherCopySettingTheFileAsideTakesNothingAway() {
+        const std::unique_ptr<Run> first = StartRun(storePath);
+        QVERIFY(first);
+        for (const int row : {3, 4, 5})
+            QVERIFY(Keep(*first, row));
+        QCOMPARE(Stored(*first).Size(), std::size_t{3});
+        const QByteArray damaged("AN1xKEEP\x01\x05 and then it ends");
+        QVERIFY(WriteBytes(storePath, damaged));
+
+        const std::unique_ptr<Run> second = StartRun(storePath);
+        QVERIFY(second);
+        QCOMPARE(second->services.messages.size(), 1);
+        QVERIFY(second->session.GetKeepers().Empty());
+        QVERIFY(Keep(*second, 9));
+        QCOMPARE(Stored(*second).Size(), std::size_t{1});
+
+        QTRY_COMPARE(first->session.GetKeepers().Size(), std::size_t{4});
+        first->store.Flush();
+        QCOMPARE(StoredKeepers(storePath), first->session.GetKeepers());
+        QTRY_COMPARE(second->session.GetKeepers(), first->session.GetKeepers());
+        QCOMPARE(FileBytes(storePath + QStringLiteral(".unreadable")), damaged);
+        QCOMPARE(first->services.messages.size(), 1);
+        const QString& told = first->services.messages.first();
+        QVERIFY2(told.contains(QLatin1String("Another copy")), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(storePath + QStringLiteral(".unreadable"))),
+                 qPrintable(told));
     }
 
     // A failed write is told once, after the keep is done, not at every
@@ -257,9 +350,11 @@ private slots:
         QCOMPARE(run->session.GetKeepers().Size(), std::size_t{2});
         QVERIFY(run->store.Stored());
 
-        // A folder in the file's place fails the write once more.
+        // A folder in the file's place, which cannot be set aside either,
+        // fails the write once more.
         QVERIFY(QFile::remove(storePath));
         QVERIFY(QDir().mkpath(storePath));
+        TakeEveryAsideName();
         QVERIFY(Keep(*run, 3));
         QTRY_COMPARE(run->services.messages.size(), 2);
     }

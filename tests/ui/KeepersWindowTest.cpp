@@ -217,11 +217,11 @@ private slots:
         const QStringList before = Names(List());
         SelectKeeper(row);
         const std::size_t depth = session->UndoDepth();
+        // The window's own step reaches every window that follows the
+        // session, as one step.
         int performed = 0;
-        window->SetPerform([&](const TfrmKeepers::Action& action) {
-            ++performed;
-            return action(*session);
-        });
+        const Subscription following = session->Subscribe(
+            [&](const SessionChange& change) { performed += change.step ? 1 : 0; });
 
         if (how.startsWith(QLatin1String("btn")))
             Click(Button(qPrintable(how)));
@@ -300,10 +300,12 @@ private slots:
                                                "r002rrrrrr", "r004rrrrrr"}));
 
         remembered.clear();
-        services->saveAnswers = {QDir(folder.path()).filePath(QStringLiteral("none/k.an1"))};
+        const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("none/k.an1"));
+        services->saveAnswers = {nowhere};
         Click(Button("btnSaveBank"));
         QCOMPARE(services->messages, QStringList{QString::fromLatin1(kErrorOpeningFile)});
-        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotWrite(nowhere, "No such file or directory")});
         QVERIFY(remembered.isEmpty());
     }
 

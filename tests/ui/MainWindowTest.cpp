@@ -359,14 +359,18 @@ private slots:
         QCOMPARE(services->openFolders.last(), Folder(target));
     }
 
+    // The box names the file and what was done to it, as a box seen after
+    // the dialog has gone must.
     void failedSave_isReportedAndKeepsTheFolder() {
         LoadBoth();
         Click(controls->btnDoIt);
-        services->saveAnswers.append(
-            QDir(folder.path()).filePath(QStringLiteral("missing/children.an1")));
+        const QString nowhere =
+            QDir(folder.path()).filePath(QStringLiteral("missing/children.an1"));
+        services->saveAnswers.append(nowhere);
         Click(controls->Button3);
         QCOMPARE(services->messages, QStringList{"Error Opening File"});
-        QCOMPARE(services->details, QStringList{"No such file or directory"});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotWrite(nowhere, "No such file or directory")});
         Click(controls->Button1);
         QCOMPARE(services->openFolders.last(), Folder(blueBank));
     }

@@ -100,7 +100,7 @@ private slots:
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&Breeding", "&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Help"}));
         QStringList items;
         for (const QAction* item : Get<QMenu>("MIDI1")->actions())
             if (!item->isSeparator())
@@ -349,7 +349,8 @@ private slots:
         services->saveAnswers.append(nowhere);
         Click(Get<QPushButton>("Button3"));
         QCOMPARE(services->messages, QStringList{QStringLiteral("Error Opening File")});
-        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotWrite(nowhere, "No such file or directory")});
     }
 
     // After a run, a first bank loaded to look at leaves the offspring list
@@ -420,7 +421,8 @@ private slots:
         services->sysexSaveAnswers.append(nowhere);
         Item("ExportSysEx1")->trigger();
         QCOMPARE(services->messages, QStringList{QStringLiteral("Error Opening File")});
-        QCOMPARE(services->details, QStringList{QStringLiteral("No such file or directory")});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotWrite(nowhere, "No such file or directory")});
 
         // An export writes SysEx only, and only where the name says so.
         const QString bankName = QDir(folder.path()).filePath(QStringLiteral("exports/kids.an1"));
@@ -430,7 +432,7 @@ private slots:
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages.last(), QStringLiteral("Error Opening File"));
         QCOMPARE(services->details.last(),
-                 QStringLiteral("SysEx is written only to a name ending in .syx"));
+                 CouldNotWrite(bankName, "SysEx is written only to a name ending in .syx"));
     }
 
     // Another window sends and exports only the voices it holds: the

@@ -9,6 +9,7 @@
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
 #include "cli/BreedTool.h"
+#include "sound/ParameterTable.h"
 #include "sound/ShowLines.h"
 #include "sysex/VoiceDump.h"
 #include "ui/keepers/KeepersWindow.h"
@@ -20,8 +21,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -37,6 +42,30 @@ constexpr double kTolerance = 1e-6;
 
 QString ShowText(const SoundRecord& sound, const SupplementRecord& supplement) {
     return FromBankText(sound::ShowText({sound, supplement}));
+}
+
+// Every parameter of a sound at the `step`th value the synth accepts (at
+// its highest when it has fewer), or, when `outside`, just beyond them; a
+// name of `letter`s.
+SoundCopy SoundAtStep(int step, bool outside, QChar letter) {
+    SoundCopy copy;
+    sound::MutableSoundView edit(copy.sound, copy.supplement);
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        if (parameter.kind == sound::Kind::Name) {
+            for (std::size_t i = 0; i < parameter.size; ++i)
+                edit.At(parameter.offset + i) = static_cast<Byte>(letter.unicode());
+        } else if (parameter.kind == sound::Kind::Points) {
+            for (std::size_t i = 0; i < parameter.size; ++i)
+                edit.At(parameter.offset + i) =
+                    static_cast<Byte>(std::min<int>(parameter.min + step, parameter.max));
+        } else {
+            const int largest = parameter.IsPair() ? 0x3fff : 0xff;
+            const int value = outside ? std::min(parameter.max + 1 + step, largest)
+                                      : std::min<int>(parameter.min + step, parameter.max);
+            edit.SetValue(parameter, value);
+        }
+    }
+    return copy;
 }
 
 bool Near(QPointF a, QPointF b) {
@@ -298,6 +327,87 @@ private slots:
         const std::optional<sysex::Dump> dump =
             sysex::EditBufferDump(children, clicked, kDevice, reason);
         QVERIFY(dump && last == dump->messages);
+    }
+
+    // Every value the table can show fits its column, marked as differing
+    // from the parent or not, inside the synth's range or beyond it
+    // ("-12 semitones", "sync+FM ..." whole), and the parameters' names fit
+    // theirs.
+    void columns_fitEveryValueTheyCanShow() {
+        TfrmSound page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto& table = *Child<QTableView>(page, "TableParameters");
+        const QAbstractItemModel& model = *table.model();
+        QStyleOptionViewItem option;
+        option.initFrom(&table);
+        option.font = table.font();
+        option.widget = &table;
+        QAbstractItemDelegate& delegate = *table.itemDelegate();
+        QStringList seen;
+        for (const bool outside : {false, true})
+            for (int step = 0; step < 256; step += outside ? 64 : 1) {
+                const QChar letter = QLatin1Char(step % 2 == 0 ? 'W' : 'M');
+                ShownSound shown;
+                shown.name = QStringLiteral("test");
+                shown.sound = SoundAtStep(step, outside, letter);
+                // A first parent that differs everywhere marks every value.
+                shown.parents = {SoundAtStep(step + 1, !outside, QLatin1Char('i')), shown.sound};
+                shown.parentNames = {QStringLiteral("one"), QStringLiteral("two")};
+                page.ShowSound(shown);
+                for (int row = 0; row < model.rowCount(); ++row)
+                    for (int column = 0; column < model.columnCount(); ++column) {
+                        const QModelIndex index = model.index(row, column);
+                        if (table.columnSpan(row, column) > 1)
+                            continue;
+                        const int needed = delegate.sizeHint(option, index).width();
+                        QVERIFY2(needed <= table.columnWidth(column),
+                                 qPrintable(QStringLiteral("\"%1\" in column %2: %3 > %4")
+                                                .arg(index.data().toString())
+                                                .arg(column)
+                                                .arg(needed)
+                                                .arg(table.columnWidth(column))));
+                        if (step == 0 && row > 0 && column == ParameterModel::kScene1)
+                            seen.append(index.data().toString());
+                    }
+            }
+        QVERIFY(!seen.isEmpty());
+    }
+
+    // After Ctrl+M the page shows what its map shows, the mutations' parent
+    // and then a child beside it, even when the second list had the last
+    // selection.
+    void mutate_showsTheMutationsParentNotTheSecondListsSound() {
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        ClickRow(List(1), 6);
+        ClickRow(List(2), 11);
+        OpenPage();
+        QCOMPARE(Page()->Shown()->name, QStringLiteral("b011bbbbbb"));
+        QVERIFY(Activate(window.get()));
+        QTest::keyClick(List(2), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(Session().Generated());
+        // The page follows the session a moment later.
+        QTRY_COMPARE(Page()->Map().Count(), 128);
+        QVERIFY(!Page()->Map().Crossing());
+        QTRY_VERIFY(Page()->Shown().has_value() &&
+                    Page()->Shown()->name == QStringLiteral("r006rrrrrr"));
+        QVERIFY(Page()->Shown()->parents.empty());
+        const CAN1xEditDoc& first = *Session().Listed(BankList::First);
+        const int parentSlot = Session().SlotAt(BankList::First, 6);
+        QCOMPARE(Page()->Text(), ShowText(first.Sound(parentSlot), first.Supplement(parentSlot)));
+
+        // A child chosen on the map stands beside that parent.
+        QVERIFY(Activate(Page()));
+        Page()->Map().setFocus();
+        QTest::keyClick(&Page()->Map(), Qt::Key_Right);
+        QTRY_VERIFY(SelectedRow(List(3)) >= 0);
+        const int child = SelectedRow(List(3));
+        const CAN1xEditDoc& children = *Session().Listed(BankList::Offspring);
+        const int childSlot = Session().SlotAt(BankList::Offspring, child);
+        QTRY_COMPARE(Page()->Text(),
+                     ShowText(children.Sound(childSlot), children.Supplement(childSlot)));
+        QCOMPARE(Page()->Shown()->parentNames, QStringList{QStringLiteral("r006rrrrrr")});
     }
 
     // Esc hides the page; Ctrl+I shows it again with what is selected now,

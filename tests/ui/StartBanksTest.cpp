@@ -39,10 +39,10 @@ private slots:
         QTest::newRow("a name that starts with a dash, after --")
             << QStringList{"--", "-pads.an1"} << Kind::kOpen << QStringList{here + "/-pads.an1"}
             << "";
+        // The window opens the first two and says which it left out.
         QTest::newRow("three banks")
-            << QStringList{"a.an1", "b.an1", "c.an1"} << Kind::kUsageError << QStringList{}
-            << "an1x-splicor: at most two banks are opened, FIRST and "
-               "SECOND; 3 were given\nTry \"an1x-splicor --help\".";
+            << QStringList{"a.an1", "b.an1", "/c.an1"} << Kind::kOpen
+            << QStringList{here + "/a.an1", here + "/b.an1", "/c.an1"} << "";
         QTest::newRow("unknown option")
             << QStringList{"--seed", "a.an1"} << Kind::kUsageError << QStringList{}
             << "an1x-splicor: Unknown option 'seed'.\nTry \"an1x-splicor --help\".";
@@ -82,14 +82,36 @@ private slots:
     }
 
     // As with the "..." button: the failure is told, the list stays empty,
-    // and the other bank loads all the same.
+    // and the other bank loads all the same. The box names the file, which
+    // the user did not choose in the window.
     void aBankThatDoesNotLoadIsToldAsForALoad() {
         const QString second = WriteBank(folder, QStringLiteral("second.an1"), LetterNames('s'));
-        Open({folder.filePath(QStringLiteral("missing.an1")), second});
+        const QString missing = folder.filePath(QStringLiteral("missing.an1"));
+        Open({missing, second});
         QCOMPARE(services->messages, QStringList{"Error Opening File"});
-        QCOMPARE(services->details, QStringList{"No such file or directory"});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotRead(missing, "No such file or directory")});
         QCOMPARE(Child<QListWidget>(*window, "ListBox1")->count(), 0);
         QCOMPARE(Child<QListWidget>(*window, "ListBox2")->count(), 128);
+    }
+
+    // As a file manager may give them: the first two open, and a box names
+    // the others.
+    void banksBeyondTheSecond_areLeftOutAndNamed() {
+        const QString first = WriteBank(folder, QStringLiteral("first.an1"), LetterNames('f'));
+        const QString second = WriteBank(folder, QStringLiteral("second.an1"), LetterNames('s'));
+        const QString third = folder.filePath(QStringLiteral("third.an1"));
+        const QString fourth = folder.filePath(QStringLiteral("fourth.an1"));
+        Open({first, second, third, fourth});
+        QCOMPARE(EntryName(Child<QListWidget>(*window, "ListBox1")->item(0)->text()),
+                 QStringLiteral("f000ffffff"));
+        QCOMPARE(EntryName(Child<QListWidget>(*window, "ListBox2")->item(0)->text()),
+                 QStringLiteral("s000ssssss"));
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0],
+                 QStringLiteral("Only the first two banks named were opened, into the first and "
+                                "the second list. These were left out:\n\n%1\n%2")
+                     .arg(QDir::toNativeSeparators(third), QDir::toNativeSeparators(fourth)));
     }
 
     void cleanup() {

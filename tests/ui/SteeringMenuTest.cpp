@@ -132,6 +132,22 @@ private slots:
         QVERIFY(services->messages.isEmpty());
     }
 
+    // The items and the label follow the session, whoever steers it.
+    void items_followOptionsSetOnTheSessionElsewhere() {
+        BreedingOptions options;
+        options.SetKept(SoundSection::Scene2);
+        options.SetGroupKept(sound::Group::Lfo);
+        options.SetAmount(33);
+        window->Session()->SetOptions(options);
+        window->Session()->SetMutationStrength(kGentle);
+        QCOMPARE(Shown(), QStringLiteral("Keep: Scene 2, LFO\nAmount: 33 %\nMutation: gentle"));
+        QVERIFY(Item("KeepScene21")->isChecked());
+        QVERIFY(Item("KeepGroupLfo1")->isChecked());
+        QVERIFY(Item("AmountOther1")->isChecked());
+        QVERIFY(Item("StrengthGentle1")->isChecked());
+        QVERIFY2(window->Session()->Options() == options, "showing them changes nothing");
+    }
+
     void other_asksForAnAmountAndACancelChangesNothing() {
         Item("Amount50")->trigger();
         services->amountAnswers = {33, std::nullopt};

@@ -1,6 +1,8 @@
 #include "TestBanks.h"
 
 #include "bank/AtomicFile.h"
+#include "sound/ParameterTable.h"
+#include "sound/SoundView.h"
 #include "sysex/VoiceDump.h"
 #include "ui/shared/NativeText.h"
 
@@ -10,6 +12,20 @@
 #include <memory>
 
 namespace an1x::ui::test {
+namespace {
+
+// Folds every value the synth would not accept into its range, so that the
+// banks look like the synth's own and load without a notice; the slot's
+// byte still tells one sound from another. The name stays as given.
+void FoldIntoRanges(SoundRecord& sound, SupplementRecord& supplement) {
+    sound::MutableSoundView view(sound, supplement);
+    for (const sound::Parameter& parameter : sound::kParameters)
+        if (parameter.kind != sound::Kind::Name && !view.View().InRange(parameter))
+            view.SetValue(parameter, parameter.min + view.View().Value(parameter) %
+                                                         (parameter.max - parameter.min + 1));
+}
+
+} // namespace
 
 SoundNamer LetterNames(char letter) {
     return [letter](int slot) {
@@ -19,16 +35,21 @@ SoundNamer LetterNames(char letter) {
     };
 }
 
-QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names) {
+QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names,
+                  const BankMaking& making) {
     const auto bank = std::make_unique<CAN1xEditDoc>();
     // A new document announces no sounds; a bank file holds all 128.
     bank->Contents().soundCount = static_cast<Byte>(bankfile::kSlotCount);
     bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        if (std::ranges::find(making.emptySlots, slot) != making.emptySlots.end())
+            continue;
         const std::string name = names(slot);
         SoundRecord& sound = bank->Sound(slot);
         std::fill(sound.begin(), sound.end(), static_cast<Byte>(slot));
         std::memcpy(sound.data(), name.data(), std::min(name.size(), bankfile::kNameSize));
+        if (!making.outOfRange)
+            FoldIntoRanges(sound, bank->Supplement(slot));
     }
     const QString path = QDir(folder.path()).filePath(fileName);
     std::string reason;

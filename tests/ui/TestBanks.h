@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace an1x::ui::test {
 
@@ -19,9 +20,20 @@ using SoundNamer = std::function<std::string(int slot)>;
 // different letters give names that differ at every position.
 SoundNamer LetterNames(char letter);
 
+// How WriteBank fills a bank: by default every slot holds a sound whose
+// values the synth accepts, the slot's number wherever that is legal.
+struct BankMaking {
+    // Slots left all zero, as the positions a SysEx file does not fill.
+    std::vector<int> emptySlots;
+    // Every byte the slot's number, legal or not, so that the bank does not
+    // look like the synth's.
+    bool outOfRange = false;
+};
+
 // Writes a bank file named `fileName` in `folder` and returns its path, or an
 // empty one when it cannot be written.
-QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names);
+QString WriteBank(const QTemporaryDir& folder, const QString& fileName, const SoundNamer& names,
+                  const BankMaking& making = {});
 
 // Writes the bank file at `bankPath` again as a SysEx file of 128 user-voice
 // messages named `fileName` in `folder`, and returns its path (empty as

@@ -2,9 +2,10 @@
 # Banks given on the command line, as a file manager gives them through the
 # desktop entry, in the real program under a real X server: one copy is
 # started with two banks, and while it runs a second copy with the same two
-# the other way round. Each generates and saves by keyboard alone, without a
-# file dialog to open a bank; each saved file must be what `an1x-breed
-# classic` breeds from the first sounds of its own two banks, in its order.
+# the other way round, which must open where both can be seen. Each
+# generates and saves by keyboard alone, without a file dialog to open a
+# bank; each saved file must be what `an1x-breed classic` breeds from the
+# first sounds of its own two banks, in its order.
 #
 #   opening_files.sh PROGRAM BREED EXAMPLES_DIR
 #
@@ -50,6 +51,17 @@ start_copy "$keys" leads.an1
 first_pid=$copy_pid
 start_copy "$work/leads.an1" "$keys"
 second_pid=$copy_pid
+
+# Where the main window of the copy running as process $1 stands.
+window_place() {
+    xdotool search --all --onlyvisible --pid "$1" --name '^AN1x Splicor$' \
+        getwindowgeometry --shell | grep -E '^(X|Y)=' | tr '\n' ' '
+}
+# The second copy opens where it does not hide the first.
+first_place=$(window_place "$first_pid")
+second_place=$(window_place "$second_pid")
+[[ -n $first_place && $first_place != "$second_place" ]] ||
+    fail "the second copy opened over the first (at $first_place)"
 
 generate_and_save "$work/second.an1"
 wait "$second_pid" || fail "the second copy did not end cleanly"

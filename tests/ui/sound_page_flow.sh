@@ -3,9 +3,10 @@
 # server with a window manager: load a bank through the real file dialog,
 # pick its third sound and mutate it (Ctrl+M), open the page (Ctrl+I), move
 # along the map with the arrow keys, close the page (Esc), and keep the
-# child the map chose from the offspring list (Alt+3, Ctrl+K). The page's
-# title must name each sound chosen, and the keepers file must hold the
-# child the map chose last.
+# child the map chose from the offspring list (Alt+3, Ctrl+K); closing then
+# asks about the children not saved (Esc stays), and Ctrl+S saves them
+# before Ctrl+Q closes. The page's title must name each sound chosen, and
+# the keepers file must hold the child the map chose last.
 #
 #   sound_page_flow.sh PROGRAM ENTRIES BREED EXAMPLES_DIR
 #
@@ -84,7 +85,26 @@ done
 main_window_active || fail "the main window did not get the keyboard back"
 xdotool key --delay 200 alt+3 ctrl+k
 sleep 0.5
+# The children were never saved: closing asks first, and Esc (Cancel, the
+# default) stays. Saved by Ctrl+S, they let Ctrl+Q close at once.
+main_window=$(xdotool getactivewindow)
 xdotool key alt+F4
+for _ in $(seq 50); do
+    [[ $(xdotool getactivewindow 2>/dev/null) != "$main_window" ]] && break
+    sleep 0.1
+done
+[[ $(xdotool getactivewindow) != "$main_window" ]] || fail "closing with children not saved asked nothing"
+sleep 0.3
+xdotool key Escape
+for _ in $(seq 50); do
+    main_window_active && break
+    sleep 0.1
+done
+main_window_active || fail "the main window did not stay open after Cancel"
+xdotool key ctrl+s
+answer_dialog Save "$work/children.an1"
+cmp "$work/children.an1" "$mutants" || fail "Ctrl+S did not save the children listed"
+xdotool key ctrl+q
 wait "$program_pid" || fail "the program did not end cleanly"
 
 kept=$("$entries" "$store") || fail "the keepers file cannot be read"

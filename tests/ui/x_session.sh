@@ -16,13 +16,15 @@ run_under_own_x_server() {
 
 # A scratch folder in `work`, removed at exit with every process in `pids`
 # stopped (by the signal $1, TERM unless given). The program keeps its
-# settings and keepers there.
+# settings and keepers there, and the locks that number its running copies.
 start_scratch() {
     stop_signal=${1:-TERM}
     work=$(mktemp -d)
     pids=()
     trap stop_scratch EXIT
-    export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+    export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+    # Where the copies tell each other apart: the test's copies only.
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 stop_scratch() {

@@ -18,15 +18,15 @@ constexpr int kLabelFontPixels = 21;
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      components(std::make_unique<Ui::TfrmAbout>()) {
-    components->setupUi(this);
+      components_(std::make_unique<Ui::TfrmAbout>()) {
+    components_->setupUi(this);
     setFixedSize(kClientSize);
     setFont(WindowFont());
 
     // Drawn at its own size from the top left, neither stretched nor centred.
-    components->Image1->setPixmap(AboutPicture());
+    components_->Image1->setPixmap(AboutPicture());
 
-    QLabel& label = *components->Label1;
+    QLabel& label = *components_->Label1;
     label.setFont(CourierFont(kLabelFontPixels));
     QPalette colours = label.palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));

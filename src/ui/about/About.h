@@ -28,7 +28,7 @@ private:
     void FormCreate();
     void FormClick();
 
-    std::unique_ptr<Ui::TfrmAbout> components;
+    std::unique_ptr<Ui::TfrmAbout> components_;
 };
 
 } // namespace an1x::ui

@@ -37,6 +37,6 @@ void WriteLastDir(QSettings& settings, const QString& folder);
 // Reads "WholeParameters": anything but a stored true reads as false.
 bool ReadWholeParametersSetting(QSettings& settings);
 // Writes it and flushes the store; false when that fails.
-bool WriteWholeParametersSetting(QSettings& settings, bool whole);
+[[nodiscard]] bool WriteWholeParametersSetting(QSettings& settings, bool whole);
 
 } // namespace an1x::ui

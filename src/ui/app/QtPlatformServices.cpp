@@ -40,37 +40,37 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 class QtProgressView : public ProgressView {
 public:
     QtProgressView(QWidget* parent, const QString& text, int total, std::function<void()> cancelled)
-        : dialog(new QProgressDialog(text, QObject::tr("Cancel"), 0, total, parent)),
-          bar(new QProgressBar) {
-        dialog->setBar(bar);
-        bar->setRange(0, total);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        QObject::connect(dialog, &QProgressDialog::canceled, dialog, std::move(cancelled));
-        dialog->show();
+        : dialog_(new QProgressDialog(text, QObject::tr("Cancel"), 0, total, parent)),
+          bar_(new QProgressBar) {
+        dialog_->setBar(bar_);
+        bar_->setRange(0, total);
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, std::move(cancelled));
+        dialog_->show();
     }
 
     // The dialog may be dropped from inside its own cancel signal, so it is
     // deleted once control is back in the event loop.
     ~QtProgressView() override {
-        if (dialog == nullptr)
+        if (dialog_ == nullptr)
             return;
-        dialog->disconnect();
-        dialog->hide();
-        dialog->deleteLater();
+        dialog_->disconnect();
+        dialog_->hide();
+        dialog_->deleteLater();
     }
 
     // Set on the bar, not the dialog: a modal progress dialog's setValue()
     // runs the event loop itself, and the sends must not be nested in it.
     void SetValue(int done) override {
-        if (bar != nullptr)
-            bar->setValue(done);
+        if (bar_ != nullptr)
+            bar_->setValue(done);
     }
 
 private:
-    QPointer<QProgressDialog> dialog;
-    QPointer<QProgressBar> bar;
+    QPointer<QProgressDialog> dialog_;
+    QPointer<QProgressBar> bar_;
 };
 
 // What the system's message box shows as its title when the program gives

@@ -16,10 +16,10 @@ public:
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override;
 
-    midi::MidiOutput& MidiOutput() override { return midiOutput; }
-    midi::MidiInput& MidiInput() override { return midiInput; }
+    midi::MidiOutput& MidiOutput() override { return midiOutput_; }
+    midi::MidiInput& MidiInput() override { return midiInput_; }
     midi::MidiSettings ReadMidiSettings() override;
-    bool WriteMidiSettings(const midi::MidiSettings& settings) override;
+    [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
     bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
                           midi::MidiSettings& settings) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
@@ -30,15 +30,15 @@ public:
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
-    bool WriteWholeParameters(bool whole) override;
+    [[nodiscard]] bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 
 private:
     // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
     // menu is first used.
-    midi::LazyMidiOutput midiOutput;
-    midi::LazyMidiInput midiInput;
+    midi::LazyMidiOutput midiOutput_;
+    midi::LazyMidiInput midiInput_;
 };
 
 } // namespace an1x::ui

@@ -1,31 +1,66 @@
 #include "ui/app/Start.h"
 
+#include "Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/FontSettingsWarmUp.h"
 #include "ui/app/QtPlatformServices.h"
+#include "ui/app/RunningCopy.h"
 #include "ui/app/StartArguments.h"
 #include "ui/main/Main.h"
 #include "ui/shared/Pictures.h"
+#include "ui/shared/Placement.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 namespace an1x::ui {
 namespace {
 
-// The build gives the project's version.
-constexpr const char* kVersion = AN1X_VERSION;
+void NameTheApplication() {
+    // Names the data folder that holds the keepers, alike on every platform.
+    QCoreApplication::setApplicationName(QStringLiteral("an1x-splicor"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion));
+}
+
+#ifndef Q_OS_WIN
+// Whether the arguments ask to be told something ("--help", "--version")
+// rather than to open the window. Only the options before "--" count.
+bool AsksToBeTold(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* telling : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], telling) == 0)
+                return true;
+    }
+    return false;
+}
+
+// Tells what the arguments ask for without a display, so that "--help" and
+// "--version" work over ssh and in a package's checks: the application
+// object that needs one is never made.
+int TellWithoutDisplay(int& argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    NameTheApplication();
+    return TellStartRequest(ReadStartArguments(QCoreApplication::arguments()));
+}
+#endif
 
 } // namespace
 
 int RunApplication(int& argc, char** argv) {
+#ifndef Q_OS_WIN
+    // Where the answer goes to standard output; Windows shows it in a box.
+    if (AsksToBeTold(argc, argv))
+        return TellWithoutDisplay(argc, argv);
+#endif
     const FontSettingsWarmUp fontSettings;
     SplicorApplication application(argc, argv);
     try {
         QApplication::setApplicationDisplayName(kApplicationTitle);
-        // Names the data folder that holds the keepers, alike on every platform.
-        QApplication::setApplicationName(QStringLiteral("an1x-splicor"));
-        QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+        NameTheApplication();
         QApplication::setWindowIcon(WindowIcon());
         // What Qt leaves of the arguments: the banks to open, or a question.
         const StartRequest request = ReadStartArguments(QApplication::arguments());
@@ -36,6 +71,9 @@ int RunApplication(int& argc, char** argv) {
         // The About window is made when it is first asked for.
         TfrmMain frmMain(services);
         frmMain.OpenAtStart(request.banks);
+        // A copy started while others run opens where it does not hide them.
+        const RunningCopy copy;
+        CascadeOnScreen(frmMain, copy.Number());
 
         frmMain.show();
         return QApplication::exec();

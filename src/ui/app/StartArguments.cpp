@@ -11,7 +11,6 @@
 namespace an1x::ui {
 namespace {
 
-constexpr int kMaxBanks = 2;
 constexpr int kExitUsage = 2;
 
 using Kind = StartRequest::Kind;
@@ -54,13 +53,10 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
         return {Kind::kVersion,
                 {},
                 QStringLiteral("an1x-splicor %1\n").arg(QApplication::applicationVersion())};
-    const QStringList banks = parser.positionalArguments();
-    if (banks.size() > kMaxBanks)
-        return UsageError(QStringLiteral("at most two banks are opened, FIRST and SECOND; %1 "
-                                         "were given")
-                              .arg(banks.size()));
+    // More banks than lists, as a file manager may give: the window opens
+    // the first two and says which it left out.
     StartRequest request;
-    for (const QString& bank : banks)
+    for (const QString& bank : parser.positionalArguments())
         request.banks.append(Absolute(bank));
     return request;
 }

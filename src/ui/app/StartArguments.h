@@ -12,7 +12,7 @@ struct StartRequest {
     enum class Kind { kOpen, kHelp, kVersion, kUsageError };
 
     Kind kind = Kind::kOpen;
-    QStringList banks; // kOpen: at most two, each an absolute path
+    QStringList banks; // kOpen: every bank named, each an absolute path
     QString text;      // what kHelp and kVersion tell, or what is wrong
 };
 

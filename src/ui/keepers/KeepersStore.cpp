@@ -10,10 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace an1x::ui {
 namespace {
@@ -62,6 +63,21 @@ KeepersFileWriter::Lock LockBeside(const QString& path) {
     };
 }
 
+// The keepers of `mine` that `theirs` has too, in `mine`'s order: of each
+// sound as many as both have.
+Keepers Shared(const Keepers& mine, const Keepers& theirs) {
+    std::vector<bool> used(theirs.Size(), false);
+    std::vector<KeptSound> shared;
+    for (std::size_t i = 0; i < mine.Size(); ++i)
+        for (std::size_t j = 0; j < theirs.Size(); ++j)
+            if (!used[j] && theirs.At(j) == mine.At(i)) {
+                used[j] = true;
+                shared.push_back(mine.At(i));
+                break;
+            }
+    return shared.empty() ? Keepers() : Keepers::Restore(mine.SharedBase(), std::move(shared));
+}
+
 } // namespace
 
 QString KeepersStore::DefaultPath() {
@@ -86,17 +102,17 @@ QString KeepersStore::ShownPath() const {
 void KeepersStore::Start() {
     if (!Read())
         return;
+    setAside_ = SetAsideFiles();
     // Outcomes come from the writer's thread; the store takes them on its own.
     writer_ =
         std::make_unique<KeepersFileWriter>(ToFileSystemPath(path_), LockBeside(path_), [this] {
             QMetaObject::invokeMethod(
                 this, [this] { TakeResults(); }, Qt::QueuedConnection);
         });
-    // The session outlives nothing it calls: the guard keeps a store that is
-    // gone from being called.
-    session_.OnKeepersChanged([store = QPointer<KeepersStore>(this)](const Keepers&) {
-        if (store && !store->adopting_)
-            store->Sync(SyncKind::Store);
+    // Ends with the store.
+    sessionFollowing_ = session_.Subscribe([this](const SessionChange& change) {
+        if (change.keepers && !adopting_)
+            Sync(SyncKind::Store);
     });
     // The folder tells of a file that appears or is replaced, the file of one
     // written in place. The folder is made now, so that a file another copy
@@ -159,6 +175,8 @@ void KeepersStore::TakeResults() {
 }
 
 void KeepersStore::Apply(const KeepersSynced& synced) {
+    if (TakeBackLostFile(synced))
+        return;
     std::size_t dropped = synced.dropped;
     if (synced.read) {
         // What the file holds, against what this copy asked for: the other
@@ -170,8 +188,62 @@ void KeepersStore::Apply(const KeepersSynced& synced) {
     }
     lastFailed_ = !synced.Stored();
     Watch();
+    TellLoss(synced);
     TellDropped(dropped);
     Tell(synced);
+}
+
+bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
+    const std::optional<QString> loss = LossOf(synced);
+    if (!loss)
+        return false;
+    setAside_ = SetAsideFiles();
+    // Told with the outcome of storing the keepers again.
+    if (!loss->isEmpty())
+        lossToTell_ += (lossToTell_.isEmpty() ? QString() : QStringLiteral("\n\n")) + *loss;
+    // The file holds only by chance what this copy last saw there: every
+    // keeper shown here that it lacks is added to what it holds now (which
+    // a keep made as the file was lost may have written already).
+    const Keepers inFile = synced.Stored() ? synced.merged : synced.onDisk;
+    synced_ = Shared(session_.GetKeepers(), synced.read ? inFile : Keepers());
+    lastFailed_ = false;
+    Sync(SyncKind::Store);
+    return true;
+}
+
+// What happened to a file that lost its keepers, to tell the user (empty
+// when told already); nothing when nothing did.
+std::optional<QString> KeepersStore::LossOf(const KeepersSynced& synced) {
+    if (!synced.read) {
+        // Never written over: it goes where the one found at start goes.
+        std::string notMoved;
+        const std::filesystem::path aside = SetKeepersFileAside(ToFileSystemPath(path_), notMoved);
+        if (aside.empty())
+            return std::nullopt;
+        return QStringLiteral("The keepers file %1 has changed, and %2. It has been kept as %3.")
+            .arg(ShownPath(), Reason(synced.failure), Native(aside));
+    }
+    // A file that held nothing, or still holds what it held, lost nothing.
+    if (synced_.Empty() || synced.onDisk == synced_)
+        return std::nullopt;
+    const QFileInfo file(path_);
+    for (const QString& name : SetAsideFiles())
+        if (!setAside_.contains(name))
+            return QStringLiteral("Another copy of the program could not read the keepers file "
+                                  "%1 and has kept it as %2, starting with no keepers.")
+                .arg(ShownPath(), QDir::toNativeSeparators(file.dir().filePath(name)));
+    if (synced.found)
+        return std::nullopt;
+    if (std::exchange(deletionTold_, true))
+        return QString();
+    return QStringLiteral("The keepers file %1 has been deleted.").arg(ShownPath());
+}
+
+QStringList KeepersStore::SetAsideFiles() const {
+    const QFileInfo file(path_);
+    return file.dir().entryList({file.fileName() + QStringLiteral(".unreadable*")},
+                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System |
+                                    QDir::Hidden);
 }
 
 bool KeepersStore::Read() {
@@ -199,6 +271,16 @@ bool KeepersStore::Read() {
                                                                "and the keepers start empty.")
                                                     .arg(Native(aside)));
     return true;
+}
+
+void KeepersStore::TellLoss(const KeepersSynced& synced) {
+    if (lossToTell_.isEmpty())
+        return;
+    const QString loss = std::exchange(lossToTell_, QString());
+    services_.ShowMessage(window_, synced.Stored() ? loss + QStringLiteral("\n\nThe keepers shown "
+                                                                           "here are stored in "
+                                                                           "it again.")
+                                                   : loss);
 }
 
 void KeepersStore::TellDropped(std::size_t dropped) {

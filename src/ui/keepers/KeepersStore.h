@@ -1,10 +1,12 @@
 #pragma once
 
 #include "breeding/Keepers.h"
+#include "breeding/Notifier.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -39,6 +41,12 @@ class PlatformServices;
 // and why. When it cannot even be moved aside, nothing is stored during this
 // run. A write that fails is told once, not at every keep; the next change
 // tries again.
+//
+// A copy never drops the keepers it shows because of what happened to the
+// file rather than what another copy did to the keepers in it: a file that
+// is deleted, becomes unreadable (it is set aside as at start) or is set
+// aside by another copy that found it unreadable gets the keepers shown here
+// back, with whatever other copies have stored since, and the user is told.
 class KeepersStore : public QObject {
     Q_OBJECT
 
@@ -71,7 +79,7 @@ public:
 
 private:
     // False when the stored file must be left alone.
-    bool Read();
+    [[nodiscard]] bool Read();
     void Watch();
     // Brings the file and the session into step: the other copies' changes
     // go to the session, and with Store the session's own to the file. Only
@@ -83,7 +91,13 @@ private:
     void Submit(SyncKind kind);
     void TakeResults();
     void Apply(const KeepersSynced& synced);
+    // True when the file lost the keepers it held to no copy's change, and
+    // the session's are on their way back to it.
+    [[nodiscard]] bool TakeBackLostFile(const KeepersSynced& synced);
+    std::optional<QString> LossOf(const KeepersSynced& synced);
+    QStringList SetAsideFiles() const;
     void Tell(const KeepersSynced& synced);
+    void TellLoss(const KeepersSynced& synced);
     void TellDropped(std::size_t dropped);
     QString ShownPath() const;
 
@@ -105,8 +119,16 @@ private:
     // its own to store.
     bool adopting_ = false;
     bool lastFailed_ = false;
+    // The unreadable files set aside beside the file, by any copy, when this
+    // one last looked: a new one means the file was started anew.
+    QStringList setAside_;
+    // Whether the user was told that the file was deleted.
+    bool deletionTold_ = false;
+    // What happened to a lost file, told once its keepers are stored again.
+    QString lossToTell_;
     // Whether the last write failed and the user was told.
     bool failureTold_ = false;
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui

@@ -10,7 +10,6 @@
 #include "ui/shared/PlatformServices.h"
 #include "ui_KeepersWindow.h"
 
-#include <QPointer>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -35,19 +34,18 @@ QString CountText(std::size_t count) {
 
 } // namespace
 
-TfrmKeepers::TfrmKeepers(BreedingSession& breeding, PlatformServices& platform, MidiMenu& midiMenu,
+TfrmKeepers::TfrmKeepers(BreedingSession& session, PlatformServices& services, MidiMenu& midi,
                          QWidget* parent)
-    : QWidget(parent, Qt::Window), components(std::make_unique<Ui::TfrmKeepers>()),
-      session(breeding), services(platform), midi(midiMenu) {
-    components->setupUi(this);
+    : QWidget(parent, Qt::Window), components_(std::make_unique<Ui::TfrmKeepers>()),
+      session_(session), services_(services), midi_(midi) {
+    components_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
     Refresh();
-    // The session outlives nothing it calls: the guard keeps a window that
-    // is gone from being called.
-    session.OnKeepersChanged([window = QPointer<TfrmKeepers>(this)](const Keepers&) {
-        if (window)
-            window->Refresh();
+    // Ends with the window.
+    sessionFollowing_ = session_.Subscribe([this](const SessionChange& change) {
+        if (change.keepers)
+            Refresh();
     });
 }
 
@@ -55,30 +53,31 @@ TfrmKeepers::~TfrmKeepers() = default;
 
 void TfrmKeepers::SetUpControls() {
     setFont(WindowFont());
-    QListWidget& list = *components->ListBoxKeepers;
+    QListWidget& list = *components_->ListBoxKeepers;
     list.setFont(CourierFont(kCourierPixels));
     SetRowHeight(list, kListRowHeight);
-    components->btnRemove->setToolTip(QStringLiteral("Remove the selected keeper (Delete)"));
-    components->btnMoveUp->setToolTip(QStringLiteral("Move the selected keeper up (Ctrl+Up)"));
-    components->btnMoveDown->setToolTip(
+    components_->btnRemove->setToolTip(QStringLiteral("Remove the selected keeper (Delete)"));
+    components_->btnMoveUp->setToolTip(QStringLiteral("Move the selected keeper up (Ctrl+Up)"));
+    components_->btnMoveDown->setToolTip(
         QStringLiteral("Move the selected keeper down (Ctrl+Down)"));
 }
 
 void TfrmKeepers::ConnectHandlers() {
-    connect(components->btnRemove, &QPushButton::clicked, this, &TfrmKeepers::btnRemoveClick);
-    connect(components->btnMoveUp, &QPushButton::clicked, this, &TfrmKeepers::btnMoveUpClick);
-    connect(components->btnMoveDown, &QPushButton::clicked, this, &TfrmKeepers::btnMoveDownClick);
-    connect(components->btnSaveBank, &QPushButton::clicked, this, &TfrmKeepers::btnSaveBankClick);
-    connect(components->btnExportSysEx, &QPushButton::clicked, this,
+    connect(components_->btnRemove, &QPushButton::clicked, this, &TfrmKeepers::btnRemoveClick);
+    connect(components_->btnMoveUp, &QPushButton::clicked, this, &TfrmKeepers::btnMoveUpClick);
+    connect(components_->btnMoveDown, &QPushButton::clicked, this, &TfrmKeepers::btnMoveDownClick);
+    connect(components_->btnSaveBank, &QPushButton::clicked, this, &TfrmKeepers::btnSaveBankClick);
+    connect(components_->btnExportSysEx, &QPushButton::clicked, this,
             &TfrmKeepers::btnExportSysExClick);
-    connect(components->btnSendToSynth, &QPushButton::clicked, this,
+    connect(components_->btnSendToSynth, &QPushButton::clicked, this,
             &TfrmKeepers::btnSendToSynthClick);
-    connect(components->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(components_->btnClose, &QPushButton::clicked, this, &QWidget::close);
     // The same switch as the main window's "Audition selected sound".
-    components->chkbAudition->setChecked(midi.Auditioning());
-    connect(components->chkbAudition, &QCheckBox::clicked, this, &TfrmKeepers::chkbAuditionClick);
-    connect(&midi, &MidiMenu::AuditioningChanged, components->chkbAudition, &QCheckBox::setChecked);
-    connect(components->ListBoxKeepers, &QListWidget::itemSelectionChanged, this,
+    components_->chkbAudition->setChecked(midi_.Auditioning());
+    connect(components_->chkbAudition, &QCheckBox::clicked, this, &TfrmKeepers::chkbAuditionClick);
+    connect(&midi_, &MidiMenu::AuditioningChanged, components_->chkbAudition,
+            &QCheckBox::setChecked);
+    connect(components_->ListBoxKeepers, &QListWidget::itemSelectionChanged, this,
             &TfrmKeepers::ListBoxKeepersClick);
 
     for (const QKeySequence& keys :
@@ -93,7 +92,7 @@ void TfrmKeepers::ConnectHandlers() {
     // A drag within the list has moved the row already; the session then
     // takes the same move as a step and the list is filled again from it,
     // once the drop is over.
-    connect(components->ListBoxKeepers->model(), &QAbstractItemModel::rowsMoved, this,
+    connect(components_->ListBoxKeepers->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int start, int, const QModelIndex&, int destination) {
                 const int to = destination > start ? destination - 1 : destination;
                 QMetaObject::invokeMethod(
@@ -104,30 +103,30 @@ void TfrmKeepers::ConnectHandlers() {
 
 void TfrmKeepers::ShareFolder(std::function<QString()> current,
                               std::function<void(const QString&)> remember) {
-    folder = std::move(current);
-    rememberFolderOf = std::move(remember);
+    folder_ = std::move(current);
+    rememberFolderOf_ = std::move(remember);
 }
 
 void TfrmKeepers::ShowKeepers() {
     // First beside the main window; later where the user left it.
-    if (!placed && parentWidget() != nullptr) {
+    if (!placed_ && parentWidget() != nullptr) {
         adjustSize();
         PlaceBeside(*this, *parentWidget()->window());
     }
-    placed = true;
+    placed_ = true;
     show();
     raise();
     activateWindow();
 }
 
 void TfrmKeepers::Refresh() {
-    QListWidget& list = *components->ListBoxKeepers;
+    QListWidget& list = *components_->ListBoxKeepers;
     // One keeper is always selected, so that Delete and the moves act on the
     // row that the list marks as current, from the first key on.
-    const int row = std::max(rowAfterEdit.value_or(SelectedPosition(list)), 0);
-    const Keepers& keepers = session.GetKeepers();
-    keepersBank = keepers.Empty() ? CAN1xEditDoc() : keepers.ToBank();
-    const QStringList entries = KeeperEntries(keepersBank, keepers.Size());
+    const int row = std::max(rowAfterEdit_.value_or(SelectedPosition(list)), 0);
+    const Keepers& keepers = session_.GetKeepers();
+    keepersBank_ = keepers.Empty() ? CAN1xEditDoc() : keepers.ToBank();
+    const QStringList entries = KeeperEntries(keepersBank_, keepers.Size());
     {
         // Filling the list is no choice of the user's.
         const QSignalBlocker quiet(list);
@@ -136,37 +135,32 @@ void TfrmKeepers::Refresh() {
         if (!entries.isEmpty())
             SelectPosition(list, std::min(row, static_cast<int>(entries.size()) - 1));
     }
-    components->LabelCount->setText(CountText(session.GetKeepers().Size()));
+    components_->LabelCount->setText(CountText(session_.GetKeepers().Size()));
     EnableButtons();
 }
 
 void TfrmKeepers::EnableButtons() {
-    const int row = SelectedPosition(*components->ListBoxKeepers);
-    const int count = static_cast<int>(session.GetKeepers().Size());
+    const int row = SelectedPosition(*components_->ListBoxKeepers);
+    const int count = static_cast<int>(session_.GetKeepers().Size());
     const bool selected = row != kNoSelection;
-    components->btnRemove->setEnabled(selected);
-    components->btnMoveUp->setEnabled(selected && row > 0);
-    components->btnMoveDown->setEnabled(selected && row + 1 < count);
+    components_->btnRemove->setEnabled(selected);
+    components_->btnMoveUp->setEnabled(selected && row > 0);
+    components_->btnMoveDown->setEnabled(selected && row + 1 < count);
     for (QPushButton* button :
-         {components->btnSaveBank, components->btnExportSysEx, components->btnSendToSynth})
+         {components_->btnSaveBank, components_->btnExportSysEx, components_->btnSendToSynth})
         button->setEnabled(count > 0);
 }
 
-void TfrmKeepers::SetPerform(std::function<bool(const Action&)> way) {
-    perform = std::move(way);
-}
-
+// The main window, and every other that shows the session, follows the
+// change through its subscription, as this window does.
 void TfrmKeepers::Edit(int row, const Action& change) {
-    rowAfterEdit = row;
-    if (perform)
-        perform(change);
-    else
-        change(session);
-    rowAfterEdit.reset();
+    rowAfterEdit_ = row;
+    change(session_);
+    rowAfterEdit_.reset();
 }
 
 void TfrmKeepers::btnRemoveClick() {
-    const int row = SelectedPosition(*components->ListBoxKeepers);
+    const int row = SelectedPosition(*components_->ListBoxKeepers);
     if (row == kNoSelection)
         return;
     // The next keeper takes the removed one's place in the selection.
@@ -182,9 +176,9 @@ void TfrmKeepers::btnMoveDownClick() {
 }
 
 void TfrmKeepers::MoveSelected(int step) {
-    const int row = SelectedPosition(*components->ListBoxKeepers);
+    const int row = SelectedPosition(*components_->ListBoxKeepers);
     const int to = row + step;
-    if (row == kNoSelection || to < 0 || to >= static_cast<int>(session.GetKeepers().Size()))
+    if (row == kNoSelection || to < 0 || to >= static_cast<int>(session_.GetKeepers().Size()))
         return;
     Edit(to, [row, to](BreedingSession& s) {
         return s.MoveKeeper(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
@@ -192,7 +186,7 @@ void TfrmKeepers::MoveSelected(int step) {
 }
 
 void TfrmKeepers::ListBoxKeepersDrop(int from, int to) {
-    const int count = static_cast<int>(session.GetKeepers().Size());
+    const int count = static_cast<int>(session_.GetKeepers().Size());
     if (from < 0 || to < 0 || from >= count || to >= count || from == to) {
         Refresh();
         return;
@@ -205,50 +199,50 @@ void TfrmKeepers::ListBoxKeepersDrop(int from, int to) {
 void TfrmKeepers::ListBoxKeepersClick() {
     EnableButtons();
     // Only the user's own choice is heard: filling the list selects quietly.
-    const int row = SelectedPosition(*components->ListBoxKeepers);
+    const int row = SelectedPosition(*components_->ListBoxKeepers);
     if (row == kNoSelection)
         return;
-    midi.Audition(this, keepersBank, row);
-    emit keeperSelected(row);
+    midi_.Audition(this, keepersBank_, row);
+    emit KeeperSelected(row);
 }
 
 int TfrmKeepers::SelectedKeeper() const {
-    return SelectedPosition(*components->ListBoxKeepers);
+    return SelectedPosition(*components_->ListBoxKeepers);
 }
 
 void TfrmKeepers::chkbAuditionClick(bool checked) {
-    midi.SetAuditioning(this, checked);
+    midi_.SetAuditioning(this, checked);
 }
 
 VoicesToSend TfrmKeepers::Voices() const {
-    return {keepersBank, static_cast<int>(session.GetKeepers().Size()),
+    return {keepersBank_, static_cast<int>(session_.GetKeepers().Size()),
             QStringLiteral("the keepers")};
 }
 
 QString TfrmKeepers::Folder() const {
-    return folder ? folder() : QString();
+    return folder_ ? folder_() : QString();
 }
 
 void TfrmKeepers::btnExportSysExClick() {
-    if (!session.GetKeepers().Empty())
-        midi.ExportVoices(this, Voices(), Folder());
+    if (!session_.GetKeepers().Empty())
+        midi_.ExportVoices(this, Voices(), Folder());
 }
 
 void TfrmKeepers::btnSendToSynthClick() {
-    if (!session.GetKeepers().Empty())
-        midi.SendVoices(this, Voices());
+    if (!session_.GetKeepers().Empty())
+        midi_.SendVoices(this, Voices());
 }
 
 void TfrmKeepers::btnSaveBankClick() {
-    if (session.GetKeepers().Empty())
+    if (session_.GetKeepers().Empty())
         return;
-    const QString path = services.GetSaveFileName(this, Folder());
+    const QString path = services_.GetSaveFileName(this, Folder());
     if (path.isEmpty())
         return;
     // SysEx for a name ending in ".syx", as the keepers' own export writes
     // it; a failed save says why in its box.
-    if (midi.SaveBank(this, Voices(), path) && rememberFolderOf)
-        rememberFolderOf(path);
+    if (midi_.SaveBank(this, Voices(), path) && rememberFolderOf_)
+        rememberFolderOf_(path);
 }
 
 } // namespace an1x::ui

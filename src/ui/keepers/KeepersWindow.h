@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
+#include "breeding/Notifier.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,8 @@ struct VoicesToSend;
 // the synth's first user voices.
 //
 // It shows whatever the session's keepers are: keeps from the main window,
-// undo and redo there update it at once. It is not modal, and closing it
+// undo and redo there update it at once, as its own steps update the main
+// window, each following the session. It is not modal, and closing it
 // only hides it.
 class TfrmKeepers : public QWidget {
     Q_OBJECT
@@ -44,12 +46,6 @@ public:
     void ShareFolder(std::function<QString()> folder,
                      std::function<void(const QString& path)> remember);
 
-    // How the window's own steps reach the session: an action that
-    // returns whether it acted. The main window passes its own way, so
-    // that its lists and items follow; by default straight to the session.
-    using Action = std::function<bool(BreedingSession&)>;
-    void SetPerform(std::function<bool(const Action&)> perform);
-
     // Shows the window in front, or brings it there.
     void ShowKeepers();
     // The keeper selected in the list, or kNoSelection.
@@ -57,7 +53,7 @@ public:
 
 signals:
     // The user selected the keeper at `index`.
-    void keeperSelected(int index);
+    void KeeperSelected(int index);
 
 private:
     void btnRemoveClick();
@@ -76,7 +72,9 @@ private:
     void EnableButtons();
     // Moves the selected keeper by `step` places, if it can go there.
     void MoveSelected(int step);
-    // Runs one change of the keepers; the list then selects `row`.
+    // Runs one change of the keepers, an action that returns whether it
+    // acted; the list then selects `row`.
+    using Action = std::function<bool(BreedingSession&)>;
     void Edit(int row, const Action& change);
 
     // The keepers as the voices they are sent as: the first of the bank
@@ -84,19 +82,19 @@ private:
     VoicesToSend Voices() const;
     QString Folder() const;
 
-    std::unique_ptr<Ui::TfrmKeepers> components;
-    BreedingSession& session;
-    PlatformServices& services;
-    MidiMenu& midi;
+    std::unique_ptr<Ui::TfrmKeepers> components_;
+    BreedingSession& session_;
+    PlatformServices& services_;
+    MidiMenu& midi_;
     // The bank the keepers make, as the list shows it.
-    CAN1xEditDoc keepersBank;
-    std::function<QString()> folder;
-    std::function<void(const QString&)> rememberFolderOf;
-    std::function<bool(const Action&)> perform;
+    CAN1xEditDoc keepersBank_;
+    std::function<QString()> folder_;
+    std::function<void(const QString&)> rememberFolderOf_;
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
-    std::optional<int> rowAfterEdit;
-    bool placed = false;
+    std::optional<int> rowAfterEdit_;
+    bool placed_ = false;
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui

@@ -56,7 +56,7 @@ bool BankDropTarget::eventFilter(QObject* watched, QEvent* event) {
             return true;
         const QString path = DroppedBankFile(drop->mimeData());
         QMetaObject::invokeMethod(
-            this, [this, path] { emit bankDropped(path); }, Qt::QueuedConnection);
+            this, [this, path] { emit BankDropped(path); }, Qt::QueuedConnection);
         return true;
     }
     default:

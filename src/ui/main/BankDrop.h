@@ -22,7 +22,7 @@ public:
     explicit BankDropTarget(QAbstractItemView& list);
 
 signals:
-    void bankDropped(const QString& path);
+    void BankDropped(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

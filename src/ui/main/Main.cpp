@@ -1,5 +1,6 @@
 #include "ui/main/Main.h"
 
+#include "midi/SynthLink.h"
 #include "sysex/BankFile.h"
 #include "ui/about/About.h"
 #include "ui/keepers/KeepersStore.h"
@@ -39,13 +40,13 @@ int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::str
 
 } // namespace
 
-TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
-    : QMainWindow(parent), components(std::make_unique<Ui::TfrmMain>()), services(platform),
-      midiMenu(platform) {
+TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
+    : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
+      midiMenu_(services), steering_(services, *this) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
-    components->setupUi(this);
+    components_->setupUi(this);
     SetUpSteering();
     SetUpFonts();
     SetUpControls();
@@ -57,7 +58,7 @@ TfrmMain::TfrmMain(PlatformServices& platform, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
-    disconnect(focusTracking);
+    disconnect(focusTracking_);
 }
 
 void TfrmMain::SetUpWindow() {
@@ -77,60 +78,67 @@ void TfrmMain::SetUpWindow() {
 
 void TfrmMain::SetUpFonts() {
     // The menu bar keeps the desktop's own font, as menus do.
-    components->MainMenu1->setFont(QApplication::font(components->MainMenu1));
+    components_->MainMenu1->setFont(QApplication::font(components_->MainMenu1));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             components->Label1, components->Label2, components->Label3, components->Label4,
-             components->ListBox1, components->ListBox2, components->ListBox3,
-             components->chkbPitch, components->RadioGroupFlavor, components->ButtonDisperse1,
-             components->ButtonDisperse2, steeringLabel})
+             components_->Label1, components_->Label2, components_->Label3, components_->Label4,
+             components_->ListBox1, components_->ListBox2, components_->ListBox3,
+             components_->chkbPitch, components_->RadioGroupFlavor, components_->ButtonDisperse1,
+             components_->ButtonDisperse2, steeringLabel_})
         control->setFont(CourierFont(kCourierPixels));
 }
 
 void TfrmMain::SetUpControls() {
-    lists = {{*components->ListBox1, BankList::First},
-             {*components->ListBox2, BankList::Second},
-             {*components->ListBox3, BankList::Offspring}};
-    for (SessionList& list : lists)
+    lists_ = {{*components_->ListBox1, BankList::First},
+              {*components_->ListBox2, BankList::Second},
+              {*components_->ListBox3, BankList::Offspring}};
+    for (SessionList& list : lists_)
         SetRowHeight(list.Widget(), kListRowHeight);
-    components->btnDoIt->setIcon(GeneratePicture());
-    flavorItems.addButton(components->rbClassic, kClassic);
-    flavorItems.addButton(components->rbChemical, kChemical);
+    components_->btnDoIt->setIcon(GeneratePicture());
+    flavorItems_.addButton(components_->rbClassic, kClassic);
+    flavorItems_.addButton(components_->rbChemical, kChemical);
     EnableItems();
     // Keyboard focus starts on the first control in tab order.
-    components->Button1->setFocus();
+    components_->Button1->setFocus();
 }
 
 void TfrmMain::ConnectHandlers() {
-    connect(components->Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
-    connect(components->Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
-    connect(components->btnDoIt, &QPushButton::clicked, this, &TfrmMain::btnDoItClick);
-    connect(components->Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
-    connect(components->About2, &QAction::triggered, this, &TfrmMain::About2Click);
-    connect(&flavorItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(components_->Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    connect(components_->Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+    connect(components_->btnDoIt, &QPushButton::clicked, this, &TfrmMain::btnDoItClick);
+    connect(components_->Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+    connect(components_->About2, &QAction::triggered, this, &TfrmMain::About2Click);
+    // "&File" does what the "..." buttons and closing do; Ctrl+W closes too.
+    connect(components_->OpenFirst1, &QAction::triggered, this, &TfrmMain::Button1Click);
+    connect(components_->OpenSecond1, &QAction::triggered, this, &TfrmMain::Button2Click);
+    connect(components_->SaveOffspring1, &QAction::triggered, this, &TfrmMain::Button3Click);
+    connect(components_->Quit1, &QAction::triggered, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(&flavorItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroupFlavorClick();
     });
-    connect(components->ButtonDisperse1, &QPushButton::clicked, this,
+    connect(components_->ButtonDisperse1, &QPushButton::clicked, this,
             &TfrmMain::ButtonDisperse1Click);
-    connect(components->ButtonDisperse2, &QPushButton::clicked, this,
+    connect(components_->ButtonDisperse2, &QPushButton::clicked, this,
             &TfrmMain::ButtonDisperse2Click);
 
     // Selection by mouse or keyboard goes to the session, and the selection
     // an action makes comes from it.
-    for (const SessionList& list : lists)
+    for (const SessionList& list : lists_)
         connect(&list.Widget(), &QListWidget::itemSelectionChanged, this,
                 [this, shown = list.List()] { ListBoxClick(Shown(shown)); });
     // Alt+1, Alt+2 and Alt+3 take the keyboard to a list: the offspring list
     // is no tab stop, and without them a child could not be kept by keys.
-    for (const SessionList& list : lists) {
+    for (const SessionList& list : lists_) {
         const int number = static_cast<int>(list.List()) + 1;
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + number)), this);
         connect(shortcut, &QShortcut::activated, &list.Widget(),
                 [widget = &list.Widget()] { widget->setFocus(Qt::ShortcutFocusReason); });
     }
-    connect(new BankDropTarget(*components->ListBox1), &BankDropTarget::bankDropped, this,
+    connect(new BankDropTarget(*components_->ListBox1), &BankDropTarget::BankDropped, this,
             [this](const QString& path) { LoadBank(BankList::First, path); });
-    connect(new BankDropTarget(*components->ListBox2), &BankDropTarget::bankDropped, this,
+    connect(new BankDropTarget(*components_->ListBox2), &BankDropTarget::BankDropped, this,
             [this](const QString& path) { LoadBank(BankList::Second, path); });
 }
 
@@ -145,21 +153,21 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Some desktops never activate a window that opens without a click; the
     // event loop then sets it up as soon as it runs.
-    if (!activatedOnce)
+    if (!activatedOnce_)
         QMetaObject::invokeMethod(this, &TfrmMain::SetUpOnce, Qt::QueuedConnection);
 }
 
 void TfrmMain::SetUpOnce() {
     // Dialogs, message boxes and the About window give the activation back
     // later; only the first activation sets the window up.
-    if (activatedOnce)
+    if (activatedOnce_)
         return;
-    activatedOnce = true;
+    activatedOnce_ = true;
     FormActivate();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!KeepersMayClose()) {
+    if (!OffspringMayClose() || !KeepersMayClose()) {
         event->ignore();
         return;
     }
@@ -168,24 +176,30 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormActivate() {
-    session = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
-    BreedingOptions options;
-    options.SetWhole(services.ReadWholeParameters());
-    session->SetOptions(options);
+    session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
+    steering_.Start(*session_);
     StartKeepers();
-    components->rbClassic->setChecked(true);
-    ShowSteering();
+    components_->rbClassic->setChecked(true);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
-    lastDir = services.ReadLastDir();
+    lastDir = services_.ReadLastDir();
     OpenStartBanks();
 }
 
 void TfrmMain::OpenStartBanks() {
-    const QStringList banks = std::exchange(startBanks, {});
+    const QStringList banks = std::exchange(startBanks_, {});
     const BankList lists[] = {BankList::First, BankList::Second};
     for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
-        LoadBank(lists[i], banks[i]);
+        LoadBank(lists[i], banks[i], BankOrigin::NamedAtStart);
+    if (banks.size() <= std::ssize(lists))
+        return;
+    QStringList leftOut;
+    for (const QString& bank : banks.sliced(std::ssize(lists)))
+        leftOut.append(QDir::toNativeSeparators(bank));
+    services_.ShowMessage(this, QStringLiteral("Only the first two banks named were opened, into "
+                                               "the first and the second list. These were left "
+                                               "out:\n\n%1")
+                                    .arg(leftOut.join(QLatin1Char('\n'))));
 }
 
 void TfrmMain::FormClose() {
@@ -194,14 +208,16 @@ void TfrmMain::FormClose() {
     if (!IsSetUp())
         return;
     StopKeepers();
-    session.reset();
-    services.WriteLastDir(lastDir);
+    steering_.Stop();
+    sessionFollowing_.End();
+    session_.reset();
+    services_.WriteLastDir(lastDir);
 }
 
 void TfrmMain::Button1Click() {
     if (!IsSetUp())
         return;
-    const QString path = services.GetOpenFileName(this, lastDir);
+    const QString path = services_.GetOpenFileName(this, lastDir);
     if (!path.isEmpty())
         LoadBank(BankList::First, path);
 }
@@ -209,66 +225,106 @@ void TfrmMain::Button1Click() {
 void TfrmMain::Button2Click() {
     if (!IsSetUp())
         return;
-    const QString path = services.GetOpenFileName(this, lastDir);
+    const QString path = services_.GetOpenFileName(this, lastDir);
     if (!path.isEmpty())
         LoadBank(BankList::Second, path);
 }
 
-void TfrmMain::LoadBank(BankList list, const QString& path) {
+void TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
-    if (PerformLoad([&](BreedingSession& s, std::string& reason) {
-            return s.LoadBank(list, file, reason);
-        }))
+    if (PerformLoad(
+            [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
+            origin == BankOrigin::NamedAtStart ? path : QString())) {
         RememberFolderOf(path);
+        TellIfForeign(list, path);
+    }
 }
 
 // The first bank's file is read into the offspring document too. When only
 // that second reading fails, the load goes on and the box says why that
 // reading failed, as a failed load's box does.
-bool TfrmMain::PerformLoad(const SessionLoad& load) {
+bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
     std::string reason;
     const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason) != 0; });
-    if (!reason.empty())
-        ShowFileError(services, this, reason);
+    if (reason.empty())
+        return loaded;
+    if (namedFile.isEmpty())
+        ShowFileError(services_, this, reason);
+    else
+        ShowFileError(services_, this, FileAction::Read, namedFile, reason);
     return loaded;
 }
 
 void TfrmMain::btnDoItClick() {
-    const bool adjustPitch = components->chkbPitch->isChecked();
+    const bool adjustPitch = components_->chkbPitch->isChecked();
+    if (RefusedEmptyChoice(false))
+        return;
     Perform([&](BreedingSession& s) { return s.Generate(adjustPitch); });
 }
 
 void TfrmMain::Button3Click() {
-    if (!IsSetUp() || !session->Generated())
-        return;
-    const QString path = services.GetSaveFileName(this, lastDir);
+    if (IsSetUp() && session_->Generated())
+        SaveOffspring();
+}
+
+bool TfrmMain::SaveOffspring() {
+    const QString path = services_.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
-        return;
+        return false;
     // The children the offspring list shows, even when a first bank loaded
     // since has replaced the document the next run breeds into; SysEx for a
     // name ending in ".syx", a bank file for any other.
-    if (midiMenu.SaveBank(this, OffspringVoices(), path))
-        RememberFolderOf(path);
+    if (!midiMenu_.SaveBank(this, OffspringVoices(), path))
+        return false;
+    savedChildren_ = session_->Bank(BankList::Offspring).Contents().sounds;
+    RememberFolderOf(path);
+    return true;
+}
+
+// Undo and Redo can bring back children saved before, which need no asking.
+bool TfrmMain::OffspringUnsaved() const {
+    return IsSetUp() && session_->Generated() &&
+           savedChildren_ != session_->Bank(BankList::Offspring).Contents().sounds;
+}
+
+bool TfrmMain::OffspringMayClose() {
+    if (!OffspringUnsaved())
+        return true;
+    const QString text =
+        QStringLiteral("The %1 children in the offspring list were not saved, so they are lost "
+                       "when the program closes.\n\nSave them as a bank file first?")
+            .arg(midi::kBankVoices);
+    switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
+                                QStringLiteral("Close Anyway"))) {
+    case PlatformServices::SaveAnswer::Discard:
+        return true;
+    case PlatformServices::SaveAnswer::Cancel:
+        return false;
+    case PlatformServices::SaveAnswer::Save:
+        break;
+    }
+    // Closes only once they are saved; a failed save has said why.
+    return SaveOffspring();
 }
 
 // Made on first use: its picture costs the start more than anything else
 // the window does not show at once.
 void TfrmMain::About2Click() {
-    if (aboutWindow == nullptr) {
-        ownAboutWindow = std::make_unique<TfrmAbout>();
-        aboutWindow = ownAboutWindow.get();
+    if (aboutWindow_ == nullptr) {
+        ownAboutWindow_ = std::make_unique<TfrmAbout>();
+        aboutWindow_ = ownAboutWindow_.get();
     }
-    aboutWindow->ShowModal();
+    aboutWindow_->ShowModal();
 }
 
 void TfrmMain::RadioGroupFlavorClick() {
-    const bool chemical = flavorItems.checkedId() != kClassic;
-    components->Label1->setVisible(!chemical);
-    components->Label2->setVisible(!chemical);
-    components->ButtonDisperse1->setVisible(chemical);
-    components->ButtonDisperse2->setVisible(chemical);
+    const bool chemical = flavorItems_.checkedId() != kClassic;
+    components_->Label1->setVisible(!chemical);
+    components_->Label2->setVisible(!chemical);
+    components_->ButtonDisperse1->setVisible(chemical);
+    components_->ButtonDisperse2->setVisible(chemical);
     if (IsSetUp())
-        session->SetChemical(chemical);
+        session_->SetChemical(chemical);
     EnableItems();
 }
 

@@ -3,6 +3,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/main/SessionList.h"
 #include "ui/midi/MidiMenu.h"
+#include "ui/steering/SteeringMenu.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
@@ -49,26 +50,20 @@ public:
 
     // The window that "&Help" -> "&About" shows, owned by the caller; without
     // one, the window makes its own the first time it is asked for.
-    void SetAboutWindow(TfrmAbout* about) { aboutWindow = about; }
+    void SetAboutWindow(TfrmAbout* about) { aboutWindow_ = about; }
     // The banks to load once the window is set up, as the "..." buttons load
     // them: the first into the first list, the second into the second. A
     // bank that does not load is reported as such a load's is.
-    void OpenAtStart(const QStringList& banks) { startBanks = banks; }
+    void OpenAtStart(const QStringList& banks) { startBanks_ = banks; }
 
     // The session the lists show, from set-up until the window closes; null
-    // outside that time.
-    const BreedingSession* Session() const { return session.get(); }
-    // Runs `action` on the session as one of the window's own actions, then
-    // shows what changed. Other windows that drive the same session take
-    // this way, so that every list stays true. Returns what `action` did.
-    bool Perform(const std::function<bool(BreedingSession&)>& action);
+    // outside that time. Other windows drive it as they please: the window
+    // follows every change of it, whoever made the change.
+    const BreedingSession* Session() const { return session_.get(); }
+    BreedingSession* Session() { return session_.get(); }
 
     // The "&MIDI" menu's operations, for other windows that show sounds.
-    MidiMenu& Midi() { return midiMenu; }
-
-signals:
-    // The session changed: an action ran, or one was undone or redone.
-    void SessionChanged();
+    MidiMenu& Midi() { return midiMenu_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -92,11 +87,18 @@ private:
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     void ShowKeepers();
-    bool CanShowKeepers() const;
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
     void StartKeepers();
     void StopKeepers();
+    // Children the offspring list shows that were not saved since they were
+    // made are lost at close: asks, as for the keepers, whether to save them
+    // first, close anyway or stay. True when the window may close.
+    [[nodiscard]] bool OffspringMayClose();
+    // Saves the children the offspring list shows to a file the user
+    // chooses; true once they are saved.
+    bool SaveOffspring();
+    bool OffspringUnsaved() const;
     // Keepers that could not be stored are lost at close: asks whether to
     // save them as a bank first, close anyway or stay. True when the window
     // may close.
@@ -105,17 +107,18 @@ private:
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
 
-    // "&Keep from first parent" and "Breeding &amount", and the label that
-    // shows what the next run follows.
+    // The steering items of the "&Breeding" menu, and the label that shows
+    // what the next run follows.
     void SetUpSteering();
-    void KeepSectionClick(SoundSection section, bool kept);
-    void KeepGroupClick(sound::Group group, bool kept);
-    void WholeParametersClick(bool whole);
-    void SetMutationStrength(const MutationStrength& strength);
-    void StrengthOtherClick();
-    void SetAmount(int percent);
-    void AmountOtherClick();
-    void ShowSteering();
+
+    // What breeding from positions that hold no sound, or from a bank unlike
+    // the synth's, tells the user (MainBreedingNotes.cpp): a run from a
+    // chosen empty position is refused with a box, a chemical run's label
+    // under the settings says how many children came from empty positions,
+    // and a bank file unlike the synth's is named once when it loads.
+    bool RefusedEmptyChoice(bool mutation);
+    void ShowEmptyPositions();
+    void TellIfForeign(BankList list, const QString& path);
 
     // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
@@ -126,9 +129,11 @@ private:
     void ShowSoundPage();
     void SoundSelected(SoundSource source);
     void ShowChosenSound();
+    void ShowChosenSoundLater();
     void FillSoundPage();
     void ShowOffspringMap();
     std::optional<ShownSound> ChosenSound() const;
+    std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
 
     // The "&MIDI" menu.
@@ -147,17 +152,27 @@ private:
     void ListBoxClick(SessionList& list);
 
     // What a "..." button does once its dialog has given a path; a dropped
-    // bank file takes the same way.
-    void LoadBank(BankList list, const QString& path);
+    // bank file and one named at start take the same way. The error box
+    // names a bank named at start, which the user did not just choose.
+    enum class BankOrigin { Chosen, NamedAtStart };
+    void LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Chosen);
+    // Opens the first two banks named at start and says which it left out.
     void OpenStartBanks();
     // Runs one of the session's loads as one of the window's actions, and
-    // shows why a file could not be read in the error box. True when the
-    // bank loaded.
+    // shows why a file could not be read in the error box, which names
+    // `namedFile` when it is not empty. True when the bank loaded.
     using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
-    bool PerformLoad(const SessionLoad& load);
+    [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
     void RememberFolderOf(const QString& path);
-    bool IsSetUp() const { return session != nullptr; }
+    bool IsSetUp() const { return session_ != nullptr; }
+    // Runs `action` on the session once the window is set up, and returns
+    // what it did; the window shows the outcome as it follows the session.
+    bool Perform(const std::function<bool(BreedingSession&)>& action);
 
+    // Follows the session from set-up until the window closes: shows what
+    // each change touched.
+    void FollowSession();
+    void ShowChange(const SessionChange& change);
     // Shows the session: refills the lists whose bank or order changed,
     // selects what the session has selected, and enables the items that can
     // act.
@@ -173,51 +188,54 @@ private:
     void ConnectHandlers();
     void ConnectMidiHandlers();
 
-    std::unique_ptr<Ui::TfrmMain> components;
-    QButtonGroup flavorItems;
-    std::vector<SessionList> lists;
+    std::unique_ptr<Ui::TfrmMain> components_;
+    QButtonGroup flavorItems_;
+    std::vector<SessionList> lists_;
 
-    std::unique_ptr<BreedingSession> session;
-    std::optional<BankList> lastFocusedList;
+    std::unique_ptr<BreedingSession> session_;
+    std::optional<BankList> lastFocusedList_;
     // Ended as the window goes, before its controls do.
-    QMetaObject::Connection focusTracking;
+    QMetaObject::Connection focusTracking_;
     // While the window shows the session, the selections it makes are the
     // session's own and go nowhere.
-    bool showingSession = false;
+    bool showingSession_ = false;
 
     QString lastDir;
-    QStringList startBanks;
+    QStringList startBanks_;
+    // The sounds of the children saved last, to tell whether the offspring
+    // list shows others.
+    std::optional<PerSlot<SoundRecord>> savedChildren_;
 
-    std::vector<std::pair<SoundSection, QAction*>> keepItems;
-    std::vector<std::pair<int, QAction*>> amountItems;
-    QAction* amountOther = nullptr;
-    std::vector<std::pair<sound::Group, QAction*>> keepGroupItems;
-    QAction* wholeItem = nullptr;
-    std::vector<std::pair<MutationStrength, QAction*>> strengthItems;
-    QAction* strengthOther = nullptr;
-    QLabel* steeringLabel = nullptr;
-    // While the items show the session's options, their signals go nowhere.
-    bool showingSteering = false;
+    QLabel* steeringLabel_ = nullptr;
+    QLabel* emptyPositionsLabel_ = nullptr;
 
-    PlatformServices& services;
-    TfrmAbout* aboutWindow = nullptr;
-    std::unique_ptr<TfrmAbout> ownAboutWindow;
-    bool activatedOnce = false;
+    PlatformServices& services_;
+    TfrmAbout* aboutWindow_ = nullptr;
+    std::unique_ptr<TfrmAbout> ownAboutWindow_;
+    bool activatedOnce_ = false;
 
     // What the "&MIDI" menu does; the window only wires its items to it.
-    MidiMenu midiMenu;
+    MidiMenu midiMenu_;
+    // What the steering items of the "&Breeding" menu do; the window gives
+    // it the menu and shows its summary.
+    SteeringMenu steering_;
 
     // What the sound page follows, and what its map shows.
-    SoundSource soundSource = SoundSource::First;
-    std::unique_ptr<TfrmSound> soundPage;
-    std::shared_ptr<const OffspringOrigins> mappedOrigins;
-    int keepersChanges = 0;
-    int mappedKeepersChanges = -1;
+    SoundSource soundSource_ = SoundSource::First;
+    std::unique_ptr<TfrmSound> soundPage_;
+    std::shared_ptr<const OffspringOrigins> mappedOrigins_;
+    int keepersChanges_ = 0;
+    int mappedKeepersChanges_ = -1;
+    bool soundPageDue_ = false;
 
     // Both hold the session and the MIDI menu: declared after them, they go
     // before them.
-    std::unique_ptr<KeepersStore> keepersStore;
-    std::unique_ptr<TfrmKeepers> keepersWindow;
+    std::unique_ptr<KeepersStore> keepersStore_;
+    std::unique_ptr<TfrmKeepers> keepersWindow_;
+
+    // Declared last, it ends first: nothing the window holds tells it of a
+    // change while it goes.
+    Subscription sessionFollowing_;
 };
 
 } // namespace an1x::ui

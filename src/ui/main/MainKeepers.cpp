@@ -10,39 +10,34 @@
 #include "ui_Main.h"
 
 #include <QDir>
-#include <QPointer>
 
 namespace an1x::ui {
 
 // Reads back what earlier runs kept, before the user can keep anything.
 void TfrmMain::StartKeepers() {
-    const QString file = services.KeepersFile();
+    const QString file = services_.KeepersFile();
     if (!file.isEmpty()) {
-        keepersStore = std::make_unique<KeepersStore>(*session, services, this, file);
-        keepersStore->Start();
+        keepersStore_ = std::make_unique<KeepersStore>(*session_, services_, this, file);
+        keepersStore_->Start();
     }
-    // Another copy of the program may change the keepers at any time.
-    session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
-        if (window)
-            window->EnableBreedingItems();
-    });
+    FollowSession();
     EnableBreedingItems();
 }
 
 bool TfrmMain::KeepersMayClose() {
-    if (!IsSetUp() || !keepersStore)
+    if (!IsSetUp() || !keepersStore_)
         return true;
-    keepersStore->Flush();
-    const std::size_t count = session->GetKeepers().Size();
-    if (count == 0 || keepersStore->Stored())
+    keepersStore_->Flush();
+    const std::size_t count = session_->GetKeepers().Size();
+    if (count == 0 || keepersStore_->Stored())
         return true;
     const QString kept = count == 1 ? QStringLiteral("the sound kept is")
                                     : QStringLiteral("the %1 sounds kept are").arg(count);
     const QString text = QStringLiteral("The keepers could not be stored in %1, so %2 lost when "
                                         "the program closes.\n\nSave them as a bank file first?")
-                             .arg(QDir::toNativeSeparators(keepersStore->Path()), kept);
-    switch (services.AskToSave(this, text, QStringLiteral("Save as Bank..."),
-                               QStringLiteral("Close Anyway"))) {
+                             .arg(QDir::toNativeSeparators(keepersStore_->Path()), kept);
+    switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
+                                QStringLiteral("Close Anyway"))) {
     case PlatformServices::SaveAnswer::Discard:
         return true;
     case PlatformServices::SaveAnswer::Cancel:
@@ -51,11 +46,11 @@ bool TfrmMain::KeepersMayClose() {
         break;
     }
     // Closes only once they are saved; a failed save says why.
-    const QString path = services.GetSaveFileName(this, lastDir);
+    const QString path = services_.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
         return false;
-    if (std::string reason; !session->SaveKeepers(ToFileSystemPath(path), reason)) {
-        ShowFileError(services, this, reason);
+    if (std::string reason; !session_->SaveKeepers(ToFileSystemPath(path), reason)) {
+        ShowFileError(services_, this, FileAction::Write, path, reason);
         return false;
     }
     RememberFolderOf(path);
@@ -64,32 +59,26 @@ bool TfrmMain::KeepersMayClose() {
 
 // The last change is written before the session goes.
 void TfrmMain::StopKeepers() {
-    keepersWindow.reset();
-    keepersStore.reset();
+    keepersWindow_.reset();
+    keepersStore_.reset();
 }
 
-// Opens the keepers window, which drives the same session through Perform
-// and follows every change of the keepers.
+// Opens the keepers window, which drives the same session and follows every
+// change of the keepers.
 void TfrmMain::ShowKeepers() {
     if (!IsSetUp())
         return;
-    if (!keepersWindow) {
-        keepersWindow = std::make_unique<TfrmKeepers>(*session, services, midiMenu, this);
-        keepersWindow->SetPerform(
-            [this](const TfrmKeepers::Action& action) { return Perform(action); });
-        keepersWindow->ShareFolder([this] { return lastDir; },
-                                   [this](const QString& path) { RememberFolderOf(path); });
+    if (!keepersWindow_) {
+        keepersWindow_ = std::make_unique<TfrmKeepers>(*session_, services_, midiMenu_, this);
+        keepersWindow_->ShareFolder([this] { return lastDir; },
+                                    [this](const QString& path) { RememberFolderOf(path); });
         // Undo and Redo reach the steps taken there from there too.
-        keepersWindow->addActions({components->Undo1, components->Redo1});
+        keepersWindow_->addActions({components_->Undo1, components_->Redo1});
         // The sound page follows a keeper selected there.
-        connect(keepersWindow.get(), &TfrmKeepers::keeperSelected, this,
+        connect(keepersWindow_.get(), &TfrmKeepers::KeeperSelected, this,
                 [this] { SoundSelected(SoundSource::Keepers); });
     }
-    keepersWindow->ShowKeepers();
-}
-
-bool TfrmMain::CanShowKeepers() const {
-    return true;
+    keepersWindow_->ShowKeepers();
 }
 
 } // namespace an1x::ui

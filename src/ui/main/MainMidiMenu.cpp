@@ -15,21 +15,22 @@ const QString kSecondList = QStringLiteral("the second list");
 } // namespace
 
 void TfrmMain::ConnectMidiHandlers() {
-    connect(components->Settings1, &QAction::triggered, this, &TfrmMain::Settings1Click);
-    connect(components->Audition1, &QAction::triggered, this, &TfrmMain::Audition1Click);
-    connect(&midiMenu, &MidiMenu::AuditioningChanged, components->Audition1, &QAction::setChecked);
-    connect(components->ReceiveBank1, &QAction::triggered, this, &TfrmMain::ReceiveBank1Click);
-    connect(components->ReceiveBank2, &QAction::triggered, this, &TfrmMain::ReceiveBank2Click);
-    connect(components->SendBank1, &QAction::triggered, this, &TfrmMain::SendBank1Click);
-    connect(components->ExportSysEx1, &QAction::triggered, this, &TfrmMain::ExportSysEx1Click);
+    connect(components_->Settings1, &QAction::triggered, this, &TfrmMain::Settings1Click);
+    connect(components_->Audition1, &QAction::triggered, this, &TfrmMain::Audition1Click);
+    connect(&midiMenu_, &MidiMenu::AuditioningChanged, components_->Audition1,
+            &QAction::setChecked);
+    connect(components_->ReceiveBank1, &QAction::triggered, this, &TfrmMain::ReceiveBank1Click);
+    connect(components_->ReceiveBank2, &QAction::triggered, this, &TfrmMain::ReceiveBank2Click);
+    connect(components_->SendBank1, &QAction::triggered, this, &TfrmMain::SendBank1Click);
+    connect(components_->ExportSysEx1, &QAction::triggered, this, &TfrmMain::ExportSysEx1Click);
 }
 
 void TfrmMain::Settings1Click() {
-    midiMenu.EditSettings(this);
+    midiMenu_.EditSettings(this);
 }
 
 void TfrmMain::Audition1Click(bool checked) {
-    midiMenu.SetAuditioning(this, checked);
+    midiMenu_.SetAuditioning(this, checked);
 }
 
 void TfrmMain::ReceiveBank1Click() {
@@ -45,29 +46,30 @@ void TfrmMain::ReceiveBank2Click() {
 void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
     if (!IsSetUp())
         return;
-    midiMenu.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
-        PerformLoad([&](BreedingSession& s, std::string& reason) {
+    midiMenu_.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
+        // A bank that does not load has said why in its box; nothing follows.
+        static_cast<void>(PerformLoad([&](BreedingSession& s, std::string& reason) {
             return s.LoadBank(
                 list,
                 [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
                 reason);
-        });
+        }));
     });
 }
 
 // Both take the children the offspring list shows, as Save does.
 VoicesToSend TfrmMain::OffspringVoices() const {
-    return {session->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
+    return {session_->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
 }
 
 void TfrmMain::SendBank1Click() {
-    if (IsSetUp() && session->Generated())
-        midiMenu.SendVoices(this, OffspringVoices());
+    if (IsSetUp() && session_->Generated())
+        midiMenu_.SendVoices(this, OffspringVoices());
 }
 
 void TfrmMain::ExportSysEx1Click() {
-    if (IsSetUp() && session->Generated())
-        midiMenu.ExportVoices(this, OffspringVoices(), lastDir);
+    if (IsSetUp() && session_->Generated())
+        midiMenu_.ExportVoices(this, OffspringVoices(), lastDir);
 }
 
 } // namespace an1x::ui

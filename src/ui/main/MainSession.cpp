@@ -1,5 +1,5 @@
 // The main window's side of the breeding session: actions go in, and the
-// lists and items show what came out.
+// lists and items show what came out, whichever window the action came from.
 
 #include "ui/main/Main.h"
 #include "ui/shared/ListRows.h"
@@ -8,55 +8,72 @@
 namespace an1x::ui {
 
 SessionList& TfrmMain::Shown(BankList list) {
-    return lists[static_cast<std::size_t>(list)];
+    return lists_[static_cast<std::size_t>(list)];
 }
 
 bool TfrmMain::Perform(const std::function<bool(BreedingSession&)>& action) {
-    if (!IsSetUp() || !action(*session))
-        return false;
-    ShowSession();
-    emit SessionChanged();
-    return true;
+    return IsSetUp() && action(*session_);
+}
+
+// After the keepers' store, which stores a change of the keepers before any
+// window shows it.
+void TfrmMain::FollowSession() {
+    sessionFollowing_ =
+        session_->Subscribe([this](const SessionChange& change) { ShowChange(change); });
+}
+
+// A selection comes from the window's own lists, which show it already, and
+// a control from its own items.
+void TfrmMain::ShowChange(const SessionChange& change) {
+    if (change.keepers)
+        ++keepersChanges_; // the offspring map rings the keepers
+    if (change.step)
+        ShowSession();
+    else if (change.keepers)
+        EnableBreedingItems();
+    if (change.step || change.keepers)
+        ShowChosenSoundLater();
 }
 
 void TfrmMain::ShowSession() {
     std::vector<const SessionList*> newlySelected;
-    showingSession = true;
-    for (SessionList& list : lists)
-        if (list.Show(*session))
+    showingSession_ = true;
+    for (SessionList& list : lists_)
+        if (list.Show(*session_))
             newlySelected.push_back(&list);
-    showingSession = false;
+    showingSession_ = false;
     // A selection the window makes counts as the user's, as a load's first
     // sound always has.
     for (const SessionList* list : newlySelected) {
         AuditionSelected(*list);
-        soundSource = SourceOf(list->List());
+        soundSource_ = SourceOf(list->List());
     }
+    ShowEmptyPositions();
     EnableItems();
 }
 
 void TfrmMain::ListBoxClick(SessionList& list) {
-    if (!IsSetUp() || showingSession)
+    if (!IsSetUp() || showingSession_)
         return;
-    session->Select(list.List(), SelectedPosition(list.Widget()));
+    session_->Select(list.List(), SelectedPosition(list.Widget()));
     AuditionSelected(list);
     EnableItems();
     SoundSelected(SourceOf(list.List()));
 }
 
 void TfrmMain::AuditionSelected(const SessionList& list) {
-    const int position = session->Selected(list.List());
-    const CAN1xEditDoc* bank = session->Listed(list.List());
-    if (position == kNoSelection || bank == nullptr || !midiMenu.Auditioning())
+    const int position = session_->Selected(list.List());
+    const CAN1xEditDoc* bank = session_->Listed(list.List());
+    if (position == kNoSelection || bank == nullptr || !midiMenu_.Auditioning())
         return;
-    midiMenu.Audition(this, *bank, session->SlotAt(list.List(), position));
+    midiMenu_.Audition(this, *bank, session_->SlotAt(list.List(), position));
 }
 
 void TfrmMain::EnableItems() {
     EnableBreedingItems();
-    const bool generated = IsSetUp() && session->Generated();
-    components->SendBank1->setEnabled(generated);
-    components->ExportSysEx1->setEnabled(generated);
+    const bool generated = IsSetUp() && session_->Generated();
+    components_->SendBank1->setEnabled(generated);
+    components_->ExportSysEx1->setEnabled(generated);
 }
 
 } // namespace an1x::ui

@@ -13,8 +13,6 @@
 #include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
-#include <QPointer>
-
 namespace an1x::ui {
 namespace {
 
@@ -100,96 +98,113 @@ TfrmMain::SoundSource TfrmMain::SourceOf(BankList list) {
 }
 
 void TfrmMain::ConnectSoundPage() {
-    connect(components->ShowSound1, &QAction::triggered, this, &TfrmMain::ShowSoundPage);
-    connect(this, &TfrmMain::SessionChanged, this, &TfrmMain::ShowChosenSound);
+    connect(components_->ShowSound1, &QAction::triggered, this, &TfrmMain::ShowSoundPage);
 }
 
 void TfrmMain::ShowSoundPage() {
     if (!IsSetUp())
         return;
-    if (!soundPage) {
-        soundPage = std::make_unique<TfrmSound>(this);
-        connect(soundPage.get(), &TfrmSound::childChosen, this, &TfrmMain::MapChildChosen);
+    if (!soundPage_) {
+        soundPage_ = std::make_unique<TfrmSound>(this);
+        connect(soundPage_.get(), &TfrmSound::ChildChosen, this, &TfrmMain::MapChildChosen);
         // Undo and Redo reach the steps from there too.
-        soundPage->addActions({components->Undo1, components->Redo1});
-        // The map rings the keepers; another copy of the program may change
-        // them at any time.
-        session->OnKeepersChanged([window = QPointer<TfrmMain>(this)](const Keepers&) {
-            if (!window)
-                return;
-            ++window->keepersChanges;
-            QMetaObject::invokeMethod(window, &TfrmMain::ShowChosenSound, Qt::QueuedConnection);
-        });
+        soundPage_->addActions({components_->Undo1, components_->Redo1});
     }
     FillSoundPage();
-    soundPage->ShowPage();
+    soundPage_->ShowPage();
 }
 
 void TfrmMain::SoundSelected(SoundSource source) {
-    soundSource = source;
+    soundSource_ = source;
     ShowChosenSound();
+}
+
+// Once every window has followed a change of the session: the keepers
+// window may select another keeper as it does.
+void TfrmMain::ShowChosenSoundLater() {
+    if (!soundPage_ || soundPageDue_)
+        return;
+    soundPageDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            soundPageDue_ = false;
+            ShowChosenSound();
+        },
+        Qt::QueuedConnection);
 }
 
 // A hidden page waits until it is shown again.
 void TfrmMain::ShowChosenSound() {
-    if (IsSetUp() && soundPage && soundPage->isVisible())
+    if (IsSetUp() && soundPage_ && soundPage_->isVisible())
         FillSoundPage();
 }
 
 void TfrmMain::FillSoundPage() {
     ShowOffspringMap();
-    soundPage->ShowSound(ChosenSound());
+    soundPage_->ShowSound(ChosenSound());
 }
 
 std::optional<ShownSound> TfrmMain::ChosenSound() const {
-    if (soundSource == SoundSource::Keepers) {
-        const int index = keepersWindow ? keepersWindow->SelectedKeeper() : kNoSelection;
-        const Keepers& keepers = session->GetKeepers();
+    if (soundSource_ == SoundSource::Keepers) {
+        const int index = keepersWindow_ ? keepersWindow_->SelectedKeeper() : kNoSelection;
+        const Keepers& keepers = session_->GetKeepers();
         if (index < 0 || static_cast<std::size_t>(index) >= keepers.Size())
             return std::nullopt;
         const KeptSound& kept = keepers.At(static_cast<std::size_t>(index));
         return MakeShown({kept.sound, kept.supplement},
                          QStringLiteral("Keepers, %1").arg(index + 1));
     }
-    const BankList list = soundSource == SoundSource::First    ? BankList::First
-                          : soundSource == SoundSource::Second ? BankList::Second
-                                                               : BankList::Offspring;
-    const CAN1xEditDoc* bank = session->Listed(list);
-    const int position = session->Selected(list);
+    const BankList list = soundSource_ == SoundSource::First    ? BankList::First
+                          : soundSource_ == SoundSource::Second ? BankList::Second
+                                                                : BankList::Offspring;
+    const CAN1xEditDoc* bank = session_->Listed(list);
+    const int position = session_->Selected(list);
+    if (list == BankList::Offspring && position == kNoSelection)
+        return MutationParent();
     if (bank == nullptr || position == kNoSelection)
         return std::nullopt;
-    const int slot = session->SlotAt(list, position);
+    const int slot = session_->SlotAt(list, position);
     ShownSound shown =
         MakeShown(CopyOf(*bank, slot), QStringLiteral("%1, %2").arg(ListTitle(list)).arg(slot + 1));
-    if (list == BankList::Offspring && session->Origins() != nullptr)
-        AddParents(shown, *session->Origins(), slot);
+    if (list == BankList::Offspring && session_->Origins() != nullptr)
+        AddParents(shown, *session_->Origins(), slot);
     return shown;
+}
+
+// Until a child of a mutation is chosen, the page shows the sound all of
+// them were varied from, as the map stands them round it.
+std::optional<ShownSound> TfrmMain::MutationParent() const {
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
+    if (!origins || origins->ParentCount() != 1 || !session_->Generated())
+        return std::nullopt;
+    return MakeShown(origins->FirstParent(0), QStringLiteral("Parent of the offspring"));
 }
 
 // Placing the children costs a pass over all of them, so it is done only
 // when the run or the keepers have changed. The origins held here stay
 // alive, so another run's never takes their address.
 void TfrmMain::ShowOffspringMap() {
-    const std::shared_ptr<const OffspringOrigins>& origins = session->Origins();
-    const CAN1xEditDoc* children = session->Listed(BankList::Offspring);
-    if (origins != mappedOrigins || keepersChanges != mappedKeepersChanges) {
-        mappedOrigins = origins;
-        mappedKeepersChanges = keepersChanges;
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
+    const CAN1xEditDoc* children = session_->Listed(BankList::Offspring);
+    if (origins != mappedOrigins_ || keepersChanges_ != mappedKeepersChanges_) {
+        mappedOrigins_ = origins;
+        mappedKeepersChanges_ = keepersChanges_;
         if (origins && children != nullptr)
-            soundPage->ShowOffspring(MapChildren(*children, *origins, session->GetKeepers()),
-                                     origins->ParentCount() == 2);
+            soundPage_->ShowOffspring(MapChildren(*children, *origins, session_->GetKeepers()),
+                                      origins->ParentCount() == 2);
         else
-            soundPage->ShowOffspring({}, true);
+            soundPage_->ShowOffspring({}, true);
     }
-    soundPage->SelectChild(session->Selected(BankList::Offspring));
+    soundPage_->SelectChild(session_->Selected(BankList::Offspring));
 }
 
 // A dot chosen on the map selects its child in the offspring list, as a
 // click there would, and the page shows it.
 void TfrmMain::MapChildChosen(int child) {
-    if (!IsSetUp() || session->Listed(BankList::Offspring) == nullptr)
+    if (!IsSetUp() || session_->Listed(BankList::Offspring) == nullptr)
         return;
-    QListWidget& list = *components->ListBox3;
+    QListWidget& list = *components_->ListBox3;
     if (SelectedPosition(list) != child)
         SelectPosition(list, child);
     else

@@ -128,7 +128,7 @@ midi::SynthLink& MidiMenu::Synth() {
     // A port that cannot be opened now is tried again, and reported, when
     // something is to be sent.
     if (!synthReady_)
-        synth_->Apply(CurrentSettings());
+        static_cast<void>(synth_->Apply(CurrentSettings()));
     synthReady_ = true;
     return *synth_;
 }
@@ -323,7 +323,7 @@ bool MidiMenu::SaveBank(QWidget* from, const VoicesToSend& voices, const QString
     case sysex::SaveOutcome::kFileError:
         break;
     }
-    ShowFileError(services_, from, reason);
+    ShowFileError(services_, from, FileAction::Write, path, reason);
     return false;
 }
 
@@ -337,10 +337,12 @@ void MidiMenu::ExportVoices(QWidget* from, const VoicesToSend& voices,
         return;
     // What is written follows the name everywhere, and this writes SysEx only.
     if (!sysex::HasSysexName(ToFileSystemPath(path))) {
-        ShowFileError(services_, from, "SysEx is written only to a name ending in .syx");
+        ShowFileError(services_, from, FileAction::Write, path,
+                      "SysEx is written only to a name ending in .syx");
         return;
     }
-    SaveBank(from, voices, path);
+    // Nothing follows the writing: a failure has been said in its box.
+    static_cast<void>(SaveBank(from, voices, path));
 }
 
 } // namespace an1x::ui

@@ -88,7 +88,7 @@ public:
     // its name asks for (sysex::SaveBankFile), the voices as SysEx for the
     // device of the settings, or the whole bank as a bank file. False when
     // nothing was written, which a box over `from` has said.
-    bool SaveBank(QWidget* from, const VoicesToSend& voices, const QString& path);
+    [[nodiscard]] bool SaveBank(QWidget* from, const VoicesToSend& voices, const QString& path);
 
 signals:
     // Auditioning was turned on or off, by the user or by a failure.

@@ -8,16 +8,16 @@ namespace an1x::ui {
 
 TfrmMidiSettings::TfrmMidiSettings(const QStringList& outputs, const QStringList& inputs,
                                    const midi::MidiSettings& settings, QWidget* parent)
-    : QDialog(parent), components(std::make_unique<Ui::TfrmMidiSettings>()) {
-    components->setupUi(this);
-    components->seDevice->setRange(sysex::kFirstDevice, sysex::kLastDevice);
-    components->seDevice->setValue(settings.device);
-    components->sePause->setRange(midi::kMinPauseMs, midi::kMaxPauseMs);
-    components->sePause->setValue(settings.pauseMs);
-    FillPorts(*components->cbPort, outputs, settings.port);
-    components->lblNoPorts->setVisible(outputs.isEmpty());
-    FillPorts(*components->cbInPort, inputs, settings.inPort);
-    components->lblNoInPorts->setVisible(inputs.isEmpty());
+    : QDialog(parent), components_(std::make_unique<Ui::TfrmMidiSettings>()) {
+    components_->setupUi(this);
+    components_->seDevice->setRange(sysex::kFirstDevice, sysex::kLastDevice);
+    components_->seDevice->setValue(settings.device);
+    components_->sePause->setRange(midi::kMinPauseMs, midi::kMaxPauseMs);
+    components_->sePause->setValue(settings.pauseMs);
+    FillPorts(*components_->cbPort, outputs, settings.port);
+    components_->lblNoPorts->setVisible(outputs.isEmpty());
+    FillPorts(*components_->cbInPort, inputs, settings.inPort);
+    components_->lblNoInPorts->setVisible(inputs.isEmpty());
     setFixedSize(sizeHint());
 }
 
@@ -34,8 +34,8 @@ void TfrmMidiSettings::FillPorts(QComboBox& box, const QStringList& ports, const
 }
 
 midi::MidiSettings TfrmMidiSettings::Settings() const {
-    return {components->cbPort->currentData().toString(), components->seDevice->value(),
-            components->sePause->value(), components->cbInPort->currentData().toString()};
+    return {components_->cbPort->currentData().toString(), components_->seDevice->value(),
+            components_->sePause->value(), components_->cbInPort->currentData().toString()};
 }
 
 } // namespace an1x::ui

@@ -31,7 +31,7 @@ public:
 private:
     static void FillPorts(QComboBox& box, const QStringList& ports, const QString& chosen);
 
-    std::unique_ptr<Ui::TfrmMidiSettings> components;
+    std::unique_ptr<Ui::TfrmMidiSettings> components_;
 };
 
 // The port entry that stands for none chosen.

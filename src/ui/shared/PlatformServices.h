@@ -76,7 +76,7 @@ public:
     // fails (a bad value reads as its default); writing returns false when
     // the store could not be written.
     virtual midi::MidiSettings ReadMidiSettings() = 0;
-    virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
+    [[nodiscard]] virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
 
     // The settings dialog, offering the output and input ports. Returns
     // false, leaving `settings` alone, when the user cancels.
@@ -116,7 +116,7 @@ public:
     // outlives a run. Reading never fails (false when nothing is stored);
     // writing returns false when the store could not be written.
     virtual bool ReadWholeParameters() = 0;
-    virtual bool WriteWholeParameters(bool whole) = 0;
+    [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
 };
 
 } // namespace an1x::ui

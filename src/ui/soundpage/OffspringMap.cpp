@@ -151,7 +151,7 @@ void OffspringMap::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const int child = ChildAt(event->position());
     if (event->button() == Qt::LeftButton && child >= 0)
-        emit childChosen(child);
+        emit ChildChosen(child);
 }
 
 void OffspringMap::keyPressEvent(QKeyEvent* event) {
@@ -172,7 +172,7 @@ void OffspringMap::keyPressEvent(QKeyEvent* event) {
     }
     const int next = selected_ < 0 ? 0 : Neighbour(step->direction, step->forward);
     if (next >= 0)
-        emit childChosen(next);
+        emit ChildChosen(next);
     event->accept();
 }
 

@@ -18,7 +18,7 @@ namespace an1x::ui {
 //
 // Keepers are ringed, the selected child is marked. A click on a dot, or an
 // arrow key toward one, chooses that child; the map then says so
-// (childChosen) and leaves the selecting to the offspring list.
+// (ChildChosen) and leaves the selecting to the offspring list.
 class OffspringMap : public QWidget {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void childChosen(int child);
+    void ChildChosen(int child);
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/soundpage/ParameterModel.h"
 
 #include "sound/GroupNames.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/ShownValue.h"
 #include "ui/shared/NativeText.h"
@@ -55,10 +56,60 @@ QString CellText(const sound::SoundView& view, const Parameter& parameter) {
     return view.InRange(parameter) ? text : text + kOutOfRangeMark;
 }
 
-QString RangeText(const Parameter& parameter) {
-    return QStringLiteral("The synth accepts %1 to %2 here; this value lies outside.")
-        .arg(parameter.min)
-        .arg(parameter.max);
+// Every text a value can show under one meaning: each value the meaning
+// accepts as the synth's display shows it, any other as its number marked,
+// after the name the meaning gives the parameter.
+void AddPossibleTexts(QStringList& texts, const sound::Meaning& meaning, int largest) {
+    if (!meaning.used) {
+        texts.append(QStringLiteral("unused"));
+        return;
+    }
+    const QString name =
+        meaning.name.empty()
+            ? QString()
+            : QString::fromLatin1(meaning.name.data(), static_cast<int>(meaning.name.size())) +
+                  QStringLiteral(": ");
+    texts.append(name + QString::number(largest) + kOutOfRangeMark);
+    for (int value = meaning.min; value <= meaning.max; ++value)
+        texts.append(name + QString::fromStdString(sound::ShownValue(meaning, value)));
+}
+
+// Every text a parameter's value can show, under each of its meanings; a
+// name of the widest letters; a track as its lowest and highest points.
+QStringList PossibleTexts(const Parameter& parameter) {
+    QStringList texts;
+    if (parameter.kind == sound::Kind::Name) {
+        for (int letter = parameter.min; letter <= parameter.max; ++letter)
+            texts.append(QString(parameter.size, QChar(letter)));
+        return texts;
+    }
+    if (parameter.kind == sound::Kind::Points) {
+        for (int value = parameter.min; value <= parameter.max; ++value)
+            texts.append(QStringLiteral("%1 points, %2 to %2")
+                             .arg(parameter.size)
+                             .arg(QString::fromStdString(sound::ShownValue(parameter, value))));
+        return texts;
+    }
+    const int largest = parameter.IsPair() ? 0x3fff : 0xff;
+    if (parameter.meanings.empty())
+        AddPossibleTexts(texts, {{}, parameter.min, parameter.max, parameter.display}, largest);
+    for (const sound::Meaning& meaning : parameter.meanings)
+        AddPossibleTexts(texts, meaning, largest);
+    return texts;
+}
+
+// The range the sound's own types give: "The synth accepts 0 to 2 here for
+// phaser; this value lies outside."
+QString RangeText(const sound::SoundView& view, const Parameter& parameter) {
+    const sound::Meaning meaning = sound::MeaningIn(view, parameter);
+    const std::string_view source = sound::MeaningSource(view, parameter);
+    const QString under = source.empty() ? QString()
+                                         : QStringLiteral(" for %1").arg(QString::fromLatin1(
+                                               source.data(), static_cast<int>(source.size())));
+    return QStringLiteral("The synth accepts %1 to %2 here%3; this value lies outside.")
+        .arg(meaning.min)
+        .arg(meaning.max)
+        .arg(under);
 }
 
 } // namespace
@@ -104,6 +155,18 @@ int ParameterModel::RowOf(const Parameter& parameter) const {
         return row.scene1 == &parameter || row.scene2 == &parameter;
     });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+QStringList ParameterModel::PossibleTexts(int column) const {
+    QStringList texts{headerData(column, Qt::Horizontal).toString()};
+    for (const Row& row : rows_) {
+        const Parameter* parameter = column >= kScene2 ? row.scene2 : row.scene1;
+        if (column == kName)
+            texts.append(parameter != nullptr ? QString::fromLatin1(parameter->name) : QString());
+        else if (parameter != nullptr)
+            texts.append(ui::PossibleTexts(*parameter));
+    }
+    return texts;
 }
 
 int ParameterModel::rowCount(const QModelIndex& parent) const {
@@ -172,7 +235,7 @@ QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
     case Qt::ToolTipRole: {
         QStringList tips;
         if (!view.InRange(parameter))
-            tips.append(RangeText(parameter));
+            tips.append(RangeText(view, parameter));
         if (DiffersFromFirstParent(cell))
             tips.append(QStringLiteral("Differs from the first parent's value."));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));

@@ -4,6 +4,7 @@
 #include "sound/Parameter.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     bool IsGroupRow(int row) const;
     // The row of a parameter (for a scene's, the row of both scenes).
     int RowOf(const sound::Parameter& parameter) const;
+
+    // Every text a column's cells can show, whatever the sound: a column
+    // this wide for all of them never cuts a value short.
+    QStringList PossibleTexts(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -10,18 +10,24 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace an1x::ui {
 namespace {
 
-constexpr int kNameColumnWidth = 180;
-constexpr int kFirstValueWidth = 110;
-constexpr int kValueColumnWidth = 74;
 constexpr int kRowHeight = 17;
-// Room for the pictures beside a table of both scenes with two parents each.
-constexpr QSize kPageSize(1120, 680);
+// The table's grid line takes a pixel of each column.
+constexpr int kGridLine = 1;
+// Tall enough for the pictures and a good part of the table; as wide as
+// the pictures beside a table of both scenes with two parents each.
+constexpr int kPageHeight = 680;
 
 const QString kMarks = QStringLiteral(
     "Bold on yellow: differs from the first parent. Red, ending in !: outside what the synth "
@@ -43,6 +49,28 @@ QString SourceText(const ShownSound& sound) {
     return text;
 }
 
+// As wide as the widest text the column can show, marked (bold) as a
+// value that differs from its parent's is, measured as the view measures a
+// cell.
+int FittingWidth(const QTableView& table, const QStringList& texts) {
+    QStyleOptionViewItem cell;
+    cell.initFrom(&table);
+    cell.font = table.font();
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.widget = &table;
+    int widest = 0;
+    for (const QString& text : texts) {
+        cell.text = text;
+        widest =
+            std::max(widest, table.style()
+                                 ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &table)
+                                 .width());
+    }
+    return widest + kGridLine;
+}
+
 int Percent(double share) {
     return static_cast<int>(std::lround(share * 100));
 }
@@ -50,8 +78,8 @@ int Percent(double share) {
 } // namespace
 
 TfrmSound::TfrmSound(QWidget* parent)
-    : QWidget(parent, Qt::Window), components(std::make_unique<Ui::TfrmSound>()) {
-    components->setupUi(this);
+    : QWidget(parent, Qt::Window), components_(std::make_unique<Ui::TfrmSound>()) {
+    components_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
     ShowSound(std::nullopt);
@@ -61,25 +89,33 @@ TfrmSound::~TfrmSound() = default;
 
 void TfrmSound::SetUpControls() {
     setFont(WindowFont());
-    QTableView& table = *components->TableParameters;
-    table.setModel(&model);
+    QTableView& table = *components_->TableParameters;
+    table.setModel(&model_);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView& columns = *table.horizontalHeader();
-    columns.setDefaultSectionSize(kValueColumnWidth);
-    columns.resizeSection(ParameterModel::kName, kNameColumnWidth);
-    columns.resizeSection(ParameterModel::kScene1, kFirstValueWidth);
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column) {
+        fittingWidths_[static_cast<std::size_t>(column)] =
+            FittingWidth(table, model_.PossibleTexts(column));
+        columns.resizeSection(column, fittingWidths_[static_cast<std::size_t>(column)]);
+    }
+    // However narrow the page, the table shows the parameters' names
+    // whole, and the pictures give way to it first.
+    table.setMinimumWidth(fittingWidths_[ParameterModel::kName] +
+                          table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth());
+    // The room left over goes to the last column shown, not to empty space.
+    columns.setStretchLastSection(true);
     columns.setHighlightSections(false);
-    for (int row = 0; row < model.rowCount(); ++row)
-        if (model.IsGroupRow(row))
+    for (int row = 0; row < model_.rowCount(); ++row)
+        if (model_.IsGroupRow(row))
             table.setSpan(row, 0, 1, ParameterModel::kColumnCount);
-    components->LabelMarks->setText(kMarks);
+    components_->LabelMarks->setText(kMarks);
 }
 
 void TfrmSound::ConnectHandlers() {
-    connect(components->btnCopy, &QPushButton::clicked, this, &TfrmSound::btnCopyClick);
-    connect(components->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(components_->btnCopy, &QPushButton::clicked, this, &TfrmSound::btnCopyClick);
+    connect(components_->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     auto* copy = new QAction(this);
@@ -87,60 +123,65 @@ void TfrmSound::ConnectHandlers() {
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &TfrmSound::btnCopyClick);
     addAction(copy);
-    connect(components->Map, &OffspringMap::childChosen, this, &TfrmSound::childChosen);
+    connect(components_->Map, &OffspringMap::ChildChosen, this, &TfrmSound::ChildChosen);
 }
 
 void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {
-    shown = sound;
+    shown_ = sound;
     const std::optional<SoundCopy> copy =
         sound ? std::optional<SoundCopy>(sound->sound) : std::nullopt;
     const std::vector<SoundCopy> parents = sound ? sound->parents : std::vector<SoundCopy>{};
-    model.SetSound(copy, parents);
-    components->Envelopes->SetSounds(copy, parents);
-    components->FreeEg->SetSound(copy);
+    model_.SetSound(copy, parents);
+    components_->Envelopes->SetSounds(copy, parents);
+    components_->FreeEg->SetSound(copy);
     ShowParentColumns();
     if (!sound) {
         setWindowTitle(QStringLiteral("Sound"));
-        components->LabelSource->setText(
+        components_->LabelSource->setText(
             QStringLiteral("Select a sound in a list or in the keepers to see it here."));
-        components->LabelMarks->setText(kMarks);
+        components_->LabelMarks->setText(kMarks);
         return;
     }
     setWindowTitle(QStringLiteral("Sound \u2014 %1").arg(sound->name));
-    components->LabelSource->setText(SourceText(*sound));
-    components->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
+    components_->LabelSource->setText(SourceText(*sound));
+    components_->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
 }
 
 void TfrmSound::ShowParentColumns() {
-    QTableView& table = *components->TableParameters;
-    const int parents = model.ParentCount();
+    QTableView& table = *components_->TableParameters;
+    const int parents = model_.ParentCount();
     for (const auto& [column, needs] : {std::pair{ParameterModel::kScene1Parent1, 1},
                                         std::pair{ParameterModel::kScene2Parent1, 1},
                                         std::pair{ParameterModel::kScene1Parent2, 2},
                                         std::pair{ParameterModel::kScene2Parent2, 2}})
         table.setColumnHidden(column, parents < needs);
+    // The column that stretched may be one that fits its values again.
+    for (int column = 0; column < ParameterModel::kColumnCount; ++column)
+        if (!table.isColumnHidden(column))
+            table.horizontalHeader()->resizeSection(
+                column, fittingWidths_[static_cast<std::size_t>(column)]);
 }
 
 void TfrmSound::ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing) {
-    components->LabelMap->setText(
+    components_->LabelMap->setText(
         crossing ? QStringLiteral("Offspring &map: across, from parent 1 toward parent 2; up, off "
                                   "the way between them")
                  : QStringLiteral("Offspring &map: across, the share of parameters changed; up, "
                                   "how big the changes are"));
-    components->Map->ShowChildren(std::move(children), crossing);
+    components_->Map->ShowChildren(std::move(children), crossing);
     ShowMapPlace();
 }
 
 void TfrmSound::SelectChild(int child) {
-    components->Map->SetSelected(child);
+    components_->Map->SetSelected(child);
     ShowMapPlace();
 }
 
 void TfrmSound::ShowMapPlace() {
-    const OffspringMap& map = *components->Map;
+    const OffspringMap& map = *components_->Map;
     const int child = map.Selected();
     if (child < 0) {
-        components->LabelMapPlace->setText(
+        components_->LabelMapPlace->setText(
             map.Count() > 0 ? QStringLiteral("Click a dot, or use the arrow keys here, to select "
                                              "a child in the offspring list.")
                             : QString());
@@ -150,7 +191,7 @@ void TfrmSound::ShowMapPlace() {
     const QString head =
         QStringLiteral("Child %1, %2: ").arg(child + 1).arg(Quoted(shownChild.name));
     const sound::Likeness place = shownChild.place;
-    components->LabelMapPlace->setText(
+    components_->LabelMapPlace->setText(
         head + (map.Crossing()
                     ? QStringLiteral("%1 % of the way to parent 2, off the way by %2 % of the "
                                      "distance between the parents.")
@@ -164,31 +205,80 @@ void TfrmSound::ShowMapPlace() {
 
 void TfrmSound::ShowPage() {
     // First beside the main window; later where the user left it.
-    if (!placed && parentWidget() != nullptr) {
-        resize(kPageSize);
-        PlaceBeside(*this, *parentWidget()->window());
+    if (!placed_ && parentWidget() != nullptr) {
+        PlaceBeside(*this, *parentWidget()->window(), WantedSize());
+        framing_ = true;
     }
-    placed = true;
+    placed_ = true;
     show();
     raise();
     activateWindow();
-    QWidget* start = components->Map->Count() > 0 ? static_cast<QWidget*>(components->Map)
-                                                  : components->TableParameters;
+    QWidget* start = components_->Map->Count() > 0 ? static_cast<QWidget*>(components_->Map)
+                                                   : components_->TableParameters;
     start->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// The window manager's frame is known only once the page is shown, and
+// may be larger than the main window's, which it was placed by: placed again
+// once, by its own, where it would stand off the screen. By the time the
+// page is first active its frame is known.
+bool TfrmSound::event(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        FitPictures();
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool framed = frameGeometry() != geometry();
+    if (framing_ && framed && parentWidget() != nullptr &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
+        framing_ = type != QEvent::WindowActivate;
+        if (!screen()->availableGeometry().contains(frameGeometry())) {
+            framing_ = false;
+            PlaceBeside(*this, *parentWidget()->window());
+        }
+    }
+    return handled;
+}
+
+// On a narrow page the pictures give way first, down to their least
+// width, so that the table keeps the parameters' names and the sound's own
+// first values whole as long as it can.
+void TfrmSound::FitPictures() {
+    const QTableView& table = *components_->TableParameters;
+    const QMargins margins = layout()->contentsMargins();
+    const int forTable = fittingWidths_[ParameterModel::kName] +
+                         fittingWidths_[ParameterModel::kScene1] +
+                         table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    QWidget* const pictures[] = {components_->LabelSource, components_->Envelopes,
+                                 components_->FreeEg,      components_->LabelMap,
+                                 components_->Map,         components_->LabelMapPlace};
+    const int least = components_->Envelopes->minimumWidth();
+    const int room = width() - margins.left() - margins.right() - layout()->spacing() - forTable;
+    const int widest = components_->Envelopes->sizeHint().width();
+    for (QWidget* picture : pictures)
+        picture->setMaximumWidth(std::clamp(room, least, widest));
+}
+
+// The pictures beside every column of the table at the width that fits it.
+QSize TfrmSound::WantedSize() const {
+    const QTableView& table = *components_->TableParameters;
+    const int columns = std::accumulate(fittingWidths_.begin(), fittingWidths_.end(), 0);
+    const int tableWidth =
+        columns + table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    return {sizeHint().width() - table.sizeHint().width() + tableWidth, kPageHeight};
+}
+
 QString TfrmSound::Text() const {
-    if (!shown)
+    if (!shown_)
         return {};
-    return FromBankText(sound::ShowText({shown->sound.sound, shown->sound.supplement}));
+    return FromBankText(sound::ShowText({shown_->sound.sound, shown_->sound.supplement}));
 }
 
 OffspringMap& TfrmSound::Map() const {
-    return *components->Map;
+    return *components_->Map;
 }
 
 void TfrmSound::btnCopyClick() {
-    if (shown)
+    if (shown_)
         QGuiApplication::clipboard()->setText(Text());
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,12 +56,15 @@ public:
 
     // The shown sound as text, one line a parameter; empty for none.
     QString Text() const;
-    const std::optional<ShownSound>& Shown() const { return shown; }
+    const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
-    void childChosen(int child);
+    void ChildChosen(int child);
 
 private:
     void btnCopyClick();
@@ -68,11 +72,17 @@ private:
     void ConnectHandlers();
     void ShowParentColumns();
     void ShowMapPlace();
+    QSize WantedSize() const;
+    void FitPictures();
 
-    std::unique_ptr<Ui::TfrmSound> components;
-    ParameterModel model;
-    std::optional<ShownSound> shown;
-    bool placed = false;
+    std::unique_ptr<Ui::TfrmSound> components_;
+    ParameterModel model_;
+    // Each column as wide as the widest value it can show.
+    std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
+    std::optional<ShownSound> shown_;
+    bool placed_ = false;
+    // Placed, but not yet by its own frame.
+    bool framing_ = false;
 };
 
 } // namespace an1x::ui

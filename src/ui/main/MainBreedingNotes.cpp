@@ -1,0 +1,73 @@
+// What the main window tells about breeding from nothing: a run from a chosen
+// position that holds no sound is refused in a box, the label under the
+// settings counts the children of a run that came from such positions, and a
+// bank file unlike the synth's is named once as it loads.
+
+#include "sound/ForeignBank.h"
+#include "ui/main/Main.h"
+#include "ui/shared/PlatformServices.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace an1x::ui {
+namespace {
+
+// Under the label of the settings the next run follows; room for two lines.
+constexpr QRect kEmptyPositionsPlace(400, 442, 172, 30);
+
+// The list's own step, as the window names it above the list.
+QString ListName(BankList list) {
+    return list == BankList::First ? QStringLiteral("First bank") : QStringLiteral("Second bank");
+}
+
+QString EmptyPositionsText(int count) {
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 child came from an empty position")
+                      : QStringLiteral("%1 children came from empty positions").arg(count);
+}
+
+} // namespace
+
+bool TfrmMain::RefusedEmptyChoice(bool mutation) {
+    if (!IsSetUp())
+        return false;
+    const std::optional<BankList> empty = session_->EmptyChoice(mutation);
+    if (!empty)
+        return false;
+    services_.ShowMessage(this, QStringLiteral("%1: position %2 holds no sound.\n\nNothing is "
+                                               "bred from it; choose one that holds a sound.")
+                                    .arg(ListName(*empty))
+                                    .arg(session_->Selected(*empty) + 1));
+    return true;
+}
+
+// Made on first use, beside the settings label, in its font.
+void TfrmMain::ShowEmptyPositions() {
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
+    const QString text = EmptyPositionsText(origins ? origins->ChildrenOfEmptyPositions() : 0);
+    if (emptyPositionsLabel_ == nullptr) {
+        if (text.isEmpty())
+            return;
+        emptyPositionsLabel_ = new QLabel(centralWidget());
+        emptyPositionsLabel_->setObjectName(QStringLiteral("LabelEmptyPositions"));
+        emptyPositionsLabel_->setGeometry(kEmptyPositionsPlace);
+        emptyPositionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        emptyPositionsLabel_->setWordWrap(true);
+        emptyPositionsLabel_->setFont(steeringLabel_->font());
+    }
+    emptyPositionsLabel_->setText(text);
+    emptyPositionsLabel_->setVisible(!text.isEmpty());
+}
+
+void TfrmMain::TellIfForeign(BankList list, const QString& path) {
+    if (!sound::LooksForeign(session_->Bank(list)))
+        return;
+    services_.ShowMessage(this, QStringLiteral("%1 does not look like an AN1x bank: most of its "
+                                               "sounds hold values the synth does not accept, "
+                                               "and what is bred from them is noise.")
+                                    .arg(QFileInfo(path).fileName()));
+}
+
+} // namespace an1x::ui
