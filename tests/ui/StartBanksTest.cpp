@@ -41,8 +41,8 @@ private slots:
             << "";
         // The window opens the first two and says which it left out.
         QTest::newRow("three banks")
-            << QStringList{"a.an1", "b.an1", "/c.an1"} << Kind::kOpen
-            << QStringList{here + "/a.an1", here + "/b.an1", "/c.an1"} << "";
+            << QStringList{"a.an1", "b.an1", root + "c.an1"} << Kind::kOpen
+            << QStringList{here + "/a.an1", here + "/b.an1", root + "c.an1"} << "";
         QTest::newRow("unknown option")
             << QStringList{"--seed", "a.an1"} << Kind::kUsageError << QStringList{}
             << "an1x-splicor: Unknown option 'seed'.\nTry \"an1x-splicor --help\".";
