@@ -46,5 +46,24 @@ TEST(RandomSource, startValueReplacesOne) {
     EXPECT_EQ(largest.State() >> 32, 0xFFFF'FFFFu);
 }
 
+// A draw read ahead gives what the calls up to it give, and compares with a
+// bound exactly as that value does, at the bound and either side of it.
+TEST(RandomSource, drawsReadAheadMatchTheCallsUpToThem) {
+    for (const std::uint64_t start : {std::uint64_t{1}, std::uint64_t{2024}, UINT64_MAX}) {
+        RandomSource random(start);
+        const std::uint64_t before = random.State();
+        for (std::size_t k = 0; k < 1200; ++k) {
+            const std::uint32_t value = random.R31();
+            const RandomSource::DrawAhead ahead(k);
+            ASSERT_EQ(ahead.From(before), value) << "call " << k;
+            for (const std::uint32_t bound : {value, value + 1u, value - 1u, 0u, 1u << 30}) {
+                if (bound >= (1u << 31))
+                    continue; // wrapped past the range Below takes
+                ASSERT_EQ(ahead.Below(before, bound), value < bound) << "call " << k;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace an1x

@@ -185,9 +185,7 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     }
     if (options.KeepsAnyGroup())
         KeepGroups(parent1, options, plan);
-    plan.whole.choiceCount = plan.whole.followCount = plan.whole.pairCount = 0;
-    if (options.Whole())
-        PlanWhole(parent1, parent2, options, {halves.forHalfA, halves.forHalfB}, plan.whole);
+    PlanWhole(parent1, parent2, options, {halves.forHalfA, halves.forHalfB}, plan.whole);
     return plan;
 }
 
@@ -219,7 +217,7 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
     addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
     child.sound[kModeByte] = plan.mode;
-    if (!plan.whole.Empty())
+    if (plan.whole.options.Whole())
         ApplyWhole(plan.whole, stateBefore, child);
 
     // No later draw reads a pitch byte, so snapping after all draws is the

@@ -20,10 +20,10 @@ inline constexpr std::size_t kDrawsPerCrossing =
 // the range of every draw, in draw order, the mode byte that the child
 // inherits and whether each half's pitch bytes may be snapped. The options
 // live in the ranges: a kept byte has the one value of parent 1, and the
-// amount narrows each range towards parent 1. With whole parameters, the
-// steps that rewrite them after the draws. A Classic run breeds 128
-// children from one plan. (PlanCrossing fills every byte, so the arrays are
-// not zeroed first.)
+// amount narrows each range towards parent 1. With whole parameters, what
+// rewrites them after the draws, which reads the parents: they must outlive
+// the plan. A Classic run breeds 128 children from one plan. (PlanCrossing
+// fills every byte, so the arrays are not zeroed first.)
 struct CrossingPlan {
     Byte mode;
     bool snapHalfA; // the half's section is not kept

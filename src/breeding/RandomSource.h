@@ -48,23 +48,25 @@ public:
         }
     };
 
-    // The R31 values that the next `Count` calls of R31 would give from
-    // `state`, each to be read alone without making the calls before it:
-    // whole parameters read a few draws of a crossing after its kernel.
-    template <std::size_t Count> class Lookahead {
+    // The value that call k (from 0) of R31 would give after a state, to be
+    // read alone without making the calls before it: whole parameters read a
+    // few draws of a crossing after its kernel. It jumps the doubled state,
+    // as ForEachR31's lanes do, so that a comparison needs no shift or mask.
+    class DrawAhead {
     public:
-        constexpr Lookahead() {
-            Jump jump;
-            for (Jump& ahead : jumps_)
-                ahead = jump = jump.Then(R31Steps(1));
+        constexpr DrawAhead() = default;
+        constexpr explicit DrawAhead(std::size_t k) : jump_(Doubled(R31Steps(k + 1))) {}
+
+        constexpr std::uint32_t From(std::uint64_t state) const {
+            return static_cast<std::uint32_t>(jump_.From(2 * state) >> kDoubledValueShift);
         }
-        // The value of call k (from 0) after `state`.
-        constexpr std::uint32_t At(std::uint64_t state, std::size_t k) const {
-            return R31Value(jumps_[k].From(state));
+        // Whether From(state) < bound, for a bound below 2^31.
+        constexpr bool Below(std::uint64_t state, std::uint32_t bound) const {
+            return jump_.From(2 * state) < std::uint64_t{bound} << kDoubledValueShift;
         }
 
     private:
-        std::array<Jump, Count> jumps_{};
+        Jump jump_;
     };
 
 private:
@@ -82,18 +84,20 @@ private:
     static constexpr std::uint32_t R31Value(std::uint64_t state) {
         return static_cast<std::uint32_t>(state >> 32) & 0x7FFF'FFFFu;
     }
+    // 2S (mod 2^64) follows the same steps with twice the increment and has
+    // the R31 value of S as its top 31 bits.
+    static constexpr Jump Doubled(const Jump& jump) {
+        return {jump.multiplier, 2 * jump.increment};
+    }
+    static constexpr int kDoubledValueShift = 33;
 
     std::uint64_t state_;
 };
 
 template <typename Use> void RandomSource::ForEachR31(std::size_t count, Use use) {
-    // The lanes hold 2S (mod 2^64), which follows the same steps with twice
-    // the increment and has the R31 value as its top 31 bits: one shift
-    // instead of a shift and a mask. Its lost top bit is why the final state
-    // is jumped to from the first.
-    constexpr Jump kAcross = R31Steps(kLanes);
-    constexpr Jump kDoubledAcross{kAcross.multiplier, 2 * kAcross.increment};
-    constexpr int kValueShift = 33;
+    // The lanes hold 2S (mod 2^64): one shift instead of a shift and a mask.
+    // Its lost top bit is why the final state is jumped to from the first.
+    constexpr Jump kDoubledAcross = Doubled(R31Steps(kLanes));
     constexpr auto kFirst = [] {
         std::array<Jump, kLanes> first;
         for (std::size_t j = 0; j < kLanes; ++j)
@@ -106,12 +110,12 @@ template <typename Use> void RandomSource::ForEachR31(std::size_t count, Use use
     std::size_t k = 0;
     for (; k + kLanes <= count; k += kLanes) {
         for (std::size_t j = 0; j < kLanes; ++j)
-            use(k + j, static_cast<std::uint32_t>(lane[j] >> kValueShift));
+            use(k + j, static_cast<std::uint32_t>(lane[j] >> kDoubledValueShift));
         for (std::uint64_t& doubled : lane)
             doubled = kDoubledAcross.From(doubled);
     }
     for (std::size_t j = 0; k < count; ++j, ++k)
-        use(k, static_cast<std::uint32_t>(lane[j] >> kValueShift));
+        use(k, static_cast<std::uint32_t>(lane[j] >> kDoubledValueShift));
     state_ = R31Steps(count).From(state_);
 }
 

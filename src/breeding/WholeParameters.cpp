@@ -1,17 +1,17 @@
 #include "breeding/WholeParameters.h"
 
+#include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
-#include "sound/SoundView.h"
+#include "sound/ParameterTable.h"
+
+#include <array>
 
 namespace an1x {
 namespace {
 
 using sound::Kind;
 using sound::Parameter;
-
-constexpr std::uint16_t kNoStep = 0xFFFF;
-constexpr std::int16_t kNoLeader = -1;
 
 // The parameters that whole crossing may rewrite: lists, two-byte numbers
 // and the followers of a list, not the mode byte, in record order.
@@ -37,93 +37,172 @@ constexpr auto kRewritten = [] {
     return indexes;
 }();
 
-// For each parameter, the index of the list it follows, worked out once.
-constexpr auto kLeaders = [] {
-    std::array<std::int16_t, sound::kParameters.size()> leaders{};
-    for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
-        const int leader = sound::LeaderIndexOf(sound::kParameters[i]);
-        leaders[i] =
-            leader == sound::detail::kNoIndex ? kNoLeader : static_cast<std::int16_t>(leader);
-    }
-    return leaders;
+// Which parameters lead another, by index in the table.
+constexpr auto kLeads = [] {
+    std::array<bool, sound::kParameters.size()> leads{};
+    for (const Parameter& parameter : sound::kParameters)
+        if (const int leader = sound::LeaderIndexOf(parameter); leader != sound::detail::kNoIndex)
+            leads[static_cast<std::size_t>(leader)] = true;
+    return leads;
 }();
 
-// A parameter's bytes packed into one number, as Choice and Follow copy them.
-inline std::uint16_t Packed(const sound::SoundView& sound, std::size_t offset, std::size_t size) {
-    return size == 2 ? static_cast<std::uint16_t>(sound.At(offset) << 8 | sound.At(offset + 1))
-                     : sound.At(offset);
+constexpr std::size_t CountRewritten(bool (*counted)(std::size_t index)) {
+    std::size_t count = 0;
+    for (const std::uint16_t index : kRewritten)
+        count += counted(index) ? 1 : 0;
+    return count;
 }
 
-// Only a pair whose low bytes hold seven bits is a value the synth could
-// have sent; another is left to the byte draws, which keep each byte
-// between the parents'.
-bool IsSevenBitPair(const sound::SoundView& sound, std::size_t offset) {
-    return sound.At(offset + 1) < sound::kPairRadix;
+constexpr bool IsList(std::size_t index) {
+    return sound::kParameters[index].kind == Kind::List;
+}
+constexpr bool IsPair(std::size_t index) {
+    return sound::kParameters[index].IsPair();
+}
+constexpr bool HasLeader(std::size_t index) {
+    return sound::LeaderIndexOf(sound::kParameters[index]) != sound::detail::kNoIndex;
 }
 
-int PairValue(const sound::SoundView& sound, std::size_t offset) {
-    return sound.At(offset) * sound::kPairRadix + sound.At(offset + 1);
+constexpr std::size_t kLeaderCount = CountRewritten([](std::size_t i) { return kLeads[i]; });
+constexpr std::size_t kListCount = CountRewritten(IsList);
+constexpr std::size_t kPairCount = CountRewritten(IsPair);
+constexpr std::size_t kNumberFollowerCount =
+    CountRewritten([](std::size_t i) { return HasLeader(i) && !IsList(i) && !IsPair(i); });
+
+// A child's leaders are settled before anything that follows them, in
+// record order. That needs every leader to be a rewritten list ahead of its
+// followers that follows no list itself.
+constexpr bool LeadersComeAheadAndFollowNothing() {
+    for (const std::uint16_t index : kRewritten) {
+        const int leader = sound::LeaderIndexOf(sound::kParameters[index]);
+        if (leader == sound::detail::kNoIndex)
+            continue;
+        const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+        if (list.kind != Kind::List || !IsRewritten(list) ||
+            list.offset >= sound::kParameters[index].offset ||
+            sound::LeaderIndexOf(list) != sound::detail::kNoIndex)
+            return false;
+    }
+    return true;
+}
+static_assert(LeadersComeAheadAndFollowNothing());
+
+// The parts of the records in which parent 2's bytes lie at one distance
+// from the child's: the common bytes of the sound, each scene (parent 2's
+// halves may be paired crosswise or doubled) and the supplement.
+enum class Area : std::uint8_t { Common, Scene1, Scene2, Supplement };
+constexpr std::size_t kAreaCount = 4;
+
+constexpr Area AreaOf(std::size_t recordOffset) {
+    if (recordOffset >= bankfile::kSoundSize)
+        return Area::Supplement;
+    if (recordOffset >= sound::kScene2Begin)
+        return Area::Scene2;
+    return recordOffset >= sound::kScene1Begin ? Area::Scene1 : Area::Common;
 }
 
-// A raw draw scaled onto 0 to values - 1: 31 bits of draw, so the top 31
-// bits of the product.
-std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
-    return static_cast<std::uint32_t>((std::uint64_t{draw} * values) >> 31);
+constexpr std::size_t AreaStart(Area area) {
+    constexpr std::array<std::size_t, kAreaCount> kStarts = {
+        0, sound::kScene1Begin, sound::kScene2Begin, bankfile::kSoundSize};
+    return kStarts[static_cast<std::size_t>(area)];
 }
 
-// A Choice takes parent 2 when its scaled draw lies below the amount, so that
-// the whole amount, 100 %, gives each parent half the children.
+// Where one parameter's bytes lie, and the raw draw it reads: that of its
+// first byte, read ahead from the state before the crossing's first draw.
+struct Slot {
+    RandomSource::DrawAhead draw;
+    std::uint16_t at; // from its area's start
+    Area area;
+};
+
+// A list that others follow; a kept one takes parent 1 by its draw, so that
+// its followers do too where the parents' lists differ.
+struct LeaderSlot {
+    Slot slot;
+    std::uint32_t threshold; // parent 2 below it; 0 when kept
+};
+
+// A parameter that may follow a leader: its index among the leaders, or
+// kNoLeader.
+struct FollowerSlot {
+    Slot slot;
+    std::uint8_t leader;
+};
+
+constexpr auto kNoLeader = static_cast<std::uint8_t>(kLeaderCount);
+static_assert(kLeaderCount < 0xFF);
+
+// A list takes parent 2 when its draw, scaled onto 0 to 199, lies below the
+// amount, so that the whole amount, 100 %, gives each parent half the
+// children.
 constexpr std::uint32_t kChoiceScale = 2 * BreedingOptions::kFullAmount;
 
-} // namespace
+// (draw * 200) >> 31 < amount holds exactly when draw * 200 < amount * 2^31,
+// that is when the draw lies below amount * 2^31 / 200 rounded up: one
+// comparison a list instead of a multiplication and a comparison.
+constexpr std::uint32_t ChoiceThreshold(int amount) {
+    return static_cast<std::uint32_t>(
+        ((static_cast<std::uint64_t>(amount) << 31) + kChoiceScale - 1) / kChoiceScale);
+}
+static_assert(ChoiceThreshold(0) == 0 && ChoiceThreshold(100) == 1u << 30);
 
-namespace {
-
-// What PlanWhole needs of each rewritten parameter under one set of
-// options, worked out once for a run rather than once a pair: Chemical
-// Warfare plans 128 pairs with the same options. Entries are sorted by what
-// they may become, each kind in record order.
-struct Entry {
-    std::uint16_t offset;
-    std::uint16_t draw;
-    std::uint16_t size;
-    std::int16_t leader; // the list entry it follows, or kNoLeader
-    std::uint8_t scene;  // 0 common, 1 and 2 the scenes
-    bool kept;
-};
-
+// What whole crossing needs of each rewritten parameter under one set of
+// options, worked out once for a run rather than once a child. Kept
+// parameters have no slot, but for kept leaders. Each kind is in record
+// order, so the lists that follow nothing lie area by area.
 struct Layout {
     BreedingOptions options;
-    std::array<Entry, whole::kMaxChoices> lists;
-    std::array<Entry, whole::kMaxPairs> pairs;
-    std::array<Entry, whole::kMaxFollows> others; // one-byte numbers that follow a list
-    std::size_t listCount = 0;
+    std::uint32_t threshold = 0; // of the lists
+    std::array<LeaderSlot, kLeaderCount> leaders{};
+    std::size_t leaderCount = 0;
+    std::array<Slot, kListCount> lists{};                  // those that follow nothing
+    std::array<std::size_t, kAreaCount + 1> listsOfArea{}; // where each area's begin, then the end
+    std::array<FollowerSlot, kListCount> listFollowers{};
+    std::size_t listFollowerCount = 0;
+    std::array<FollowerSlot, kNumberFollowerCount> numberFollowers{}; // one byte each
+    std::size_t numberFollowerCount = 0;
+    std::array<FollowerSlot, kPairCount> pairs{}; // following a leader or not
     std::size_t pairCount = 0;
-    std::size_t otherCount = 0;
 };
 
+Slot SlotOf(const Parameter& parameter) {
+    const Area area = AreaOf(parameter.offset);
+    return {RandomSource::DrawAhead(sound::DrawIndex(parameter.offset)),
+            static_cast<std::uint16_t>(parameter.offset - AreaStart(area)), area};
+}
+
 Layout MakeLayout(const BreedingOptions& options) {
-    Layout layout{options, {}, {}, {}};
-    std::array<std::int16_t, sound::kParameters.size()> listEntryOf{};
+    Layout layout;
+    layout.options = options;
+    layout.threshold = ChoiceThreshold(options.Amount());
+    std::array<std::uint8_t, sound::kParameters.size()> leaderOf{};
+    std::size_t listCount = 0;
     for (const std::uint16_t index : kRewritten) {
         const Parameter& parameter = sound::kParameters[index];
-        const std::int16_t leader = kLeaders[index];
-        const Entry entry{parameter.offset,
-                          static_cast<std::uint16_t>(sound::DrawIndex(parameter.offset)),
-                          parameter.size,
-                          leader == kNoLeader ? kNoLeader
-                                              : listEntryOf[static_cast<std::size_t>(leader)],
-                          static_cast<std::uint8_t>(parameter.scene),
-                          options.KeepsParameter(parameter)};
-        if (parameter.kind == Kind::List) {
-            listEntryOf[index] = static_cast<std::int16_t>(layout.listCount);
-            layout.lists[layout.listCount++] = entry;
+        const Slot slot = SlotOf(parameter);
+        const bool kept = options.KeepsParameter(parameter);
+        const int leaderIndex = sound::LeaderIndexOf(parameter);
+        const std::uint8_t leader = leaderIndex == sound::detail::kNoIndex
+                                        ? kNoLeader
+                                        : leaderOf[static_cast<std::size_t>(leaderIndex)];
+        if (kLeads[index]) {
+            leaderOf[index] = static_cast<std::uint8_t>(layout.leaderCount);
+            layout.leaders[layout.leaderCount++] = {slot, kept ? 0u : layout.threshold};
+        } else if (kept) {
+            continue; // its bytes are parent 1's already
+        } else if (IsList(index) && leader != kNoLeader) {
+            layout.listFollowers[layout.listFollowerCount++] = {slot, leader};
+        } else if (IsList(index)) {
+            layout.lists[listCount++] = slot;
+            ++layout.listsOfArea[static_cast<std::size_t>(slot.area) + 1];
         } else if (parameter.IsPair()) {
-            layout.pairs[layout.pairCount++] = entry;
+            layout.pairs[layout.pairCount++] = {slot, leader};
         } else {
-            layout.others[layout.otherCount++] = entry;
+            layout.numberFollowers[layout.numberFollowerCount++] = {slot, leader};
         }
     }
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        layout.listsOfArea[area + 1] += layout.listsOfArea[area];
     return layout;
 }
 
@@ -135,125 +214,172 @@ const Layout& LayoutFor(const BreedingOptions& options) {
     return last;
 }
 
-// The parents as PlanWhole reads them: parent 2 at the child's offset moved
-// by its scene's shift, as the halves are paired.
-struct Parents {
-    sound::SoundView first;
-    sound::SoundView second;
-    std::array<std::ptrdiff_t, 3> shift;
-
-    std::size_t Other(const Entry& entry) const {
-        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entry.offset) +
-                                        shift[entry.scene]);
-    }
+// One area of the parents and the child, each from the area's start.
+struct AreaBytes {
+    const Byte* first;
+    const Byte* second;
+    Byte* child;
 };
 
-inline FollowStep Follow(const Parents& parents, const Entry& entry, std::uint16_t leaderStep) {
-    return {entry.offset, entry.size, leaderStep, Packed(parents.first, entry.offset, entry.size),
-            Packed(parents.second, parents.Other(entry), entry.size)};
+class ChildAreas {
+public:
+    ChildAreas(const WholePlan& plan, const ChildSound& child)
+        : areas_{{{plan.sound1->data(), plan.sound2->data(), child.sound.data()},
+                  {plan.sound1->data() + sound::kScene1Begin,
+                   plan.sound2->data() + plan.scenes.forScene1,
+                   child.sound.data() + sound::kScene1Begin},
+                  {plan.sound1->data() + sound::kScene2Begin,
+                   plan.sound2->data() + plan.scenes.forScene2,
+                   child.sound.data() + sound::kScene2Begin},
+                  {plan.supplement1->data(), plan.supplement2->data(), child.supplement.data()}}} {}
+
+    const AreaBytes& operator[](std::size_t area) const { return areas_[area]; }
+    const AreaBytes& Of(const Slot& slot) const {
+        return areas_[static_cast<std::size_t>(slot.area)];
+    }
+
+private:
+    std::array<AreaBytes, kAreaCount> areas_;
+};
+
+// `first`, or `second` when `takeSecond`, by a mask rather than a branch:
+// which parent a child takes is as likely as not, and GCC turns `?:` here
+// into a jump.
+inline Byte Pick(bool takeSecond, Byte first, Byte second) {
+    const auto mask = static_cast<Byte>(-static_cast<int>(takeSecond));
+    return static_cast<Byte>(first ^ ((first ^ second) & mask));
+}
+
+// What each leader became in one child, for the parameters that follow it:
+// whether its parents' values differ and whether the child took parent 2's.
+// The last slot, kNoLeader's, counts as agreeing, so that what follows no
+// list is crossed as itself.
+struct LeaderOutcomes {
+    std::array<bool, kLeaderCount + 1> differ{};
+    std::array<bool, kLeaderCount + 1> tookSecond{};
+};
+
+LeaderOutcomes CrossLeaders(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
+    LeaderOutcomes outcomes;
+    for (std::size_t n = 0; n < layout.leaderCount; ++n) {
+        const LeaderSlot& leader = layout.leaders[n];
+        const AreaBytes& bytes = areas.Of(leader.slot);
+        const std::size_t at = leader.slot.at;
+        const bool second = leader.slot.draw.Below(state, leader.threshold);
+        outcomes.differ[n] = bytes.first[at] != bytes.second[at];
+        outcomes.tookSecond[n] = second;
+        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+    }
+    return outcomes;
+}
+
+// The bulk of the work: lists that follow nothing, area by area, so that
+// the parents' and the child's bytes are found without a branch.
+void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
+    const std::uint32_t threshold = layout.threshold;
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        const AreaBytes bytes = areas[area];
+        const std::size_t end = layout.listsOfArea[area + 1];
+        for (std::size_t n = layout.listsOfArea[area]; n < end; ++n) {
+            const Slot& slot = layout.lists[n];
+            const bool second = slot.draw.Below(state, threshold);
+            bytes.child[slot.at] = Pick(second, bytes.first[slot.at], bytes.second[slot.at]);
+        }
+    }
+}
+
+// A list that follows a leader whose parents differ takes the leader's
+// parent; otherwise its values mean the same for both, and it is drawn.
+void CrossListFollowers(const Layout& layout, const ChildAreas& areas, std::uint64_t state,
+                        const LeaderOutcomes& outcomes) {
+    for (std::size_t n = 0; n < layout.listFollowerCount; ++n) {
+        const FollowerSlot& follower = layout.listFollowers[n];
+        const AreaBytes& bytes = areas.Of(follower.slot);
+        const std::size_t at = follower.slot.at;
+        const bool second = outcomes.differ[follower.leader]
+                                ? outcomes.tookSecond[follower.leader]
+                                : follower.slot.draw.Below(state, layout.threshold);
+        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+    }
+}
+
+// A one-byte number that follows a leader whose parents differ takes the
+// leader's parent; otherwise the byte draw stands.
+void CrossNumberFollowers(const Layout& layout, const ChildAreas& areas,
+                          const LeaderOutcomes& outcomes) {
+    for (std::size_t n = 0; n < layout.numberFollowerCount; ++n) {
+        const FollowerSlot& follower = layout.numberFollowers[n];
+        const AreaBytes& bytes = areas.Of(follower.slot);
+        const std::size_t at = follower.slot.at;
+        if (outcomes.differ[follower.leader])
+            bytes.child[at] =
+                Pick(outcomes.tookSecond[follower.leader], bytes.first[at], bytes.second[at]);
+    }
+}
+
+bool IsSevenBit(Byte low) {
+    return low < sound::kPairRadix;
+}
+
+int PairValue(const Byte* bytes) {
+    return bytes[0] * sound::kPairRadix + bytes[1];
+}
+
+// A raw draw scaled onto 0 to values - 1: 31 bits of draw, so the top 31
+// bits of the product.
+std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
+    return static_cast<std::uint32_t>((std::uint64_t{draw} * values) >> 31);
+}
+
+// One value between the parents', from parent 1's value to the amount's
+// share of the way to parent 2's.
+void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int amount) {
+    if (!IsSevenBit(bytes.first[at + 1]) || !IsSevenBit(bytes.second[at + 1]))
+        return;
+    const int a = PairValue(bytes.first + at);
+    const int b = PairValue(bytes.second + at);
+    const int distance = b > a ? b - a : a - b;
+    const int reach = distance * amount / BreedingOptions::kFullAmount;
+    const auto low = static_cast<std::uint32_t>(b >= a ? a : a - reach);
+    const std::uint32_t value = low + Scaled(draw, static_cast<std::uint32_t>(reach) + 1u);
+    bytes.child[at] = static_cast<Byte>(value / sound::kPairRadix);
+    bytes.child[at + 1] = static_cast<Byte>(value % sound::kPairRadix);
+}
+
+// A two-byte number that follows a leader whose parents differ takes the
+// leader's parent's bytes; otherwise it is drawn as a value.
+void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t state,
+                const LeaderOutcomes& outcomes) {
+    for (std::size_t n = 0; n < layout.pairCount; ++n) {
+        const FollowerSlot& pair = layout.pairs[n];
+        const AreaBytes& bytes = areas.Of(pair.slot);
+        const std::size_t at = pair.slot.at;
+        if (outcomes.differ[pair.leader]) {
+            const bool second = outcomes.tookSecond[pair.leader];
+            bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+            bytes.child[at + 1] = Pick(second, bytes.first[at + 1], bytes.second[at + 1]);
+        } else {
+            DrawPair(bytes, at, pair.slot.draw.From(state), layout.options.Amount());
+        }
+    }
 }
 
 } // namespace
 
 void PlanWhole(const ParentSound& parent1, const ParentSound& parent2,
                const BreedingOptions& options, PairedScenes scenes, WholePlan& plan) {
-    using namespace sound;
-    const Parents parents{
-        {parent1.sound, parent1.supplement},
-        {parent2.sound, parent2.supplement},
-        {0,
-         static_cast<std::ptrdiff_t>(scenes.forScene1) - static_cast<std::ptrdiff_t>(kScene1Begin),
-         static_cast<std::ptrdiff_t>(scenes.forScene2) -
-             static_cast<std::ptrdiff_t>(kScene2Begin)}};
-    const int amount = options.Amount();
-    const Layout& layout = LayoutFor(options);
-    plan.choiceCount = plan.followCount = plan.pairCount = 0;
-    // The Choice step of each list whose parents differ, by list entry. A
-    // follower whose leaders differ takes the leader's parent; where they
-    // agree, its values mean the same and it is crossed as itself.
-    std::array<std::uint16_t, whole::kMaxChoices> choiceOf;
-    const auto leaderStep = [&](const Entry& entry) {
-        return entry.leader == kNoLeader ? kNoStep
-                                         : choiceOf[static_cast<std::size_t>(entry.leader)];
-    };
-    for (std::size_t n = 0; n < layout.listCount; ++n) {
-        const Entry& entry = layout.lists[n];
-        choiceOf[n] = kNoStep;
-        if (const std::uint16_t leader = leaderStep(entry); leader != kNoStep) {
-            if (!entry.kept)
-                plan.follows[plan.followCount++] = Follow(parents, entry, leader);
-            continue;
-        }
-        const Byte mine = parents.first.At(entry.offset);
-        const Byte theirs = parents.second.At(parents.Other(entry));
-        if (mine == theirs)
-            continue; // the byte draw between equal bytes gave that byte
-        // A kept list still has its step, which takes parent 1, so that its
-        // followers do too.
-        choiceOf[n] = static_cast<std::uint16_t>(plan.choiceCount);
-        plan.choices[plan.choiceCount++] = {entry.offset, entry.draw,
-                                            static_cast<std::uint16_t>(entry.kept ? 0 : amount),
-                                            mine, theirs};
-    }
-    for (std::size_t n = 0; n < layout.otherCount; ++n) {
-        const Entry& entry = layout.others[n];
-        if (const std::uint16_t leader = leaderStep(entry); leader != kNoStep && !entry.kept)
-            plan.follows[plan.followCount++] = Follow(parents, entry, leader);
-    }
-    for (std::size_t n = 0; n < layout.pairCount; ++n) {
-        const Entry& entry = layout.pairs[n];
-        if (entry.kept)
-            continue;
-        if (const std::uint16_t leader = leaderStep(entry); leader != kNoStep) {
-            plan.follows[plan.followCount++] = Follow(parents, entry, leader);
-            continue;
-        }
-        const std::size_t other = parents.Other(entry);
-        if (!IsSevenBitPair(parents.first, entry.offset) || !IsSevenBitPair(parents.second, other))
-            continue;
-        const int a = PairValue(parents.first, entry.offset);
-        const int b = PairValue(parents.second, other);
-        const int distance = b > a ? b - a : a - b;
-        const int reach = distance * amount / BreedingOptions::kFullAmount;
-        plan.pairs[plan.pairCount++] = {entry.offset, entry.draw,
-                                        static_cast<std::uint32_t>(b >= a ? a : a - reach),
-                                        static_cast<std::uint32_t>(reach) + 1u};
-    }
+    plan = {options,        &parent1.sound,      &parent1.supplement,
+            &parent2.sound, &parent2.supplement, scenes};
 }
 
 void ApplyWhole(const WholePlan& plan, std::uint64_t stateBefore, const ChildSound& child) {
-    // A crossing draws once for every byte but the mode byte.
-    static constexpr std::size_t kDraws = bankfile::kSoundSize - 1 + bankfile::kSupplementSize;
-    static constexpr RandomSource::Lookahead<kDraws> kAhead;
-    sound::MutableSoundView out(child.sound, child.supplement);
-    std::array<bool, whole::kMaxChoices> tookSecond;
-    for (std::size_t i = 0; i < plan.choiceCount; ++i) {
-        const ChoiceStep& step = plan.choices[i];
-        const bool second = Scaled(kAhead.At(stateBefore, step.draw), kChoiceScale) < step.reach;
-        tookSecond[i] = second;
-        // Without a branch: which parent is as likely as not.
-        const auto mask = static_cast<Byte>(-static_cast<int>(second));
-        out.At(step.offset) = static_cast<Byte>(step.first ^ ((step.first ^ step.second) & mask));
-    }
-    for (std::size_t i = 0; i < plan.followCount; ++i) {
-        const FollowStep& step = plan.follows[i];
-        const auto mask = static_cast<std::uint16_t>(-static_cast<int>(tookSecond[step.leader]));
-        const auto packed =
-            static_cast<std::uint16_t>(step.first ^ ((step.first ^ step.second) & mask));
-        if (step.size == 2) {
-            out.At(step.offset) = static_cast<Byte>(packed >> 8);
-            out.At(step.offset + 1u) = static_cast<Byte>(packed & 0xFF);
-        } else {
-            out.At(step.offset) = static_cast<Byte>(packed);
-        }
-    }
-    for (std::size_t i = 0; i < plan.pairCount; ++i) {
-        const PairStep& step = plan.pairs[i];
-        const std::uint32_t value =
-            step.low + Scaled(kAhead.At(stateBefore, step.draw), step.values);
-        out.At(step.offset) = static_cast<Byte>(value / sound::kPairRadix);
-        out.At(step.offset + 1u) = static_cast<Byte>(value % sound::kPairRadix);
-    }
+    const Layout& layout = LayoutFor(plan.options);
+    const ChildAreas areas(plan, child);
+    const LeaderOutcomes outcomes = CrossLeaders(layout, areas, stateBefore);
+    CrossLists(layout, areas, stateBefore);
+    CrossListFollowers(layout, areas, stateBefore, outcomes);
+    CrossNumberFollowers(layout, areas, outcomes);
+    CrossPairs(layout, areas, stateBefore, outcomes);
 }
 
 } // namespace an1x

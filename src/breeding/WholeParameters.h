@@ -2,9 +2,7 @@
 
 #include "bank/BankRecords.h"
 #include "breeding/BreedingOptions.h"
-#include "sound/ParameterTable.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,70 +11,22 @@ namespace an1x {
 struct ParentSound;
 struct ChildSound;
 
-// Crossing by whole parameters, worked out once for a parent pair. The
-// byte draws are made as ever; afterwards three kinds of step rewrite
-// parameters of the child from the raw draw of each one's first byte:
-// - Choice: a list, parent 2's value when the draw, scaled onto 0 to 199,
-//   lies below the amount (so 50/50 at 100 %), else parent 1's;
-// - Follow: a parameter whose meaning depends on a list (the effect
-//   parameters on their effect's type), the bytes of the parent whose list
-//   value the child took;
-// - Pair: a two-byte number, one value between the parents' values (the
+// Crossing by whole parameters. The byte draws are made as ever; afterwards
+// the child's parameters are rewritten from the raw draw of each one's first
+// byte:
+// - a list takes parent 2's value when the draw, scaled onto 0 to 199, lies
+//   below the amount (so 50/50 at 100 %), else parent 1's;
+// - a parameter whose meaning depends on a list (the effect parameters on
+//   their effect's type) takes the bytes of the parent whose list value the
+//   child took, where the parents' list values differ; where they agree, it
+//   is crossed as itself;
+// - a two-byte number becomes one value between the parents' values (the
 //   amount narrowing it towards parent 1, as for a byte), the draw scaled
-//   onto the range, stored as hi * 128 + lo.
-// Kept parameters have no step, as their bytes are parent 1's already, nor
-// has a list whose parents agree.
-struct ChoiceStep {
-    std::uint16_t offset; // record offset
-    std::uint16_t draw;   // index of the raw draw it reads
-    std::uint16_t reach;  // parent 2 when the scaled draw lies below it
-    Byte first;
-    Byte second;
-};
-
-struct FollowStep {
-    std::uint16_t offset;
-    std::uint16_t size;
-    std::uint16_t leader; // the Choice step it follows
-    std::uint16_t first;  // the parents' bytes, packed high byte first
-    std::uint16_t second;
-};
-
-struct PairStep {
-    std::uint16_t offset;
-    std::uint16_t draw;
-    std::uint32_t low;
-    std::uint32_t values; // how many values the range holds
-};
-
-namespace whole {
-
-constexpr std::size_t CountOf(bool (*counted)(const sound::Parameter&)) {
-    std::size_t count = 0;
-    for (const sound::Parameter& parameter : sound::kParameters)
-        count += counted(parameter) ? 1 : 0;
-    return count;
-}
-
-inline constexpr std::size_t kMaxChoices =
-    CountOf([](const sound::Parameter& p) { return p.kind == sound::Kind::List; });
-inline constexpr std::size_t kMaxFollows =
-    CountOf([](const sound::Parameter& p) { return sound::LeaderIndexOf(p) >= 0; });
-inline constexpr std::size_t kMaxPairs =
-    CountOf([](const sound::Parameter& p) { return p.IsPair(); });
-
-} // namespace whole
-
-struct WholePlan {
-    std::array<ChoiceStep, whole::kMaxChoices> choices;
-    std::array<FollowStep, whole::kMaxFollows> follows;
-    std::array<PairStep, whole::kMaxPairs> pairs;
-    std::size_t choiceCount = 0;
-    std::size_t followCount = 0;
-    std::size_t pairCount = 0;
-
-    bool Empty() const { return choiceCount + followCount + pairCount == 0; }
-};
+//   onto the range, stored as hi * 128 + lo; unless its low bytes do not
+//   both hold seven bits, which is no value the synth could have sent: that
+//   one is left to the byte draws, which keep each byte between the
+//   parents'.
+// Kept parameters stay parent 1's, as their bytes are already.
 
 // Where parent 2's scenes are read from for the child's first and second
 // scene (the halves may be paired crosswise or doubled).
@@ -85,7 +35,21 @@ struct PairedScenes {
     std::size_t forScene2;
 };
 
-// The steps for one pair.
+// What whole crossing needs of one parent pair: the parents themselves,
+// which must outlive the plan. Each child reads its parents' few hundred
+// bytes again where it needs them, in the order they are used: that costs
+// less than copying them into the plan for each pair, and Chemical Warfare
+// breeds one child a pair.
+struct WholePlan {
+    BreedingOptions options; // whole crossing is off unless options.Whole()
+    const SoundRecord* sound1 = nullptr;
+    const SupplementRecord* supplement1 = nullptr;
+    const SoundRecord* sound2 = nullptr;
+    const SupplementRecord* supplement2 = nullptr;
+    PairedScenes scenes{};
+};
+
+// The plan for one pair; whole crossing is off unless options.Whole().
 void PlanWhole(const ParentSound& parent1, const ParentSound& parent2,
                const BreedingOptions& options, PairedScenes scenes, WholePlan& plan);
 

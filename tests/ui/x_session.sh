@@ -69,7 +69,7 @@ answer_dialog() {
     # The keyboard goes back to the main window a moment after the dialog
     # has gone; keys sent before that would be lost.
     for _ in $(seq 50); do
-        main_window_active && break
+        main_window_active && main_window_focused && break
         sleep 0.1
     done
     sleep 0.3
@@ -77,6 +77,12 @@ answer_dialog() {
 
 main_window_active() {
     [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "AN1x Splicor" ]]
+}
+
+# The window manager may call the main window active a moment before the X
+# server gives it the keyboard's focus; keys sent in between go nowhere.
+main_window_focused() {
+    [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "AN1x Splicor" ]]
 }
 
 # Starts the window manager and waits until it manages windows (on a busy
