@@ -1,7 +1,7 @@
 # Run by the windows-package target (WindowsPackage.cmake): installs the
 # build into OUT/NAME, checks that it holds exactly the LISTED files (given
-# with "|" between them), zips
-# it and builds the installer from it.
+# with "|" between them), strips its programs and DLLs, zips it and builds
+# the installer from it.
 set(folder ${OUT}/${NAME})
 string(REPLACE "|" ";" LISTED "${LISTED}")
 file(REMOVE_RECURSE ${OUT})
@@ -19,6 +19,15 @@ if(NOT installed STREQUAL LISTED)
     message(FATAL_ERROR "The Windows folder is not what the install rules list.\n"
         "Installed but not listed: ${unlisted}\nListed but not installed: ${missing}")
 endif()
+
+# The programs, Qt and the MinGW runtime come with their symbols, which a
+# user's machine never reads (the C++ runtime alone is three quarters
+# symbols); the build's own copies keep theirs for debugging.
+if(NOT STRIP)
+    message(FATAL_ERROR "The package needs MinGW's strip (CMAKE_STRIP)")
+endif()
+file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${NAME}.zip --format=zip ${NAME}
     WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)

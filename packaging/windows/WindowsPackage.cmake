@@ -38,7 +38,7 @@ string(REPLACE ";" "|" listed "${listed}")
 add_custom_target(windows-package
     COMMAND ${CMAKE_COMMAND}
             -DBUILD=${CMAKE_BINARY_DIR} -DOUT=${package_dir} -DNAME=${AN1X_WINDOWS_PACKAGE}
-            "-DLISTED=${listed}" -DMAKENSIS=${MAKENSIS} -DVERSION=${PROJECT_VERSION}
+            "-DLISTED=${listed}" -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${MAKENSIS} -DVERSION=${PROJECT_VERSION}
             -DNSI=${CMAKE_CURRENT_LIST_DIR}/an1x-splicor.nsi -DFILES=${files_nsh}
             -DICON=${AN1X_ICO}
             -P ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
