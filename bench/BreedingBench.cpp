@@ -4,6 +4,7 @@
 // and one `mutate/floor ratio` line per strength, from the same run.
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingRun.h"
+#include "breeding/ClimbRound.h"
 #include "breeding/CrossingPlan.h"
 #include "breeding/Mutation.h"
 #include "breeding/RandomSource.h"
@@ -142,6 +143,21 @@ void BM_Mutate(benchmark::State& state, const MutationStrength& strength) {
     state.SetItemsProcessed(state.iterations() * kChildren);
 }
 
+// One climbing round from three picks and a Z, as Climb breeds it.
+void BM_Climb(benchmark::State& state) {
+    FixtureBanks banks(true);
+    const auto copy = [&](int slot) {
+        return SoundCopy{banks.bank1->Sound(slot), banks.bank1->Supplement(slot)};
+    };
+    const ClimbPicks picks{{copy(3), copy(17), copy(60)}, copy(90)};
+    RandomSource random;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ClimbRound(picks, BreedingOptions{}, random, *banks.offspring));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kChildren);
+}
+
 struct MutateCase {
     const char* name;
     MutationStrength strength;
@@ -204,6 +220,7 @@ void BM_LoadSave(benchmark::State& state) {
 
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Climb)->Unit(benchmark::kMicrosecond);
 
 // Shows the table as usual and keeps each benchmark's CPU time per
 // iteration: the median of its repetitions when there were several, so that
@@ -236,6 +253,9 @@ public:
             if (const auto found = cpuTime_.find(MutateName(run)); found != cpuTime_.end())
                 std::printf("%-17s mutate/floor ratio: %.2f\n", run.name,
                             found->second / floor->second);
+        if (const auto found = cpuTime_.find("BM_Climb"); found != cpuTime_.end())
+            std::printf("%-17s climb/floor ratio: %.2f\n", "three picks",
+                        found->second / floor->second);
     }
 
 private:

@@ -13,17 +13,9 @@ if(NOT result EQUAL 0 OR NOT output STREQUAL "")
     message(FATAL_ERROR "groff warns about ${MAN_PAGE}:\n${output}")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/HelpText.cmake)
 get_filename_component(program ${TOOL} NAME_WE)
-execute_process(COMMAND ${TOOL} --help RESULT_VARIABLE result OUTPUT_VARIABLE usage)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${program} --help exited with ${result}")
-endif()
-
-# `text` with every run of white space made one space.
-function(collapsed out_name text)
-    string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
-    set(${out_name} "${text}" PARENT_SCOPE)
-endfunction()
+help_of(usage ${TOOL} --help)
 
 # The page as it reads, in plain characters: its synopsis, and its entries,
 # each a .TP paragraph whose first line names what it describes.

@@ -4,16 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # table and the group names, and each item there must stand in both texts.
 #
 #   -DTOOL=an1x-breed -DMAN_PAGE=page -DREADME=README.md -P CheckMutationLists.cmake
-execute_process(COMMAND ${TOOL} mutate --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "an1x-breed mutate --help exited with ${result}")
-endif()
-
-# `text` with every run of white space made one space.
-function(collapsed out_name text)
-    string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
-    set(${out_name} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/HelpText.cmake)
+help_of(help ${TOOL} mutate --help)
 
 # The items of an English list: "a, b, c and d".
 function(list_items out_name text)

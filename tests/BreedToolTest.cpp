@@ -3,8 +3,12 @@
 #include "BankFixtures.h"
 #include "bank/ListEntry.h"
 #include "breeding/BreedingRun.h"
+#include "breeding/BreedingSession.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -223,6 +227,89 @@ TEST_F(BreedTool, fileErrorsNameThePathAndReasonAndLeaveOutAlone) {
     EXPECT_EQ(Run({"list", File("cut.an1")}), kExitFileError);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(ReadBytes(dir.File("o.an1")), existing);
+}
+
+} // namespace
+} // namespace an1x::cli
+
+namespace an1x::cli {
+namespace {
+
+// The bank the window's step saves from a fresh start of the program, with
+// one.an1 loaded as the first bank.
+class ClimbTool : public BreedTool {
+protected:
+    Bytes SavedAfter(const std::function<void(BreedingSession&)>& step) {
+        BreedingSession session;
+        EXPECT_EQ(session.LoadBank(BankList::First, File("one.an1"), reason), 1);
+        step(session);
+        EXPECT_EQ(session.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        return ReadBytes(dir.File("expected.an1"));
+    }
+
+    SoundCopy SoundAt(BreedingSession& session, int slot) {
+        const CAN1xEditDoc& bank = session.Bank(BankList::First);
+        return {bank.Sound(slot), bank.Supplement(slot)};
+    }
+};
+
+TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
+    ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10,5", "--previous", "8", "--keep",
+                   "scene2", "-o", File("o.an1")}),
+              kExitSuccess);
+    EXPECT_TRUE(out.str().empty() && WithoutForeignNotices(err.str()).empty());
+    const Bytes expected = SavedAfter([this](BreedingSession& session) {
+        BreedingOptions options;
+        options.SetKept(SoundSection::Scene2);
+        session.SetOptions(options);
+        EXPECT_TRUE(session.Climb({{SoundAt(session, 2), SoundAt(session, 9), SoundAt(session, 4)},
+                                   SoundAt(session, 7)}));
+    });
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), expected);
+
+    ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3", "--seed", "9", "-o", File("o.an1")}),
+              kExitSuccess);
+    EXPECT_NE(ReadBytes(dir.File("o.an1")), expected);
+}
+
+TEST_F(ClimbTool, constrictReplacesOnlyTheDroppedSounds) {
+    ASSERT_EQ(Run({"constrict", File("one.an1"), "--drop", "1,4-120", "--mutation", "3", "-o",
+                   File("o.an1")}),
+              kExitSuccess);
+    const Bytes expected = SavedAfter([](BreedingSession& session) {
+        session.ListAsRound(session.Bank(BankList::First));
+        session.MarkDrop(0, true);
+        for (int position = 3; position < 120; ++position)
+            session.MarkDrop(position, true);
+        EXPECT_TRUE(session.Constrict(3));
+    });
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), expected);
+    const Bytes before = ReadBytes(dir.File("one.an1"));
+    const Bytes after = ReadBytes(dir.File("o.an1"));
+    for (const int kept : {1, 2, 120, 127})
+        EXPECT_TRUE(std::equal(
+            after.begin() + static_cast<std::ptrdiff_t>(SoundOffset(kept)),
+            after.begin() + static_cast<std::ptrdiff_t>(SoundOffset(kept) + bankfile::kSoundSize),
+            before.begin() + static_cast<std::ptrdiff_t>(SoundOffset(kept))))
+            << "position " << kept + 1;
+}
+
+TEST_F(ClimbTool, badPicksAndDropsAreUsageErrorsThatLeaveOutAlone) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"climb", File("one.an1"), "-o", File("o.an1")},
+        {"climb", File("one.an1"), "--picks", "1,2,3,4", "-o", File("o.an1")},
+        {"climb", File("one.an1"), "--picks", "2,2", "-o", File("o.an1")},
+        {"climb", File("one.an1"), "--picks", "0", "-o", File("o.an1")},
+        {"climb", File("one.an1"), "--picks", "1", "--previous", "129", "-o", File("o.an1")},
+        {"constrict", File("one.an1"), "--drop", "1-128", "-o", File("o.an1")},
+        {"constrict", File("one.an1"), "--drop", "9-3", "-o", File("o.an1")},
+        {"constrict", File("one.an1"), "--drop", "3,", "-o", File("o.an1")},
+        {"constrict", File("one.an1"), "-o", File("o.an1")},
+    };
+    for (const auto& call : calls) {
+        EXPECT_EQ(Run(call), kExitUsage) << testing::PrintToString(call);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("o.an1")));
+    }
 }
 
 } // namespace

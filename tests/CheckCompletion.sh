@@ -37,7 +37,7 @@ offers() {
     fi
 }
 
-offers "an1x-breed c" "check classic chemical convert"
+offers "an1x-breed c" "check classic chemical climb constrict convert"
 offers "an1x-breed --v" "--version"
 offers "an1x-breed list -" "--help"
 offers "an1x-breed classic --" "--no-pitch --seed --keep --amount --whole --device --help"
@@ -56,7 +56,7 @@ offers "an1x-breed show one.an1 1 " ""
 offers "an1x-breed show one.an1 1 --diff " "folder one.an1 TWO.SYX"
 offers "an1x-breed show --diff one.an1 1 " "folder one.an1 TWO.SYX"
 offers "an1x-breed show --diff one.an1 1 two.an1 " ""
-offers "an1x-breed help cl" "classic"
+offers "an1x-breed help cl" "classic climb"
 offers "an1x-breed ports " ""
 offers "an1x-breed breed " ""
 exit $failed

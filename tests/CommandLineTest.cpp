@@ -85,16 +85,16 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{}, "no command given", "an1x-breed --help"},
         {{"breed"},
          "\"breed\" is not a command; the commands are list, info, show, check, "
-         "classic, chemical, mutate, syx, convert, ports, receive, send and help",
+         "classic, chemical, mutate, climb, constrict, syx, convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"--seed", "3", "list", one},
          "--seed comes after a command; the commands are list, "
-         "info, show, check, classic, chemical, mutate, syx, "
+         "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"--seed=3", "list", one},
          "--seed=3 comes after a command; the commands are list, "
-         "info, show, check, classic, chemical, mutate, syx, "
+         "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
          "convert, ports, receive, send and help",
          "an1x-breed --help"},
         {{"-V"},
@@ -157,7 +157,8 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
          "an1x-breed show --help"},
         {{"classic", one, "1", one, "2"}, "classic needs -o OUT", "an1x-breed classic --help"},
         {{"help", "breed"},
-         "COMMAND must be one of list, info, show, check, classic, chemical, mutate, syx, "
+         "COMMAND must be one of list, info, show, check, classic, chemical, mutate, climb, "
+         "constrict, syx, "
          "convert, ports, receive, send or help, not \"breed\"",
          "an1x-breed help --help"},
         {{"list", "--", "a", "b"},

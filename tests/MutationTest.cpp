@@ -29,19 +29,7 @@ constexpr std::size_t kTrackSize = 192;
 // first Free EG track flat and its second a slow rise; the other tracks are
 // noise.
 TestSound InRangeSound(std::uint32_t seed) {
-    std::mt19937 pick(seed);
-    TestSound made = TestSound::Lowest();
-    for (const Parameter& parameter : sound::kParameters) {
-        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
-        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
-        if (parameter.kind == Kind::Points)
-            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
-                made.Edit().At(k) = static_cast<Byte>(legal(pick));
-        else if (parameter.kind != Kind::Name)
-            made.Edit().SetValue(parameter, legal(pick));
-    }
-    std::copy_n("Warm Pad  ", 10, made.sound.begin());
-    made.sound[sound::kModeByte] = 3;
+    TestSound made = TestSound::InRange(seed);
     made.Set("VCO2 Pitch Coarse", 64 + 7, Scene::First);
     for (std::size_t i = 0; i < kTrackSize; ++i) {
         made.sound[sound::kFreeEgBegin + i] = 128;

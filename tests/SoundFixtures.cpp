@@ -1,8 +1,11 @@
 #include "SoundFixtures.h"
 
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +33,25 @@ TestSound TestSound::Lowest(Byte mode) {
         }
     }
     made.sound[11] = mode;
+    return made;
+}
+
+TestSound TestSound::InRange(std::uint32_t seed) {
+    std::mt19937 pick(seed);
+    TestSound made = Lowest();
+    // In table order, so that each leader holds its value before the
+    // parameters that follow it take theirs.
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        const sound::Meaning meaning = sound::MeaningIn(made.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
+        if (parameter.kind == sound::Kind::Points)
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                made.Edit().At(k) = static_cast<Byte>(legal(pick));
+        else if (parameter.kind != sound::Kind::Name)
+            made.Edit().SetValue(parameter, legal(pick));
+    }
+    std::copy_n("Warm Pad  ", 10, made.sound.begin());
+    made.sound[11] = 3;
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include "sound/Parameter.h"
 #include "sound/SoundView.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace an1x::test {
@@ -17,6 +18,9 @@ struct TestSound {
     // Every parameter at its lowest legal value (a name of spaces), the
     // mode byte `mode`.
     static TestSound Lowest(Byte mode = 1);
+    // Every value at a random place legal under its own types (each free EG
+    // point too), drawn from `seed`, named "Warm Pad", mode byte 3.
+    static TestSound InRange(std::uint32_t seed);
 
     sound::SoundView View() const { return {sound, supplement}; }
     sound::MutableSoundView Edit() { return {sound, supplement}; }

@@ -5,7 +5,10 @@
 namespace an1x {
 
 bool HoldsSound(const CAN1xEditDoc& bank, int slot) {
-    const SoundRecord& sound = bank.Sound(slot);
+    return HoldsSound(bank.Sound(slot));
+}
+
+bool HoldsSound(const SoundRecord& sound) {
     return std::any_of(sound.begin(), sound.end(), [](Byte byte) { return byte != 0; });
 }
 

@@ -12,5 +12,7 @@ namespace an1x {
 // real voice is ever left out. The supplement does not count: a new bank's
 // holds the same bytes in every slot.
 bool HoldsSound(const CAN1xEditDoc& bank, int slot);
+// The same of one sound record.
+bool HoldsSound(const SoundRecord& sound);
 
 } // namespace an1x

@@ -4,6 +4,7 @@
 #include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -191,7 +192,8 @@ bool BreedingSession::Mutate(bool adjustPitch) {
 
 // Records the step and shows a run's children in the offspring list.
 void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring,
-                                    OffspringOrigins origins) {
+                                    OffspringOrigins origins,
+                                    std::shared_ptr<const ClimbPicks> climbedFrom) {
     Record();
     now_.offspring = std::move(offspring);
     ListState& listed = now_[BankList::Offspring];
@@ -199,7 +201,148 @@ void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offsprin
     listed.filled = true;
     listed.selected = kNoSelection;
     now_.origins = std::make_shared<const OffspringOrigins>(std::move(origins));
+    now_.picks.fill(kNoSelection);
+    now_.drops.reset();
+    now_.climbedFrom = std::move(climbedFrom);
     changes_.Notify({.step = true});
+}
+
+namespace {
+
+bool IsPosition(int position) {
+    return position >= 0 && position < static_cast<int>(bankfile::kSlotCount);
+}
+
+// Takes `position`'s pick off it; whether it held one.
+bool Unpick(std::array<int, kClimbPickCount>& picks, int position) {
+    bool cleared = false;
+    for (int& marked : picks)
+        if (marked == position && position != kNoSelection) {
+            marked = kNoSelection;
+            cleared = true;
+        }
+    return cleared;
+}
+
+} // namespace
+
+bool BreedingSession::MarkPick(int position, std::size_t pick) {
+    if (!Generated() || !IsPosition(position) || pick >= kClimbPickCount)
+        return false;
+    Unpick(now_.picks, position);
+    now_.picks[pick] = position;
+    changes_.Notify({.marks = true});
+    return true;
+}
+
+bool BreedingSession::ClearPick(int position) {
+    const bool cleared = Unpick(now_.picks, position);
+    if (cleared)
+        changes_.Notify({.marks = true});
+    return cleared;
+}
+
+int BreedingSession::PickAt(int position) const {
+    for (std::size_t pick = 0; pick < kClimbPickCount; ++pick)
+        if (now_.picks[pick] == position && position != kNoSelection)
+            return static_cast<int>(pick);
+    return kNoSelection;
+}
+
+bool BreedingSession::MarkDrop(int position, bool drop) {
+    if (!Generated() || !IsPosition(position))
+        return false;
+    now_.drops.set(static_cast<std::size_t>(position), drop);
+    changes_.Notify({.marks = true});
+    return true;
+}
+
+std::optional<ClimbPicks> BreedingSession::MarkedPicks() const {
+    ClimbPicks picks;
+    const CAN1xEditDoc& round = Bank(BankList::Offspring);
+    for (const int position : now_.picks)
+        if (position != kNoSelection)
+            picks.chosen.push_back({round.Sound(position), round.Supplement(position)});
+    if (picks.chosen.empty())
+        return std::nullopt;
+    if (now_.climbedFrom)
+        picks.previous = now_.climbedFrom->chosen.front();
+    return picks;
+}
+
+bool BreedingSession::CanClimb() const {
+    const bool marked = std::any_of(now_.picks.begin(), now_.picks.end(),
+                                    [](int position) { return position != kNoSelection; });
+    return Generated() && (marked || CanRetry());
+}
+
+bool BreedingSession::Climb() {
+    if (!CanClimb())
+        return false;
+    const std::optional<ClimbPicks> picks = MarkedPicks();
+    return picks ? Climb(*picks) : Retry();
+}
+
+bool BreedingSession::Climb(const ClimbPicks& picks) {
+    auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
+    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options_, random_, *offspring);
+    if (!recipes)
+        return false;
+    ListOffspring(std::move(offspring), ClimbOrigins(picks, *recipes),
+                  std::make_shared<const ClimbPicks>(picks));
+    return true;
+}
+
+bool BreedingSession::CanRetry() const {
+    return Generated() && now_.climbedFrom != nullptr;
+}
+
+bool BreedingSession::Retry() {
+    if (!CanRetry())
+        return false;
+    // Held: listing the new round lets go of the step's own.
+    const std::shared_ptr<const ClimbPicks> picks = now_.climbedFrom;
+    return Climb(*picks);
+}
+
+bool BreedingSession::CanConstrict() const {
+    return Generated() && now_.drops.any() && !now_.drops.all();
+}
+
+bool BreedingSession::Constrict(int percent) {
+    if (!CanConstrict())
+        return false;
+    auto round = std::make_shared<CAN1xEditDoc>(Bank(BankList::Offspring));
+    std::vector<ChildOrigin> origins;
+    origins.reserve(bankfile::kSlotCount);
+    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child)
+        origins.push_back(now_.origins->Of(child)); // a listed round has its origins
+    an1x::Constrict(*round, now_.drops, percent, options_, random_, origins);
+    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)),
+                  now_.climbedFrom);
+    return true;
+}
+
+bool BreedingSession::ListAsRound(const CAN1xEditDoc& bank) {
+    auto round = std::make_shared<CAN1xEditDoc>(*now_.offspring);
+    std::vector<ChildOrigin> origins;
+    origins.reserve(bankfile::kSlotCount);
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        round->Sound(slot) = bank.Sound(slot);
+        round->Supplement(slot) = bank.Supplement(slot);
+        origins.push_back(
+            {std::make_shared<const SoundCopy>(SoundCopy{bank.Sound(slot), bank.Supplement(slot)}),
+             nullptr,
+             {}});
+    }
+    ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)));
+    return true;
+}
+
+bool BreedingSession::UseKeepersAsRound() {
+    if (GetKeepers().Empty())
+        return false;
+    return ListAsRound(GetKeepers().ToBank());
 }
 
 bool BreedingSession::CanKeep(BankList list) const {

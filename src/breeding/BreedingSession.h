@@ -3,6 +3,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingOptions.h"
 #include "breeding/BreedingRun.h"
+#include "breeding/ClimbRound.h"
 #include "breeding/Keepers.h"
 #include "breeding/Mutation.h"
 #include "breeding/Notifier.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace an1x {
+
+// Picks A, B and C.
+inline constexpr std::size_t kClimbPickCount = 3;
 
 // The three lists a user works with, in the order the window shows them.
 enum class BankList { First, Second, Offspring };
@@ -51,6 +55,13 @@ struct SessionStep {
     // Where each child the offspring list shows came from.
     std::shared_ptr<const OffspringOrigins> origins;
     std::shared_ptr<const Keepers> keepers;
+    // The children of the offspring list marked as picks A, B and C (list
+    // positions, kNoSelection where unmarked) and those marked to drop.
+    std::array<int, kClimbPickCount> picks{kNoSelection, kNoSelection, kNoSelection};
+    DropSet drops;
+    // The picks the listed round was climbed from, for Retry; their A is
+    // the next round's Z. None after a run.
+    std::shared_ptr<const ClimbPicks> climbedFrom;
 
     ListState& operator[](BankList list) { return lists[static_cast<std::size_t>(list)]; }
     const ListState& operator[](BankList list) const {
@@ -72,6 +83,10 @@ struct SessionChange {
     bool controls = false;
     // A list's selection, which the user made (Select).
     bool selection = false;
+    // A child of the offspring list marked as a pick or to drop, or one
+    // unmarked (MarkPick, ClearPick, MarkDrop): no step, but the list's
+    // marks and what can act next differ.
+    bool marks = false;
 
     bool operator==(const SessionChange&) const = default;
 };
@@ -135,6 +150,41 @@ public:
     // and Mutate refuse such a run and change nothing; a chemical run
     // crosses every position, held or not.
     std::optional<BankList> EmptyChoice(bool mutation) const;
+
+    // Climbing. Marks are the offspring list's, like its selection: marking
+    // is no action, but each step keeps the marks it was made from, so that
+    // Undo shows them again.
+    //
+    // Marks the child at `position` as pick `pick` (0 is A, 2 is C), taking
+    // the mark from where it was and any other mark from that child.
+    bool MarkPick(int position, std::size_t pick);
+    // Clears any pick from the child at `position`.
+    bool ClearPick(int position);
+    // The pick marked on a child (0 to 2), or kNoSelection.
+    int PickAt(int position) const;
+    const std::array<int, kClimbPickCount>& Picks() const { return now_.picks; }
+    // Marks or unmarks a child to drop in the next Constrict.
+    bool MarkDrop(int position, bool drop);
+    const DropSet& Drops() const { return now_.drops; }
+    // Breeds the next round from the marked picks, with the A that made the
+    // listed round as Z; without a pick marked, a Retry.
+    bool CanClimb() const;
+    [[nodiscard]] bool Climb();
+    // The same from picks given as sounds (an1x-breed).
+    [[nodiscard]] bool Climb(const ClimbPicks& picks);
+    // Makes the listed round again from the picks it was climbed from, with
+    // new draws.
+    bool CanRetry() const;
+    [[nodiscard]] bool Retry();
+    // Replaces the children marked to drop by recombinations of two of
+    // those left, mutated by `percent` (0 for none).
+    bool CanConstrict() const;
+    [[nodiscard]] bool Constrict(int percent = 0);
+    // Shows a copy of the sounds of `bank` in the offspring list, as a
+    // round to pick from (a bank for an1x-breed).
+    bool ListAsRound(const CAN1xEditDoc& bank);
+    // The same with the keepers, in their order; none kept, nothing changes.
+    [[nodiscard]] bool UseKeepersAsRound();
 
     bool CanKeep(BankList list) const;
     [[nodiscard]] bool KeepSelected(BankList list);
@@ -201,7 +251,11 @@ public:
 
 private:
     void Record();
-    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins);
+    // A round climbed lists the picks it came from (for Retry and the next
+    // round's Z); any other run none.
+    void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins,
+                       std::shared_ptr<const ClimbPicks> climbedFrom = nullptr);
+    std::optional<ClimbPicks> MarkedPicks() const;
     void Restore(SessionStep step);
     [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     // Tells the subscribers of `change`, with `keepers` set when the keepers

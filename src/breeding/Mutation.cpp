@@ -171,6 +171,18 @@ constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_
     sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
 constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
 
+// Whether some parameter's range depends on the value of parameter `index`.
+bool Leads(std::size_t index) {
+    static const std::vector<bool> leaders = [] {
+        std::vector<bool> made(sound::kParameters.size());
+        for (const Parameter& parameter : sound::kParameters)
+            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
+                made[static_cast<std::size_t>(leader)] = true;
+        return made;
+    }();
+    return leaders[index];
+}
+
 int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
@@ -184,8 +196,10 @@ void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int v
 }
 
 // A unit whose range depends on a leader asks for it in the child when the
-// child's leader has moved; otherwise its range is the parent's.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
+// child's leader has moved; otherwise its range is the parent's. A sound
+// varied in place (`own`) moves from its own values, at `depth` of its
+// range, and leaves a parameter its range gives a single value.
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth, bool own,
            const std::uint32_t* draws) {
     Range range{unit.min, unit.max};
     int reach = unit.reach;
@@ -197,15 +211,24 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
         if (!range.used)
             return;
     }
+    int value = unit.value;
+    if (own) {
+        if (range.min == range.max)
+            return;
+        reach = Reach(range.max - range.min, depth);
+        value = unit.move == Move::Shape ? 0
+                : unit.size == 1         ? child.At(unit.offset)
+                                         : child.View().Value(ParameterOf(unit));
+    }
     switch (unit.move) {
     case Move::Number:
-        Store(child, unit, MovedNumber(unit.value, range, reach, *draws));
+        Store(child, unit, MovedNumber(value, range, reach, *draws));
         break;
     case Move::List:
-        Store(child, unit, MovedItem(unit.value, range, *draws));
+        Store(child, unit, MovedItem(value, range, *draws));
         break;
     case Move::Octaves:
-        Store(child, unit, MovedOctaves(unit.value, range, reach, *draws));
+        Store(child, unit, MovedOctaves(value, range, reach, *draws));
         break;
     case Move::Shape:
         MoveShape(child, ParameterOf(unit), range, reach, draws);
@@ -214,12 +237,14 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
 }
 
 // A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then.
+// types give it: it takes a legal value then. A sound varied in place
+// (`own`) may hold other leader values than the parent's before it moves:
+// each of its followers is looked at.
 void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Follower> followers,
-                  RandomSource& random) {
+                  bool own, RandomSource& random) {
     for (const MutationPlan::Follower& follower : followers) {
         const Parameter& parameter = sound::kParameters[follower.parameter];
-        if (child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
+        if (!own && child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
             continue;
         const Range range = LegalRange(parameter, child.View());
         const int value = child.View().Value(parameter);
@@ -248,6 +273,10 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 
 } // namespace
 
+bool NeverMutated(const Parameter& parameter) {
+    return parameter.kind == Kind::Name || parameter.playing;
+}
+
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
     if (name == "gentle")
         return kGentle;
@@ -270,13 +299,11 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
 
 MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
                            const BreedingOptions& options, bool adjustPitch)
-    : choiceThreshold_(static_cast<std::uint32_t>(
-          (std::uint32_t{1} << kChoiceBits) *
-          static_cast<std::uint32_t>(std::clamp(strength.rate, 0, kPercent)) / kPercent)),
+    : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
-        if (parameter.kind == Kind::Name || parameter.playing || options.KeepsParameter(parameter))
+        if (NeverMutated(parameter) || options.KeepsParameter(parameter))
             continue;
         const Parameter* leader = sound::LeaderOf(parameter);
         const auto leaderIndex =
@@ -300,11 +327,29 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                           .max = static_cast<std::int16_t>(range.max),
                           .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_)),
                           .leader = leaderIndex,
-                          .leaderValue = leaderValue});
+                          .leaderValue = leaderValue,
+                          .leads = Leads(index)});
     }
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
+    Vary(child, false, choiceThreshold_, depth_, random);
+}
+
+void MutationPlan::VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
+                               RandomSource& random) const {
+    Vary(sound, true, ChoiceThreshold(strength.rate), std::clamp(strength.depth, 0, kPercent),
+         random);
+}
+
+std::uint32_t MutationPlan::ChoiceThreshold(int rate) {
+    return static_cast<std::uint32_t>((std::uint32_t{1} << kChoiceBits) *
+                                      static_cast<std::uint32_t>(std::clamp(rate, 0, kPercent)) /
+                                      kPercent);
+}
+
+void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold,
+                        int depth, RandomSource& random) const {
     // First each half of a draw (kChoiceBits each) says whether a unit is
     // chosen, two units a draw; then the moves are drawn, as many as the
     // chosen units would take if every track among them were chosen, and
@@ -316,9 +361,9 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
     const std::size_t units = units_.size();
     random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
         chosen[count] = static_cast<std::uint16_t>(2 * k);
-        count += (draw & kChoiceMask) < choiceThreshold_ ? 1 : 0;
+        count += (draw & kChoiceMask) < choiceThreshold ? 1 : 0;
         chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
-        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold_ ? 1 : 0;
+        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold ? 1 : 0;
     });
     // An odd last draw's second half chooses no unit.
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
@@ -328,12 +373,13 @@ void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) c
     bool leaderMoved = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Unit& unit = units_[chosen[i]];
-        Apply(unit, child, depth_, next);
+        Apply(unit, child, depth, own, next);
         next += DrawsFor(unit.move);
-        leaderMoved = leaderMoved || unit.move == Move::List;
+        leaderMoved = leaderMoved || unit.leads;
     }
+    // Only a leader's move can take a follower out of its range.
     if (leaderMoved)
-        FitFollowers(child, followers_, random);
+        FitFollowers(child, followers_, own, random);
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

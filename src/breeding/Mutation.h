@@ -25,6 +25,10 @@ inline constexpr MutationStrength kGentle{10, 10};
 inline constexpr MutationStrength kMedium{20, 25};
 inline constexpr MutationStrength kWild{50, 60};
 
+// Whether a mutation leaves a parameter as the parent has it: the name and
+// what a player relies on (Parameter::playing).
+bool NeverMutated(const sound::Parameter& parameter);
+
 // The command-line and menu names: gentle, medium, wild.
 [[nodiscard]] std::optional<MutationStrength> ParseStrengthName(std::string_view name);
 // The name of a strength that has one, or nothing for another.
@@ -55,6 +59,13 @@ public:
 
     // Turns `child`, a copy of the parent, into one variation of it.
     void Mutate(sound::MutableSoundView child, RandomSource& random) const;
+    // Turns `sound` into a variation of itself by the same rules at
+    // `strength`: for sounds bred from the parent that share its kept parts
+    // (a climbing round's children), so that one plan serves them all. Each
+    // move starts from the sound's own value, within the range its own types
+    // give; a parameter they give a single value stays as it is.
+    void VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
+                     RandomSource& random) const;
 
     // How many parameters a mutation may choose.
     std::size_t ChoosableCount() const { return units_.size(); }
@@ -77,6 +88,7 @@ public:
         // and that list's value in the parent.
         std::int16_t leader;
         std::int16_t leaderValue;
+        bool leads; // another's range depends on its value
     };
 
     // A parameter whose range depends on another's value (its leader),
@@ -89,6 +101,12 @@ public:
     };
 
 private:
+    static std::uint32_t ChoiceThreshold(int rate);
+    // Mutate's work, from the sound's own values where `own`, else from the
+    // parent's.
+    void Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold, int depth,
+              RandomSource& random) const;
+
     std::vector<Unit> units_;
     std::vector<Follower> followers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit

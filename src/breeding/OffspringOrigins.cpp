@@ -18,6 +18,19 @@ std::size_t Index(int child) {
 
 } // namespace
 
+SoundCopy PairedWith(const SoundCopy& first, const SoundCopy& second) {
+    SoundCopy paired = second;
+    const HalfPairing halves =
+        PairHalves(first.sound[sound::kModeByte], second.sound[sound::kModeByte]);
+    const auto half = [&](std::size_t from, std::size_t to) {
+        std::copy_n(second.sound.begin() + static_cast<std::ptrdiff_t>(from), sound::kHalfSize,
+                    paired.sound.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    half(halves.forHalfA, sound::kHalfABegin);
+    half(halves.forHalfB, sound::kHalfBBegin);
+    return paired;
+}
+
 OffspringOrigins OffspringOrigins::Mutation(std::shared_ptr<const CAN1xEditDoc> bank, int slot) {
     OffspringOrigins origins;
     origins.bank1_ = std::move(bank);
@@ -45,28 +58,66 @@ OffspringOrigins OffspringOrigins::Populations(std::shared_ptr<const CAN1xEditDo
     return origins;
 }
 
+OffspringOrigins OffspringOrigins::PerChild(std::vector<ChildOrigin> children) {
+    OffspringOrigins origins;
+    origins.children_ = std::move(children);
+    return origins;
+}
+
+int OffspringOrigins::ParentCount() const {
+    if (children_.empty())
+        return bank2_ ? 2 : 1;
+    const bool any = std::any_of(children_.begin(), children_.end(),
+                                 [](const ChildOrigin& child) { return child.second != nullptr; });
+    return any ? 2 : 1;
+}
+
+int OffspringOrigins::ParentCountOf(int child) const {
+    if (children_.empty())
+        return ParentCount();
+    return children_.at(Index(child)).second ? 2 : 1;
+}
+
+std::string OffspringOrigins::RecipeOf(int child) const {
+    return children_.empty() ? std::string() : children_.at(Index(child)).recipe;
+}
+
+ChildOrigin OffspringOrigins::Of(int child) const {
+    if (!children_.empty())
+        return children_.at(Index(child));
+    ChildOrigin origin{std::make_shared<const SoundCopy>(FirstParent(child)), nullptr, {}};
+    if (bank2_)
+        origin.second = std::make_shared<const SoundCopy>(SecondParent(child));
+    return origin;
+}
+
 SoundCopy OffspringOrigins::FirstParent(int child) const {
+    if (!children_.empty())
+        return *children_.at(Index(child)).first;
     return CopyOf(*bank1_, slots1_.at(Index(child)));
 }
 
 SoundCopy OffspringOrigins::SecondParent(int child) const {
+    if (!children_.empty()) {
+        const ChildOrigin& origin = children_.at(Index(child));
+        return origin.second ? *origin.second : SoundCopy{};
+    }
     if (!bank2_)
         return {};
-    SoundCopy second = CopyOf(*bank2_, slots2_.at(Index(child)));
-    const Byte mode1 = bank1_->Sound(slots1_.at(Index(child)))[sound::kModeByte];
-    const HalfPairing halves = PairHalves(mode1, second.sound[sound::kModeByte]);
-    const SoundRecord stored = second.sound;
-    const auto half = [&](std::size_t from, std::size_t to) {
-        std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(from), sound::kHalfSize,
-                    second.sound.begin() + static_cast<std::ptrdiff_t>(to));
-    };
-    half(halves.forHalfA, sound::kHalfABegin);
-    half(halves.forHalfB, sound::kHalfBBegin);
-    return second;
+    return PairedWith(FirstParent(child), CopyOf(*bank2_, slots2_.at(Index(child))));
 }
 
 int OffspringOrigins::ChildrenOfEmptyPositions() const {
     int count = 0;
+    // A climb's or a constriction's children each name their own parents.
+    if (!children_.empty()) {
+        for (const ChildOrigin& child : children_)
+            count += !HoldsSound(child.first->sound) ||
+                             (child.second && !HoldsSound(child.second->sound))
+                         ? 1
+                         : 0;
+        return count;
+    }
     for (std::size_t child = 0; child < slots1_.size(); ++child) {
         const bool empty1 = !HoldsSound(*bank1_, slots1_[child]);
         const bool empty2 = bank2_ && !HoldsSound(*bank2_, slots2_[child]);

@@ -4,6 +4,8 @@
 #include "breeding/BreedingRun.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace an1x {
 
@@ -13,6 +15,18 @@ struct SoundCopy {
     SupplementRecord supplement{};
 
     bool operator==(const SoundCopy&) const = default;
+};
+
+// `second` with its scenes moved where a crossing of `first` with it pairs
+// them with first's, so that each value stands beside the one it meets.
+SoundCopy PairedWith(const SoundCopy& first, const SoundCopy& second);
+
+// Where one child came from, held on its own: a child of a climbing round
+// or of a constriction, whose parents differ from child to child.
+struct ChildOrigin {
+    std::shared_ptr<const SoundCopy> first;
+    std::shared_ptr<const SoundCopy> second; // none for one parent
+    std::string recipe;                      // how it was made; empty for a run's child
 };
 
 // Where each child of one run came from: the sound a mutation varied, or
@@ -33,8 +47,19 @@ public:
                                         std::shared_ptr<const CAN1xEditDoc> bank2,
                                         const PopulationOrder& order2);
 
-    // 1 after a mutation, 2 after a crossing.
-    int ParentCount() const { return bank2_ ? 2 : 1; }
+    // Each child as given (128 of them).
+    static OffspringOrigins PerChild(std::vector<ChildOrigin> children);
+
+    // 1 after a mutation, 2 after a crossing; after a climb or a
+    // constriction, 2 when any child has two parents.
+    int ParentCount() const;
+    // The parents of one child: 1 or 2.
+    int ParentCountOf(int child) const;
+    // How a child of a climb or a constriction was made ("A+B, mutated
+    // 4 %"); empty for the children of other runs.
+    std::string RecipeOf(int child) const;
+    // One child's origin on its own.
+    ChildOrigin Of(int child) const;
     // A copy of child `child`'s first parent.
     SoundCopy FirstParent(int child) const;
     // A copy of its second parent (crossings only) as the crossing met it:
@@ -53,6 +78,7 @@ private:
     std::shared_ptr<const CAN1xEditDoc> bank2_;
     PopulationOrder slots1_{};
     PopulationOrder slots2_{};
+    std::vector<ChildOrigin> children_;
 };
 
 } // namespace an1x

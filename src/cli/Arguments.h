@@ -70,6 +70,18 @@ inline constexpr Option<int> kRate{
 inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
                                     "how far a number may move either way, in whole percent of "
                                     "its range, in place of the strength's"};
+inline constexpr Option<std::vector<int>> kPicks{
+    "--picks", "A[,B[,C]]", kPickList, "the picks to climb from, best first: positions in BANK"};
+inline constexpr Option<int> kPrevious{
+    "--previous", "Z", kPosition,
+    "the position in BANK of the pick A that bred BANK's round, which the round moves on away "
+    "from"};
+inline constexpr Option<std::vector<int>> kDrop{
+    "--drop", "LIST", kPositionList,
+    "the positions in BANK of the sounds to replace, e.g. 3,10-20"};
+inline constexpr Option<int> kMutation{
+    "--mutation", "PCT", kPercent,
+    "mutates each new sound lightly by PCT percent (default 0, none)"};
 
 // Sounds.
 inline constexpr Flag kDiff{"--diff",

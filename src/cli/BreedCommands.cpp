@@ -188,6 +188,48 @@ int RunMutate(const ParsedCall& call, Console& console) {
     return SaveOffspring(session, call, console);
 }
 
+SoundCopy SoundAt(const CAN1xEditDoc& bank, int position) {
+    return {bank.Sound(position - 1), bank.Supplement(position - 1)};
+}
+
+int RunClimb(const ParsedCall& call, Console& console) {
+    BreedingSession session = NewSession(call, console);
+    if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
+        return code;
+    const CAN1xEditDoc& bank = session.Bank(BankList::First);
+    ClimbPicks picks;
+    const std::vector<int> positions = call.Get(kPicks).value_or(std::vector<int>{});
+    for (const int position : positions)
+        picks.chosen.push_back(SoundAt(bank, position));
+    if (const std::optional<int> previous = call.Get(kPrevious))
+        picks.previous = SoundAt(bank, *previous);
+    session.SetOptions(BreedingOptionsOf(call));
+    if (!session.Climb(picks))
+        return Refused(call, "climbed", console);
+    return SaveOffspring(session, call, console);
+}
+
+int RunConstrict(const ParsedCall& call, Console& console) {
+    BreedingSession session = NewSession(call, console);
+    if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
+        return code;
+    session.ListAsRound(session.Bank(BankList::First));
+    const std::vector<int> drop = call.Get(kDrop).value_or(std::vector<int>{});
+    for (const int position : drop)
+        session.MarkDrop(position - 1, true);
+    session.SetOptions(BreedingOptionsOf(call));
+    if (!session.Constrict(call.Get(kMutation, 0)))
+        return Refused(call, "constricted", console);
+    return SaveOffspring(session, call, console);
+}
+
+std::string CheckConstrict(const ParsedCall& call) {
+    if (const std::optional<std::vector<int>> drop = call.Get(kDrop);
+        drop && drop->size() >= bankfile::kSlotCount)
+        return "--drop must leave at least one sound to breed from";
+    return CheckDeviceForSysexOutput(call);
+}
+
 } // namespace
 
 std::string CheckDeviceForSysexOutput(const ParsedCall& call) {
@@ -231,6 +273,55 @@ CommandSpec MutateCommand() {
             .about = MutationAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunMutate};
+}
+
+} // namespace an1x::cli
+
+namespace an1x::cli {
+
+CommandSpec ClimbCommand() {
+    return {.name = "climb",
+            .summary = "breeds the next round of 128 children from up to three picks in BANK",
+            .operands = {One(kBank)},
+            .options = {Require(kPicks), Accept(kPrevious),
+                        Accept(kKeep, "keeps these parts of the pick each child grows from, as "
+                                      "classic's --keep names them"),
+                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+            .about =
+                "The children come in eight blocks of sixteen recipes, shuffled within each "
+                "block, each block mutated a little more than the last (1 to 20 percent), so "
+                "that the top of the list stays closest to the picks. With three picks the "
+                "recipes are A+B, A+C, A+(B+C), B+C, A-B, A-C, B-A, C-A, B-C, C-B, A-Z, B-Z, "
+                "C-Z, A, B and C: X+Y draws each number between X and three quarters of the way "
+                "to Y and takes a list item from Y now and then; X-Y draws each number between X "
+                "and a point as far beyond X, away from Y, and keeps X's lists; X alone is X "
+                "mutated. Two picks use A+B, B+A, A-B, B-A, A-Z, B-Z, A and B at several "
+                "strengths, one pick A at rising strength and A-Z. Without --previous, each "
+                "recipe with Z moves towards A instead.\n\n"
+                "Recipes work on whole parameters: a two-byte number is one value, a list comes "
+                "whole, each effect's parameters come with its type, and the name and the "
+                "controls a player relies on stay the pick's. Each child keeps the name of the "
+                "pick it grows from (X). OUT is a copy of BANK's file with the sounds "
+                "replaced; the same steps give the same bytes as the desktop program's Climb.",
+            .check = CheckDeviceForSysexOutput,
+            .run = RunClimb};
+}
+
+CommandSpec ConstrictCommand() {
+    return {.name = "constrict",
+            .summary = "replaces the sounds at --drop in BANK by crossings of those left",
+            .operands = {One(kBank)},
+            .options = {Require(kDrop), Accept(kMutation),
+                        Accept(kKeep, "keeps these parts of the first sound of each crossing, "
+                                      "as classic's --keep names them"),
+                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+            .about = "Each dropped sound becomes a crossing of two sounds drawn from those left: "
+                     "each number between the first and three quarters of the way to the "
+                     "second, lists whole. The sounds left stay as they are, so that rounds of "
+                     "constriction turn a bank into one sound and its relatives. OUT is a copy "
+                     "of BANK's file with the sounds replaced.",
+            .check = CheckConstrict,
+            .run = RunConstrict};
 }
 
 } // namespace an1x::cli

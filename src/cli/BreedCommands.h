@@ -14,6 +14,8 @@ CommandSpec ClassicCommand();
 CommandSpec ChemicalCommand();
 // mutate BANK POS -o OUT: 128 variations of one sound.
 CommandSpec MutateCommand();
+CommandSpec ClimbCommand();
+CommandSpec ConstrictCommand();
 
 // The check of every command whose -o writes a bank by its name's kind:
 // --device applies only to an OUT ending in .syx.

@@ -48,9 +48,9 @@ CommandSpec HelpCommand() {
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands{
-        ListCommand(),     InfoCommand(),   ShowCommand(), CheckCommand(),   ClassicCommand(),
-        ChemicalCommand(), MutateCommand(), SyxCommand(),  ConvertCommand(), PortsCommand(),
-        ReceiveCommand(),  SendCommand(),   HelpCommand(),
+        ListCommand(),     InfoCommand(),   ShowCommand(),    CheckCommand(),     ClassicCommand(),
+        ChemicalCommand(), MutateCommand(), ClimbCommand(),   ConstrictCommand(), SyxCommand(),
+        ConvertCommand(),  PortsCommand(),  ReceiveCommand(), SendCommand(),      HelpCommand(),
     };
     return commands;
 }

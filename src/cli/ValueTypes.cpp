@@ -38,6 +38,35 @@ std::optional<int> ReadPosition(std::string_view text) {
     return ReadWithin(text, 1, static_cast<int>(bankfile::kSlotCount));
 }
 
+std::optional<std::vector<int>> ReadPositionList(std::string_view text) {
+    std::vector<int> positions;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const std::size_t dash = item.find('-');
+        const std::optional<int> first = ReadPosition(item.substr(0, dash));
+        const std::optional<int> last =
+            dash == std::string_view::npos ? first : ReadPosition(item.substr(dash + 1));
+        if (!first || !last || *last < *first)
+            return std::nullopt;
+        for (int position = *first; position <= *last; ++position) {
+            if (std::find(positions.begin(), positions.end(), position) != positions.end())
+                return std::nullopt;
+            positions.push_back(position);
+        }
+        if (comma == std::string_view::npos)
+            return positions;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<std::vector<int>> ReadPickList(std::string_view text) {
+    std::optional<std::vector<int>> picks = ReadPositionList(text);
+    if (!picks || picks->size() > kMaxPicks)
+        return std::nullopt;
+    return picks;
+}
+
 std::optional<int> ReadPercent(std::string_view text) {
     return ReadWithin(text, 0, BreedingOptions::kFullAmount);
 }

@@ -20,6 +20,11 @@ inline constexpr int kMaxTimeoutMs = 60000;
 [[nodiscard]] std::optional<std::string> ReadText(std::string_view text);
 [[nodiscard]] std::optional<int> ReadPosition(std::string_view text); // "1" to "128"
 [[nodiscard]] std::optional<int> ReadPercent(std::string_view text);  // "0" to "100"
+// Positions, each once, separated by commas, a run of them as "5-9".
+[[nodiscard]] std::optional<std::vector<int>> ReadPositionList(std::string_view text);
+// The same with at most kMaxPicks positions: "7,3,12".
+inline constexpr std::size_t kMaxPicks = 3;
+[[nodiscard]] std::optional<std::vector<int>> ReadPickList(std::string_view text);
 [[nodiscard]] std::optional<std::uint64_t> ReadSeed(std::string_view text);
 [[nodiscard]] std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
 [[nodiscard]] std::optional<int> ReadTimeout(std::string_view text);
@@ -38,6 +43,11 @@ inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
 inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
 inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
+inline constexpr ValueType<std::vector<int>> kPositionList{
+    "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
+    ReadPositionList};
+inline constexpr ValueType<std::vector<int>> kPickList{
+    "one to three different list positions from 1 to 128, separated by commas", ReadPickList};
 inline constexpr ValueType<int> kPercent{"a whole percent from 0 to 100", ReadPercent};
 inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 18446744073709551615",
                                                       ReadSeed};

@@ -33,8 +33,8 @@ constexpr int kSlots = 128;
 // not, from set-up on.)
 const char* const kItems[] = {
     "Undo1",         "Redo1",           "OffspringAsFirst1", "OffspringAsSecond1",
-    "KeepSelected1", "KeepersAsFirst1", "KeepersAsSecond1",  "SendBank1",
-    "ExportSysEx1"};
+    "KeepSelected1", "KeepersAsFirst1", "KeepersAsSecond1",  "KeepersAsRound1",
+    "SendBank1",     "ExportSysEx1"};
 
 // What the user sees: the three lists with their selections, which items are
 // enabled, and the keepers the keepers window shows.
@@ -166,6 +166,8 @@ public:
              [](BreedingMenuTest& t) { t.Item("KeepersAsFirst1")->trigger(); }},
             {"keepers as second", "ListBox2",
              [](BreedingMenuTest& t) { t.Item("KeepersAsSecond1")->trigger(); }},
+            {"keepers as a round", "ListBox1",
+             [](BreedingMenuTest& t) { t.Item("KeepersAsRound1")->trigger(); }},
         };
         return actions;
     }
@@ -194,16 +196,52 @@ private slots:
                 keys.append(key.toString());
             shortcuts.append(keys.join(QStringLiteral(" and ")));
         }
-        QCOMPARE(items,
-                 (QStringList{"&Undo", "&Redo", "Use offspring as &first bank",
-                              "Use offspring as &second bank", "&Keep selected sound",
-                              "Show &keepers...", "Show &sound...", "Use keepers as first bank",
-                              "Use keepers as second bank", "&Mutate first sound",
-                              "&Keep from first parent", "Breeding &amount",
-                              "Cross &whole parameters", "Mutation &strength"}));
-        QCOMPARE(shortcuts,
-                 (QStringList{"Ctrl+Z", "Ctrl+Shift+Z and Ctrl+Y", "Ctrl+1", "Ctrl+2", "Ctrl+K",
-                              "Ctrl+Shift+K", "Ctrl+I", "", "", "Ctrl+M", "", "", "", ""}));
+        QCOMPARE(items, (QStringList{"&Undo",
+                                     "&Redo",
+                                     "Use offspring as &first bank",
+                                     "Use offspring as &second bank",
+                                     "&Keep selected sound",
+                                     "Show &keepers...",
+                                     "Show &sound...",
+                                     "Use keepers as first bank",
+                                     "Use keepers as second bank",
+                                     "Use keepers as a round to climb from",
+                                     "&Mutate first sound",
+                                     "Mark as pick &A",
+                                     "Mark as pick &B",
+                                     "Mark as pick &C",
+                                     "C&lear pick",
+                                     "Mark to &drop",
+                                     "&Climb",
+                                     "&Retry",
+                                     "Co&nstrict",
+                                     "&Keep from first parent",
+                                     "Breeding &amount",
+                                     "Cross &whole parameters",
+                                     "Mutation &strength"}));
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
+                                         "Ctrl+Shift+Z and Ctrl+Y",
+                                         "Ctrl+1",
+                                         "Ctrl+2",
+                                         "Ctrl+K",
+                                         "Ctrl+Shift+K",
+                                         "Ctrl+I",
+                                         "",
+                                         "",
+                                         "",
+                                         "Ctrl+M",
+                                         "Ctrl+Alt+1",
+                                         "Ctrl+Alt+2",
+                                         "Ctrl+Alt+3",
+                                         "Ctrl+Alt+0",
+                                         "Ctrl+D",
+                                         "Ctrl+L",
+                                         "Ctrl+R",
+                                         "Ctrl+N",
+                                         "",
+                                         "",
+                                         "",
+                                         ""}));
         QVERIFY(!Item("Mutate1")->isEnabled());
         // Nothing can act before a bank is loaded, but the keepers window and
         // the sound page open.
@@ -238,9 +276,9 @@ private slots:
         // The Generate button has the focus; the list focused last was list 1.
         QCOMPARE(QApplication::focusWidget(), Get<QPushButton>("btnDoIt"));
         Press(Qt::Key_K);
-        QCOMPARE(enabled(),
-                 (QStringList{"Undo1", "OffspringAsFirst1", "OffspringAsSecond1", "KeepSelected1",
-                              "KeepersAsFirst1", "KeepersAsSecond1", "SendBank1", "ExportSysEx1"}));
+        QCOMPARE(enabled(), (QStringList{"Undo1", "OffspringAsFirst1", "OffspringAsSecond1",
+                                         "KeepSelected1", "KeepersAsFirst1", "KeepersAsSecond1",
+                                         "KeepersAsRound1", "SendBank1", "ExportSysEx1"}));
         // The offspring list has nothing selected after a run.
         List(3)->setFocus();
         QVERIFY(!Item("KeepSelected1")->isEnabled());

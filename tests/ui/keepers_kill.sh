@@ -22,8 +22,6 @@ breed=$(realpath "$3")
 bank=$(realpath "$4")/demo-keys-and-pads.an1
 start_scratch KILL
 
-store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
-
 # Starts the program, loads the bank into the first list through the real
 # open dialog, and leaves the focus on that list with its first sound
 # selected. Sets `program_pid`.

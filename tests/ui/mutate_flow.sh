@@ -27,16 +27,10 @@ bank=$examples/demo-keys-and-pads.an1
 saved=$work/mutants.an1
 expected=$work/expected.an1
 
-store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
 start_window_manager
 start_program
 
-# The focus starts on the first bank's "..." button.
-xdotool key space
-answer_dialog Open "$bank"
-sleep 0.5 # the keyboard back with the main window
-xdotool key --delay 200 Tab Down Down ctrl+m # the third sound, mutated
-sleep 0.5
+mutate_third_sound_of "$bank"
 # Alt+3 takes the keyboard to the offspring list, which is no tab stop; Down
 # and Up select its first child.
 xdotool key --delay 200 alt+3 Down Up ctrl+k ctrl+z Down ctrl+k

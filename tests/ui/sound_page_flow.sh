@@ -27,7 +27,6 @@ start_scratch
 
 bank=$examples/demo-keys-and-pads.an1
 mutants=$work/mutants.an1
-store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
 
 # The name a list shows at position $2 of bank file $1, without its padding.
 listed_name() {
@@ -49,12 +48,7 @@ page_shows() {
 start_window_manager
 start_program
 
-# The focus starts on the first bank's "..." button.
-xdotool key space
-answer_dialog Open "$bank"
-sleep 0.5
-xdotool key --delay 200 Tab Down Down ctrl+m # the third sound, mutated
-sleep 0.5
+mutate_third_sound_of "$bank"
 "$breed" mutate "$bank" 3 -o "$mutants"
 
 # The page opens on the sound selected last, with the keyboard on its map.

@@ -16,13 +16,15 @@ run_under_own_x_server() {
 
 # A scratch folder in `work`, removed at exit with every process in `pids`
 # stopped (by the signal $1, TERM unless given). The program keeps its
-# settings and keepers there, and the locks that number its running copies.
+# settings and keepers there, the keepers in the file `store`, and the locks
+# that number its running copies.
 start_scratch() {
     stop_signal=${1:-TERM}
     work=$(mktemp -d)
     pids=()
     trap stop_scratch EXIT
     export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+    store=$XDG_DATA_HOME/an1x-splicor/keepers.an1k
     # Where the copies tell each other apart: the test's copies only.
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
@@ -120,4 +122,15 @@ start_program() {
     program_pid=$!
     pids+=("$program_pid")
     activate_main_window "$program_pid"
+}
+
+# With the program started, the focus where it starts it, on the first bank's
+# "...": loads bank $1 into the first list through the real open dialog,
+# selects its third sound and mutates it with Ctrl+M.
+mutate_third_sound_of() {
+    xdotool key space
+    answer_dialog Open "$1"
+    sleep 0.5 # the keyboard back with the main window
+    xdotool key --delay 200 Tab Down Down ctrl+m
+    sleep 0.5
 }

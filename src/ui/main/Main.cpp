@@ -294,6 +294,10 @@ bool TfrmMain::OffspringMayClose() {
         QStringLiteral("The %1 children in the offspring list were not saved, so they are lost "
                        "when the program closes.\n\nSave them as a bank file first?")
             .arg(midi::kBankVoices);
+    return MayCloseAfterAsking(text, [this] { return SaveOffspring(); });
+}
+
+bool TfrmMain::MayCloseAfterAsking(const QString& text, const std::function<bool()>& save) {
     switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
                                 QStringLiteral("Close Anyway"))) {
     case PlatformServices::SaveAnswer::Discard:
@@ -303,8 +307,8 @@ bool TfrmMain::OffspringMayClose() {
     case PlatformServices::SaveAnswer::Save:
         break;
     }
-    // Closes only once they are saved; a failed save has said why.
-    return SaveOffspring();
+    // Closes only once it is saved; a failed save has said why.
+    return save();
 }
 
 // Made on first use: its picture costs the start more than anything else

@@ -86,6 +86,9 @@ private:
     // "Show &keepers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
+    // The items that mark children and climb, for the lists' and the map's
+    // context menus.
+    QList<QAction*> MarkItems() const;
     void ShowKeepers();
     // The keepers' store and window live from set-up until the window
     // closes, as the session does.
@@ -103,6 +106,13 @@ private:
     // save them as a bank first, close anyway or stay. True when the window
     // may close.
     bool KeepersMayClose();
+    // Saves the keepers as a bank file the user chooses; true once they are
+    // saved.
+    bool SaveKeepers();
+    // Asks, with `text`, whether to save what is lost at close as a bank
+    // first (`save`, true once it is saved), close anyway or stay. True when
+    // the window may close.
+    bool MayCloseAfterAsking(const QString& text, const std::function<bool()>& save);
     // "&Keep selected sound" keeps from the list that has the focus, or had
     // it last when a button has it now.
     void FocusChanged(QWidget* now);

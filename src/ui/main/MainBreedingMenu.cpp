@@ -7,6 +7,7 @@
 #include "ui_Main.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <utility>
 
 namespace an1x::ui {
@@ -20,6 +21,19 @@ Action UseOffspringAs(BankList list) {
 
 Action UseKeepersAs(BankList list) {
     return [list](BreedingSession& s) { return s.UseKeepersAs(list); };
+}
+
+// Marks are no steps: the lists show them at once, and Undo brings back
+// those of the step it returns to.
+Action MarkPick(std::size_t pick) {
+    return [pick](BreedingSession& s) { return s.MarkPick(s.Selected(BankList::Offspring), pick); };
+}
+
+bool ToggleDrop(BreedingSession& s) {
+    const int position = s.Selected(BankList::Offspring);
+    if (position == kNoSelection || s.PickAt(position) != kNoSelection)
+        return false;
+    return s.MarkDrop(position, !s.Drops()[static_cast<std::size_t>(position)]);
 }
 
 } // namespace
@@ -38,6 +52,7 @@ void TfrmMain::ConnectBreedingHandlers() {
          }},
         {components_->KeepersAsFirst1, UseKeepersAs(BankList::First)},
         {components_->KeepersAsSecond1, UseKeepersAs(BankList::Second)},
+        {components_->KeepersAsRound1, [](BreedingSession& s) { return s.UseKeepersAsRound(); }},
         {components_->Mutate1,
          [this](BreedingSession& s) {
              // The sound page shows what its map shows: the mutations and
@@ -47,10 +62,23 @@ void TfrmMain::ConnectBreedingHandlers() {
              soundSource_ = SoundSource::Offspring;
              return true;
          }},
+        {components_->PickA1, MarkPick(0)},
+        {components_->PickB1, MarkPick(1)},
+        {components_->PickC1, MarkPick(2)},
+        {components_->ClearPick1,
+         [](BreedingSession& s) { return s.ClearPick(s.Selected(BankList::Offspring)); }},
+        {components_->MarkDrop1, ToggleDrop},
+        {components_->Climb1, [](BreedingSession& s) { return s.Climb(); }},
+        {components_->Retry1, [](BreedingSession& s) { return s.Retry(); }},
+        {components_->Constrict1, [](BreedingSession& s) { return s.Constrict(); }},
     };
     for (const auto& [item, action] : items)
         connect(item, &QAction::triggered, this, [this, action] { Perform(action); });
     connect(components_->ShowKeepers1, &QAction::triggered, this, &TfrmMain::ShowKeepers);
+    // The mouse marks a child from the offspring list's context menu.
+    QListWidget& offspring = *components_->ListBox3;
+    offspring.setContextMenuPolicy(Qt::ActionsContextMenu);
+    offspring.addActions(MarkItems());
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
@@ -75,7 +103,23 @@ void TfrmMain::EnableBreedingItems() {
     components_->ShowKeepers1->setEnabled(s != nullptr);
     components_->KeepersAsFirst1->setEnabled(keepers);
     components_->KeepersAsSecond1->setEnabled(keepers);
+    components_->KeepersAsRound1->setEnabled(keepers);
     components_->Mutate1->setEnabled(s != nullptr && s->CanMutate());
+    const bool child = generated && s->Selected(BankList::Offspring) != kNoSelection;
+    for (QAction* mark :
+         {components_->PickA1, components_->PickB1, components_->PickC1, components_->MarkDrop1})
+        mark->setEnabled(child);
+    components_->ClearPick1->setEnabled(child && s->PickAt(s->Selected(BankList::Offspring)) !=
+                                                     kNoSelection);
+    components_->Climb1->setEnabled(s != nullptr && s->CanClimb());
+    components_->Retry1->setEnabled(s != nullptr && s->CanRetry());
+    components_->Constrict1->setEnabled(s != nullptr && s->CanConstrict());
+}
+
+QList<QAction*> TfrmMain::MarkItems() const {
+    return {components_->PickA1,     components_->PickB1,    components_->PickC1,
+            components_->ClearPick1, components_->MarkDrop1, components_->Climb1,
+            components_->Retry1,     components_->Constrict1};
 }
 
 } // namespace an1x::ui

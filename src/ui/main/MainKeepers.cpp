@@ -36,16 +36,10 @@ bool TfrmMain::KeepersMayClose() {
     const QString text = QStringLiteral("The keepers could not be stored in %1, so %2 lost when "
                                         "the program closes.\n\nSave them as a bank file first?")
                              .arg(QDir::toNativeSeparators(keepersStore_->Path()), kept);
-    switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
-                                QStringLiteral("Close Anyway"))) {
-    case PlatformServices::SaveAnswer::Discard:
-        return true;
-    case PlatformServices::SaveAnswer::Cancel:
-        return false;
-    case PlatformServices::SaveAnswer::Save:
-        break;
-    }
-    // Closes only once they are saved; a failed save says why.
+    return MayCloseAfterAsking(text, [this] { return SaveKeepers(); });
+}
+
+bool TfrmMain::SaveKeepers() {
     const QString path = services_.GetSaveFileName(this, lastDir);
     if (path.isEmpty())
         return false;

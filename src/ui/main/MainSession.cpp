@@ -23,15 +23,16 @@ void TfrmMain::FollowSession() {
 }
 
 // A selection comes from the window's own lists, which show it already, and
-// a control from its own items.
+// a control from its own items. Marks show beside the offspring and on the
+// map.
 void TfrmMain::ShowChange(const SessionChange& change) {
     if (change.keepers)
         ++keepersChanges_; // the offspring map rings the keepers
-    if (change.step)
+    if (change.step || change.marks)
         ShowSession();
     else if (change.keepers)
         EnableBreedingItems();
-    if (change.step || change.keepers)
+    if (change.step || change.keepers || change.marks)
         ShowChosenSoundLater();
 }
 

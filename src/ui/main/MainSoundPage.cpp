@@ -51,8 +51,9 @@ ShownSound MakeShown(SoundCopy copy, const QString& where) {
 // A child's parents as the run recorded them.
 void AddParents(ShownSound& shown, const OffspringOrigins& origins, int child) {
     shown.parents.push_back(origins.FirstParent(child));
-    if (origins.ParentCount() == 2)
+    if (origins.ParentCountOf(child) == 2)
         shown.parents.push_back(origins.SecondParent(child));
+    shown.recipe = QString::fromStdString(origins.RecipeOf(child));
     for (const SoundCopy& parent : shown.parents)
         shown.parentNames.append(NameOf(parent));
 }
@@ -68,9 +69,12 @@ MapChildren(const CAN1xEditDoc& children, const OffspringOrigins& origins, const
         const SoundCopy first = origins.FirstParent(i);
         const sound::SoundView parent1(first.sound, first.supplement);
         OffspringMap::Child dot;
-        if (origins.ParentCount() == 2) {
+        if (origins.ParentCountOf(i) == 2) {
             const SoundCopy second = origins.SecondParent(i);
             dot.place = sound::BetweenParents(child, parent1, {second.sound, second.supplement});
+        } else if (origins.ParentCount() == 2) {
+            // A mutated pick among crossings: at its one parent's end.
+            dot.place = sound::BetweenParents(child, parent1, parent1);
         } else {
             dot.place = sound::AroundParent(child, parent1);
         }
@@ -109,6 +113,11 @@ void TfrmMain::ShowSoundPage() {
         connect(soundPage_.get(), &TfrmSound::ChildChosen, this, &TfrmMain::MapChildChosen);
         // Undo and Redo reach the steps from there too.
         soundPage_->addActions({components_->Undo1, components_->Redo1});
+        // Children are marked, and rounds climbed, from the map too: by
+        // the same keys, or the map's context menu on the selected child.
+        soundPage_->addActions(MarkItems());
+        soundPage_->Map().setContextMenuPolicy(Qt::ActionsContextMenu);
+        soundPage_->Map().addActions(MarkItems());
     }
     FillSoundPage();
     soundPage_->ShowPage();
@@ -196,6 +205,10 @@ void TfrmMain::ShowOffspringMap() {
         else
             soundPage_->ShowOffspring({}, true);
     }
+    QStringList marks;
+    for (int i = 0; children != nullptr && i < static_cast<int>(bankfile::kSlotCount); ++i)
+        marks.append(MarkOf(*session_, i));
+    soundPage_->ShowMarks(marks);
     soundPage_->SelectChild(session_->Selected(BankList::Offspring));
 }
 

@@ -3,8 +3,35 @@
 #include "ui/shared/ListRows.h"
 
 #include <QListWidget>
+#include <QListWidgetItem>
 
 namespace an1x::ui {
+namespace {
+
+// Between an entry and its mark.
+const QString kMarkGap = QStringLiteral("   ");
+
+} // namespace
+
+QString MarkOf(const BreedingSession& session, int position) {
+    if (const int pick = session.PickAt(position); pick != kNoSelection)
+        return QString(QChar(u'A' + pick));
+    const bool dropped = position >= 0 && session.Drops()[static_cast<std::size_t>(position)];
+    return dropped ? QStringLiteral("x") : QString();
+}
+
+void SessionList::ShowMarks(const BreedingSession& session) {
+    if (list_ != BankList::Offspring || session.Listed(list_) == nullptr)
+        return;
+    for (int row = 0; row < widget_->count() && row < entries_.size(); ++row) {
+        const QString mark = MarkOf(session, row);
+        if (mark == marks_[row])
+            continue;
+        marks_[row] = mark;
+        widget_->item(row)->setText(mark.isEmpty() ? entries_[row]
+                                                   : entries_[row] + kMarkGap + "[" + mark + "]");
+    }
+}
 
 bool SessionList::Show(const BreedingSession& session) {
     const CAN1xEditDoc* bank = session.Listed(list_);
@@ -20,7 +47,12 @@ bool SessionList::Show(const BreedingSession& session) {
         shownBank_ = bank;
         if (order != nullptr)
             shownOrder_ = *order;
+        entries_.clear();
+        for (int row = 0; row < widget_->count(); ++row)
+            entries_.append(widget_->item(row)->text());
+        marks_ = QStringList(entries_.size(), QString());
     }
+    ShowMarks(session);
     const int selected = bank != nullptr ? session.Selected(list_) : kNoSelection;
     if (!refill && selected == SelectedPosition(*widget_))
         return false;

@@ -2,9 +2,16 @@
 
 #include "breeding/BreedingSession.h"
 
+#include <QString>
+#include <QStringList>
+
 class QListWidget;
 
 namespace an1x::ui {
+
+// The user's mark on a child of the offspring list: "A", "B" or "C" for a
+// pick, "x" for one to drop, empty for none.
+QString MarkOf(const BreedingSession& session, int position);
 
 // One of the main window's lists showing what the session holds for it: the
 // bank through its order, and the selection. It refills only when the bank
@@ -28,8 +35,13 @@ public:
 private:
     QListWidget* widget_;
     BankList list_;
+    // The offspring list shows each child's mark after its entry.
+    void ShowMarks(const BreedingSession& session);
+
     const CAN1xEditDoc* shownBank_ = nullptr;
     PopulationOrder shownOrder_{};
+    QStringList entries_;
+    QStringList marks_;
 };
 
 } // namespace an1x::ui

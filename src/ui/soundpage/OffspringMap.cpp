@@ -73,6 +73,13 @@ void OffspringMap::ShowChildren(std::vector<Child> children, bool crossing) {
     update();
 }
 
+void OffspringMap::SetMarks(const QStringList& marks) {
+    if (marks == marks_)
+        return;
+    marks_ = marks;
+    update();
+}
+
 void OffspringMap::SetSelected(int child) {
     const int selected = child >= 0 && child < Count() ? child : -1;
     if (selected == selected_)
@@ -252,6 +259,10 @@ void OffspringMap::paintEvent(QPaintEvent*) {
             painter.setPen(QPen(kKeptColour, 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(at, kKeptRadius, kKeptRadius);
+        }
+        if (i < marks_.size() && !marks_[i].isEmpty()) {
+            painter.setPen(text);
+            painter.drawText(at + QPointF(kKeptRadius + 1, -kKeptRadius), marks_[i]);
         }
     }
     if (selected_ >= 0) {

@@ -16,7 +16,8 @@ namespace an1x::ui {
 // parent stands at the bottom left: across is the share of parameters that
 // changed, up how big those changes are.
 //
-// Keepers are ringed, the selected child is marked. A click on a dot, or an
+// Keepers are ringed, picks and children to drop carry their mark beside
+// the dot, the selected child is marked. A click on a dot, or an
 // arrow key toward one, chooses that child; the map then says so
 // (ChildChosen) and leaves the selecting to the offspring list.
 class OffspringMap : public QWidget {
@@ -33,6 +34,10 @@ public:
 
     // A crossing's children (`crossing`), or a mutation's; none clears the map.
     void ShowChildren(std::vector<Child> children, bool crossing);
+    // The user's mark on each child, by position, drawn beside its dot:
+    // "A", "B" or "C" for a pick, "x" to drop; empty or missing for none.
+    void SetMarks(const QStringList& marks);
+    const QStringList& Marks() const { return marks_; }
     // Marks `child` as the selected one; -1 for none.
     void SetSelected(int child);
     int Selected() const { return selected_; }
@@ -66,6 +71,7 @@ private:
     void PaintAxes(QPainter& painter) const;
 
     std::vector<Child> children_;
+    QStringList marks_;
     bool crossing_ = true;
     int selected_ = -1;
     // The ends of the axes in likeness units.

@@ -41,6 +41,13 @@ QString Quoted(const QString& name) {
 
 QString SourceText(const ShownSound& sound) {
     QString text = QStringLiteral("%1: %2").arg(sound.where, Quoted(sound.name));
+    if (!sound.recipe.isEmpty()) {
+        text += QStringLiteral(", %1").arg(sound.recipe);
+        QStringList quoted;
+        for (const QString& name : sound.parentNames)
+            quoted.append(Quoted(name));
+        return text + QStringLiteral(" of %1").arg(quoted.join(QStringLiteral(" and ")));
+    }
     if (sound.parentNames.size() == 1)
         text += QStringLiteral(", varied from %1").arg(Quoted(sound.parentNames[0]));
     else if (sound.parentNames.size() == 2)
@@ -170,6 +177,10 @@ void TfrmSound::ShowOffspring(std::vector<OffspringMap::Child> children, bool cr
                                   "how big the changes are"));
     components_->Map->ShowChildren(std::move(children), crossing);
     ShowMapPlace();
+}
+
+void TfrmSound::ShowMarks(const QStringList& marks) {
+    components_->Map->SetMarks(marks);
 }
 
 void TfrmSound::SelectChild(int child) {

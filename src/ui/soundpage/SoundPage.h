@@ -28,6 +28,8 @@ struct ShownSound {
     // second as the crossing met it), with their names.
     std::vector<SoundCopy> parents;
     QStringList parentNames;
+    // How a child of a climb or a constriction was made: "A+B, mutated 4 %".
+    QString recipe;
 };
 
 // The sound page: one sound's every parameter, grouped, the two scenes side
@@ -50,6 +52,8 @@ public:
     // The offspring list's children on the map, and the one selected there.
     void ShowOffspring(std::vector<OffspringMap::Child> children, bool crossing);
     void SelectChild(int child);
+    // The user's marks on the children (OffspringMap::Child::mark), by position.
+    void ShowMarks(const QStringList& marks);
 
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();

@@ -1,0 +1,128 @@
+// Climbing in the main window through the real session: marking picks and
+// drops from the "&Breeding" menu, their marks in the offspring list and
+// on the map, Climb, Retry and Constrict as steps that Undo takes back with
+// their marks, and the recipe on the sound page.
+
+#include "MainWindowFixture.h"
+#include "TestBanks.h"
+#include "breeding/BreedingSession.h"
+#include "ui/soundpage/OffspringMap.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+class ClimbWindowTest : public MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QString bank;
+
+    // Mutates the third sound of the bank, so that a round is listed.
+    void Mutate() {
+        Load("Button1", bank);
+        ClickRow(List(1), 2);
+        Item("Mutate1")->trigger();
+        QCOMPARE(EntryTexts(*List(3)).size(), 128);
+    }
+
+    void Mark(int row, const char* item) {
+        ClickRow(List(3), row);
+        QVERIFY(Item(item)->isEnabled());
+        Item(item)->trigger();
+    }
+
+    bool Marked(int row, const QString& mark) {
+        return EntryTexts(*List(3)).at(row).endsWith(QStringLiteral("[%1]").arg(mark));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        bank = WriteBank(folder, QStringLiteral("pads.an1"), LetterNames('p'));
+    }
+
+    void marks_showBesideTheNamesAndMoveAsTheUserMarks() {
+        Mutate();
+        QVERIFY(!Item("Climb1")->isEnabled());
+        Mark(0, "PickA1");
+        Mark(2, "PickB1");
+        Mark(3, "PickC1");
+        QVERIFY(Marked(0, "A") && Marked(2, "B") && Marked(3, "C"));
+        Mark(2, "PickA1");
+        QVERIFY(Marked(2, "A"));
+        QVERIFY2(!Marked(0, "A"), "one child per pick");
+        Mark(2, "ClearPick1");
+        QVERIFY(!Marked(2, "A"));
+        Mark(7, "MarkDrop1");
+        QVERIFY(Marked(7, "x"));
+        Mark(7, "MarkDrop1");
+        QVERIFY(!Marked(7, "x"));
+        QCOMPARE(window->Session()->UndoDepth(), std::size_t{2}); // marking is no step
+    }
+
+    void climb_isOneStepThatUndoTakesBackWithItsPicks() {
+        Mutate();
+        Mark(0, "PickA1");
+        Mark(2, "PickB1");
+        Mark(3, "PickC1");
+        QVERIFY(Item("Climb1")->isEnabled());
+        QVERIFY(!Item("Retry1")->isEnabled());
+        Item("Climb1")->trigger();
+        const QStringList climbed = EntryTexts(*List(3));
+        QVERIFY(!climbed.join("").contains("["));
+        QVERIFY(Item("Retry1")->isEnabled());
+        QVERIFY(!window->Session()->Origins()->RecipeOf(0).empty());
+
+        Item("Retry1")->trigger();
+        QVERIFY(window->Session()->Listed(BankList::Offspring) != nullptr);
+        Item("Undo1")->trigger();
+        QCOMPARE(EntryTexts(*List(3)), climbed);
+        Item("Undo1")->trigger();
+        QVERIFY(Marked(0, "A") && Marked(2, "B") && Marked(3, "C"));
+        QVERIFY(!Item("Retry1")->isEnabled());
+        Item("Redo1")->trigger();
+        QCOMPARE(EntryTexts(*List(3)), climbed);
+    }
+
+    void constrict_replacesTheDroppedAsOneStep() {
+        Mutate();
+        const auto before = *window->Session()->Listed(BankList::Offspring);
+        QVERIFY(!Item("Constrict1")->isEnabled());
+        Mark(5, "MarkDrop1");
+        Mark(6, "MarkDrop1");
+        QVERIFY(Item("Constrict1")->isEnabled());
+        Item("Constrict1")->trigger();
+        const CAN1xEditDoc& after = *window->Session()->Listed(BankList::Offspring);
+        QVERIFY(after.Sound(4) == before.Sound(4));
+        QVERIFY(!Marked(5, "x"));
+        QVERIFY(!window->Session()->Origins()->RecipeOf(5).empty());
+        Item("Undo1")->trigger();
+        QVERIFY(Marked(5, "x") && Marked(6, "x"));
+    }
+
+    void soundPage_namesTheRecipeAndShowsTheMarksOnTheMap() {
+        Mutate();
+        Mark(0, "PickA1");
+        Mark(1, "PickB1");
+        Item("Climb1")->trigger();
+        Mark(4, "PickA1");
+        Item("ShowSound1")->trigger();
+        auto* source = window->findChild<QLabel*>(QStringLiteral("LabelSource"));
+        QVERIFY(source != nullptr);
+        const QString recipe = QString::fromStdString(window->Session()->Origins()->RecipeOf(4));
+        QVERIFY2(source->text().contains(recipe), qPrintable(source->text()));
+        QVERIFY(recipe.contains(QStringLiteral(", mutated ")));
+        auto* map = window->findChild<OffspringMap*>();
+        QVERIFY(map != nullptr);
+        QCOMPARE(map->Marks().value(4), QStringLiteral("A"));
+        QCOMPARE(map->Count(), 128);
+    }
+};
+
+QTEST_MAIN(ClimbWindowTest)
+#include "ClimbWindowTest.moc"
