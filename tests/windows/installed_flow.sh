@@ -70,9 +70,16 @@ wait_for_file() {
 
 # Waits for the main window and gives it the keyboard.
 activate_wine_window() {
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^AN1x Splicor$' | head -1) ||
-        fail "the main window did not open"
+    local window=
+    # Asked again and again rather than with --sync: Wine makes and drops
+    # windows while the program starts, and a window gone in the middle of a
+    # search ends xdotool with BadWindow.
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name '^AN1x Splicor$' 2>/dev/null | head -1)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || fail "the main window did not open"
     for _ in $(seq 300); do
         xdotool windowactivate "$window" 2>/dev/null || true
         main_window_active && break
