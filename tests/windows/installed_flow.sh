@@ -75,7 +75,7 @@ activate_wine_window() {
     # windows while the program starts, and a window gone in the middle of a
     # search ends xdotool with BadWindow.
     for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name '^AN1x Splicor$' 2>/dev/null | head -1)
+        window=$(xdotool search --onlyvisible --name '^AN1x Splicor$' 2>/dev/null | head -1) || true
         [[ -n $window ]] && break
         sleep 0.1
     done
