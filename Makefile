@@ -5,7 +5,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format clean bench startup sanitize fuzz windows-test
+.PHONY: run test package deps build configure format clean bench startup sanitize fuzz \
+	windows-configure windows-build windows-test windows-package windows-flow
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
 RELEASE_DIR ?= build-release
@@ -25,11 +26,17 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-# `make windows-test`: the core, an1x-breed and their tests cross-built as
-# Windows programs with MinGW-w64, GoogleTest too (from Debian's sources), and
-# run under Wine in a prefix of their own in $(WINDOWS_DIR).
+# `make windows-test`: the whole program and its tests cross-built as Windows
+# programs with MinGW-w64, with Qt and RtMidi built for Windows from Debian's
+# sources into a cache outside the clone (scripts/windows-deps), GoogleTest
+# too, and run under Wine in a prefix of their own in $(WINDOWS_DIR).
+# `make windows-package` makes the folder, zip and installer a Windows user
+# downloads, in $(WINDOWS_DIR)/package/; `make windows-flow` installs that
+# under Wine and drives the installed program by keyboard on an X server.
 WINDOWS_DIR ?= build-windows
-WINDOWS_CMAKE = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+WINDOWS_DEPS = $(CURDIR)/$(WINDOWS_DIR)/windows-deps.cmake
+WINDOWS_CMAKE = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64-qt.cmake \
+	-DAN1X_WINDOWS_DEPS=$(WINDOWS_DEPS) -DCMAKE_BUILD_TYPE=Release
 WINDOWS_GTEST = $(CURDIR)/$(WINDOWS_DIR)/googletest-install
 
 run: build
@@ -96,15 +103,33 @@ fuzz:
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR)/bin -max_total_time=$(FUZZ_SECONDS)
 
-windows-test:
+windows-configure:
 	@scripts/install-deps windows
+	JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DEPS)
 	cmake -S /usr/src/googletest -B $(WINDOWS_DIR)/googletest $(WINDOWS_CMAKE) -DBUILD_GMOCK=OFF \
 		-DCMAKE_INSTALL_PREFIX=$(WINDOWS_GTEST)
 	cmake --build $(WINDOWS_DIR)/googletest -j $(JOBS) --target install
-	cmake -S . -B $(WINDOWS_DIR) $(WINDOWS_CMAKE) -DAN1X_BUILD_GUI=OFF \
-		-DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest
+	cmake -S . -B $(WINDOWS_DIR) $(WINDOWS_CMAKE) -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest
+
+windows-build: windows-configure
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
+# The tests run with an X server of their own for Wine (cmake/run-under-wine
+# says why), which the prefix's Wine server, started by the build without
+# one, is stopped to take up.
+windows-test: windows-build
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
+	xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)'
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
+
+windows-package: windows-build
+	cmake --build $(WINDOWS_DIR) --target windows-package
+
+# The saved bank is held against the Linux build's an1x-breed.
+windows-flow: windows-package build
+	tests/windows/installed_flow.sh $(WINDOWS_DIR)/package/an1x-splicor-*-setup.exe \
+		$(BUILD_DIR)/bin/an1x-breed examples
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

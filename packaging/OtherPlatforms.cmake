@@ -1,8 +1,10 @@
 # Windows and macOS: the desktop program as a windowed program with its icon,
 # and Qt's deployment tool run at install time so that the installed folder or
-# app bundle carries the Qt libraries it needs. Not built or tested here (see
-# "Other platforms" in the README); every branch is guarded so that Linux
-# builds never take it.
+# app bundle carries the Qt libraries it needs. A cross build for Windows
+# (cmake/mingw-w64-x86_64-qt.cmake) installs them itself and makes the
+# installer (packaging/windows/); native Windows and macOS builds are not
+# built or tested here (see "Other platforms" in the README). Every branch is
+# guarded so that Linux builds never take it.
 set(AN1X_ICONS ${AN1X_RESOURCES}/icons)
 
 if(WIN32)
@@ -45,6 +47,14 @@ if(WIN32 OR APPLE)
     endif()
     install(TARGETS an1x-midi-ports LIBRARY DESTINATION ${module_dir})
     list(APPEND AN1X_INSTALLED_FILES ${module_dir}/${module_name})
+endif()
+if(WIN32 AND AN1X_WINDOWS_QT_DIR)
+    # Cross-built with scripts/windows-deps' Qt, which has no deployment tool
+    # for Windows: what the programs load is known and installed as it is,
+    # and the installer and zip are made from it.
+    include(${CMAKE_CURRENT_SOURCE_DIR}/windows/QtRuntime.cmake)
+    include(${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowsPackage.cmake)
+elseif(WIN32 OR APPLE)
     set(an1x_deploy_script ${CMAKE_CURRENT_BINARY_DIR}/deploy-an1x-splicor-$<CONFIG>.cmake)
     file(GENERATE OUTPUT ${an1x_deploy_script} CONTENT "include(\"${QT_DEPLOY_SUPPORT}\")
 qt_deploy_runtime_dependencies(EXECUTABLE \"${program}\"

@@ -31,16 +31,18 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << Kind::kOpen << QStringList{} << "";
         QTest::newRow("one bank, relative")
             << QStringList{"pads.an1"} << Kind::kOpen << QStringList{here + "/pads.an1"} << "";
-        QTest::newRow("two banks, absolute")
-            << QStringList{"/banks/pads.an1", "/banks/leads.syx"} << Kind::kOpen
-            << QStringList{"/banks/pads.an1", "/banks/leads.syx"} << "";
+        // "/banks" on Linux, "C:/banks" on Windows (where "/banks" is on the
+        // current drive, whichever that is).
+        const QString root = QDir::rootPath();
+        const QStringList absolute{root + "banks/pads.an1", root + "banks/leads.syx"};
+        QTest::newRow("two banks, absolute") << absolute << Kind::kOpen << absolute << "";
         QTest::newRow("a name that starts with a dash, after --")
             << QStringList{"--", "-pads.an1"} << Kind::kOpen << QStringList{here + "/-pads.an1"}
             << "";
         // The window opens the first two and says which it left out.
         QTest::newRow("three banks")
-            << QStringList{"a.an1", "b.an1", "/c.an1"} << Kind::kOpen
-            << QStringList{here + "/a.an1", here + "/b.an1", "/c.an1"} << "";
+            << QStringList{"a.an1", "b.an1", root + "c.an1"} << Kind::kOpen
+            << QStringList{here + "/a.an1", here + "/b.an1", root + "c.an1"} << "";
         QTest::newRow("unknown option")
             << QStringList{"--seed", "a.an1"} << Kind::kUsageError << QStringList{}
             << "an1x-splicor: Unknown option 'seed'.\nTry \"an1x-splicor --help\".";

@@ -74,7 +74,9 @@ answer_dialog() {
         main_window_active && main_window_focused && break
         sleep 0.1
     done
-    sleep 0.3
+    # On a busy machine the window takes a while more to settle its own
+    # focus after the dialog's end.
+    sleep 1
 }
 
 main_window_active() {
