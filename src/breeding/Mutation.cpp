@@ -109,10 +109,12 @@ int Moved(const Step& step, std::uint32_t draw) {
 // the table once for all runs: a range depends on the leader's value alone,
 // and a child whose leader moved asks for it many times.
 struct FollowerRanges {
+    // A row holds a range for each value of the list and then, for any
+    // other value, the parameter's own.
     struct Row {
         std::uint32_t first = 0; // where its ranges start in `ranges`
         int lowest = 0;          // the leader value the first is for
-        int count = 0;
+        int count = 0;           // the list's values
     };
     std::vector<Row> rows; // one for each parameter, empty without a leader
     std::vector<Range> ranges;
@@ -130,7 +132,7 @@ const FollowerRanges& TheFollowerRanges() {
             const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
             ranges.rows[index] = {static_cast<std::uint32_t>(ranges.ranges.size()), list.min,
                                   list.max - list.min + 1};
-            for (int value = list.min; value <= list.max; ++value) {
+            for (int value = list.min; value <= list.max + 1; ++value) {
                 const sound::Meaning meaning = sound::MeaningUnder(parameter, value);
                 ranges.ranges.push_back({meaning.min, meaning.max, meaning.used});
             }
@@ -145,11 +147,8 @@ const FollowerRanges& TheFollowerRanges() {
 Range RangeUnder(std::size_t index, int leaderValue) {
     const FollowerRanges& ranges = TheFollowerRanges();
     const FollowerRanges::Row& row = ranges.rows[index];
-    const int k = leaderValue - row.lowest;
-    if (k >= 0 && k < row.count)
-        return ranges.ranges[row.first + static_cast<std::uint32_t>(k)];
-    const sound::Meaning meaning = sound::MeaningUnder(sound::kParameters[index], leaderValue);
-    return {meaning.min, meaning.max, meaning.used};
+    const auto k = static_cast<std::uint32_t>(leaderValue - row.lowest);
+    return ranges.ranges[row.first + std::min(k, static_cast<std::uint32_t>(row.count))];
 }
 
 bool Outside(int value, Range range) {
@@ -329,50 +328,90 @@ void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int d
         Store(child, unit, Moved(unit.step, *draws));
 }
 
-// A sound varied in place moves from its own values, within the range its
-// own types give, at `depth` of it; a parameter they give a single value
-// stays as it is. Its values are not the parent's, so neither are its
-// steps: each is worked out here, by the rules Mutate's are.
+// A unit's value, read where Store writes it.
+int Load(const sound::SoundView& sound, const MutationPlan::Unit& unit) {
+    const int high = sound.At(unit.offset) << unit.highShift;
+    return unit.highShift == 0 ? high : high + sound.At(unit.lowOffset);
+}
+
+// A sound varied in place moves from its own value, at `depth` of `range`,
+// the one its own types give; a parameter they give a single value stays
+// as it is. Its values are not the parent's, so neither are its steps:
+// each is worked out here, by the rules Mutate's are.
+void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSoundView& child,
+             int depth, const std::uint32_t* draws) {
+    if (min == max)
+        return;
+    const int value = unit.move == Move::Shape ? 0 : Load(child.View(), unit);
+    ApplyStep(unit, StepFor(unit.move, value, {min, max}, depth), child, draws);
+}
+
+// The same within the range the sound's own types give: the parent's
+// where its leader, if any, holds the parent's value, as it mostly does.
+// The parent's range is passed on as two numbers, not as a Range, whose
+// flag written alone and read back with its neighbours would cost more
+// than the move.
 [[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
                                 int depth, const std::uint32_t* draws) {
-    const Parameter& parameter = ParameterOf(unit);
-    const Range range = LegalRange(parameter, child.View());
-    if (!range.used || range.min == range.max)
-        return;
-    const int value = unit.move == Move::Shape ? 0 : child.View().Value(parameter);
-    ApplyStep(unit, StepFor(unit.move, value, range, depth), child, draws);
-}
-
-// A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then.
-void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Leading> leadings,
-                  RandomSource& random) {
-    for (const MutationPlan::Leading& leading : leadings) {
-        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
-        if (leaderValue == leading.leaderValue)
-            continue;
-        for (const std::uint16_t follower : leading.followers) {
-            const Parameter& parameter = sound::kParameters[follower];
-            const Range range = RangeUnder(follower, leaderValue);
-            const int value = child.View().Value(parameter);
-            if (range.used && Outside(value, range))
-                child.SetValue(parameter,
-                               range.min + Below(random.R31(), range.max - range.min + 1));
+    if (unit.ownLeader >= 0) {
+        const Parameter& leader = sound::kParameters[static_cast<std::size_t>(unit.ownLeader)];
+        const int leaderValue = child.View().Value(leader);
+        if (leaderValue != unit.leaderValue) {
+            const Range range = RangeUnder(unit.parameter, leaderValue);
+            if (range.used)
+                MoveOwn(unit, range.min, range.max, child, depth, draws);
+            return;
         }
     }
+    MoveOwn(unit, unit.min, unit.max, child, depth, draws);
 }
 
-// The same for a sound varied in place, whose leaders may have held other
-// values than the parent's before it moved: every follower is looked at.
-void FitOwnFollowers(sound::MutableSoundView& child, std::span<const std::uint16_t> followers,
-                     RandomSource& random) {
+// Brings each of `followers` that lies outside the range a leader value of
+// `leaderValue` gives it into that range, at any value in it.
+void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> followers, int leaderValue,
+         RandomSource& random) {
     for (const std::uint16_t follower : followers) {
         const Parameter& parameter = sound::kParameters[follower];
-        const Range range = LegalRange(parameter, child.View());
+        const Range range = RangeUnder(follower, leaderValue);
         const int value = child.View().Value(parameter);
         if (range.used && Outside(value, range))
             child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
     }
+}
+
+// A parameter whose leader changed may have left the range the child's own
+// types give it: it takes a legal value then. A sound varied in place, whose
+// leaders may have held other values than the parent's before it moved, has
+// every follower looked at (`all`).
+void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Leading> leadings,
+                  bool all, RandomSource& random) {
+    for (const MutationPlan::Leading& leading : leadings) {
+        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
+        if (all || leaderValue != leading.leaderValue)
+            Fit(child, leading.followers, leaderValue, random);
+    }
+}
+
+// Fills in `unit` where it lies, for parameter `index` moving by `move`
+// from `value` in `range`: a whole Unit made aside and copied in costs more
+// than working out the rest of a plan, as its small fields are read back
+// as wide ones before they have been written.
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
+              int depth) {
+    const Parameter& parameter = sound::kParameters[index];
+    const bool pair = parameter.size == 2;
+    unit.parameter = static_cast<std::uint16_t>(index);
+    unit.offset = parameter.offset;
+    unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
+    unit.highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0);
+    unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
+    unit.move = move;
+    unit.value = value;
+    unit.step = StepFor(move, value, range, depth);
+    unit.leads = Leads(index);
+    unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
+    unit.min = range.min;
+    unit.max = range.max;
 }
 
 // A name with its trailing digits and spaces taken off.
@@ -423,53 +462,52 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                            const BreedingOptions& options, bool adjustPitch)
     : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
+    std::vector<bool> isUnit(sound::kParameters.size()); // by table index
+    units_.reserve(sound::kParameters.size());
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (NeverMutated(parameter) || options.KeepsParameter(parameter))
             continue;
-        const int leaderIndex = MovingLeaderOf(index, parent);
+        const int leaderIndex = MovingLeaderOf(index, parent, isUnit);
+        const int listIndex = sound::LeaderIndexOf(parameter);
         const auto leaderValue = static_cast<std::int16_t>(
-            leaderIndex < 0
-                ? 0
-                : parent.Value(sound::kParameters[static_cast<std::size_t>(leaderIndex)]));
-        if (sound::LeaderIndexOf(parameter) >= 0)
-            followers_.push_back(static_cast<std::uint16_t>(index));
+            listIndex < 0 ? 0
+                          : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
+        if (listIndex >= 0)
+            Follow(allLeadings_, listIndex, parent, index);
         const Range range = LegalRange(parameter, parent);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
         tracks_ += move == Move::Shape ? 1 : 0;
-        const bool pair = parameter.size == 2;
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
-        units_.push_back(
-            {.parameter = static_cast<std::uint16_t>(index),
-             .offset = parameter.offset,
-             .lowOffset = static_cast<std::uint16_t>(parameter.End() - 1),
-             .highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0),
-             .lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF),
-             .move = move,
-             .value = value,
-             .step = StepFor(move, value, range, depth_),
-             .leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex),
-             .leaderValue = leaderValue,
-             .leads = Leads(index)});
+        isUnit[index] = true;
+        Unit& unit = units_.emplace_back();
+        FillUnit(unit, index, move, value, range, depth_);
+        unit.leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex);
+        unit.leaderValue = leaderValue;
     }
 }
 
-int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent) {
+int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+                                 const std::vector<bool>& isUnit) {
     const Parameter& parameter = sound::kParameters[index];
     const int leader = sound::LeaderIndexOf(parameter);
     // Units come in table order, and a leader before its followers.
-    const auto isUnit = [&](const Unit& unit) { return unit.parameter == leader; };
-    if (leader < 0 || std::ranges::none_of(units_, isUnit))
+    if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
         return -1;
+    Follow(leadings_, leader, parent, index);
+    return leader;
+}
+
+void MutationPlan::Follow(std::vector<Leading>& leadings, int leader,
+                          const sound::SoundView& parent, std::size_t index) {
     const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
-    if (leadings_.empty() || leadings_.back().leader != leader)
-        leadings_.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
-    leadings_.back().followers.push_back(static_cast<std::uint16_t>(index));
-    return leader;
+    if (leadings.empty() || leadings.back().leader != leader)
+        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
+    leadings.back().followers.push_back(static_cast<std::uint16_t>(index));
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
@@ -522,10 +560,7 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     }
     // Only a leader's move can take a follower out of its range.
     if (leaderMoved) {
-        if (own)
-            FitOwnFollowers(child, followers_, random);
-        else
-            FitFollowers(child, leadings_, random);
+        FitFollowers(child, own ? allLeadings_ : leadings_, own, random);
     }
 }
 

@@ -106,11 +106,19 @@ public:
         Step step;
         // The table index of the list whose value decides its range, or -1
         // where its range is the parent's in every child (no list decides
-        // it, or the mutation never changes the one that does), and that
-        // list's value in the parent.
+        // it, or the mutation never changes the one that does).
         std::int16_t leader;
+        // The value in the parent of the list that decides its range, where
+        // one does.
         std::int16_t leaderValue;
         bool leads; // another's range depends on its value
+        // For a sound varied in place, whose leaders may hold other values:
+        // the table index of the list that decides its range, or -1 where
+        // none does; its range is the parent's [min, max] where that list
+        // holds the parent's value.
+        std::int16_t ownLeader;
+        int min;
+        int max;
     };
 
     // A list that the mutation may change, and parameters next to each
@@ -126,7 +134,11 @@ public:
 private:
     // The list that decides the range of the parameter at `index` where the
     // mutation may change that list, or -1; with its followers noted.
-    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent);
+    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+                       const std::vector<bool>& isUnit);
+    // Notes the parameter at `index` as a follower of `leader` in `leadings`.
+    static void Follow(std::vector<Leading>& leadings, int leader, const sound::SoundView& parent,
+                       std::size_t index);
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
@@ -135,10 +147,11 @@ private:
 
     std::vector<Unit> units_;
     std::vector<Leading> leadings_;
-    // Every parameter the mutation may change that has a leader, in table
-    // order: a sound varied in place may hold other leader values than the
-    // parent's, so each of them is looked at there.
-    std::vector<std::uint16_t> followers_;
+    // The same for every parameter the mutation may change that has a
+    // leader, whether or not the mutation may change that leader: a sound
+    // varied in place may hold other leader values than the parent's, so
+    // each of them is looked at there.
+    std::vector<Leading> allLeadings_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
     int depth_;
