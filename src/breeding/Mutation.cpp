@@ -74,10 +74,13 @@ int Below(std::uint32_t draw, int count) {
 
 // A value past an end of [min, max] mirrored back into it, the end itself
 // counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
-// is at most the range's width, so one mirror is enough.
+// is at most the range's width, so one mirror is enough. Worked out without
+// a branch, as a wild mutation folds a good share of its steps, at random.
 int Fold(int value, int min, int max) {
-    const int below = value < min ? 2 * min - 1 - value : value;
-    return value > max ? 2 * max + 1 - value : below;
+    const int below = 2 * min - 1 - value; // mirrored at the bottom
+    const int above = 2 * max + 1 - value; // mirrored at the top
+    const int inside = value < min ? below : value;
+    return value > max ? above : inside;
 }
 
 using Step = MutationPlan::Step;
