@@ -33,14 +33,6 @@ struct Range {
     bool used = true; // an unused parameter means nothing and stays as it is
 };
 
-// The one place mutation asks which values a parameter may take in a sound:
-// the range the sound's own types give it (sound::MeaningIn). An unused
-// one's range is a single value, so a parent's is never chosen.
-Range LegalRange(const Parameter& parameter, const sound::SoundView& sound) {
-    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
-    return {meaning.min, meaning.max, meaning.used};
-}
-
 const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
     return sound::kParameters[unit.parameter];
 }
@@ -108,6 +100,11 @@ int Moved(const Step& step, std::uint32_t draw) {
     return step.base + step.scale * moved;
 }
 
+// Which values a parameter may take in a sound: its own range, or where a
+// list leads it the range that list's value gives it (sound::MeaningUnder),
+// the range of the sound's own types. An unused one's range is a single
+// value, so a parent's is never chosen.
+//
 // Each follower's legal range under each value its leader may take, from
 // the table once for all runs: a range depends on the leader's value alone,
 // and a child whose leader moved asks for it many times.
@@ -146,7 +143,7 @@ const FollowerRanges& TheFollowerRanges() {
 }
 
 // The legal range of the parameter at `index` in a sound whose leader holds
-// `leaderValue`: LegalRange for a reader that has read that value.
+// `leaderValue`.
 Range RangeUnder(std::size_t index, int leaderValue) {
     const FollowerRanges& ranges = TheFollowerRanges();
     const FollowerRanges::Row& row = ranges.rows[index];
@@ -478,7 +475,8 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
         if (listIndex >= 0)
             Follow(allLeadings_, listIndex, parent, index);
-        const Range range = LegalRange(parameter, parent);
+        const Range range =
+            listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
