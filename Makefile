@@ -29,7 +29,8 @@ FUZZ_SECONDS ?= 60
 # `make windows-test`: the whole program and its tests cross-built as Windows
 # programs with MinGW-w64, with Qt and RtMidi built for Windows from Debian's
 # sources into a cache outside the clone (scripts/windows-deps), GoogleTest
-# too, and run under Wine in a prefix of their own in $(WINDOWS_DIR).
+# too, and run under Wine in a prefix of their own in $(WINDOWS_DIR), on an X
+# server of their own with a window manager.
 # `make windows-package` makes the folder, zip and installer a Windows user
 # downloads, in $(WINDOWS_DIR)/package/; `make windows-flow` installs that
 # under Wine and drives the installed program by keyboard on an X server.
@@ -119,7 +120,7 @@ windows-build: windows-configure
 # one, is stopped to take up.
 windows-test: windows-build
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
-	xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+	xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/with-window-manager sh -c \
 		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)'
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 

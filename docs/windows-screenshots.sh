@@ -26,6 +26,8 @@ folder=$(echo "$PWD"/build-windows/package/an1x-splicor-*-windows-x64)
 test_name=windows-screenshots.sh
 # shellcheck source=SCRIPTDIR/../tests/ui/x_session.sh
 source tests/ui/x_session.sh
+# shellcheck source=SCRIPTDIR/../tests/windows/wine_window.sh
+source tests/windows/wine_window.sh
 start_scratch
 # A Wine prefix of its own: the user's registry and keepers stay as they are.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
@@ -51,6 +53,17 @@ frame_of() {
     bottom=$((top + $(awk '/Height:/ {print $2}' <<<"$info")))
 }
 
+# The smallest rectangle that holds the frames of windows $1 and $2: sets
+# left, top, right and bottom as frame_of does.
+frames_of() {
+    frame_of "$2"
+    local second_left=$left second_top=$top second_right=$right second_bottom=$bottom
+    frame_of "$1"
+    left=$((left < second_left ? left : second_left)) top=$((top < second_top ? top : second_top))
+    right=$((right > second_right ? right : second_right))
+    bottom=$((bottom > second_bottom ? bottom : second_bottom))
+}
+
 # Cuts the rectangle left, top, right, bottom, kept on the screen, into $1.
 shoot() {
     ((left < 0)) && left=0
@@ -73,19 +86,14 @@ move_frame_to() {
 wine "$folder/an1x-splicor.exe" "$PWD/examples/demo-keys-and-pads.an1" \
     "$PWD/examples/demo-bass-and-leads.an1" &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^AN1x Splicor$' | head -1) ||
-    fail "the main window did not open"
+activate_wine_window
+window=$main_window
 # In the middle of the screen, where the About window opens.
 frame_of "$window"
 move_frame_to "$window" $(((screen_width - right + left) / 2)) \
     $(((screen_height - bottom + top) / 2))
-for _ in $(seq 100); do
-    xdotool windowactivate "$window" 2>/dev/null || true
-    main_window_active && break
-    sleep 0.1
-done
-main_window_active || fail "the main window did not get the keyboard"
-sleep 1
+activate_wine_window
+sleep 0.5
 
 # "Amber Pad" and "Hard Lead", generate from the button after the second list.
 xdotool key --delay 150 alt+1 Down Down Down Down alt+2 Down Down Down Down Down Down Down Down \
@@ -103,12 +111,7 @@ xdotool key --delay 300 alt+h Return
 wait_for_window About shown
 sleep 1.5
 about=$(xdotool search --onlyvisible --name '^About' | head -1)
-frame_of "$window"
-main_left=$left main_top=$top main_right=$right main_bottom=$bottom
-frame_of "$about"
-left=$((left < main_left ? left : main_left)) top=$((top < main_top ? top : main_top))
-right=$((right > main_right ? right : main_right))
-bottom=$((bottom > main_bottom ? bottom : main_bottom))
+frames_of "$window" "$about"
 shoot "$out/windows-about.png"
 # A click inside the oval closes it.
 eval "$(xdotool getwindowgeometry --shell "$about")"
@@ -125,10 +128,5 @@ xdotool key ctrl+i
 wait_for_window Sound shown
 sleep 1.5
 page=$(xdotool search --onlyvisible --name '^Sound' | head -1)
-frame_of "$page"
-page_left=$left page_top=$top page_right=$right page_bottom=$bottom
-frame_of "$window"
-left=$((left < page_left ? left : page_left)) top=$((top < page_top ? top : page_top))
-right=$((right > page_right ? right : page_right))
-bottom=$((bottom > page_bottom ? bottom : page_bottom))
+frames_of "$window" "$page"
 shoot "$out/windows-sound-page.png"

@@ -3,7 +3,9 @@
 #include "BankFixtures.h"
 #include "bank/HeldSounds.h"
 #include "bank/Reason.h"
+#include "breeding/Mutation.h"
 #include "breeding/SoundLayout.h"
+#include "sound/Parameter.h"
 
 #include <algorithm>
 #include <functional>
@@ -92,6 +94,68 @@ TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
         ASSERT_TRUE(fresh.Generate(golden.adjustPitch));
         EXPECT_EQ(ContentsChecksum(fresh.Bank(BankList::Offspring).Contents()), golden.checksum)
             << "chemical " << golden.chemical << ", pitch " << golden.adjustPitch;
+    }
+}
+
+// The ways of breeding beyond the plain runs, pinned as they breed today, so
+// that a change meant only to make them faster shows if it changes a byte.
+TEST_F(Session, breedsThePinnedBanksOfEveryOtherWay) {
+    struct Pinned {
+        const char* way;
+        std::function<bool(BreedingSession&)> breed;
+        std::uint64_t checksum;
+    };
+    const auto whole = [](bool chemical) {
+        return [chemical](BreedingSession& session) {
+            BreedingOptions options;
+            options.SetWhole(true);
+            session.SetOptions(options);
+            session.SetChemical(chemical);
+            return session.Generate(true);
+        };
+    };
+    const auto mutate = [](MutationStrength strength, bool adjustPitch) {
+        return [strength, adjustPitch](BreedingSession& session) {
+            session.SetMutationStrength(strength);
+            return session.Mutate(adjustPitch);
+        };
+    };
+    const auto steered = [](BreedingSession& session) {
+        BreedingOptions options;
+        options.SetGroupKept(sound::Group::Filter);
+        options.SetKept(SoundSection::Scene2);
+        options.SetAmount(40);
+        session.SetOptions(options);
+        session.SetMutationStrength(kWild);
+        return session.Mutate(true);
+    };
+    const auto climb = [](BreedingSession& session) {
+        if (!session.Generate(true))
+            return false;
+        for (std::size_t pick = 0; pick < kClimbPickCount; ++pick)
+            session.MarkPick(static_cast<int>(10 + 20 * pick), pick);
+        return session.Climb();
+    };
+    const Pinned pinned[] = {
+        {"whole classic", whole(false), 11501820923622630614u},
+        {"whole chemical", whole(true), 17359359084680554567u},
+        {"gentle", mutate(kGentle, true), 12259048927735456304u},
+        {"medium", mutate(kMedium, true), 16979647041715668619u},
+        {"wild", mutate(kWild, true), 6587329487705668977u},
+        {"wild without Adjust Pitch", mutate(kWild, false), 3396935760789153869u},
+        {"wild, steered", steered, 3201288216881222098u},
+        {"a climbing round", climb, 12259348155539579219u},
+    };
+    for (const Pinned& way : pinned) {
+        BreedingSession fresh;
+        ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
+        ASSERT_EQ(fresh.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(fresh.Disperse(BankList::First));
+        fresh.Select(BankList::First, 3);
+        fresh.Select(BankList::Second, 120);
+        ASSERT_TRUE(way.breed(fresh)) << way.way;
+        EXPECT_EQ(ContentsChecksum(fresh.Listed(BankList::Offspring)->Contents()), way.checksum)
+            << way.way;
     }
 }
 

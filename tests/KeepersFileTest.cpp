@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #ifndef _WIN32
 #include <csignal>
@@ -216,6 +218,48 @@ TEST(KeepersFileWriter, makesTheChangeToTheFileAsItIsUnderTheLock) {
     EXPECT_EQ(synced->failure, lockFailure);
     EXPECT_EQ(synced->merged, theirs);
     EXPECT_EQ(KeptIn(path), expected);
+}
+
+// Two copies of the program that look at the file while a third replaces it:
+// every read finds one of the whole files and every write is made. (On
+// Windows an open file refuses what the sharing it was opened with forbids,
+// so readers must not shut each other or a replacement out.)
+TEST(KeepersFile, readsAndWritesAtOnceAllSucceed) {
+    TempDir dir;
+    const auto path = dir.File("keepers");
+    const Keepers small = SomeKeepers(1);
+    const Keepers large = SomeKeepers(Keepers::kCapacity);
+    ASSERT_EQ(WriteFailure(path, small), "");
+    constexpr int kTimes = 150;
+    std::atomic<int> failedWrites = 0;
+    std::atomic<int> failedReads = 0;
+    std::string lastFailure;
+    std::mutex failureMutex;
+    const auto failed = [&](std::atomic<int>& count, const std::string& reason) {
+        ++count;
+        const std::lock_guard lock(failureMutex);
+        lastFailure = reason;
+    };
+    std::thread writer([&] {
+        for (int i = 0; i < kTimes; ++i)
+            if (const std::string failure = WriteFailure(path, i % 2 ? small : large);
+                !failure.empty())
+                failed(failedWrites, failure);
+    });
+    const auto read = [&] {
+        for (int i = 0; i < kTimes; ++i) {
+            std::string reason;
+            const std::optional<KeepersRead> kept = ReadKeepersFile(path, reason);
+            if (!kept || !kept->found || (kept->keepers != small && kept->keepers != large))
+                failed(failedReads, kept ? "a file that is neither" : reason);
+        }
+    };
+    std::thread reader(read);
+    read();
+    writer.join();
+    reader.join();
+    EXPECT_EQ(failedWrites, 0) << lastFailure;
+    EXPECT_EQ(failedReads, 0) << lastFailure;
 }
 
 #ifndef _WIN32

@@ -31,6 +31,11 @@ constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kMaxNameLength = 255;
 // Links followed from the target before giving up, as the system does.
 constexpr int kMaxLinks = 40;
+#ifdef _WIN32
+// How long a replacement that an open reader refuses is tried again.
+constexpr int kReplaceAttempts = 50;
+constexpr int kReplacePauseMs = 20;
+#endif
 
 std::string SystemError(int code) {
     return std::generic_category().message(code);
@@ -100,11 +105,24 @@ int FlushToDisk(int fd) {
 int CloseFile(int fd) {
     return _close(fd);
 }
+// Windows replaces no file that is open, even for reading, until it is
+// closed: a reader (another copy looking at its keepers, a virus scanner)
+// holds it for a moment only.
+bool ReplacementRefused(DWORD code) {
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION;
+}
 std::string ReplaceTarget(const fs::path& temporary, const fs::path& target) {
-    if (MoveFileExW(temporary.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return std::system_category().message(static_cast<int>(GetLastError()));
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+        if (MoveFileExW(temporary.c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        code = GetLastError();
+        if (!ReplacementRefused(code))
+            break;
+        Sleep(kReplacePauseMs);
+    }
+    return std::system_category().message(static_cast<int>(code));
 }
 #else
 int CreateExclusive(const fs::path& path) {

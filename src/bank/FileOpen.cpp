@@ -92,9 +92,12 @@ std::string OpenFailure(int code) {
 }
 
 // Sets errno on failure.
-UniqueFile OpenUnshared(const std::filesystem::path& path) {
+UniqueFile OpenReadOnly(const std::filesystem::path& path) {
 #ifdef _WIN32
-    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYRW));
+    // No other program may change the file while it is read, but others may
+    // read it at the same time: two copies of the program look at their
+    // keepers at once.
+    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYWR));
     // Windows refuses a folder as if access were denied: say what it is.
     if (const int refusal = errno; !file && refusal == EACCES) {
         std::error_code error;
@@ -119,7 +122,7 @@ bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
 }
 
 UniqueFile OpenChecked(const fs::path& path, PipeUse) {
-    return OpenUnshared(path);
+    return OpenReadOnly(path);
 }
 #else
 bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
@@ -157,7 +160,7 @@ UniqueFile OpenChecked(const fs::path& path, PipeUse pipes) {
 
 UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason) {
     errno = 0;
-    UniqueFile file = OpenUnshared(path);
+    UniqueFile file = OpenReadOnly(path);
     if (!file)
         reason = OpenFailure(errno);
     return file;

@@ -15,7 +15,8 @@ struct FileCloser {
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens an existing file for binary reading. On Windows no other program may
-// open it while we read; elsewhere this is the ordinary open. Returns null
+// write it while we read, though others may read it; elsewhere this is the
+// ordinary open. Returns null
 // on failure, with the system's words in `reason` (Reason.h).
 [[nodiscard]] UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
 

@@ -294,14 +294,6 @@ private slots:
     // which had not looked at the file meanwhile, keeps what it shows and
     // adds it to the new file, so both copies show both copies' keepers.
     void anotherCopySettingTheFileAsideTakesNothingAway() {
-#ifdef Q_OS_WIN
-        // On Windows a read that meets the other copy's write is refused
-        // (a sharing violation), and the store takes that for a file it
-        // cannot read: it sets the good file aside too and may store a
-        // keeper twice. Until a refused read is tried again later, this
-        // case holds on Linux only.
-        QSKIP("a read refused during another copy's write is taken for an unreadable file");
-#endif
         const std::unique_ptr<Run> first = StartRun(storePath);
         QVERIFY(first);
         for (const int row : {3, 4, 5})

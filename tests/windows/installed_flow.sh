@@ -25,6 +25,8 @@ set -euo pipefail
 test_name=windows_installed_flow
 # shellcheck source-path=SCRIPTDIR source=../ui/x_session.sh
 source "$(dirname "$0")/../ui/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=wine_window.sh
+source "$(dirname "$0")/wine_window.sh"
 run_under_own_x_server 1024x768 "$@"
 
 setup=$(realpath "$1")
@@ -66,27 +68,6 @@ wait_for_file() {
         sleep 0.1
     done
     fail "$file is not $want"
-}
-
-# Waits for the main window and gives it the keyboard.
-activate_wine_window() {
-    local window=
-    # Asked again and again rather than with --sync: Wine makes and drops
-    # windows while the program starts, and a window gone in the middle of a
-    # search ends xdotool with BadWindow.
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name '^AN1x Splicor$' 2>/dev/null | head -1) || true
-        [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || fail "the main window did not open"
-    for _ in $(seq 300); do
-        xdotool windowactivate "$window" 2>/dev/null || true
-        main_window_active && break
-        sleep 0.1
-    done
-    main_window_active || fail "the main window did not get the keyboard"
-    sleep 0.5
 }
 
 # Answers the system's file dialog, which the last key opened, with the path
