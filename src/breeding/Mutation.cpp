@@ -100,11 +100,6 @@ int Moved(const Step& step, std::uint32_t draw) {
     return step.base + step.scale * moved;
 }
 
-// Which values a parameter may take in a sound: its own range, or where a
-// list leads it the range that list's value gives it (sound::MeaningUnder),
-// the range of the sound's own types. An unused one's range is a single
-// value, so a parent's is never chosen.
-//
 // Each follower's legal range under each value its leader may take, from
 // the table once for all runs: a range depends on the leader's value alone,
 // and a child whose leader moved asks for it many times.
@@ -142,8 +137,11 @@ const FollowerRanges& TheFollowerRanges() {
     return made;
 }
 
-// The legal range of the parameter at `index` in a sound whose leader holds
-// `leaderValue`.
+// The one place mutation asks which values a parameter that has a leader
+// may take in a sound whose leader holds `leaderValue`: the range the
+// sound's own types give it (sound::MeaningUnder); one without a leader
+// takes its own range in every sound. An unused one's range is a single
+// value, so a parent's is never chosen.
 Range RangeUnder(std::size_t index, int leaderValue) {
     const FollowerRanges& ranges = TheFollowerRanges();
     const FollowerRanges::Row& row = ranges.rows[index];
