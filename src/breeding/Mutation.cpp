@@ -235,9 +235,10 @@ constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
 }();
 
 // Adds a smooth curve through the control points' offsets to the track, in
-// whole numbers so that every platform breeds the same bytes.
-void MoveShape(sound::MutableSoundView& child, const Parameter& track, const Step& step,
-               const std::uint32_t* draws) {
+// whole numbers so that every platform breeds the same bytes. Not inlined,
+// so that the moves of single values, many more, stay short.
+[[gnu::noinline]] void MoveShape(sound::MutableSoundView& child, const Parameter& track,
+                                 const Step& step, const std::uint32_t* draws) {
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
         control = step.first + Below(*draws++, step.count);
