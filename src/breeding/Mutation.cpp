@@ -382,12 +382,13 @@ void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> follower
 // types give it: it takes a legal value then. A sound varied in place, whose
 // leaders may have held other values than the parent's before it moved, has
 // every follower looked at (`all`).
-void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Leading> leadings,
+void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers& followers,
                   bool all, RandomSource& random) {
-    for (const MutationPlan::Leading& leading : leadings) {
+    const std::span<const std::uint16_t> indexes = followers.indexes;
+    for (const MutationPlan::Leading& leading : followers.leadings) {
         const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
         if (all || leaderValue != leading.leaderValue)
-            Fit(child, leading.followers, leaderValue, random);
+            Fit(child, indexes.subspan(leading.first, leading.count), leaderValue, random);
     }
 }
 
@@ -463,6 +464,8 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
+    for (Followers* followers : {&followers_, &allFollowers_})
+        followers->indexes.reserve(sound::kParameters.size());
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (NeverMutated(parameter) || options.KeepsParameter(parameter))
@@ -473,7 +476,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
             listIndex < 0 ? 0
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
         if (listIndex >= 0)
-            Follow(allLeadings_, listIndex, parent, index);
+            Follow(allFollowers_, listIndex, parent, index);
         const Range range =
             listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
         if (range.min == range.max)
@@ -496,18 +499,21 @@ int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& pare
     // Units come in table order, and a leader before its followers.
     if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
         return -1;
-    Follow(leadings_, leader, parent, index);
+    Follow(followers_, leader, parent, index);
     return leader;
 }
 
-void MutationPlan::Follow(std::vector<Leading>& leadings, int leader,
-                          const sound::SoundView& parent, std::size_t index) {
+void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundView& parent,
+                          std::size_t index) {
     const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    std::vector<Leading>& leadings = followers.leadings;
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
     if (leadings.empty() || leadings.back().leader != leader)
-        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list), {}});
-    leadings.back().followers.push_back(static_cast<std::uint16_t>(index));
+        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list),
+                            static_cast<std::uint16_t>(followers.indexes.size()), 0});
+    followers.indexes.push_back(static_cast<std::uint16_t>(index));
+    ++leadings.back().count;
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
@@ -560,7 +566,7 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     }
     // Only a leader's move can take a follower out of its range.
     if (leaderMoved) {
-        FitFollowers(child, own ? allLeadings_ : leadings_, own, random);
+        FitFollowers(child, own ? allFollowers_ : followers_, own, random);
     }
 }
 

@@ -128,7 +128,16 @@ public:
     struct Leading {
         std::uint16_t leader; // its index in the table
         int leaderValue;      // the parent's
-        std::vector<std::uint16_t> followers;
+        // Its followers' table indexes: `count` of Followers::indexes from
+        // `first` on.
+        std::uint16_t first;
+        std::uint16_t count;
+    };
+    // Leading lists and their followers, in table order, the followers of
+    // all of them in one list so that a plan allocates once for them.
+    struct Followers {
+        std::vector<Leading> leadings;
+        std::vector<std::uint16_t> indexes;
     };
 
 private:
@@ -136,8 +145,8 @@ private:
     // mutation may change that list, or -1; with its followers noted.
     int MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
                        const std::vector<bool>& isUnit);
-    // Notes the parameter at `index` as a follower of `leader` in `leadings`.
-    static void Follow(std::vector<Leading>& leadings, int leader, const sound::SoundView& parent,
+    // Notes the parameter at `index` as a follower of `leader`.
+    static void Follow(Followers& followers, int leader, const sound::SoundView& parent,
                        std::size_t index);
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
@@ -146,12 +155,12 @@ private:
               RandomSource& random) const;
 
     std::vector<Unit> units_;
-    std::vector<Leading> leadings_;
+    Followers followers_;
     // The same for every parameter the mutation may change that has a
     // leader, whether or not the mutation may change that leader: a sound
     // varied in place may hold other leader values than the parent's, so
     // each of them is looked at there.
-    std::vector<Leading> allLeadings_;
+    Followers allFollowers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
     int depth_;
