@@ -18,6 +18,9 @@ using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
 constexpr int kOctave = 12;
+// A pair's high byte is its value shifted by this (sound::kPairRadix).
+constexpr int kPairBits = 7;
+static_assert(1 << kPairBits == sound::kPairRadix);
 
 // A free EG track's shape: control points this many points apart, the last
 // one past the track's end, joined by smooth steps.
@@ -29,14 +32,6 @@ struct Range {
     int max;
     bool used = true; // an unused parameter means nothing and stays as it is
 };
-
-// The one place mutation asks which values a parameter may take in a sound:
-// the range the sound's own types give it (sound::MeaningIn). An unused
-// one's range is a single value, so a parent's is never chosen.
-Range LegalRange(const Parameter& parameter, const sound::SoundView& sound) {
-    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
-    return {meaning.min, meaning.max, meaning.used};
-}
 
 const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
     return sound::kParameters[unit.parameter];
@@ -69,30 +64,89 @@ int Below(std::uint32_t draw, int count) {
     return static_cast<int>((std::uint64_t{draw} * static_cast<std::uint64_t>(count)) >> 31);
 }
 
-// A step of 1 to `reach` either way, from one draw.
-int Step(std::uint32_t draw, int reach) {
-    const int k = Below(draw, 2 * reach);
-    return k - reach + static_cast<int>(k >= reach);
-}
-
 // A value past an end of [min, max] mirrored back into it, the end itself
 // counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
-// is at most the range's width, so one mirror is enough.
+// is at most the range's width, so one mirror is enough. Worked out without
+// a branch, as a wild mutation folds a good share of its steps, at random.
 int Fold(int value, int min, int max) {
-    const int below = value < min ? 2 * min - 1 - value : value;
-    return value > max ? 2 * max + 1 - value : below;
+    const int below = 2 * min - 1 - value; // mirrored at the bottom
+    const int above = 2 * max + 1 - value; // mirrored at the top
+    const int inside = value < min ? below : value;
+    return value > max ? above : inside;
 }
 
-// `value` moved by `step` and folded into [min, max], never back onto
-// `value` itself: the step the other way when the fold lands there, a
-// neighbour when that does too.
-int Stepped(int value, int step, int min, int max) {
-    for (const int tried : {step, -step}) {
-        const int moved = Fold(value + tried, min, max);
-        if (moved != value)
-            return moved;
-    }
-    return value < max ? value + 1 : value - 1;
+using Step = MutationPlan::Step;
+
+// Where a candidate that folded back onto the parent's own value goes
+// instead: the step the other way, or a neighbour when that lands there too.
+int TurnedBack(const Step& step, int candidate) {
+    const int other = Fold(2 * step.own - candidate, step.low, step.high);
+    if (other != step.own)
+        return other;
+    return step.own < step.high ? step.own + 1 : step.own - 1;
+}
+
+// The moved value from one draw. A list's candidates are its other items
+// and an out-of-range value's are the whole range, so neither folds nor
+// turns back; a number's are the steps of 1 to its reach either way. All
+// take the same path, so that the kinds of move, mixed at random, cost no
+// mispredicted branch.
+int Moved(const Step& step, std::uint32_t draw) {
+    int candidate = step.first + Below(draw, step.count);
+    candidate += candidate >= step.skip ? 1 : 0;
+    int moved = Fold(candidate, step.low, step.high);
+    if (moved == step.own) [[unlikely]]
+        moved = TurnedBack(step, candidate);
+    return step.base + step.scale * moved;
+}
+
+// Each follower's legal range under each value its leader may take, from
+// the table once for all runs: a range depends on the leader's value alone,
+// and a child whose leader moved asks for it many times.
+struct FollowerRanges {
+    // A row holds a range for each value of the list and then, for any
+    // other value, the parameter's own.
+    struct Row {
+        std::uint32_t first = 0; // where its ranges start in `ranges`
+        int lowest = 0;          // the leader value the first is for
+        int count = 0;           // the list's values
+    };
+    std::vector<Row> rows; // one for each parameter, empty without a leader
+    std::vector<Range> ranges;
+};
+
+const FollowerRanges& TheFollowerRanges() {
+    static const FollowerRanges made = [] {
+        FollowerRanges ranges;
+        ranges.rows.resize(sound::kParameters.size());
+        for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
+            const Parameter& parameter = sound::kParameters[index];
+            const int leader = sound::LeaderIndexOf(parameter);
+            if (leader < 0)
+                continue;
+            const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+            ranges.rows[index] = {static_cast<std::uint32_t>(ranges.ranges.size()), list.min,
+                                  list.max - list.min + 1};
+            for (int value = list.min; value <= list.max + 1; ++value) {
+                const sound::Meaning meaning = sound::MeaningUnder(parameter, value);
+                ranges.ranges.push_back({meaning.min, meaning.max, meaning.used});
+            }
+        }
+        return ranges;
+    }();
+    return made;
+}
+
+// The one place mutation asks which values a parameter that has a leader
+// may take in a sound whose leader holds `leaderValue`: the range the
+// sound's own types give it (sound::MeaningUnder); one without a leader
+// takes its own range in every sound. An unused one's range is a single
+// value, so a parent's is never chosen.
+Range RangeUnder(std::size_t index, int leaderValue) {
+    const FollowerRanges& ranges = TheFollowerRanges();
+    const FollowerRanges::Row& row = ranges.rows[index];
+    const auto k = static_cast<std::uint32_t>(leaderValue - row.lowest);
+    return ranges.ranges[row.first + std::min(k, static_cast<std::uint32_t>(row.count))];
 }
 
 bool Outside(int value, Range range) {
@@ -100,29 +154,71 @@ bool Outside(int value, Range range) {
 }
 
 // A value outside the range takes any value in it.
-int MovedNumber(int value, Range range, int reach, std::uint32_t draw) {
-    if (Outside(value, range))
-        return range.min + Below(draw, range.max - range.min + 1);
-    return Stepped(value, Step(draw, reach), range.min, range.max);
+Step AnyIn(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min + 1,
+            .skip = range.max + 1,
+            .low = range.min,
+            .high = range.max};
 }
 
-// Whole octaves from `value`, within the range.
-int MovedOctaves(int value, Range range, int reach, std::uint32_t draw) {
-    if (value < range.min || value > range.max)
-        return MovedNumber(value, range, reach, draw);
+// A step of 1 to `reach` either way, folded into the range.
+Step NumberStep(int value, Range range, int reach) {
+    return {.own = value,
+            .first = value - reach,
+            .count = 2 * reach,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// Whole octaves from `value`, at least one, within the range.
+Step OctaveStep(int value, Range range, int reach) {
     const int lowest = range.min + (value - range.min) % kOctave;
-    const int top = (range.max - lowest) / kOctave;
-    const int octaves = std::max(1, reach / kOctave);
-    const int moved = Stepped((value - lowest) / kOctave, Step(draw, octaves), 0, top);
-    return lowest + moved * kOctave;
+    Step step = NumberStep((value - lowest) / kOctave, {0, (range.max - lowest) / kOctave},
+                           std::max(1, reach / kOctave));
+    step.base = lowest;
+    step.scale = kOctave;
+    return step;
 }
 
-int MovedItem(int value, Range range, std::uint32_t draw) {
-    const int count = range.max - range.min + 1;
+// Another item, each alike.
+Step ItemStep(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// The control points' offsets, up to `reach` either way.
+Step ShapeStep(Range range, int reach) {
+    return {.own = 0,
+            .first = -reach,
+            .count = 2 * reach + 1,
+            .skip = reach + 1,
+            .low = range.min,
+            .high = range.max};
+}
+
+Step StepFor(Move move, int value, Range range, int depth) {
+    const int reach = Reach(range.max - range.min, depth);
+    if (move == Move::Shape)
+        return ShapeStep(range, reach);
     if (Outside(value, range))
-        return range.min + Below(draw, count);
-    const int item = range.min + Below(draw, count - 1);
-    return item >= value ? item + 1 : item;
+        return AnyIn(value, range);
+    switch (move) {
+    case Move::Number:
+        return NumberStep(value, range, reach);
+    case Move::Octaves:
+        return OctaveStep(value, range, reach);
+    case Move::List:
+    case Move::Shape:
+        break;
+    }
+    return ItemStep(value, range);
 }
 
 // 3t^2 - 2t^3 for t from 0 to 1 in kShapeSpan steps, in units of
@@ -139,15 +235,16 @@ constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
 }();
 
 // Adds a smooth curve through the control points' offsets to the track, in
-// whole numbers so that every platform breeds the same bytes.
-void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range range, int reach,
-               const std::uint32_t* draws) {
+// whole numbers so that every platform breeds the same bytes. Not inlined,
+// so that the moves of single values, many more, stay short.
+[[gnu::noinline]] void MoveShape(sound::MutableSoundView& child, const Parameter& track,
+                                 const Step& step, const std::uint32_t* draws) {
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
-        control = Below(*draws++, 2 * reach + 1) - reach;
+        control = step.first + Below(*draws++, step.count);
     if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
-        controls[kShapeControls / 2] = reach; // a chosen track always changes
-    Byte* points = &child.At(track.offset);   // a track lies whole in the sound record
+        controls[kShapeControls / 2] = -step.first; // a chosen track always changes
+    Byte* points = &child.At(track.offset);         // a track lies whole in the sound record
     for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
         const int from = controls[static_cast<std::size_t>(segment)];
         const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
@@ -156,7 +253,7 @@ void MoveShape(sound::MutableSoundView& child, const Parameter& track, Range ran
             // An arithmetic shift: the step rounds down on either side of 0.
             const int offset =
                 from + ((rise * kSmoothStep[static_cast<std::size_t>(t)]) >> kStepBits);
-            point = static_cast<Byte>(Fold(point + offset, range.min, range.max));
+            point = static_cast<Byte>(Fold(point + offset, step.low, step.high));
         }
     }
 }
@@ -187,70 +284,134 @@ int DrawsFor(Move move) {
     return move == Move::Shape ? kShapeControls : 1;
 }
 
-// Most values are one byte, written at once.
+// Two writes for every value, so that storing takes no branch: a single
+// byte is written twice over.
 void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
-    if (unit.size == 1)
-        child.At(unit.offset) = static_cast<Byte>(value);
-    else
-        child.SetValue(ParameterOf(unit), value);
+    child.At(unit.offset) = static_cast<Byte>(value >> unit.highShift);
+    child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
 }
 
-// A unit whose range depends on a leader asks for it in the child when the
-// child's leader has moved; otherwise its range is the parent's. A sound
-// varied in place (`own`) moves from its own values, at `depth` of its
-// range, and leaves a parameter its range gives a single value.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth, bool own,
+void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableSoundView& child,
+               const std::uint32_t* draws) {
+    if (unit.move == Move::Shape)
+        MoveShape(child, ParameterOf(unit), step, draws);
+    else
+        Store(child, unit, Moved(step, *draws));
+}
+
+// A track, or a unit whose range depends on a leader: that one asks for its
+// range in the child when the child's leader has moved, and otherwise keeps
+// the parent's. Not inlined, so that the path every other value takes
+// stays short.
+[[gnu::noinline]] void ApplyRare(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                 int depth, const std::uint32_t* draws) {
+    const int leaderValue =
+        unit.leader < 0
+            ? 0
+            : child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]);
+    if (unit.leader < 0 || leaderValue == unit.leaderValue) {
+        ApplyStep(unit, unit.step, child, draws);
+        return;
+    }
+    const Range range = RangeUnder(unit.parameter, leaderValue);
+    if (range.used)
+        ApplyStep(unit, StepFor(unit.move, unit.value, range, depth), child, draws);
+}
+
+// Most units are neither: a number, octaves or a list in the parent's range.
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
            const std::uint32_t* draws) {
-    Range range{unit.min, unit.max};
-    int reach = unit.reach;
-    if (unit.leader >= 0 &&
-        child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]) !=
-            unit.leaderValue) {
-        range = LegalRange(ParameterOf(unit), child.View());
-        reach = Reach(range.max - range.min, depth);
-        if (!range.used)
+    if (unit.leader >= 0 || unit.move == Move::Shape) [[unlikely]]
+        ApplyRare(unit, child, depth, draws);
+    else
+        Store(child, unit, Moved(unit.step, *draws));
+}
+
+// A unit's value, read where Store writes it.
+int Load(const sound::SoundView& sound, const MutationPlan::Unit& unit) {
+    const int high = sound.At(unit.offset) << unit.highShift;
+    return unit.highShift == 0 ? high : high + sound.At(unit.lowOffset);
+}
+
+// A sound varied in place moves from its own value, at `depth` of `range`,
+// the one its own types give; a parameter they give a single value stays
+// as it is. Its values are not the parent's, so neither are its steps:
+// each is worked out here, by the rules Mutate's are.
+void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSoundView& child,
+             int depth, const std::uint32_t* draws) {
+    if (min == max)
+        return;
+    const int value = unit.move == Move::Shape ? 0 : Load(child.View(), unit);
+    ApplyStep(unit, StepFor(unit.move, value, {min, max}, depth), child, draws);
+}
+
+// The same within the range the sound's own types give: the parent's
+// where its leader, if any, holds the parent's value, as it mostly does.
+// The parent's range is passed on as two numbers, not as a Range, whose
+// flag written alone and read back with its neighbours would cost more
+// than the move.
+[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                int depth, const std::uint32_t* draws) {
+    if (unit.ownLeader >= 0) {
+        const Parameter& leader = sound::kParameters[static_cast<std::size_t>(unit.ownLeader)];
+        const int leaderValue = child.View().Value(leader);
+        if (leaderValue != unit.leaderValue) {
+            const Range range = RangeUnder(unit.parameter, leaderValue);
+            if (range.used)
+                MoveOwn(unit, range.min, range.max, child, depth, draws);
             return;
+        }
     }
-    int value = unit.value;
-    if (own) {
-        if (range.min == range.max)
-            return;
-        reach = Reach(range.max - range.min, depth);
-        value = unit.move == Move::Shape ? 0
-                : unit.size == 1         ? child.At(unit.offset)
-                                         : child.View().Value(ParameterOf(unit));
-    }
-    switch (unit.move) {
-    case Move::Number:
-        Store(child, unit, MovedNumber(value, range, reach, *draws));
-        break;
-    case Move::List:
-        Store(child, unit, MovedItem(value, range, *draws));
-        break;
-    case Move::Octaves:
-        Store(child, unit, MovedOctaves(value, range, reach, *draws));
-        break;
-    case Move::Shape:
-        MoveShape(child, ParameterOf(unit), range, reach, draws);
-        break;
+    MoveOwn(unit, unit.min, unit.max, child, depth, draws);
+}
+
+// Brings each of `followers` that lies outside the range a leader value of
+// `leaderValue` gives it into that range, at any value in it.
+void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> followers, int leaderValue,
+         RandomSource& random) {
+    for (const std::uint16_t follower : followers) {
+        const Parameter& parameter = sound::kParameters[follower];
+        const Range range = RangeUnder(follower, leaderValue);
+        const int value = child.View().Value(parameter);
+        if (range.used && Outside(value, range))
+            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
     }
 }
 
 // A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then. A sound varied in place
-// (`own`) may hold other leader values than the parent's before it moves:
-// each of its followers is looked at.
-void FitFollowers(sound::MutableSoundView& child, std::span<const MutationPlan::Follower> followers,
-                  bool own, RandomSource& random) {
-    for (const MutationPlan::Follower& follower : followers) {
-        const Parameter& parameter = sound::kParameters[follower.parameter];
-        if (!own && child.View().Value(sound::kParameters[follower.leader]) == follower.leaderValue)
-            continue;
-        const Range range = LegalRange(parameter, child.View());
-        const int value = child.View().Value(parameter);
-        if (range.used && (value < range.min || value > range.max))
-            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
+// types give it: it takes a legal value then. A sound varied in place, whose
+// leaders may have held other values than the parent's before it moved, has
+// every follower looked at (`all`).
+void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers& followers,
+                  bool all, RandomSource& random) {
+    const std::span<const std::uint16_t> indexes = followers.indexes;
+    for (const MutationPlan::Leading& leading : followers.leadings) {
+        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
+        if (all || leaderValue != leading.leaderValue)
+            Fit(child, indexes.subspan(leading.first, leading.count), leaderValue, random);
     }
+}
+
+// Fills in `unit` where it lies, for parameter `index` moving by `move`
+// from `value` in `range`: a whole Unit made aside and copied in costs more
+// than working out the rest of a plan, as its small fields are read back
+// as wide ones before they have been written.
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
+              int depth) {
+    const Parameter& parameter = sound::kParameters[index];
+    const bool pair = parameter.size == 2;
+    unit.parameter = static_cast<std::uint16_t>(index);
+    unit.offset = parameter.offset;
+    unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
+    unit.highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0);
+    unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
+    unit.move = move;
+    unit.value = value;
+    unit.step = StepFor(move, value, range, depth);
+    unit.leads = Leads(index);
+    unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
+    unit.min = range.min;
+    unit.max = range.max;
 }
 
 // A name with its trailing digits and spaces taken off.
@@ -301,35 +462,58 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                            const BreedingOptions& options, bool adjustPitch)
     : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
+    std::vector<bool> isUnit(sound::kParameters.size()); // by table index
+    units_.reserve(sound::kParameters.size());
+    for (Followers* followers : {&followers_, &allFollowers_})
+        followers->indexes.reserve(sound::kParameters.size());
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (NeverMutated(parameter) || options.KeepsParameter(parameter))
             continue;
-        const Parameter* leader = sound::LeaderOf(parameter);
-        const auto leaderIndex =
-            static_cast<std::int16_t>(leader == nullptr ? -1 : leader - sound::kParameters.data());
-        const auto leaderValue =
-            static_cast<std::int16_t>(leader == nullptr ? 0 : parent.Value(*leader));
-        if (leader != nullptr)
-            followers_.push_back({static_cast<std::uint16_t>(index),
-                                  static_cast<std::uint16_t>(leaderIndex), leaderValue});
-        const Range range = LegalRange(parameter, parent);
+        const int leaderIndex = MovingLeaderOf(index, parent, isUnit);
+        const int listIndex = sound::LeaderIndexOf(parameter);
+        const auto leaderValue = static_cast<std::int16_t>(
+            listIndex < 0 ? 0
+                          : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
+        if (listIndex >= 0)
+            Follow(allFollowers_, listIndex, parent, index);
+        const Range range =
+            listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
         tracks_ += move == Move::Shape ? 1 : 0;
-        units_.push_back({.parameter = static_cast<std::uint16_t>(index),
-                          .offset = parameter.offset,
-                          .size = static_cast<std::uint8_t>(parameter.size),
-                          .move = move,
-                          .value = move == Move::Shape ? 0 : parent.Value(parameter),
-                          .min = static_cast<std::int16_t>(range.min),
-                          .max = static_cast<std::int16_t>(range.max),
-                          .reach = static_cast<std::int16_t>(Reach(range.max - range.min, depth_)),
-                          .leader = leaderIndex,
-                          .leaderValue = leaderValue,
-                          .leads = Leads(index)});
+        const int value = move == Move::Shape ? 0 : parent.Value(parameter);
+        isUnit[index] = true;
+        Unit& unit = units_.emplace_back();
+        FillUnit(unit, index, move, value, range, depth_);
+        unit.leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex);
+        unit.leaderValue = leaderValue;
     }
+}
+
+int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+                                 const std::vector<bool>& isUnit) {
+    const Parameter& parameter = sound::kParameters[index];
+    const int leader = sound::LeaderIndexOf(parameter);
+    // Units come in table order, and a leader before its followers.
+    if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
+        return -1;
+    Follow(followers_, leader, parent, index);
+    return leader;
+}
+
+void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundView& parent,
+                          std::size_t index) {
+    const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    std::vector<Leading>& leadings = followers.leadings;
+    // A run of followers of one leader in table order, so that followers
+    // are fitted, and draw for it, in table order.
+    if (leadings.empty() || leadings.back().leader != leader)
+        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list),
+                            static_cast<std::uint16_t>(followers.indexes.size()), 0});
+    followers.indexes.push_back(static_cast<std::uint16_t>(index));
+    ++leadings.back().count;
 }
 
 void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
@@ -373,13 +557,17 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     bool leaderMoved = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Unit& unit = units_[chosen[i]];
-        Apply(unit, child, depth, own, next);
+        if (own) [[unlikely]]
+            ApplyOwn(unit, child, depth, next);
+        else
+            Apply(unit, child, depth, next);
         next += DrawsFor(unit.move);
         leaderMoved = leaderMoved || unit.leads;
     }
     // Only a leader's move can take a follower out of its range.
-    if (leaderMoved)
-        FitFollowers(child, followers_, own, random);
+    if (leaderMoved) {
+        FitFollowers(child, own ? allFollowers_ : followers_, own, random);
+    }
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,

@@ -71,36 +71,83 @@ public:
     std::size_t ChoosableCount() const { return units_.size(); }
 
     enum class Move : std::uint8_t { Number, Octaves, List, Shape };
+    // How a chosen value moves, worked out from its range and the parent's
+    // value so that one short path serves every kind of move: a draw picks
+    // one of `count` candidates from `first` on, the one at `skip` passed
+    // over; the candidate is folded into [low, high] and, should it land
+    // on `own`, turned back; the value is `base` + `scale` times it. A
+    // coarse pitch counts in octaves from its lowest octave (scale 12),
+    // everything else in values. For a free EG track, the candidates are
+    // its control points' offsets and [low, high] the points' range.
+    struct Step {
+        int own;   // the parent's value, counted as the candidates are
+        int first; // the lowest candidate
+        int count;
+        int skip; // past the candidates where none is passed over
+        int low;
+        int high;
+        int base = 0;
+        int scale = 1;
+    };
     // One parameter a mutation may choose, with what its move needs.
     struct Unit {
         std::uint16_t parameter; // its index in the table
-        // Where its value lies and in how many bytes, read from the table
-        // once, so that a move need not look there.
+        // Where its value lies, read from the table once, so that a move
+        // need not look there: a pair's high byte at `offset` (its value
+        // shifted by `highShift`), then `lowMask` of it at `lowOffset`; a
+        // single byte is both.
         std::uint16_t offset;
-        std::uint8_t size;
+        std::uint16_t lowOffset;
+        std::uint8_t highShift;
+        std::uint8_t lowMask;
         Move move;
         int value; // the parent's
-        // Its range in the parent and how far a step may reach in it.
-        std::int16_t min;
-        std::int16_t max;
-        std::int16_t reach;
-        // The table index of the list whose value decides its range, or -1,
-        // and that list's value in the parent.
+        // Its move under the parent's range.
+        Step step;
+        // The table index of the list whose value decides its range, or -1
+        // where its range is the parent's in every child (no list decides
+        // it, or the mutation never changes the one that does).
         std::int16_t leader;
+        // The value in the parent of the list that decides its range, where
+        // one does.
         std::int16_t leaderValue;
         bool leads; // another's range depends on its value
+        // For a sound varied in place, whose leaders may hold other values:
+        // the table index of the list that decides its range, or -1 where
+        // none does; its range is the parent's [min, max] where that list
+        // holds the parent's value.
+        std::int16_t ownLeader;
+        int min;
+        int max;
     };
 
-    // A parameter whose range depends on another's value (its leader),
-    // and that the mutation may change: when the leader moved, it is
-    // brought into the range the child's own leader gives.
-    struct Follower {
-        std::uint16_t parameter;
-        std::uint16_t leader;
-        int leaderValue; // the parent's
+    // A list that the mutation may change, and parameters next to each
+    // other in the table whose range its value may decide (its followers):
+    // when it moved in a child, each of them that lies outside the range
+    // the child's own value gives is brought into it.
+    struct Leading {
+        std::uint16_t leader; // its index in the table
+        int leaderValue;      // the parent's
+        // Its followers' table indexes: `count` of Followers::indexes from
+        // `first` on.
+        std::uint16_t first;
+        std::uint16_t count;
+    };
+    // Leading lists and their followers, in table order, the followers of
+    // all of them in one list so that a plan allocates once for them.
+    struct Followers {
+        std::vector<Leading> leadings;
+        std::vector<std::uint16_t> indexes;
     };
 
 private:
+    // The list that decides the range of the parameter at `index` where the
+    // mutation may change that list, or -1; with its followers noted.
+    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+                       const std::vector<bool>& isUnit);
+    // Notes the parameter at `index` as a follower of `leader`.
+    static void Follow(Followers& followers, int leader, const sound::SoundView& parent,
+                       std::size_t index);
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
@@ -108,7 +155,12 @@ private:
               RandomSource& random) const;
 
     std::vector<Unit> units_;
-    std::vector<Follower> followers_;
+    Followers followers_;
+    // The same for every parameter the mutation may change that has a
+    // leader, whether or not the mutation may change that leader: a sound
+    // varied in place may hold other leader values than the parent's, so
+    // each of them is looked at there.
+    Followers allFollowers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
     int depth_;

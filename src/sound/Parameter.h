@@ -89,6 +89,9 @@ struct Meaning {
     bool used = true;
 };
 
+// A two-byte value is stored as hi * 128 + lo, seven bits in each byte.
+inline constexpr int kPairRadix = 128;
+
 struct Parameter {
     // Offset of the first byte in the sound: the 1104-byte sound record,
     // then its 70-byte supplement numbered on from 1104.

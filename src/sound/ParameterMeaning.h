@@ -24,6 +24,10 @@ constexpr Meaning OwnMeaning(const Parameter& parameter) {
 // value. `name` is empty where the parameter keeps its own.
 Meaning MeaningIn(const SoundView& sound, const Parameter& parameter);
 
+// The same in a sound whose leader holds `leaderValue`, for a reader that
+// has read it already.
+Meaning MeaningUnder(const Parameter& parameter, int leaderValue);
+
 // The leader's item that gives that meaning ("phaser", "FM", "arpeggio"), or
 // empty where the meaning does not depend on one.
 std::string_view MeaningSource(const SoundView& sound, const Parameter& parameter);

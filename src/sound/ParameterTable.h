@@ -24,8 +24,6 @@ inline constexpr std::size_t kSceneOffset = 872;
 inline constexpr std::size_t kSceneSize = 116;
 // Bytes that hold no parameter.
 inline constexpr std::array<std::size_t, 5> kReservedBytes = {27, 939, 1055, 1108, 1109};
-// A two-byte value is stored as hi * 128 + lo, seven bits in each byte.
-inline constexpr int kPairRadix = 128;
 
 namespace detail {
 

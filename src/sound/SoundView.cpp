@@ -7,12 +7,6 @@
 
 namespace an1x::sound {
 
-int SoundView::Value(const Parameter& parameter) const {
-    if (parameter.size == 2)
-        return At(parameter.offset) * kPairRadix + At(parameter.offset + 1u);
-    return At(parameter.offset);
-}
-
 std::span<const Byte> SoundView::Bytes(const Parameter& parameter) const {
     if (parameter.offset < kSupplementOffset)
         return std::span<const Byte>(sound_).subspan(parameter.offset, parameter.size);

@@ -21,7 +21,11 @@ public:
                                              : supplement_[offset - bankfile::kSoundSize];
     }
     // A number or list value; a two-byte value combined as hi * 128 + lo.
-    int Value(const Parameter& parameter) const;
+    // Here, as breeding reads hundreds of values a sound.
+    int Value(const Parameter& parameter) const {
+        const int high = At(parameter.offset);
+        return parameter.size == 2 ? high * kPairRadix + At(parameter.offset + 1u) : high;
+    }
     // The parameter's stored bytes, as they lie in the record.
     std::span<const Byte> Bytes(const Parameter& parameter) const;
     // The name as stored, up to a zero byte.
