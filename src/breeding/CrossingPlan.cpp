@@ -157,6 +157,34 @@ void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, Cros
     }
 }
 
+// Writes the child's bytes, given in draw order a block at a time by
+// sum(k) for the block from draw k, around the mode byte: the first run's
+// overreach is written again by the second and by the mode byte.
+template <typename Sum> void WriteChild(const ChildSound& child, Sum sum) {
+    const auto write = [sum](std::size_t k, std::size_t size, Byte* out) {
+        blocks::ForEach(size, [&](std::size_t i) { blocks::Store(sum(k + i), out + i); });
+    };
+    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
+    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
+    write(0, kModeByte, child.sound.data());
+    write(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
+    write(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
+}
+
+// Each draw's offset added to the low end of its range. (The arrays are
+// captured as pointers, not by reference, so that the compiler need not
+// load them again after each of the child's stores.)
+void WriteDrawn(const CrossingPlan& plan, const DrawOffsets& offsets, const ChildSound& child) {
+    WriteChild(child, [low = plan.low.data(), offsets = offsets.data()](std::size_t k) {
+        const Block from = blocks::Load(low + k);
+        const Block offset = blocks::Load(offsets + k);
+        Block sum;
+        for (std::size_t j = 0; j < kBlock; ++j)
+            sum[j] = static_cast<Byte>(from[j] + offset[j]);
+        return sum;
+    });
+}
+
 } // namespace
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,
@@ -198,24 +226,7 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     // Whole parameters read the raw draws of their first bytes afterwards.
     const std::uint64_t stateBefore = random.State();
     DrawIntoRanges(plan, random, offsets);
-    // In the child the draws fill the sound around the mode byte, then the
-    // supplement; the first run's overreach is written again by the second
-    // and by the mode byte.
-    const auto addLow = [&](std::size_t k, std::size_t size, Byte* out) {
-        blocks::ForEach(size, [&](std::size_t i) {
-            const Block from = blocks::Load(plan.low.data() + k + i);
-            const Block offset = blocks::Load(offsets.data() + k + i);
-            Block sum;
-            for (std::size_t j = 0; j < kBlock; ++j)
-                sum[j] = static_cast<Byte>(from[j] + offset[j]);
-            blocks::Store(sum, out + i);
-        });
-    };
-    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
-    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
-    addLow(0, kModeByte, child.sound.data());
-    addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
-    addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
+    WriteDrawn(plan, offsets, child);
     child.sound[kModeByte] = plan.mode;
     if (plan.whole.options.Whole())
         ApplyWhole(plan.whole, stateBefore, child);
