@@ -332,16 +332,19 @@ std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
 }
 
 // One value between the parents', from parent 1's value to the amount's
-// share of the way to parent 2's.
+// share of the way to parent 2's. Without a branch: which parent's value is
+// the higher is as likely as not.
 void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int amount) {
     if (!IsSevenBit(bytes.first[at + 1]) || !IsSevenBit(bytes.second[at + 1]))
         return;
     const int a = PairValue(bytes.first + at);
     const int b = PairValue(bytes.second + at);
-    const int distance = b > a ? b - a : a - b;
-    const int reach = distance * amount / BreedingOptions::kFullAmount;
-    const auto low = static_cast<std::uint32_t>(b >= a ? a : a - reach);
-    const std::uint32_t value = low + Scaled(draw, static_cast<std::uint32_t>(reach) + 1u);
+    const int below = -static_cast<int>(b < a); // all ones where parent 2's lies below
+    const auto distance = static_cast<std::uint32_t>(((b - a) ^ below) - below);
+    const std::uint32_t reach = distance * static_cast<std::uint32_t>(amount) /
+                                static_cast<std::uint32_t>(BreedingOptions::kFullAmount);
+    const auto low = static_cast<std::uint32_t>(a) - (reach & static_cast<std::uint32_t>(below));
+    const std::uint32_t value = low + Scaled(draw, reach + 1u);
     bytes.child[at] = static_cast<Byte>(value / sound::kPairRadix);
     bytes.child[at + 1] = static_cast<Byte>(value % sound::kPairRadix);
 }
@@ -350,6 +353,7 @@ void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int am
 // leader's parent's bytes; otherwise it is drawn as a value.
 void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t state,
                 const LeaderOutcomes& outcomes) {
+    const int amount = layout.options.Amount();
     for (std::size_t n = 0; n < layout.pairCount; ++n) {
         const FollowerSlot& pair = layout.pairs[n];
         const AreaBytes& bytes = areas.Of(pair.slot);
@@ -359,7 +363,7 @@ void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t sta
             bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
             bytes.child[at + 1] = Pick(second, bytes.first[at + 1], bytes.second[at + 1]);
         } else {
-            DrawPair(bytes, at, pair.slot.draw.From(state), layout.options.Amount());
+            DrawPair(bytes, at, pair.slot.draw.From(state), amount);
         }
     }
 }
