@@ -149,7 +149,7 @@ static_assert(ChoiceThreshold(0) == 0 && ChoiceThreshold(100) == 1u << 30);
 // What whole crossing needs of each rewritten parameter under one set of
 // options, worked out once for a run rather than once a child. Kept
 // parameters have no slot, but for kept leaders. Each kind is in record
-// order, so the lists that follow nothing lie area by area.
+// order, so the lists that follow nothing and the pairs lie area by area.
 struct Layout {
     BreedingOptions options;
     std::uint32_t threshold = 0; // of the lists
@@ -162,7 +162,7 @@ struct Layout {
     std::array<FollowerSlot, kNumberFollowerCount> numberFollowers{}; // one byte each
     std::size_t numberFollowerCount = 0;
     std::array<FollowerSlot, kPairCount> pairs{}; // following a leader or not
-    std::size_t pairCount = 0;
+    std::array<std::size_t, kAreaCount + 1> pairsOfArea{};
 };
 
 Slot SlotOf(const Parameter& parameter) {
@@ -177,6 +177,7 @@ Layout MakeLayout(const BreedingOptions& options) {
     layout.threshold = ChoiceThreshold(options.Amount());
     std::array<std::uint8_t, sound::kParameters.size()> leaderOf{};
     std::size_t listCount = 0;
+    std::size_t pairCount = 0;
     for (const std::uint16_t index : kRewritten) {
         const Parameter& parameter = sound::kParameters[index];
         const Slot slot = SlotOf(parameter);
@@ -196,13 +197,16 @@ Layout MakeLayout(const BreedingOptions& options) {
             layout.lists[listCount++] = slot;
             ++layout.listsOfArea[static_cast<std::size_t>(slot.area) + 1];
         } else if (parameter.IsPair()) {
-            layout.pairs[layout.pairCount++] = {slot, leader};
+            layout.pairs[pairCount++] = {slot, leader};
+            ++layout.pairsOfArea[static_cast<std::size_t>(slot.area) + 1];
         } else {
             layout.numberFollowers[layout.numberFollowerCount++] = {slot, leader};
         }
     }
-    for (std::size_t area = 0; area < kAreaCount; ++area)
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
         layout.listsOfArea[area + 1] += layout.listsOfArea[area];
+        layout.pairsOfArea[area + 1] += layout.pairsOfArea[area];
+    }
     return layout;
 }
 
@@ -273,19 +277,27 @@ LeaderOutcomes CrossLeaders(const Layout& layout, const ChildAreas& areas, std::
     return outcomes;
 }
 
-// The bulk of the work: lists that follow nothing, area by area, so that
-// the parents' and the child's bytes are found without a branch.
-void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
-    const std::uint32_t threshold = layout.threshold;
+// Calls cross(bytes, n) for each slot n of an area's share of a kind of
+// slots (`ofArea` holds where each area's begin, then the end), with the
+// area's bytes: found once an area rather than once a slot.
+template <typename Cross>
+void AreaByArea(const ChildAreas& areas, const std::array<std::size_t, kAreaCount + 1>& ofArea,
+                Cross cross) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const AreaBytes bytes = areas[area];
-        const std::size_t end = layout.listsOfArea[area + 1];
-        for (std::size_t n = layout.listsOfArea[area]; n < end; ++n) {
-            const Slot& slot = layout.lists[n];
-            const bool second = slot.draw.Below(state, threshold);
-            bytes.child[slot.at] = Pick(second, bytes.first[slot.at], bytes.second[slot.at]);
-        }
+        for (std::size_t n = ofArea[area]; n < ofArea[area + 1]; ++n)
+            cross(bytes, n);
     }
+}
+
+// The bulk of the work: lists that follow nothing.
+void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
+    const std::uint32_t threshold = layout.threshold;
+    AreaByArea(areas, layout.listsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
+        const Slot& slot = layout.lists[n];
+        const bool second = slot.draw.Below(state, threshold);
+        bytes.child[slot.at] = Pick(second, bytes.first[slot.at], bytes.second[slot.at]);
+    });
 }
 
 // A list that follows a leader whose parents differ takes the leader's
@@ -354,9 +366,8 @@ void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int am
 void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t state,
                 const LeaderOutcomes& outcomes) {
     const int amount = layout.options.Amount();
-    for (std::size_t n = 0; n < layout.pairCount; ++n) {
+    AreaByArea(areas, layout.pairsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
         const FollowerSlot& pair = layout.pairs[n];
-        const AreaBytes& bytes = areas.Of(pair.slot);
         const std::size_t at = pair.slot.at;
         if (outcomes.differ[pair.leader]) {
             const bool second = outcomes.tookSecond[pair.leader];
@@ -365,7 +376,7 @@ void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t sta
         } else {
             DrawPair(bytes, at, pair.slot.draw.From(state), amount);
         }
-    }
+    });
 }
 
 } // namespace
