@@ -285,18 +285,23 @@ void AreaByArea(const ChildAreas& areas, const std::array<std::size_t, kAreaCoun
                 Cross cross) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const AreaBytes bytes = areas[area];
-        for (std::size_t n = ofArea[area]; n < ofArea[area + 1]; ++n)
+        const std::size_t end = ofArea[area + 1]; // read once: the child's stores might move it
+        for (std::size_t n = ofArea[area]; n < end; ++n)
             cross(bytes, n);
     }
 }
 
-// The bulk of the work: lists that follow nothing.
+// The bulk of the work: lists that follow nothing. Each reads its byte from
+// the parent its draw chose, found by a mask on the distance between the
+// parents' bytes: one load a list rather than two and a blend.
 void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
     const std::uint32_t threshold = layout.threshold;
     AreaByArea(areas, layout.listsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes.first);
+        const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(bytes.second) - first;
         const Slot& slot = layout.lists[n];
-        const bool second = slot.draw.Below(state, threshold);
-        bytes.child[slot.at] = Pick(second, bytes.first[slot.at], bytes.second[slot.at]);
+        const auto second = -static_cast<std::uintptr_t>(slot.draw.Below(state, threshold));
+        bytes.child[slot.at] = reinterpret_cast<const Byte*>(first + (apart & second))[slot.at];
     });
 }
 
