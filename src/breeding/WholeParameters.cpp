@@ -246,12 +246,14 @@ private:
     std::array<AreaBytes, kAreaCount> areas_;
 };
 
-// `first`, or `second` when `takeSecond`, by a mask rather than a branch:
-// which parent a child takes is as likely as not, and GCC turns `?:` here
-// into a jump.
-inline Byte Pick(bool takeSecond, Byte first, Byte second) {
-    const auto mask = static_cast<Byte>(-static_cast<int>(takeSecond));
-    return static_cast<Byte>(first ^ ((first ^ second) & mask));
+// The area's bytes of parent 1, or of parent 2 when `takeSecond`, without
+// a branch (which parent a child takes is as likely as not): a mask on the
+// distance between them, so that one byte is read rather than both and a
+// blend.
+inline const Byte* ParentBytes(const AreaBytes& bytes, bool takeSecond) {
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.first);
+    const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(bytes.second) - first;
+    return reinterpret_cast<const Byte*>(first + (apart & -std::uintptr_t{takeSecond}));
 }
 
 // What each leader became in one child, for the parameters that follow it:
@@ -272,7 +274,7 @@ LeaderOutcomes CrossLeaders(const Layout& layout, const ChildAreas& areas, std::
         const bool second = leader.slot.draw.Below(state, leader.threshold);
         outcomes.differ[n] = bytes.first[at] != bytes.second[at];
         outcomes.tookSecond[n] = second;
-        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+        bytes.child[at] = ParentBytes(bytes, second)[at];
     }
     return outcomes;
 }
@@ -291,17 +293,12 @@ void AreaByArea(const ChildAreas& areas, const std::array<std::size_t, kAreaCoun
     }
 }
 
-// The bulk of the work: lists that follow nothing. Each reads its byte from
-// the parent its draw chose, found by a mask on the distance between the
-// parents' bytes: one load a list rather than two and a blend.
+// The bulk of the work: lists that follow nothing.
 void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
     const std::uint32_t threshold = layout.threshold;
     AreaByArea(areas, layout.listsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
-        const auto first = reinterpret_cast<std::uintptr_t>(bytes.first);
-        const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(bytes.second) - first;
         const Slot& slot = layout.lists[n];
-        const auto second = -static_cast<std::uintptr_t>(slot.draw.Below(state, threshold));
-        bytes.child[slot.at] = reinterpret_cast<const Byte*>(first + (apart & second))[slot.at];
+        bytes.child[slot.at] = ParentBytes(bytes, slot.draw.Below(state, threshold))[slot.at];
     });
 }
 
@@ -316,7 +313,7 @@ void CrossListFollowers(const Layout& layout, const ChildAreas& areas, std::uint
         const bool second = outcomes.differ[follower.leader]
                                 ? outcomes.tookSecond[follower.leader]
                                 : follower.slot.draw.Below(state, layout.threshold);
-        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+        bytes.child[at] = ParentBytes(bytes, second)[at];
     }
 }
 
@@ -329,8 +326,7 @@ void CrossNumberFollowers(const Layout& layout, const ChildAreas& areas,
         const AreaBytes& bytes = areas.Of(follower.slot);
         const std::size_t at = follower.slot.at;
         if (outcomes.differ[follower.leader])
-            bytes.child[at] =
-                Pick(outcomes.tookSecond[follower.leader], bytes.first[at], bytes.second[at]);
+            bytes.child[at] = ParentBytes(bytes, outcomes.tookSecond[follower.leader])[at];
     }
 }
 
@@ -375,9 +371,9 @@ void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t sta
         const FollowerSlot& pair = layout.pairs[n];
         const std::size_t at = pair.slot.at;
         if (outcomes.differ[pair.leader]) {
-            const bool second = outcomes.tookSecond[pair.leader];
-            bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
-            bytes.child[at + 1] = Pick(second, bytes.first[at + 1], bytes.second[at + 1]);
+            const Byte* parent = ParentBytes(bytes, outcomes.tookSecond[pair.leader]);
+            bytes.child[at] = parent[at];
+            bytes.child[at + 1] = parent[at + 1];
         } else {
             DrawPair(bytes, at, pair.slot.draw.From(state), amount);
         }
