@@ -157,32 +157,33 @@ void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, Cros
     }
 }
 
-// Writes the child's bytes, given in draw order a block at a time by
-// sum(k) for the block from draw k, around the mode byte: the first run's
-// overreach is written again by the second and by the mode byte.
-template <typename Sum> void WriteChild(const ChildSound& child, Sum sum) {
-    const auto write = [sum](std::size_t k, std::size_t size, Byte* out) {
-        blocks::ForEach(size, [&](std::size_t i) { blocks::Store(sum(k + i), out + i); });
-    };
-    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
-    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
-    write(0, kModeByte, child.sound.data());
-    write(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
-    write(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
-}
-
-// Each draw's offset added to the low end of its range. (The arrays are
-// captured as pointers, not by reference, so that the compiler need not
-// load them again after each of the child's stores.)
-void WriteDrawn(const CrossingPlan& plan, const DrawOffsets& offsets, const ChildSound& child) {
-    WriteChild(child, [low = plan.low.data(), offsets = offsets.data()](std::size_t k) {
-        const Block from = blocks::Load(low + k);
-        const Block offset = blocks::Load(offsets + k);
+// One run of the child's bytes: each draw's offset added to the low end of
+// its range, a block at a time. The arrays come as arguments, so that the
+// compiler keeps them in registers rather than loading them again after
+// each of the child's stores.
+void AddLowEnds(const Byte* low, const Byte* offsets, std::size_t size, Byte* out) {
+    blocks::ForEach(size, [=](std::size_t i) {
+        const Block from = blocks::Load(low + i);
+        const Block offset = blocks::Load(offsets + i);
         Block sum;
         for (std::size_t j = 0; j < kBlock; ++j)
             sum[j] = static_cast<Byte>(from[j] + offset[j]);
-        return sum;
+        blocks::Store(sum, out + i);
     });
+}
+
+// The draws fill the sound around the mode byte, then the supplement; the
+// first run's overreach is written again by the second and by the mode
+// byte.
+void WriteDrawn(const CrossingPlan& plan, const DrawOffsets& offsets, const ChildSound& child) {
+    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
+    constexpr std::size_t kSupplementDraws = kModeByte + kAfterMode;
+    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
+    AddLowEnds(plan.low.data(), offsets.data(), kModeByte, child.sound.data());
+    AddLowEnds(plan.low.data() + kModeByte, offsets.data() + kModeByte, kAfterMode,
+               child.sound.data() + kModeByte + 1);
+    AddLowEnds(plan.low.data() + kSupplementDraws, offsets.data() + kSupplementDraws,
+               bankfile::kSupplementSize, child.supplement.data());
 }
 
 } // namespace
