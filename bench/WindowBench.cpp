@@ -5,6 +5,9 @@
 #include "bank/CAN1xEditDoc.h"
 #include "midi/MidiInput.h"
 #include "midi/MidiOutput.h"
+#include "sound/ParameterMeaning.h"
+#include "sound/ParameterTable.h"
+#include "sound/SoundView.h"
 #include "sysex/SysexBank.h"
 #include "sysex/VoiceDump.h"
 #include "ui/app/Application.h"
@@ -97,17 +100,31 @@ private:
     NoMidiInput midiIn_;
 };
 
+// A random sound's values: each legal under the sound's own types (in table
+// order, so that a leader holds its value before its followers take theirs),
+// as a bank of random bytes is refused as not an AN1x bank.
+void FillRandomSound(sound::MutableSoundView sound, std::mt19937& pick) {
+    for (const sound::Parameter& parameter : sound::kParameters) {
+        const sound::Meaning meaning = sound::MeaningIn(sound.View(), parameter);
+        std::uniform_int_distribution<int> legal(meaning.min, meaning.max);
+        std::uniform_int_distribution<int> letter('A', 'Z');
+        if (parameter.kind == sound::Kind::Name || parameter.kind == sound::Kind::Points) {
+            for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+                sound.At(k) = static_cast<Byte>(parameter.kind == sound::Kind::Name ? letter(pick)
+                                                                                    : legal(pick));
+        } else {
+            sound.SetValue(parameter, legal(pick));
+        }
+    }
+}
+
 // A bank of random sounds that the synth can take, so that it also goes
 // through a SysEx dump.
 std::unique_ptr<CAN1xEditDoc> RandomBank(unsigned seed) {
     auto bank = std::make_unique<CAN1xEditDoc>();
     std::mt19937 pick(seed);
-    for (int slot = 0; slot < kSlots; ++slot) {
-        for (Byte& byte : bank->Sound(slot))
-            byte = static_cast<Byte>(pick() % sysex::kDataLimit);
-        for (Byte& byte : bank->Supplement(slot))
-            byte = static_cast<Byte>(pick() % sysex::kDataLimit);
-    }
+    for (int slot = 0; slot < kSlots; ++slot)
+        FillRandomSound({bank->Sound(slot), bank->Supplement(slot)}, pick);
     bank->Contents().soundCount = static_cast<Byte>(kSlots);
     bank->Contents().extensionFlag = bankfile::kExtensionsPresent;
     return bank;
