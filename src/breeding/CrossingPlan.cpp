@@ -157,6 +157,35 @@ void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, Cros
     }
 }
 
+// One run of the child's bytes: each draw's offset added to the low end of
+// its range, a block at a time. The arrays come as arguments, so that the
+// compiler keeps them in registers rather than loading them again after
+// each of the child's stores.
+void AddLowEnds(const Byte* low, const Byte* offsets, std::size_t size, Byte* out) {
+    blocks::ForEach(size, [=](std::size_t i) {
+        const Block from = blocks::Load(low + i);
+        const Block offset = blocks::Load(offsets + i);
+        Block sum;
+        for (std::size_t j = 0; j < kBlock; ++j)
+            sum[j] = static_cast<Byte>(from[j] + offset[j]);
+        blocks::Store(sum, out + i);
+    });
+}
+
+// The draws fill the sound around the mode byte, then the supplement; the
+// first run's overreach is written again by the second and by the mode
+// byte.
+void WriteDrawn(const CrossingPlan& plan, const DrawOffsets& offsets, const ChildSound& child) {
+    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
+    constexpr std::size_t kSupplementDraws = kModeByte + kAfterMode;
+    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
+    AddLowEnds(plan.low.data(), offsets.data(), kModeByte, child.sound.data());
+    AddLowEnds(plan.low.data() + kModeByte, offsets.data() + kModeByte, kAfterMode,
+               child.sound.data() + kModeByte + 1);
+    AddLowEnds(plan.low.data() + kSupplementDraws, offsets.data() + kSupplementDraws,
+               bankfile::kSupplementSize, child.supplement.data());
+}
+
 } // namespace
 
 CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2,
@@ -198,24 +227,7 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     // Whole parameters read the raw draws of their first bytes afterwards.
     const std::uint64_t stateBefore = random.State();
     DrawIntoRanges(plan, random, offsets);
-    // In the child the draws fill the sound around the mode byte, then the
-    // supplement; the first run's overreach is written again by the second
-    // and by the mode byte.
-    const auto addLow = [&](std::size_t k, std::size_t size, Byte* out) {
-        blocks::ForEach(size, [&](std::size_t i) {
-            const Block from = blocks::Load(plan.low.data() + k + i);
-            const Block offset = blocks::Load(offsets.data() + k + i);
-            Block sum;
-            for (std::size_t j = 0; j < kBlock; ++j)
-                sum[j] = static_cast<Byte>(from[j] + offset[j]);
-            blocks::Store(sum, out + i);
-        });
-    };
-    constexpr std::size_t kAfterMode = bankfile::kSoundSize - kModeByte - 1;
-    static_assert(kModeByte < kBlock && kBlock <= bankfile::kSoundSize);
-    addLow(0, kModeByte, child.sound.data());
-    addLow(kModeByte, kAfterMode, child.sound.data() + kModeByte + 1);
-    addLow(kModeByte + kAfterMode, bankfile::kSupplementSize, child.supplement.data());
+    WriteDrawn(plan, offsets, child);
     child.sound[kModeByte] = plan.mode;
     if (plan.whole.options.Whole())
         ApplyWhole(plan.whole, stateBefore, child);

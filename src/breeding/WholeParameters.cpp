@@ -149,7 +149,7 @@ static_assert(ChoiceThreshold(0) == 0 && ChoiceThreshold(100) == 1u << 30);
 // What whole crossing needs of each rewritten parameter under one set of
 // options, worked out once for a run rather than once a child. Kept
 // parameters have no slot, but for kept leaders. Each kind is in record
-// order, so the lists that follow nothing lie area by area.
+// order, so the lists that follow nothing and the pairs lie area by area.
 struct Layout {
     BreedingOptions options;
     std::uint32_t threshold = 0; // of the lists
@@ -162,7 +162,7 @@ struct Layout {
     std::array<FollowerSlot, kNumberFollowerCount> numberFollowers{}; // one byte each
     std::size_t numberFollowerCount = 0;
     std::array<FollowerSlot, kPairCount> pairs{}; // following a leader or not
-    std::size_t pairCount = 0;
+    std::array<std::size_t, kAreaCount + 1> pairsOfArea{};
 };
 
 Slot SlotOf(const Parameter& parameter) {
@@ -177,6 +177,7 @@ Layout MakeLayout(const BreedingOptions& options) {
     layout.threshold = ChoiceThreshold(options.Amount());
     std::array<std::uint8_t, sound::kParameters.size()> leaderOf{};
     std::size_t listCount = 0;
+    std::size_t pairCount = 0;
     for (const std::uint16_t index : kRewritten) {
         const Parameter& parameter = sound::kParameters[index];
         const Slot slot = SlotOf(parameter);
@@ -196,13 +197,16 @@ Layout MakeLayout(const BreedingOptions& options) {
             layout.lists[listCount++] = slot;
             ++layout.listsOfArea[static_cast<std::size_t>(slot.area) + 1];
         } else if (parameter.IsPair()) {
-            layout.pairs[layout.pairCount++] = {slot, leader};
+            layout.pairs[pairCount++] = {slot, leader};
+            ++layout.pairsOfArea[static_cast<std::size_t>(slot.area) + 1];
         } else {
             layout.numberFollowers[layout.numberFollowerCount++] = {slot, leader};
         }
     }
-    for (std::size_t area = 0; area < kAreaCount; ++area)
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
         layout.listsOfArea[area + 1] += layout.listsOfArea[area];
+        layout.pairsOfArea[area + 1] += layout.pairsOfArea[area];
+    }
     return layout;
 }
 
@@ -242,12 +246,14 @@ private:
     std::array<AreaBytes, kAreaCount> areas_;
 };
 
-// `first`, or `second` when `takeSecond`, by a mask rather than a branch:
-// which parent a child takes is as likely as not, and GCC turns `?:` here
-// into a jump.
-inline Byte Pick(bool takeSecond, Byte first, Byte second) {
-    const auto mask = static_cast<Byte>(-static_cast<int>(takeSecond));
-    return static_cast<Byte>(first ^ ((first ^ second) & mask));
+// The area's bytes of parent 1, or of parent 2 when `takeSecond`, without
+// a branch (which parent a child takes is as likely as not): a mask on the
+// distance between them, so that one byte is read rather than both and a
+// blend.
+inline const Byte* ParentBytes(const AreaBytes& bytes, bool takeSecond) {
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.first);
+    const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(bytes.second) - first;
+    return reinterpret_cast<const Byte*>(first + (apart & -std::uintptr_t{takeSecond}));
 }
 
 // What each leader became in one child, for the parameters that follow it:
@@ -268,24 +274,32 @@ LeaderOutcomes CrossLeaders(const Layout& layout, const ChildAreas& areas, std::
         const bool second = leader.slot.draw.Below(state, leader.threshold);
         outcomes.differ[n] = bytes.first[at] != bytes.second[at];
         outcomes.tookSecond[n] = second;
-        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+        bytes.child[at] = ParentBytes(bytes, second)[at];
     }
     return outcomes;
 }
 
-// The bulk of the work: lists that follow nothing, area by area, so that
-// the parents' and the child's bytes are found without a branch.
-void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
-    const std::uint32_t threshold = layout.threshold;
+// Calls cross(bytes, n) for each slot n of an area's share of a kind of
+// slots (`ofArea` holds where each area's begin, then the end), with the
+// area's bytes: found once an area rather than once a slot.
+template <typename Cross>
+void AreaByArea(const ChildAreas& areas, const std::array<std::size_t, kAreaCount + 1>& ofArea,
+                Cross cross) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const AreaBytes bytes = areas[area];
-        const std::size_t end = layout.listsOfArea[area + 1];
-        for (std::size_t n = layout.listsOfArea[area]; n < end; ++n) {
-            const Slot& slot = layout.lists[n];
-            const bool second = slot.draw.Below(state, threshold);
-            bytes.child[slot.at] = Pick(second, bytes.first[slot.at], bytes.second[slot.at]);
-        }
+        const std::size_t end = ofArea[area + 1]; // read once: the child's stores might move it
+        for (std::size_t n = ofArea[area]; n < end; ++n)
+            cross(bytes, n);
     }
+}
+
+// The bulk of the work: lists that follow nothing.
+void CrossLists(const Layout& layout, const ChildAreas& areas, std::uint64_t state) {
+    const std::uint32_t threshold = layout.threshold;
+    AreaByArea(areas, layout.listsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
+        const Slot& slot = layout.lists[n];
+        bytes.child[slot.at] = ParentBytes(bytes, slot.draw.Below(state, threshold))[slot.at];
+    });
 }
 
 // A list that follows a leader whose parents differ takes the leader's
@@ -299,7 +313,7 @@ void CrossListFollowers(const Layout& layout, const ChildAreas& areas, std::uint
         const bool second = outcomes.differ[follower.leader]
                                 ? outcomes.tookSecond[follower.leader]
                                 : follower.slot.draw.Below(state, layout.threshold);
-        bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
+        bytes.child[at] = ParentBytes(bytes, second)[at];
     }
 }
 
@@ -312,8 +326,7 @@ void CrossNumberFollowers(const Layout& layout, const ChildAreas& areas,
         const AreaBytes& bytes = areas.Of(follower.slot);
         const std::size_t at = follower.slot.at;
         if (outcomes.differ[follower.leader])
-            bytes.child[at] =
-                Pick(outcomes.tookSecond[follower.leader], bytes.first[at], bytes.second[at]);
+            bytes.child[at] = ParentBytes(bytes, outcomes.tookSecond[follower.leader])[at];
     }
 }
 
@@ -332,16 +345,19 @@ std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
 }
 
 // One value between the parents', from parent 1's value to the amount's
-// share of the way to parent 2's.
+// share of the way to parent 2's. Without a branch: which parent's value is
+// the higher is as likely as not.
 void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int amount) {
     if (!IsSevenBit(bytes.first[at + 1]) || !IsSevenBit(bytes.second[at + 1]))
         return;
     const int a = PairValue(bytes.first + at);
     const int b = PairValue(bytes.second + at);
-    const int distance = b > a ? b - a : a - b;
-    const int reach = distance * amount / BreedingOptions::kFullAmount;
-    const auto low = static_cast<std::uint32_t>(b >= a ? a : a - reach);
-    const std::uint32_t value = low + Scaled(draw, static_cast<std::uint32_t>(reach) + 1u);
+    const int below = -static_cast<int>(b < a); // all ones where parent 2's lies below
+    const auto distance = static_cast<std::uint32_t>(((b - a) ^ below) - below);
+    const std::uint32_t reach = distance * static_cast<std::uint32_t>(amount) /
+                                static_cast<std::uint32_t>(BreedingOptions::kFullAmount);
+    const auto low = static_cast<std::uint32_t>(a) - (reach & static_cast<std::uint32_t>(below));
+    const std::uint32_t value = low + Scaled(draw, reach + 1u);
     bytes.child[at] = static_cast<Byte>(value / sound::kPairRadix);
     bytes.child[at + 1] = static_cast<Byte>(value % sound::kPairRadix);
 }
@@ -350,18 +366,18 @@ void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int am
 // leader's parent's bytes; otherwise it is drawn as a value.
 void CrossPairs(const Layout& layout, const ChildAreas& areas, std::uint64_t state,
                 const LeaderOutcomes& outcomes) {
-    for (std::size_t n = 0; n < layout.pairCount; ++n) {
+    const int amount = layout.options.Amount();
+    AreaByArea(areas, layout.pairsOfArea, [&](const AreaBytes& bytes, std::size_t n) {
         const FollowerSlot& pair = layout.pairs[n];
-        const AreaBytes& bytes = areas.Of(pair.slot);
         const std::size_t at = pair.slot.at;
         if (outcomes.differ[pair.leader]) {
-            const bool second = outcomes.tookSecond[pair.leader];
-            bytes.child[at] = Pick(second, bytes.first[at], bytes.second[at]);
-            bytes.child[at + 1] = Pick(second, bytes.first[at + 1], bytes.second[at + 1]);
+            const Byte* parent = ParentBytes(bytes, outcomes.tookSecond[pair.leader]);
+            bytes.child[at] = parent[at];
+            bytes.child[at + 1] = parent[at + 1];
         } else {
-            DrawPair(bytes, at, pair.slot.draw.From(state), layout.options.Amount());
+            DrawPair(bytes, at, pair.slot.draw.From(state), amount);
         }
-    }
+    });
 }
 
 } // namespace
