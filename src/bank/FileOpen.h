@@ -16,8 +16,8 @@ using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens an existing file for binary reading. On Windows no other program may
 // write it while we read, though others may read it; elsewhere this is the
-// ordinary open. Returns null
-// on failure, with the system's words in `reason` (Reason.h).
+// ordinary open. Returns null on failure, with the system's words in
+// `reason` (Reason.h).
 [[nodiscard]] UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
 
 // Whether a pipe (a named one, or standard input handed over as a path) is
