@@ -44,6 +44,10 @@ inline constexpr Option<std::uint64_t> kSeed{
 // Its help names the words that --keep takes from their own lists
 // (KeepHelp); each command that takes it gives that help.
 inline constexpr Option<KeptParts> kKeep{"--keep", "LIST", kKeepList, {}};
+inline constexpr Option<ParameterSet> kLock{
+    "--lock", "NAMES", kLockList,
+    "keeps these parameters, named as `show` prints them, the first parent's (the pick's) in "
+    "every child, beside any part --keep names"};
 inline constexpr Option<int> kAmount{
     "--amount", "PCT", kPercent,
     "lets each byte move only PCT percent (0 to 100, default 100) of the way from the first "

@@ -66,6 +66,7 @@ std::string_view MutationAbout() {
 BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
     BreedingOptions options;
     options.SetKept(call.Get(kKeep, KeptParts{}));
+    options.SetLocked(call.Get(kLock, ParameterSet{}));
     options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
     options.SetWhole(call.Has(kWhole));
     return options;
@@ -244,8 +245,8 @@ CommandSpec ClassicCommand() {
             .summary = "crosses sound POS1 of BANK1 with sound POS2 of BANK2 128 times",
             .operands = {One(kBank1), One(kPos1), One(kBank2), One(kPos2)},
             .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed),
-                        Accept(kKeep, CrossingKeepHelp()), Accept(kAmount), Accept(kWhole),
-                        Accept(kDevice)},
+                        Accept(kKeep, CrossingKeepHelp()), Accept(kLock), Accept(kAmount),
+                        Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunClassic};
@@ -256,8 +257,8 @@ CommandSpec ChemicalCommand() {
             .summary = "crosses position i of BANK1 with position i of BANK2, for each i",
             .operands = {One(kBank1), One(kBank2)},
             .options = {Require(kOutput), Accept(kDisperse1), Accept(kDisperse2), Accept(kNoPitch),
-                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kAmount),
-                        Accept(kWhole), Accept(kDevice)},
+                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kLock),
+                        Accept(kAmount), Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunChemical};
@@ -268,8 +269,8 @@ CommandSpec MutateCommand() {
             .summary = "makes 128 variations of the sound at POS of BANK",
             .operands = {One(kBank), One(kPos)},
             .options = {Require(kOutput), Accept(kStrength), Accept(kRate), Accept(kDepth),
-                        Accept(kKeep, MutationKeepHelp()), Accept(kNoPitch), Accept(kSeed),
-                        Accept(kDevice)},
+                        Accept(kKeep, MutationKeepHelp()), Accept(kLock), Accept(kNoPitch),
+                        Accept(kSeed), Accept(kDevice)},
             .about = MutationAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunMutate};
@@ -286,7 +287,7 @@ CommandSpec ClimbCommand() {
             .options = {Require(kPicks), Accept(kPrevious),
                         Accept(kKeep, "keeps these parts of the pick each child grows from, as "
                                       "classic's --keep names them"),
-                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+                        Accept(kLock), Accept(kSeed), Require(kOutput), Accept(kDevice)},
             .about =
                 "The children come in eight blocks of sixteen recipes, shuffled within each "
                 "block, each block mutated a little more than the last (1 to 20 percent), so "
@@ -314,7 +315,7 @@ CommandSpec ConstrictCommand() {
             .options = {Require(kDrop), Accept(kMutation),
                         Accept(kKeep, "keeps these parts of the first sound of each crossing, "
                                       "as classic's --keep names them"),
-                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+                        Accept(kLock), Accept(kSeed), Require(kOutput), Accept(kDevice)},
             .about = "Each dropped sound becomes a crossing of two sounds drawn from those left: "
                      "each number between the first and three quarters of the way to the "
                      "second, lists whole. The sounds left stay as they are, so that rounds of "

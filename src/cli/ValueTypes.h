@@ -33,6 +33,10 @@ inline constexpr std::size_t kMaxPicks = 3;
 // What is wrong with a list that ReadKeepList refuses: its first word that
 // names nothing.
 [[nodiscard]] std::string KeepListRefusal(std::string_view text);
+// Parameters by the names `show` prints, separated by commas.
+[[nodiscard]] std::optional<ParameterSet> ReadLockList(std::string_view text);
+// The name in such a list that names no parameter.
+[[nodiscard]] std::string LockListRefusal(std::string_view text);
 [[nodiscard]] std::optional<MutationStrength> ReadStrength(std::string_view text);
 
 // The words the shell offers for --keep and --strength.
@@ -57,6 +61,10 @@ inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause}
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};
+inline constexpr ValueType<ParameterSet> kLockList{
+    "a comma-separated list of parameter names as `an1x-breed show` prints them (\"Scene 1 VCF "
+    "Cutoff,Portamento Time\")",
+    ReadLockList, Completion::kNothing, nullptr, LockListRefusal};
 inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
                                                            StrengthWords};
 
