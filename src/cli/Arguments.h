@@ -91,6 +91,9 @@ inline constexpr Option<int> kMutation{
 inline constexpr Flag kDiff{"--diff",
                             "prints only the parameters that differ from those of the sound at "
                             "POS2 of BANK2, with that sound's VALUE and SHOWN after"};
+inline constexpr Option<int> kVoice{
+    "--voice", "N", kPosition,
+    "brings only the synth's user voice N (1 to 128), at position 1 of OUT"};
 inline constexpr Option<int> kSlot{"--slot", "POS", kPosition,
                                    "takes only the sound at POS, as one message"};
 
