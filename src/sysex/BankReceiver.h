@@ -69,6 +69,8 @@ public:
     // synth's user bank (or its one voice) as a SysEx file of its own
     // would hold it.
     const std::vector<Message>& Answers() const { return answers_; }
+    // The voices received, in the order they arrived.
+    const std::vector<Voice>& Voices() const { return voices_; }
     // The voices received, read as that file would be read; a voice
     // received on its own lies at the first position.
     SysexBank Bank() const;

@@ -103,6 +103,10 @@ std::unique_ptr<ProgressView> FakeServices::OpenProgress(QWidget*, const QString
     return std::make_unique<FakeProgressView>(shown);
 }
 
+std::optional<int> FakeServices::AskVoiceNumber(QWidget*) {
+    return voiceAnswers.isEmpty() ? std::nullopt : voiceAnswers.takeFirst();
+}
+
 std::optional<int> FakeServices::AskAmount(QWidget*, int current) {
     amountAsked.append(current);
     return amountAnswers.isEmpty() ? std::nullopt : amountAnswers.takeFirst();

@@ -67,6 +67,8 @@ public:
 
     // The next answers of the amount dialog (none left: cancelled), and the
     // amount each one started at.
+    // The answers to "which user voice", first first; none answers Cancel.
+    QList<std::optional<int>> voiceAnswers;
     QList<std::optional<int>> amountAnswers;
     QList<int> amountAsked;
     // The same for the mutation strength dialog.
@@ -104,6 +106,7 @@ public:
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
                          const QString& discard) override;
+    std::optional<int> AskVoiceNumber(QWidget* parent) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;

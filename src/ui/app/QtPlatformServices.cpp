@@ -188,6 +188,14 @@ std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, 
     return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
 }
 
+std::optional<int> QtPlatformServices::AskVoiceNumber(QWidget* parent) {
+    bool ok = false;
+    const int voice = QInputDialog::getInt(parent, QStringLiteral("Receive one synth voice"),
+                                           QStringLiteral("The synth's user &voice (1 to 128):"), 1,
+                                           1, 128, 1, &ok);
+    return ok ? std::optional<int>(voice) : std::nullopt;
+}
+
 std::optional<int> QtPlatformServices::AskAmount(QWidget* parent, int current) {
     bool ok = false;
     const int percent = QInputDialog::getInt(

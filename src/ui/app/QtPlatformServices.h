@@ -26,6 +26,7 @@ public:
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
                          const QString& discard) override;
+    std::optional<int> AskVoiceNumber(QWidget* parent) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;

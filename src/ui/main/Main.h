@@ -152,6 +152,9 @@ private:
     void ReceiveBank1Click();
     void ReceiveBank2Click();
     void ReceiveBankInto(BankList list, const QString& name);
+    // Receives a user voice the user names into the selected position of
+    // the parent list last in focus (the first list by default).
+    void ReceiveVoice1Click();
     void SendBank1Click();
     void ExportSysEx1Click();
     // The offspring document as Save, a send and an export take it.

@@ -102,6 +102,10 @@ public:
                                                        int total,
                                                        std::function<void()> cancelled) = 0;
 
+    // A small dialog that asks which of the synth's user voices to receive,
+    // 1 to 128; nothing when the user cancels.
+    virtual std::optional<int> AskVoiceNumber(QWidget* parent) = 0;
+
     // ---- the "&Breeding" menu ----
 
     // A small dialog that asks for a breeding amount, a whole percent from 0
