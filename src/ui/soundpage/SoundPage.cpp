@@ -215,9 +215,14 @@ void TfrmSound::ShowMapPlace() {
 }
 
 void TfrmSound::ShowPage() {
-    // First beside the main window; later where the user left it.
+    // First beside the main window; later where the user left it. Where
+    // the room beside it is too narrow for the pictures beside the table,
+    // they go above it, and the page takes the screen's height for both.
     if (!placed_ && parentWidget() != nullptr) {
-        PlaceBeside(*this, *parentWidget()->window(), WantedSize());
+        QWidget& main = *parentWidget()->window();
+        PlaceBeside(*this, main, WantedSize());
+        if (width() < SideBySideWidth())
+            PlaceBeside(*this, main, {width(), main.screen()->availableGeometry().height()});
         framing_ = true;
     }
     placed_ = true;
@@ -254,6 +259,7 @@ bool TfrmSound::event(QEvent* event) {
 // width, so that the table keeps the parameters' names and the sound's own
 // first values whole as long as it can.
 void TfrmSound::FitPictures() {
+    SetStacked(width() < SideBySideWidth());
     const QTableView& table = *components_->TableParameters;
     const QMargins margins = layout()->contentsMargins();
     const int forTable = fittingWidths_[ParameterModel::kName] +
@@ -266,7 +272,26 @@ void TfrmSound::FitPictures() {
     const int room = width() - margins.left() - margins.right() - layout()->spacing() - forTable;
     const int widest = components_->Envelopes->sizeHint().width();
     for (QWidget* picture : pictures)
-        picture->setMaximumWidth(std::clamp(room, least, widest));
+        picture->setMaximumWidth(stacked_ ? QWIDGETSIZE_MAX : std::clamp(room, least, widest));
+}
+
+int TfrmSound::SideBySideWidth() const {
+    const QTableView& table = *components_->TableParameters;
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right() + layout()->spacing() +
+           components_->Envelopes->minimumWidth() + fittingWidths_[ParameterModel::kName] +
+           fittingWidths_[ParameterModel::kScene1] + fittingWidths_[ParameterModel::kScene2] +
+           table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+}
+
+void TfrmSound::SetStacked(bool stacked) {
+    if (stacked == stacked_)
+        return;
+    stacked_ = stacked;
+    components_->PageLayout->setDirection(stacked ? QBoxLayout::TopToBottom
+                                                  : QBoxLayout::LeftToRight);
+    components_->PictureRow->setDirection(stacked ? QBoxLayout::LeftToRight
+                                                  : QBoxLayout::TopToBottom);
 }
 
 // The pictures beside every column of the table at the width that fits it.

@@ -58,6 +58,9 @@ public:
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
+    // Whether the pictures stand above the table rather than beside it.
+    bool Stacked() const { return stacked_; }
+
     // The shown sound as text, one line a parameter; empty for none.
     QString Text() const;
     const std::optional<ShownSound>& Shown() const { return shown_; }
@@ -77,6 +80,12 @@ private:
     void ShowParentColumns();
     void ShowMapPlace();
     QSize WantedSize() const;
+    // The least width that holds the pictures beside the names and both
+    // scenes' own values.
+    int SideBySideWidth() const;
+    // On a page narrower than that, the pictures stand in a row above the
+    // table, which then takes the page's whole width.
+    void SetStacked(bool stacked);
     void FitPictures();
 
     std::unique_ptr<Ui::TfrmSound> components_;
@@ -85,6 +94,7 @@ private:
     std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
     std::optional<ShownSound> shown_;
     bool placed_ = false;
+    bool stacked_ = false;
     // Placed, but not yet by its own frame.
     bool framing_ = false;
 };
