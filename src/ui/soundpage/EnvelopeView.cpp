@@ -91,8 +91,8 @@ QSize EnvelopeView::sizeHint() const {
 
 QSize EnvelopeView::minimumSizeHint() const {
     const int title = fontMetrics().lineSpacing() * kTitleLines;
-    const int panel = static_cast<int>(kTitleMargins.top() + kBelowTitle + 2 * kPlotMargin) +
-                      title + kLeastPlot;
+    const int panel =
+        static_cast<int>(kTitleMargins.top() + kBelowTitle + 2 * kPlotMargin) + title + kLeastPlot;
     return {kPreferredSize.width() / 2, kRows * panel + (kRows + 1) * kGap};
 }
 

@@ -4,6 +4,7 @@
 #include "sound/Parameter.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     void SetSound(const std::optional<SoundCopy>& sound, std::vector<SoundCopy> parents);
     int ParentCount() const { return static_cast<int>(parents_.size()); }
 
+    // What ends a value the synth does not accept: "!" by default.
+    void SetOutOfRangeMark(const QString& mark);
+    const QString& GetOutOfRangeMark() const { return outOfRangeMark_; }
+
     // A row that heads a group rather than holding a parameter.
     bool IsGroupRow(int row) const;
     // The row of a parameter (for a scene's, the row of both scenes).
@@ -71,8 +76,13 @@ private:
     bool DiffersFromFirstParent(const Cell& cell) const;
 
     std::vector<Row> rows_;
+    QString outOfRangeMark_ = QStringLiteral("!");
     std::optional<SoundCopy> sound_;
     std::vector<SoundCopy> parents_;
 };
+
+// The mark for a value the synth does not accept: "!", or the first of a
+// few plain marks that `font` has where it lacks that one.
+QString OutOfRangeMark(const QFont& font);
 
 } // namespace an1x::ui

@@ -29,9 +29,12 @@ constexpr int kGridLine = 1;
 // the pictures beside a table of both scenes with two parents each.
 constexpr int kPageHeight = 680;
 
-const QString kMarks = QStringLiteral(
-    "Bold on yellow: differs from the first parent. Red, ending in !: outside what the synth "
-    "accepts. Envelopes: the sound solid, parent 1 dashed, parent 2 dotted.");
+QString MarksText(const QString& outOfRange) {
+    return QStringLiteral("Bold on yellow: differs from the first parent. Red, ending in %1: "
+                          "outside what the synth accepts. Envelopes: the sound solid, parent 1 "
+                          "dashed, parent 2 dotted.")
+        .arg(outOfRange);
+}
 const QString kPairedScenes =
     QStringLiteral(" Parent 2's scenes stand as the crossing paired them with parent 1's.");
 
@@ -97,6 +100,7 @@ TfrmSound::~TfrmSound() = default;
 void TfrmSound::SetUpControls() {
     setFont(WindowFont());
     QTableView& table = *components_->TableParameters;
+    model_.SetOutOfRangeMark(OutOfRangeMark(table.font()));
     table.setModel(&model_);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -117,7 +121,7 @@ void TfrmSound::SetUpControls() {
     for (int row = 0; row < model_.rowCount(); ++row)
         if (model_.IsGroupRow(row))
             table.setSpan(row, 0, 1, ParameterModel::kColumnCount);
-    components_->LabelMarks->setText(kMarks);
+    components_->LabelMarks->setText(Marks());
 }
 
 void TfrmSound::ConnectHandlers() {
@@ -146,12 +150,13 @@ void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {
         setWindowTitle(QStringLiteral("Sound"));
         components_->LabelSource->setText(
             QStringLiteral("Select a sound in a list or in the keepers to see it here."));
-        components_->LabelMarks->setText(kMarks);
+        components_->LabelMarks->setText(Marks());
         return;
     }
     setWindowTitle(QStringLiteral("Sound \u2014 %1").arg(sound->name));
     components_->LabelSource->setText(SourceText(*sound));
-    components_->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
+    components_->LabelMarks->setText(sound->parents.size() == 2 ? Marks() + kPairedScenes
+                                                                : Marks());
 }
 
 void TfrmSound::ShowParentColumns() {
@@ -301,6 +306,10 @@ QSize TfrmSound::WantedSize() const {
     const int tableWidth =
         columns + table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
     return {sizeHint().width() - table.sizeHint().width() + tableWidth, kPageHeight};
+}
+
+QString TfrmSound::Marks() const {
+    return MarksText(model_.GetOutOfRangeMark());
 }
 
 QString TfrmSound::Text() const {

@@ -87,6 +87,8 @@ private:
     // table, which then takes the page's whole width.
     void SetStacked(bool stacked);
     void FitPictures();
+    // The legend of the table's marks.
+    QString Marks() const;
 
     std::unique_ptr<Ui::TfrmSound> components_;
     ParameterModel model_;
