@@ -118,6 +118,20 @@ std::optional<MutationStrength> FakeServices::AskMutationStrength(QWidget*,
     return strengthAnswers.isEmpty() ? std::nullopt : strengthAnswers.takeFirst();
 }
 
+QMap<QString, QString> FakeServices::ReadLockSets() {
+    return storedLockSets;
+}
+
+bool FakeServices::WriteLockSets(const QMap<QString, QString>& sets) {
+    storedLockSets = sets;
+    return true;
+}
+
+std::optional<QString> FakeServices::AskLockSetName(QWidget*, const QStringList& names, bool) {
+    lockSetsOffered.append(names);
+    return lockSetAnswers.isEmpty() ? std::nullopt : lockSetAnswers.takeFirst();
+}
+
 bool FakeServices::ReadWholeParameters() {
     return storedWhole;
 }

@@ -76,6 +76,11 @@ public:
     QList<MutationStrength> strengthAsked;
     // The stored "WholeParameters" value, and whether writing it fails.
     bool storedWhole = false;
+    QMap<QString, QString> storedLockSets;
+    // The answers to the lock set's name, first first; none answers Cancel.
+    QList<std::optional<QString>> lockSetAnswers;
+    // The names each of those dialogs offered.
+    QList<QStringList> lockSetsOffered;
     bool wholeWriteFails = false;
 
     // Every progress dialog opened, open or not.
@@ -112,6 +117,10 @@ public:
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
     [[nodiscard]] bool WriteWholeParameters(bool whole) override;
+    QMap<QString, QString> ReadLockSets() override;
+    [[nodiscard]] bool WriteLockSets(const QMap<QString, QString>& sets) override;
+    std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                          bool saving) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 };

@@ -236,4 +236,25 @@ bool QtPlatformServices::WriteWholeParameters(bool whole) {
     return WriteWholeParametersSetting(*OpenNativeSettings(), whole);
 }
 
+QMap<QString, QString> QtPlatformServices::ReadLockSets() {
+    return ReadLockSetsSetting(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteLockSets(const QMap<QString, QString>& sets) {
+    return WriteLockSetsSetting(*OpenNativeSettings(), sets);
+}
+
+std::optional<QString> QtPlatformServices::AskLockSetName(QWidget* parent, const QStringList& names,
+                                                          bool saving) {
+    bool ok = false;
+    const QString name = QInputDialog::getItem(
+        parent, saving ? QStringLiteral("Save locks") : QStringLiteral("Load locks"),
+        saving ? QStringLiteral("Save the locked parameters as:")
+               : QStringLiteral("Load the locked parameters of:"),
+        names, 0, saving, &ok);
+    if (!ok || name.trimmed().isEmpty())
+        return std::nullopt;
+    return name.trimmed();
+}
+
 } // namespace an1x::ui

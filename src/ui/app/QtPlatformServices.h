@@ -32,6 +32,10 @@ public:
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
     [[nodiscard]] bool WriteWholeParameters(bool whole) override;
+    QMap<QString, QString> ReadLockSets() override;
+    [[nodiscard]] bool WriteLockSets(const QMap<QString, QString>& sets) override;
+    std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                          bool saving) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 

@@ -145,6 +145,11 @@ private:
     std::optional<ShownSound> ChosenSound() const;
     std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
+    // The sound page's locks: into the session's options, and saved or
+    // loaded as a set by name.
+    void SetLocks(const ParameterSet& locks);
+    void SaveLocks();
+    void LoadLocks();
 
     // The "&MIDI" menu.
     void Settings1Click();

@@ -3,6 +3,7 @@
 #include "breeding/Mutation.h"
 #include "midi/MidiSettings.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -121,6 +122,17 @@ public:
     // writing returns false when the store could not be written.
     virtual bool ReadWholeParameters() = 0;
     [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
+    // The sets of locked parameters the user saved, each by its name, as
+    // lists of the names `an1x-breed show` prints (LockList); stored beside
+    // the remembered folder. Writing returns false when the store could not
+    // be written.
+    virtual QMap<QString, QString> ReadLockSets() = 0;
+    [[nodiscard]] virtual bool WriteLockSets(const QMap<QString, QString>& sets) = 0;
+    // A small dialog that asks for a lock set's name: a new one or one of
+    // `names` to save under (`saving`), or one of them to load; nothing when
+    // the user cancels.
+    virtual std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                                  bool saving) = 0;
 };
 
 } // namespace an1x::ui

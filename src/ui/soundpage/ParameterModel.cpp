@@ -226,6 +226,12 @@ QVariant ParameterModel::data(const QModelIndex& index, int role) const {
     }
     if (index.column() == kName)
         return role == Qt::DisplayRole ? QString::fromLatin1(row.scene1->name) : QVariant();
+    if (role == Qt::CheckStateRole) {
+        const Parameter* locked = LockedBy(index);
+        return locked == nullptr
+                   ? QVariant()
+                   : QVariant(locks_[sound::ParameterIndex(*locked)] ? Qt::Checked : Qt::Unchecked);
+    }
     const Cell cell = CellAt(index);
     if (cell.sound == nullptr || cell.parameter == nullptr)
         return {};
@@ -260,6 +266,36 @@ QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
     default:
         return {};
     }
+}
+
+const Parameter* ParameterModel::LockedBy(const QModelIndex& index) const {
+    if (!index.isValid())
+        return nullptr;
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    if (index.column() == kScene1)
+        return row.scene1;
+    return index.column() == kScene2 ? row.scene2 : nullptr;
+}
+
+void ParameterModel::SetLocks(const ParameterSet& locks) {
+    if (locks == locks_)
+        return;
+    locks_ = locks;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kScene1), index(rowCount() - 1, kScene2), {Qt::CheckStateRole});
+}
+
+bool ParameterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const Parameter* parameter = LockedBy(index);
+    if (role != Qt::CheckStateRole || parameter == nullptr || !lockChanged_)
+        return false;
+    lockChanged_(*parameter, value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ParameterModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return LockedBy(index) != nullptr ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 bool ParameterModel::DiffersFromFirstParent(const Cell& cell) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "breeding/BreedingOptions.h"
 #include "breeding/OffspringOrigins.h"
 #include "sound/Parameter.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,16 @@ public:
     void SetOutOfRangeMark(const QString& mark);
     const QString& GetOutOfRangeMark() const { return outOfRangeMark_; }
 
+    // The parameters locked, each checked in its own value's cell (the
+    // common or scene 1 column, or scene 2's). Checking or clearing one
+    // goes to `changed`, which decides: the checks follow SetLocks only.
+    void SetLocks(const ParameterSet& locks);
+    const ParameterSet& Locks() const { return locks_; }
+    using LockChange = std::function<void(const sound::Parameter& parameter, bool locked)>;
+    void OnLockChange(LockChange changed) { lockChanged_ = std::move(changed); }
+    // The parameter a cell's check locks, or none.
+    const sound::Parameter* LockedBy(const QModelIndex& index) const;
+
     // A row that heads a group rather than holding a parameter.
     bool IsGroupRow(int row) const;
     // The row of a parameter (for a scene's, the row of both scenes).
@@ -55,6 +67,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -77,6 +91,8 @@ private:
 
     std::vector<Row> rows_;
     QString outOfRangeMark_ = QStringLiteral("!");
+    ParameterSet locks_;
+    LockChange lockChanged_;
     std::optional<SoundCopy> sound_;
     std::vector<SoundCopy> parents_;
 };

@@ -1,5 +1,6 @@
 #include "ui/soundpage/SoundPage.h"
 
+#include "sound/ParameterTable.h"
 #include "sound/ShowLines.h"
 #include "ui/shared/Fonts.h"
 #include "ui/shared/NativeText.h"
@@ -62,13 +63,15 @@ QString SourceText(const ShownSound& sound) {
 // As wide as the widest text the column can show, marked (bold) as a
 // value that differs from its parent's is, measured as the view measures a
 // cell.
-int FittingWidth(const QTableView& table, const QStringList& texts) {
+int FittingWidth(const QTableView& table, const QStringList& texts, bool checkable) {
     QStyleOptionViewItem cell;
     cell.initFrom(&table);
     cell.font = table.font();
     cell.font.setBold(true);
     cell.fontMetrics = QFontMetrics(cell.font);
     cell.features = QStyleOptionViewItem::HasDisplay;
+    if (checkable)
+        cell.features |= QStyleOptionViewItem::HasCheckIndicator;
     cell.widget = &table;
     int widest = 0;
     for (const QString& text : texts) {
@@ -108,7 +111,8 @@ void TfrmSound::SetUpControls() {
     QHeaderView& columns = *table.horizontalHeader();
     for (int column = 0; column < ParameterModel::kColumnCount; ++column) {
         fittingWidths_[static_cast<std::size_t>(column)] =
-            FittingWidth(table, model_.PossibleTexts(column));
+            FittingWidth(table, model_.PossibleTexts(column),
+                         column == ParameterModel::kScene1 || column == ParameterModel::kScene2);
         columns.resizeSection(column, fittingWidths_[static_cast<std::size_t>(column)]);
     }
     // However narrow the page, the table shows the parameters' names
@@ -135,6 +139,58 @@ void TfrmSound::ConnectHandlers() {
     connect(copy, &QAction::triggered, this, &TfrmSound::btnCopyClick);
     addAction(copy);
     connect(components_->Map, &OffspringMap::ChildChosen, this, &TfrmSound::ChildChosen);
+    model_.OnLockChange([this](const sound::Parameter& parameter, bool locked) {
+        ParameterSet locks = model_.Locks();
+        locks.set(sound::ParameterIndex(parameter), locked);
+        emit LocksChosen(locks);
+    });
+    AddLockItems();
+}
+
+// The table's context menu: the lock of the parameter under the cursor,
+// and the lock sets.
+void TfrmSound::AddLockItems() {
+    QTableView& table = *components_->TableParameters;
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* lock = new QAction(QStringLiteral("&Lock this parameter"), &table);
+    lock->setCheckable(true);
+    connect(lock, &QAction::triggered, this, [this](bool locked) {
+        if (const sound::Parameter* parameter = CurrentParameter()) {
+            ParameterSet locks = model_.Locks();
+            locks.set(sound::ParameterIndex(*parameter), locked);
+            emit LocksChosen(locks);
+        }
+    });
+    auto* unlock = new QAction(QStringLiteral("&Unlock all"), &table);
+    connect(unlock, &QAction::triggered, this, [this] { emit LocksChosen({}); });
+    auto* save = new QAction(QStringLiteral("&Save locks..."), &table);
+    connect(save, &QAction::triggered, this, &TfrmSound::SaveLocksChosen);
+    auto* load = new QAction(QStringLiteral("L&oad locks..."), &table);
+    connect(load, &QAction::triggered, this, &TfrmSound::LoadLocksChosen);
+    table.addActions({lock, unlock, save, load});
+    // The lock item says whether the current parameter is locked.
+    const auto follow = [this, lock] {
+        const sound::Parameter* parameter = CurrentParameter();
+        lock->setEnabled(parameter != nullptr);
+        lock->setChecked(parameter != nullptr && model_.Locks()[sound::ParameterIndex(*parameter)]);
+    };
+    connect(table.selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, follow);
+    follow();
+}
+
+const sound::Parameter* TfrmSound::CurrentParameter() const {
+    const QModelIndex current = components_->TableParameters->currentIndex();
+    if (!current.isValid())
+        return nullptr;
+    const bool secondScene = current.column() >= ParameterModel::kScene2;
+    const QModelIndex own = model_.index(current.row(), secondScene ? ParameterModel::kScene2
+                                                                    : ParameterModel::kScene1);
+    return model_.LockedBy(own);
+}
+
+void TfrmSound::ShowLocks(const ParameterSet& locks) {
+    model_.SetLocks(locks);
 }
 
 void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {

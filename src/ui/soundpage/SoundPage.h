@@ -58,6 +58,9 @@ public:
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
+    // The parameters locked for the next runs, checked in the table.
+    void ShowLocks(const ParameterSet& locks);
+
     // Whether the pictures stand above the table rather than beside it.
     bool Stacked() const { return stacked_; }
 
@@ -72,11 +75,20 @@ protected:
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
     void ChildChosen(int child);
+    // The user checked or cleared a lock, or cleared them all: the locks
+    // the next runs should keep. The page shows them once ShowLocks says so.
+    void LocksChosen(const ParameterSet& locks);
+    // "Save locks..." and "Load locks...", which the main window does.
+    void SaveLocksChosen();
+    void LoadLocksChosen();
 
 private:
     void btnCopyClick();
     void SetUpControls();
     void ConnectHandlers();
+    void AddLockItems();
+    // The parameter of the table's current cell: scene 2's on its side.
+    const sound::Parameter* CurrentParameter() const;
     void ShowParentColumns();
     void ShowMapPlace();
     QSize WantedSize() const;
