@@ -73,7 +73,8 @@ format: configure
 # `make tidy`: clang-tidy, with the checks .clang-tidy lists, over every
 # source of the programs, on the compile commands of the dev build.
 tidy: build
-	run-clang-tidy -quiet -p $(BUILD_DIR) -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+	@scripts/install-deps tidy
+	scripts/tidy $(BUILD_DIR) $(JOBS)
 
 # The core's benchmarks, then the main window's (offscreen).
 bench:
