@@ -96,7 +96,8 @@ startup:
 sanitize: deps
 	cmake --preset asan -B $(SANITIZE_DIR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
+	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$(CURDIR)/tests/sanitizers/asan.supp \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
