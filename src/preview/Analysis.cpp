@@ -41,17 +41,17 @@ Loudness MeasureLoudness(const Preview& preview) {
         ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK), release);
     if (!meter)
         return loudness;
-    const unsigned long durationMs = static_cast<unsigned long>(preview.Seconds() * 1000.0);
-    const bool short_ = durationMs < kLoudnessBlockMs;
-    if (short_ && ebur128_set_max_window(meter.get(), std::max(durationMs, 1ul)) != EBUR128_SUCCESS)
-        return loudness;
     if (ebur128_add_frames_float(meter.get(), preview.samples.data(), preview.Frames()) !=
         EBUR128_SUCCESS)
         return loudness;
+    // A preview shorter than a gating block is measured whole, as one
+    // block; the meter's window is kept a little inside what it was given.
+    const auto durationMs = static_cast<unsigned long>(preview.Seconds() * 1000.0);
     double lufs = kNegativeInfinity;
     const int measured =
-        short_ ? ebur128_loudness_window(meter.get(), std::max(durationMs, 1ul), &lufs)
-               : ebur128_loudness_global(meter.get(), &lufs);
+        durationMs >= kLoudnessBlockMs ? ebur128_loudness_global(meter.get(), &lufs)
+        : durationMs > 1               ? ebur128_loudness_window(meter.get(), durationMs - 1, &lufs)
+                                       : EBUR128_ERROR_NO_CHANGE;
     if (measured == EBUR128_SUCCESS && std::isfinite(lufs))
         loudness.lufs = lufs;
     double peak = 0.0;
@@ -73,7 +73,7 @@ double SamplePeak(const Preview& preview) {
 
 std::optional<double> MeasurePitch(const std::vector<float>& mono, int sampleRate) {
     const PitchTracker tracker(
-        new_aubio_pitch("yinfft", kPitchWindow, kPitchHop, static_cast<unsigned>(sampleRate)));
+        new_aubio_pitch("yinfast", kPitchWindow, kPitchHop, static_cast<unsigned>(sampleRate)));
     const FloatVector hop(new_fvec(kPitchHop));
     const FloatVector out(new_fvec(1));
     if (!tracker || !hop || !out)
