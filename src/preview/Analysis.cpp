@@ -17,7 +17,8 @@ constexpr double kNegativeInfinity = -std::numeric_limits<double>::infinity();
 // EBU R 128 gates loudness over blocks of this length; a shorter preview is
 // measured as one block.
 constexpr unsigned long kLoudnessBlockMs = 400;
-constexpr unsigned kPitchHop = 512;
+// The pitch is the median of many frames: every other one is enough.
+constexpr unsigned kPitchHop = 1024;
 constexpr unsigned kPitchWindow = 2048;
 // The pitch tracker's frames count where it is at least this sure of them.
 constexpr float kPitchConfidence = 0.8f;
@@ -140,11 +141,12 @@ Analysis Analyse(const Preview& preview, const RecordingSettings& settings) {
 
     const std::vector<float> mono = MixedDown(preview);
     const int hop = FrameHop(preview.sampleRate);
-    analysis.brightnessHz = Centroid(SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop)));
+    const Spectra spectra = SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop));
+    analysis.brightnessHz = Centroid(spectra);
+    analysis.fingerprint = FingerprintFrom(mono, spectra, preview.sampleRate);
     analysis.pitchHz = MeasurePitch(mono, preview.sampleRate);
     if (const auto onset = OnsetFrame(preview))
         analysis.onsetSeconds = static_cast<double>(*onset) / preview.sampleRate;
-    analysis.fingerprint = MakeFingerprint(preview);
 
     PreviewFlags& flags = analysis.flags;
     flags.silent = !(analysis.loudnessLufs >= kSilentBelowLufs);

@@ -79,9 +79,15 @@ Fingerprint MakeFingerprint(const Preview& preview) {
         return fingerprint;
     const std::vector<float> mono = MixedDown(preview);
     const int hop = FrameHop(preview.sampleRate);
-    const Spectra spectra = SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop));
-    fingerprint.envelope = Envelope(mono, spectra.frames, hop);
-    fingerprint.timbre = Timbre(spectra, preview.sampleRate);
+    return FingerprintFrom(mono, SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop)),
+                           preview.sampleRate);
+}
+
+Fingerprint FingerprintFrom(const std::vector<float>& mono, const Spectra& spectra,
+                            int sampleRate) {
+    Fingerprint fingerprint;
+    fingerprint.envelope = Envelope(mono, spectra.frames, spectra.hop);
+    fingerprint.timbre = Timbre(spectra, sampleRate);
     return fingerprint;
 }
 
