@@ -59,7 +59,7 @@ TEST(PreviewFile, readsWhatLibsndfileWritesInOtherFormats) {
                                     {"a.aiff", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
                                     {"a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}}) {
         SF_INFO info{0, tone.sampleRate, tone.channels, format, 0, 0};
-        SNDFILE* file = sf_open(dir.File(name).c_str(), SFM_WRITE, &info);
+        SNDFILE* file = sf_open(dir.File(name).string().c_str(), SFM_WRITE, &info);
         ASSERT_NE(file, nullptr) << name;
         sf_writef_float(file, tone.samples.data(), static_cast<sf_count_t>(tone.Frames()));
         sf_close(file);
@@ -211,6 +211,7 @@ TEST(PreviewCache, takesADamagedFileForNoPreview) {
                                 std::vector<std::uint8_t>(3000, 0xFF)}) {
         WriteBytes(cache.PathOf(key), damaged);
         EXPECT_FALSE(cache.Find(key)) << damaged.size() << " bytes";
+        EXPECT_FALSE(cache.Contains(key)) << damaged.size() << " bytes";
     }
     ASSERT_TRUE(cache.Store(key, Tone(Wave::Saw, 220.0, 0.5, 0.5), reason)) << reason;
     EXPECT_TRUE(cache.Find(key));
