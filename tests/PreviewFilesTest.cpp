@@ -57,7 +57,7 @@ TEST(PreviewFile, readsWhatLibsndfileWritesInOtherFormats) {
     for (const auto& [name, format] :
          std::map<std::string, int>{{"a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
                                     {"a.aiff", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
-                                    {"a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}}) {
+                                    {"a.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_24}}) {
         SF_INFO info{0, tone.sampleRate, tone.channels, format, 0, 0};
         SNDFILE* file = sf_open(dir.File(name).string().c_str(), SFM_WRITE, &info);
         ASSERT_NE(file, nullptr) << name;
@@ -261,6 +261,8 @@ TEST(PreviewsCsv, writesAPreviewsFiguresAndFlags) {
              {{5, "Nothing", nullptr, std::nullopt}, "5,Nothing,,,,,"},
          })
         EXPECT_EQ(PreviewsCsvLine(c.row), c.line);
+    EXPECT_EQ(PreviewsCsvText({{1, "One", &plain, std::nullopt}, {2, "Two", nullptr, 1}}),
+              PreviewsCsvHeader() + "\n1,One,-23.0,-6.5,440.0,900,\n2,Two,,,,,\n");
 
     PreviewFlags every;
     every.silent = every.clipped = every.sounding = every.offPitch = true;

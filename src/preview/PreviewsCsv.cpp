@@ -75,6 +75,13 @@ std::string PreviewsCsvLine(const PreviewsCsvRow& row) {
     return line;
 }
 
+std::string PreviewsCsvText(const std::vector<PreviewsCsvRow>& rows) {
+    std::string text = PreviewsCsvHeader() + "\n";
+    for (const PreviewsCsvRow& row : rows)
+        text += PreviewsCsvLine(row) + "\n";
+    return text;
+}
+
 std::string PreviewFileName(int position, std::string_view name) {
     std::string safe;
     for (const char c : name)
