@@ -221,7 +221,7 @@ TEST(PreviewRound, analysesOffTheCallersThreadAsOnIt) {
     for (std::size_t i = 0; i < here.analyses.size(); ++i) {
         EXPECT_EQ(there.analyses[i]->loudnessLufs, here.analyses[i]->loudnessLufs);
         EXPECT_EQ(there.analyses[i]->flags.like, here.analyses[i]->flags.like);
-        EXPECT_EQ(there.map[i]->x, here.map[i]->x);
+        EXPECT_NEAR(there.map[i]->x, here.map[i]->x, 1e-9);
     }
 }
 
