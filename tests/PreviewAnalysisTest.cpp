@@ -225,6 +225,19 @@ TEST(PreviewRound, analysesOffTheCallersThreadAsOnIt) {
     }
 }
 
+TEST(PreviewRound, leavesWhatItHadNotAnalysedWhenStopped) {
+    const std::vector<SharedPreview> round =
+        Shared({Tone(Wave::Sine, 440.0, 0.5, 1.0), Tone(Wave::Saw, 440.0, 0.5, 1.0)});
+    std::stop_source stop;
+    stop.request_stop();
+    const RoundAnalysis analysed = AnalyseRoundAsync(round, OnNote(69), stop.get_token()).get();
+    ASSERT_EQ(analysed.analyses.size(), round.size());
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        EXPECT_FALSE(analysed.analyses[i]);
+        EXPECT_FALSE(analysed.map[i]);
+    }
+}
+
 TEST(PreviewPlayback, playsEveryPreviewAtTheSameLoudnessWithoutClipping) {
     for (const Preview& preview :
          {Tone(Wave::Sine, 1000.0, 0.01, 2.0), Tone(Wave::Saw, 220.0, 0.9, 2.0),
