@@ -122,6 +122,16 @@ TEST(PreviewOnset, findsWhereTheNoteStartsAfterTheLatency) {
     }
 }
 
+TEST(PreviewOnset, findsTheStartOfASlowAttack) {
+    for (const double attack : {0.1, 0.5, 1.0}) {
+        const Preview recording =
+            WithNoise(Delayed(WithAttack(Tone(Wave::Saw, 220.0, 0.5, 2.0), attack), 0.1), -80.0);
+        const auto onset = OnsetFrame(recording);
+        ASSERT_TRUE(onset) << attack;
+        EXPECT_NEAR(static_cast<double>(*onset) / 48000.0, 0.1, 0.01) << attack;
+    }
+}
+
 TEST(PreviewOnset, leavesSilenceAsItIs) {
     const Preview silence = WithNoise(Silence(1.0), -90.0);
     EXPECT_FALSE(OnsetFrame(silence));
