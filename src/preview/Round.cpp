@@ -154,7 +154,7 @@ MapBySound(const std::vector<std::optional<Analysis>>& analyses) {
 
 RoundAnalysis AnalyseRound(const std::vector<SharedPreview>& previews,
                            const RecordingSettings& settings, unsigned threads,
-                           std::stop_token stop) {
+                           const std::stop_token& stop) {
     RoundAnalysis round;
     round.analyses = AnalyseAll(previews, settings, threads, stop);
     const std::vector<std::optional<int>> like = SoundAlikes(round.analyses);

@@ -36,7 +36,7 @@ using SharedPreview = std::shared_ptr<const Preview>;
 // asked for: the previews not analysed by then are left without analysis.
 RoundAnalysis AnalyseRound(const std::vector<SharedPreview>& previews,
                            const RecordingSettings& settings, unsigned threads = 0,
-                           std::stop_token stop = {});
+                           const std::stop_token& stop = {});
 
 // AnalyseRound on a thread of its own, so that a window's thread goes on.
 // The future waits for the analysis when it ends; `stop` cuts it short.
