@@ -4,10 +4,13 @@
 # its own; then the installed program driven by keyboard alone through the
 # system's own file dialogs:
 #
-# 1. open two banks, select a sound in each, generate, save, keep a child,
-#    close: the saved bank must be what the Linux build's an1x-breed breeds
-#    from the same choices, and the registry must hold the save's folder as
-#    LastDir under HKCU\Software\AN1x Splicor;
+# 1. open two banks (the first by its bare name: with no folder remembered,
+#    the open dialog starts in Documents), select a sound in each, generate,
+#    save under each of the names of a table (the kind written and the name
+#    must follow the name typed), save, keep a child, close: the saved bank
+#    must be what the Linux build's an1x-breed breeds from the same choices,
+#    and the registry must hold the save's folder as LastDir under
+#    HKCU\Software\AN1x Splicor;
 # 2. start again: the open dialog must start in that folder (a bare name
 #    typed there opens the bank saved in it);
 # 3. open a bank from a folder whose name lies outside the system's code
@@ -130,16 +133,40 @@ start_installed() {
     activate_wine_window
 }
 
+# The user's Documents, which Wine links to the Unix home: a folder of the
+# prefix's own instead, holding the first bank.
+documents=$(winepath -u 'C:\users\'"$wine_user"'\Documents' 2>/dev/null)
+rm -f "$documents"
+mkdir -p "$documents"
+cp "$examples/demo-keys-and-pads.an1" "$documents/"
+
+# Typed in the save dialog, under the filter it starts with (banks); a
+# folder for each, as Windows takes x.syx and X.SYX for one name:
+# folder, typed, written, kind.
+save_table=(
+    "1 x x.an1 bank"
+    "2 x.an1 x.an1 bank"
+    "3 x.syx x.syx sysex"
+    "4 X.SYX X.SYX sysex"
+)
+table=$WINEPREFIX/drive_c/table
+
 # --- 1. Two banks, a sound in each, generate, save, keep a child, close.
 start_installed
 xdotool key space # the first bank's "..." has the focus
-answer_file_dialog 'C:\banks\demo-keys-and-pads.an1'
+answer_file_dialog 'demo-keys-and-pads.an1' # a bare name: the dialog starts in Documents
 xdotool key --delay 100 Tab Down Down # the first list: its third sound
 xdotool key --delay 100 Tab space     # the second bank's "..."
 answer_file_dialog 'C:\banks\demo-bass-and-leads.an1'
 xdotool key --delay 100 Tab Down Down Down Down # the second list: its fifth sound
 xdotool key --delay 100 Tab Tab space           # past "Adjust Pitch" to Generate
-xdotool key --delay 100 Tab space               # the save button
+for row in "${save_table[@]}"; do
+    read -r folder typed written kind <<<"$row"
+    mkdir -p "$table/$folder"
+    xdotool key ctrl+s
+    answer_file_dialog "C:\\table\\$folder\\$typed"
+done
+xdotool key --delay 100 Tab space # the save button
 answer_file_dialog 'C:\saved\children.an1'
 xdotool key --delay 100 alt+3 Down ctrl+k # the third list: keep a child
 close_program
@@ -149,6 +176,19 @@ close_program
     -o "$expected/children.an1"
 cmp "$saved/children.an1" "$expected/children.an1" ||
     fail "the saved bank is not what the Linux build breeds from the same choices"
+"$breed" syx "$expected/children.an1" -o "$expected/children.syx"
+for row in "${save_table[@]}"; do
+    read -r folder typed written kind <<<"$row"
+    wait_for_file "$table/$folder/$written"
+    files=$(ls "$table/$folder")
+    [[ $files == "$written" ]] || fail "typed $typed, the save wrote \"$files\", not $written"
+    if [[ $kind == bank ]]; then
+        cmp "$table/$folder/$written" "$expected/children.an1" || fail "typed $typed, no bank was written"
+    else
+        cmp "$table/$folder/$written" "$expected/children.syx" || fail "typed $typed, no SysEx was written"
+    fi
+done
+echo "$test_name: the save dialog wrote the kind and the name typed: ${save_table[*]}"
 last_dir=$(reg_value "$settings_key" LastDir)
 [[ $last_dir == 'C:\saved' ]] || fail "LastDir is \"$last_dir\", not the save's folder C:\\saved"
 keepers=$(winepath -u 'C:\users\'"$wine_user"'\AppData\Roaming\an1x-splicor\keepers.an1k' 2>/dev/null)
