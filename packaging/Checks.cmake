@@ -57,7 +57,7 @@ add_test(NAME package_holds_every_installed_file
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package-check
             -DEXPECTED_FILES=${AN1X_EXPECTED_FILES} -DPREFIX=${CPACK_PACKAGING_INSTALL_PREFIX}
             -DNAME=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
-            "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}"
+            "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}" -DLICENCES=${AN1X_LICENCE_LIST}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPackage.cmake)
 
 add_test(NAME platform_icons_match_the_drawing
