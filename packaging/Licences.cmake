@@ -190,9 +190,9 @@ foreach(index IN LISTS AN1X_LICENSED)
                        "\"${component_${index}_licence}\", \"${component_${index}_source}\"},\n")
 endforeach()
 if(WIN32)
-    set(texts_place "the folder licences beside the program")
+    set(texts_place "licences")
 else()
-    set(texts_place "${CMAKE_INSTALL_FULL_DOCDIR}/copyright")
+    file(RELATIVE_PATH texts_place /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DOCDIR}/copyright)
 endif()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/LicensedComponents.h CONTENT
 "// Written by packaging/Licences.cmake from packaging/Components.cmake.
@@ -210,7 +210,7 @@ struct LicensedComponent {
 inline constexpr LicensedComponent kLicensedComponents[] = {
 ${rows}};
 
-// Where the licences' whole texts are, once installed.
+// Where the licences' whole texts are, from the installed program's folder.
 inline constexpr const char* kLicenceTextsPlace = \"${texts_place}\";
 
 } // namespace an1x

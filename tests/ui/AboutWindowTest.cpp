@@ -1,7 +1,9 @@
 #include "LicensedComponents.h"
 #include "WindowTestSupport.h"
 #include "ui/about/About.h"
+#include "ui/about/LicencesWindow.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,7 +116,7 @@ private slots:
                                           QLatin1String(part.licence));
             QVERIFY2(listed.contains(line), qPrintable(line));
         }
-        QVERIFY(listed.contains(QLatin1String(an1x::kLicenceTextsPlace)));
+        QVERIFY(listed.contains(QDir::toNativeSeparators(an1x::ui::LicencesWindow::TextsPlace())));
         QVERIFY(listed.contains(QStringLiteral("Qt ")));
         QVERIFY(about.isVisible());
         about.reject();

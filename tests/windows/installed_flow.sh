@@ -221,7 +221,6 @@ echo "$test_name: a bank opened through its file type from $foreign was loaded"
 # --- 4. Over a running copy. The uninstaller is run where it is (_?=), not
 # from a copy of itself, so that its exit code is its own; its folder by its
 # short name, as Wine would quote a name with spaces, which NSIS refuses.
-installer_title="AN1x Splicor [0-9.]* Setup\$"
 installed_program=$(sha256sum "$install_dir/an1x-splicor.exe")
 start_installed
 status=0
@@ -235,9 +234,11 @@ wine "$short_dir\\Uninstall.exe" /S "_?=$short_dir" || status=$?
     -n $(reg_value "$uninstall_key" InstallLocation) ]] ||
     fail "the installer or uninstaller changed the running copy's installation"
 
-# The number of the installer's windows on screen: its page, then the box too.
-installer_windows() {
-    xdotool search --onlyvisible --name "$installer_title" 2>/dev/null | wc -l
+# The installer's pages are titled "... Setup: PAGE", its boxes "... Setup".
+installer_page_title='AN1x Splicor [0-9.]* Setup:'
+installer_box_title='AN1x Splicor [0-9.]* Setup$'
+installer_boxes() {
+    xdotool search --onlyvisible --name "^$installer_box_title" 2>/dev/null | wc -l
 }
 # Starts the installer shown, gets past its folder page and waits for its
 # box. Sets installer_pid and installer_page, the window of its pages.
@@ -245,28 +246,21 @@ install_over_running_copy() {
     wine "$setup" &
     installer_pid=$!
     pids+=("$installer_pid")
-    wait_for_window "AN1x Splicor [0-9.]* Setup" shown
+    wait_for_window "$installer_page_title" shown
     sleep 1
-    installer_page=$(xdotool search --onlyvisible --name "$installer_title" | head -1)
+    installer_page=$(xdotool search --onlyvisible --name "^$installer_page_title" | head -1)
     xdotool windowactivate "$installer_page"
     xdotool key Return # Install
     for _ in $(seq 300); do
-        (($(installer_windows) >= 2)) && break
+        (($(installer_boxes) >= 1)) && break
         sleep 0.1
     done
-    (($(installer_windows) >= 2)) || fail "the installer did not ask to close the running copy"
+    (($(installer_boxes) >= 1)) || fail "the installer did not ask to close the running copy"
 }
 # Gives the keyboard to the installer's box.
 activate_installer_box() {
-    local window
-    for window in $(xdotool search --onlyvisible --name "$installer_title"); do
-        if [[ $window != "$installer_page" ]]; then
-            xdotool windowactivate "$window" 2>/dev/null || true
-            sleep 0.5
-            return 0
-        fi
-    done
-    fail "the installer's box has gone"
+    xdotool windowactivate "$(xdotool search --onlyvisible --name "^$installer_box_title" | head -1)"
+    sleep 0.5
 }
 
 install_over_running_copy
@@ -275,7 +269,8 @@ xdotool key Escape # Cancel
 status=0
 wait "$installer_pid" || status=$?
 ((status == 2)) || fail "the installer told Cancel ended with $status"
-(($(installer_windows) == 0)) || fail "the installer told Cancel left a window"
+xdotool search --onlyvisible --name '^AN1x Splicor [0-9.]* Setup' >/dev/null 2>&1 &&
+    fail "the installer told Cancel left a window"
 [[ $(sha256sum "$install_dir/an1x-splicor.exe") == "$installed_program" ]] ||
     fail "the installer told Cancel changed the program"
 

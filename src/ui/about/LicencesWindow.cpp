@@ -3,7 +3,9 @@
 #include "LicensedComponents.h"
 #include "ui/shared/Fonts.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -42,8 +44,13 @@ QString LicencesWindow::Text() {
     }
     text += QStringLiteral("\nThe licences' whole texts are in %1. Debian's source packages "
                            "are fetched with apt-get source PACKAGE=VERSION.\n")
-                .arg(QLatin1String(kLicenceTextsPlace));
+                .arg(QDir::toNativeSeparators(TextsPlace()));
     return text;
+}
+
+QString LicencesWindow::TextsPlace() {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .absoluteFilePath(QLatin1String(kLicenceTextsPlace)));
 }
 
 } // namespace an1x::ui

@@ -16,6 +16,8 @@ public:
 
     // What the window lists, as text.
     static QString Text();
+    // Where the installed program's licence texts are.
+    static QString TextsPlace();
 };
 
 } // namespace an1x::ui
