@@ -60,6 +60,10 @@ add_test(NAME package_holds_every_installed_file
             "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}" -DLICENCES=${AN1X_LICENCE_LIST}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPackage.cmake)
 
-add_test(NAME platform_icons_match_the_drawing
-    COMMAND ${CMAKE_COMMAND} -DFILE_COMMAND=${FILE_COMMAND} -DICONS=${AN1X_RESOURCES}/icons
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPlatformIcons.cmake)
+if(TARGET make-pictures)
+    add_test(NAME icons_are_the_window_icon_at_every_size
+        COMMAND ${CMAKE_COMMAND} -DFILE_COMMAND=${FILE_COMMAND} -DRESOURCES=${AN1X_RESOURCES}
+                -DMAKE_PICTURES=$<TARGET_FILE:make-pictures>
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/icons-check
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPlatformIcons.cmake)
+endif()
