@@ -6,6 +6,9 @@ find_program(GROFF groff REQUIRED)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(FILE_COMMAND file REQUIRED)
 find_program(BASH bash REQUIRED)
+# Optional: where Debian's lintian is installed, the copyright file must
+# give it nothing to say.
+find_program(LINTIAN lintian)
 
 # desktop-file-validate exits 0 even for errors it calls "will be fatal in the future".
 add_test(NAME desktop_entry_is_valid
@@ -58,6 +61,7 @@ add_test(NAME package_holds_every_installed_file
             -DEXPECTED_FILES=${AN1X_EXPECTED_FILES} -DPREFIX=${CPACK_PACKAGING_INSTALL_PREFIX}
             -DNAME=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
             "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}" -DLICENCES=${AN1X_LICENCE_LIST}
+            -DLINTIAN=${LINTIAN}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPackage.cmake)
 
 if(TARGET make-pictures)
