@@ -97,7 +97,7 @@ Function ${PREFIX}WaitForClosedProgram
     Return
   in_use:
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-        "${PRODUCT} is running. Close every window of it and every an1x-breed, then choose Retry.$\r$\n$\r$\nCancel leaves everything as it is." \
+        "${PRODUCT} is running. Close it, and any an1x-breed run from its folder, then choose Retry.$\r$\n$\r$\nCancel leaves everything as it is." \
         /SD IDCANCEL IDRETRY check
     SetErrorLevel 2
     Quit
