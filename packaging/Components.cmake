@@ -16,11 +16,12 @@
 # LINKED   a regular expression on the lower-case names of the libraries linked into
 #          the programs or shipped beside them (a target's name, or a
 #          library's file name without its folder, "lib" and suffixes):
-#          the row counts only where one matches (empty: always).
+#          the row counts only where one matches (empty: always). Qt's
+#          own packages link through targets named Wrap* and EntryPoint*.
 set(doc /usr/share/doc)
 set(AN1X_COMPONENTS
     "AN1x Splicor | =${PROJECT_VERSION} | ${AN1X_LICENCE} | ${PROJECT_SOURCE_DIR}/LICENSE | "
-    "Qt | qt6-base-dev | LGPL-3.0-only | ${doc}/qt6-base-dev/copyright,LGPL-3,GPL-3 | ^(qt6|qwindows)"
+    "Qt | qt6-base-dev | LGPL-3.0-only | ${doc}/qt6-base-dev/copyright,LGPL-3,GPL-3 | ^(qt6|qwindows|wrap|entrypoint)"
     "RtMidi | librtmidi-dev | MIT | ${doc}/librtmidi-dev/copyright | ^rtmidi$"
     "RtAudio | librtaudio-dev | MIT | ${doc}/librtaudio-dev/copyright | ^rtaudio$"
     "libsndfile | libsndfile1-dev | LGPL-2.1-or-later | ${doc}/libsndfile1/copyright,LGPL-2.1 | ^sndfile$"
@@ -42,4 +43,4 @@ unset(doc)
 # Libraries of the system itself (Windows', or the C library's), which
 # neither ship nor need a row.
 set(AN1X_SYSTEM_LIBRARIES
-    "^(c|m|dl|rt|pthread|threads|stdc\\+\\+|gcc|gcc_s|atomic)$|^(kernel32|user32|gdi32|winmm|ole32|oleaut32|uuid|shell32|advapi32|comdlg32|ws2_32|winspool|imm32|dwmapi|uxtheme|version|setupapi|shlwapi|mpr|userenv|netapi32|wtsapi32|d3d9|d3d11|d3d12|dxgi|dxguid|dwrite|d2d1|opengl32|glu32|ksuser|mfplat|mfuuid|wmcodecdspuuid|dsound|avrt|mincore|authz|synchronization|runtimeobject|winhttp|crypt32|bcrypt|secur32|ntdll|psapi)$")
+    "^(c|m|dl|rt|pthread|threads|stdc\\+\\+|gcc|gcc_s|atomic|gl|opengl)$|^(kernel32|user32|gdi32|winmm|ole32|oleaut32|uuid|shell32|advapi32|comdlg32|ws2_32|winspool|imm32|dwmapi|uxtheme|version|setupapi|shlwapi|mpr|userenv|netapi32|wtsapi32|d3d9|d3d11|d3d12|dxgi|dxguid|dwrite|d2d1|opengl32|glu32|ksuser|mfplat|mfuuid|wmcodecdspuuid|dsound|avrt|mincore|authz|synchronization|runtimeobject|winhttp|crypt32|bcrypt|secur32|ntdll|psapi)$")

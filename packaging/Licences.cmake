@@ -35,10 +35,17 @@ endfunction()
 # global properties AN1X_LINKED (every library's name) and AN1X_LINKED_STATIC
 # (those linked in as archives, which end up inside the programs).
 function(an1x_walk_links item)
-    # Generator expressions: what they may give, their conditions aside.
-    string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" item "${item}")
-    string(REGEX REPLACE "\\$<[A-Z_]+:" "" item "${item}")
-    string(REPLACE ">" "" item "${item}")
+    # A library linked only at link time, or only in the build, is linked.
+    string(REGEX REPLACE "^\\$<(LINK_ONLY|BUILD_INTERFACE):([^$<>]*)>$" "\\2" item "${item}")
+    # Of another generator expression (or a piece of one that held a list),
+    # the targets it may give, its conditions aside.
+    if(item MATCHES "[$<>]")
+        string(REGEX MATCHALL "[A-Za-z0-9_]+::[A-Za-z0-9_]+" targets "${item}")
+        foreach(target IN LISTS targets)
+            an1x_walk_links("${target}")
+        endforeach()
+        return()
+    endif()
     if(item STREQUAL "" OR item MATCHES "^-[^l]")
         return()
     endif()
@@ -50,6 +57,20 @@ function(an1x_walk_links item)
     if(NOT TARGET "${item}")
         an1x_library_name("${item}" name)
         set_property(GLOBAL APPEND PROPERTY AN1X_LINKED "${name}")
+        # A pkg-config target made in another folder is not seen here. On
+        # Windows, where the libraries are archives, what its module links
+        # statically is what went into the programs.
+        if(WIN32 AND PKG_CONFIG_EXECUTABLE AND name MATCHES "^pkgconfig::(.*)$")
+            execute_process(COMMAND ${PKG_CONFIG_EXECUTABLE} --static --libs-only-l
+                                    ${CMAKE_MATCH_1}
+                OUTPUT_VARIABLE flags RESULT_VARIABLE failed ERROR_QUIET)
+            if(NOT failed)
+                separate_arguments(flags UNIX_COMMAND "${flags}")
+                foreach(flag IN LISTS flags)
+                    an1x_walk_links("${flag}")
+                endforeach()
+            endif()
+        endif()
         if(item MATCHES "\\.(a|lib)$" AND NOT item MATCHES "\\.dll\\.a$")
             set_property(GLOBAL APPEND PROPERTY AN1X_LINKED_STATIC "${name}")
         endif()
