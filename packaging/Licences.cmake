@@ -245,10 +245,11 @@ if(WIN32)
     file(WRITE ${folder}/README.txt
         "${PROJECT_NAME} ${PROJECT_VERSION} is made of these parts, each under its own licence, "
         "whose whole text is in the file of its name in this folder:\r\n\r\n${lines}\r\n\r\n"
-        "Each library built from Debian's source was built from that source package unchanged "
-        "(apt-get source PACKAGE=VERSION fetches it); the libraries Qt is made of are the DLLs "
-        "whose names begin with Qt6 and those in platforms and styles, which a build of your "
-        "own of the same version may replace.\r\n")
+        "Each library was built from the Debian source package named, with Debian's patches and "
+        "no others (apt-get source PACKAGE=VERSION fetches it; the build's options are in "
+        "scripts/windows-deps of ${PROJECT_NAME}'s source). Qt is the DLLs whose names begin "
+        "with Qt6 and those in platforms and styles, which a build of your own of the same "
+        "version may replace.\r\n")
     set(AN1X_LICENCE_FILES licences/README.txt)
     foreach(index IN LISTS AN1X_LICENSED)
         string(REGEX REPLACE "[^A-Za-z0-9.+-]+" "-" file "${component_${index}_name}")
