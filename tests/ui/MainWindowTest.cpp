@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(controls->About2->text(), QStringLiteral("&About"));
     }
 
+    // The installed icon's picture at every size a title bar, task bar or
+    // window switcher asks for, so that none scales another size's.
+    void windowIcon_comesAtTheInstalledIconsSizes() {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (const int side : {16, 24, 32, 48, 64})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
     // The labels and switches use a font with Courier New's widths, so the
     // fixed layout still holds every text where Courier New is missing.
     void texts_fitTheirControls() {
