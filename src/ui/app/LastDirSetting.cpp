@@ -1,6 +1,8 @@
 #include "ui/app/LastDirSetting.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <string>
 
@@ -73,6 +75,16 @@ bool WriteLockSetsSetting(QSettings& settings, const QMap<QString, QString>& set
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString FirstDialogFolder() {
+#ifdef Q_OS_WIN
+    if (const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        !documents.isEmpty())
+        return documents;
+#endif
+    return QDir::homePath();
 }
 
 } // namespace an1x::ui
