@@ -25,6 +25,12 @@ inline constexpr MutationStrength kGentle{10, 10};
 inline constexpr MutationStrength kMedium{20, 25};
 inline constexpr MutationStrength kWild{50, 60};
 
+inline constexpr int kOctave = 12;
+
+// Whether a parameter is one of the oscillators' coarse pitches, which
+// "Adjust Pitch" moves by whole octaves only.
+bool IsCoarsePitch(const sound::Parameter& parameter);
+
 // Whether a mutation leaves a parameter as the parent has it: the name and
 // what a player relies on (Parameter::playing).
 bool NeverMutated(const sound::Parameter& parameter);
