@@ -301,7 +301,7 @@ private:
     SessionStep now_;
     bool chemical_ = false;
     BreedingOptions options_;
-    MutationStrength strength_ = kMedium;
+    MutationStrength strength_ = kDefaultStrength;
     JumpSize jump_ = JumpSize::Normal;
     // The start value, and how often each set of picks or dropped round
     // (by fingerprint) has been bred from, for the rounds' own draws.
