@@ -128,6 +128,25 @@ private slots:
         QVERIFY(Marked(5, "B"));
     }
 
+    // Picks that are the same sound: the round grows, and a box says so.
+    void climb_tellsOfPicksThatAreTheSameSound() {
+        Mutate();
+        CAN1xEditDoc twins = *window->Session()->Listed(BankList::Offspring);
+        twins.Sound(1) = twins.Sound(0);
+        twins.Supplement(1) = twins.Supplement(0);
+        QVERIFY(window->Session()->ListAsRound(twins));
+        Mark(0, "PickA1");
+        Mark(1, "PickB1");
+        services->messages.clear();
+        const std::size_t depth = window->Session()->UndoDepth();
+        Item("Climb1")->trigger();
+        QCOMPARE(window->Session()->UndoDepth(), depth + 1);
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY2(services->messages.front().startsWith(
+                     QStringLiteral("Pick B is the same sound as pick A")),
+                 qPrintable(services->messages.front()));
+    }
+
     // Adjust Pitch ticked keeps each child's coarse pitches whole octaves
     // from its pick's; the Jump size menu steers the round and the label
     // shows it.
