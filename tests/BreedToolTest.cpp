@@ -306,6 +306,31 @@ TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
     }
 }
 
+// Picks holding values the synth refuses: `check` finds none in the round
+// climbed from them, nor in a constriction of it.
+TEST_F(ClimbTool, breedsOnlyValuesTheSynthAcceptsWhateverThePicksHeld) {
+    Bytes bank = ReadBytes(dir.File("one.an1"));
+    for (const int slot : {0, 1})
+        for (std::size_t at = 40; at < 300; at += 7)
+            bank[SoundOffset(slot) + at] = 0x7F;
+    WriteBytes(dir.File("odd.an1"), bank);
+    ASSERT_EQ(Run({"check", File("odd.an1")}), 1) << "the picks hold values outside";
+    ASSERT_EQ(Run({"climb", File("odd.an1"), "--picks", "1,2", "-o", File("o.an1")}), kExitSuccess);
+    EXPECT_EQ(Run({"check", File("o.an1")}), kExitSuccess) << out.str();
+    ASSERT_EQ(Run({"constrict", File("odd.an1"), "--drop", "3-128", "--jump", "much-bigger", "-o",
+                   File("c.an1")}),
+              kExitSuccess);
+    EXPECT_EQ(Run({"check", File("c.an1")}), 1) << "the sounds left stay as they were";
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" outside the synth's ranges") != std::string::npos)
+            continue;
+        EXPECT_TRUE(line.find(": 1 ") != std::string::npos ||
+                    line.find(": 2 ") != std::string::npos)
+            << line;
+    }
+}
+
 TEST_F(ClimbTool, reportsEachChildsRecipeAndPicks) {
     ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10", "--previous", "8", "--report",
                    File("r.csv"), "-o", File("o.an1")}),
