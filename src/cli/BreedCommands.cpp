@@ -213,7 +213,7 @@ struct GivenPick {
 // left out), or the exit code of a failure.
 int ReadPicks(const ParsedCall& call, const CAN1xEditDoc& bank, std::vector<GivenPick>& picks,
               Console& console) {
-    const std::string& path = *call.Get(kBank);
+    const std::string path = *call.Get(kBank);
     for (const int position : call.Get(kPicks).value_or(std::vector<int>{})) {
         if (!HoldsSound(bank, position - 1))
             return NoSound(path, std::to_string(position), console);
