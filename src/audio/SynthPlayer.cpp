@@ -3,6 +3,7 @@
 #include "audio/RtAudioSystem.h"
 #include "bank/CAN1xEditDoc.h"
 #include "midi/MidiTiming.h"
+#include "preview/Onset.h"
 #include "sysex/VoiceDump.h"
 
 #include <algorithm>
@@ -57,9 +58,9 @@ float Peak(const std::vector<float>& samples) {
     return peak;
 }
 
-} // namespace
-
-std::optional<std::size_t> OnsetFrame(const std::vector<float>& samples, int channels,
+// The first frame of `samples` (interleaved, `channels` wide) above
+// `threshold` on any channel; nothing when none is.
+std::optional<std::size_t> FirstAbove(const std::vector<float>& samples, int channels,
                                       float threshold) {
     const auto found = std::ranges::find_if(
         samples, [threshold](float sample) { return std::abs(sample) > threshold; });
@@ -67,6 +68,8 @@ std::optional<std::size_t> OnsetFrame(const std::vector<float>& samples, int cha
         return std::nullopt;
     return static_cast<std::size_t>(found - samples.begin()) / static_cast<std::size_t>(channels);
 }
+
+} // namespace
 
 SynthPlayer::SynthPlayer(midi::MidiOutput& output, AudioCapture& capture, SynthAddress address)
     : output_(output), capture_(capture), address_(address),
@@ -163,23 +166,36 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
 
     // The note ends hold and tail after its onset, which comes the synth's
     // and the input's delay after the note was sent.
-    const std::int64_t length = FramesOf(settings.holdSeconds + settings.tailSeconds, rate);
+    const auto length =
+        static_cast<std::size_t>(FramesOf(settings.holdSeconds + settings.tailSeconds, rate));
     const float threshold = std::max(kOnsetFloor, kOnsetOverNoise * noisePeak_);
-    std::optional<std::int64_t> onset;
+    std::optional<std::int64_t> rise;
     std::int64_t scanned = start;
+    std::int64_t needed =
+        start + static_cast<std::int64_t>(length) + FramesOf(kSilentWaitSeconds, rate);
     std::int64_t lastArrived = -1;
     auto lastChange = Clock::now();
     for (;;) {
         const std::int64_t arrived = capture_.Frames();
-        if (!onset && arrived > scanned) {
-            if (const auto found = OnsetFrame(capture_.Take(scanned, arrived), channels, threshold))
-                onset = scanned + static_cast<std::int64_t>(*found);
+        if (!rise && arrived > scanned) {
+            if (const auto found = FirstAbove(capture_.Take(scanned, arrived), channels, threshold))
+                rise = scanned + static_cast<std::int64_t>(*found);
             scanned = arrived;
+            if (rise)
+                needed = *rise + static_cast<std::int64_t>(length);
         }
-        const std::int64_t end =
-            onset ? *onset + length : start + length + FramesOf(kSilentWaitSeconds, rate);
-        if (arrived >= end)
-            break;
+        if (arrived >= needed) {
+            preview::Preview recording{rate, channels, capture_.Take(start, arrived)};
+            heard = preview::TrimmedToOnset(recording);
+            // The onset the analysis finds may lie a little after the first
+            // rise: then the rest of the note is still to come.
+            if (heard.Frames() >= length || !rise) {
+                heard.samples.resize(
+                    std::min(heard.samples.size(), length * static_cast<std::size_t>(channels)));
+                return true;
+            }
+            needed = arrived + static_cast<std::int64_t>(length - heard.Frames());
+        }
         if (arrived != lastArrived) {
             lastArrived = arrived;
             lastChange = Clock::now();
@@ -189,11 +205,6 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
         }
         std::this_thread::sleep_for(kPoll);
     }
-    const std::int64_t from = onset.value_or(start);
-    heard.sampleRate = rate;
-    heard.channels = channels;
-    heard.samples = capture_.Take(from, from + length);
-    return true;
 }
 
 } // namespace an1x::audio
