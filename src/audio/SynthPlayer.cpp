@@ -34,6 +34,9 @@ constexpr double kSilentWaitSeconds = 0.1;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr std::uint8_t kNoteOff = 0x80;
 constexpr std::uint8_t kReleaseVelocity = 64;
+constexpr std::uint8_t kControlChange = 0xB0;
+constexpr std::uint8_t kAllSoundOff = 120;
+constexpr std::size_t kControlChangeSize = 3;
 
 std::string GivesNothing(const std::string& port) {
     return "the audio input \"" + port +
@@ -102,7 +105,7 @@ bool SynthPlayer::Ready(std::string& reason) {
 }
 
 double SynthPlayer::SecondsPerSound(const preview::RecordingSettings& settings) const {
-    int ms = 0;
+    int ms = midi::WireMilliseconds(kControlChangeSize);
     for (const sysex::EditBufferPart& part : sysex::kEditBufferParts)
         ms += midi::WireMilliseconds(sysex::kFramingSize + part.dataEnd - part.dataBegin) +
               address_.pauseMs;
@@ -117,9 +120,18 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
         sysex::EditBufferDump(*scratch_, 0, address_.device, reason);
     if (!dump)
         return false;
+    // A long release of the sound before still rings: All Sound Off ends
+    // it, so that it does not sound into this one's preview.
+    const auto channel = static_cast<std::uint8_t>(address_.noteChannel - 1);
+    const std::uint8_t soundOff[kControlChangeSize] = {
+        static_cast<std::uint8_t>(kControlChange | channel), kAllSoundOff, 0};
+    if (const std::string failure = output_.Send(soundOff); !failure.empty()) {
+        reason = "the MIDI output stopped taking messages: " + failure;
+        return false;
+    }
     // Each message crosses the cable, then the synth gets its pause, as an
     // audition sends them.
-    auto due = Clock::now();
+    auto due = Clock::now() + milliseconds(midi::WireMilliseconds(kControlChangeSize));
     for (const sysex::Message& message : dump->messages) {
         std::this_thread::sleep_until(due);
         if (const std::string failure = output_.Send(message); !failure.empty()) {
@@ -139,7 +151,6 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
     const int channels = capture_.Channels();
     const std::int64_t start = capture_.Frames();
     capture_.KeepFrom(start);
-    const auto channel = static_cast<std::uint8_t>(address_.noteChannel - 1);
     const auto note = static_cast<std::uint8_t>(settings.note);
     const std::uint8_t on[] = {static_cast<std::uint8_t>(kNoteOn | channel), note,
                                static_cast<std::uint8_t>(settings.velocity)};
@@ -192,6 +203,12 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
             if (heard.Frames() >= length || !rise) {
                 heard.samples.resize(
                     std::min(heard.samples.size(), length * static_cast<std::size_t>(channels)));
+                // Gone during the note, the device left silence behind, not
+                // the sound's preview.
+                if (!DeviceIsThere(capture_.Port(), Direction::kInput)) {
+                    reason = StoppedGiving(capture_.Port());
+                    return false;
+                }
                 return true;
             }
             needed = arrived + static_cast<std::int64_t>(length - heard.Frames());

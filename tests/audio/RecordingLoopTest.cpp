@@ -4,32 +4,19 @@
 
 #include "audio/RecordingLoop.h"
 
+#include "MemoryStore.h"
 #include "StandInTone.h"
 #include "SynthStandIn.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace an1x::audio {
 namespace {
 
+using test::MemoryStore;
+
 const preview::RecordingSettings kShortNote{
     .note = 60, .velocity = 100, .holdSeconds = 0.2, .tailSeconds = 0.1};
-
-// Previews in memory, by the sound's bytes.
-class MemoryStore : public PreviewStore {
-public:
-    bool Has(const sysex::Voice& voice, const preview::RecordingSettings&) override {
-        return kept.contains(voice.sound);
-    }
-    bool Put(const sysex::Voice& voice, const preview::RecordingSettings&,
-             const preview::Preview& heard, std::string&) override {
-        kept[voice.sound] = heard;
-        return true;
-    }
-
-    std::map<SoundRecord, preview::Preview> kept;
-};
 
 // The renderer, failing where told.
 class FailingPlayer : public test::StandInRenderer {

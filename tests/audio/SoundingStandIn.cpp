@@ -1,13 +1,16 @@
 // A stand-in for the synth that makes sound, on a JACK server: takes the
 // edit buffer's messages and notes on a JACK MIDI input and plays the
 // stand-in's tone of the sound in its edit buffer on a JACK audio output,
-// a fixed latency after each note-on and note-off, over a faint noise.
+// a fixed latency after each note-on and note-off, over a faint noise. All
+// Sound Off ends the note at once, as the synth does.
 //
-//   an1x-sounding-standin [--name NAME] [--device N] [--channel N]
+//   an1x-sounding-standin [--name NAME] [--device N] [--channel N] [--quiet]
 //
 // Its JACK ports are NAME:midi_in and NAME:out (NAME an1x-sounding unless
 // given); the audio device RtAudio offers for it is NAME. It prints "ready"
-// once both are there and runs until interrupted.
+// once both are there, then "edit buffer" for each part of an edit buffer
+// it takes, and runs until interrupted. --quiet plays exact zeros, as an
+// input with nothing wired to it and its noise gated may give.
 
 #include "StandInTone.h"
 #include "sysex/SysexFormat.h"
@@ -39,6 +42,8 @@ void Stop(int) {
 constexpr std::uint8_t kStatusMask = 0xF0;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr std::uint8_t kNoteOff = 0x80;
+constexpr std::uint8_t kControlChange = 0xB0;
+constexpr std::uint8_t kAllSoundOff = 120;
 
 struct Synth {
     jack_port_t* midiIn = nullptr;
@@ -55,6 +60,8 @@ struct Synth {
     int releaseIn = -1;
     int pendingNote = 60;
     int pendingVelocity = 100;
+    bool quiet = false;
+    std::atomic<int> partsTaken = 0;
     test::StandInNoise noise;
 
     void TakeEditBuffer(std::span<const std::uint8_t> message) {
@@ -70,6 +77,7 @@ struct Synth {
             if (part.address != address || message.size() != size + sysex::kFramingSize)
                 continue;
             std::copy_n(message.begin() + sysex::kDataOffset, size, data.begin() + part.dataBegin);
+            ++partsTaken;
             sysex::Voice decoded;
             if (sysex::DecodeVoiceData(data, decoded, fault))
                 voice = decoded;
@@ -86,7 +94,11 @@ struct Synth {
         if (message.size() < 3 || (message[0] & 0x0F) != channel - 1)
             return;
         const std::uint8_t status = message[0] & kStatusMask;
-        if (status == kNoteOn && message[2] > 0) {
+        if (status == kControlChange && message[1] == kAllSoundOff) {
+            note.reset();
+            startIn = -1;
+            releaseIn = -1;
+        } else if (status == kNoteOn && message[2] > 0) {
             pendingNote = message[1];
             pendingVelocity = message[2];
             startIn = test::kStandInLatencyFrames;
@@ -103,6 +115,8 @@ struct Synth {
             note->Release();
         startIn = startIn >= 0 ? startIn - 1 : -1;
         releaseIn = releaseIn >= 0 ? releaseIn - 1 : -1;
+        if (quiet)
+            return 0.0f;
         const float sound = note ? note->Next() : 0.0f;
         return sound + test::kStandInNoise * noise.Next();
     }
@@ -127,7 +141,8 @@ struct Synth {
 };
 
 int Usage() {
-    std::fputs("usage: an1x-sounding-standin [--name NAME] [--device N] [--channel N]\n", stderr);
+    std::fputs("usage: an1x-sounding-standin [--name NAME] [--device N] [--channel N] [--quiet]\n",
+               stderr);
     return 2;
 }
 
@@ -138,6 +153,10 @@ int main(int argc, char** argv) {
     Synth synth;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--quiet") {
+            synth.quiet = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return Usage();
         if (word == "--name")
@@ -169,8 +188,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, Stop);
     std::puts("ready");
     std::fflush(stdout);
-    while (!stopping)
+    for (int told = 0; !stopping;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (; told < synth.partsTaken; ++told)
+            std::puts("edit buffer");
+        std::fflush(stdout);
+    }
     jack_deactivate(client);
     jack_client_close(client);
     return 0;
