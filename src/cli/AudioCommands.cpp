@@ -30,7 +30,10 @@ CommandSpec RecordCommand() {
     return {.name = "record",
             .summary = "plays each sound of BANK on the synth and records what it sounds like",
             .operands = {One(kBank)},
-            .options = {Require(kPreviewFolder), Require(kAudioIn), Accept(kPort), Accept(kOutPort),
+            .options = {Require(kPreviewFolder), Require(kAudioIn),
+                    Accept(kPort, "uses the first MIDI output whose name holds TEXT, in any case "
+                                  "(\"an1x-breed ports\" lists them)"),
+                    Accept(kOutPort, "the same as --port"),
                         Accept(kSlots), Accept(kDevice, "the synth's device number (default 1)"),
                         Accept(kNoteChannel), Accept(kNote), Accept(kVelocity), Accept(kHold),
                         Accept(kTail), Accept(kPauseOption)},
