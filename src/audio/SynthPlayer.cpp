@@ -30,6 +30,8 @@ constexpr float kOnsetFloor = 1e-4f;
 // How long after the note starts a sound that never rises above the noise
 // is still waited for: the input's own delay.
 constexpr double kSilentWaitSeconds = 0.1;
+// A device gone leaves at least this much of exact zeros at the end.
+constexpr double kGoneSeconds = 0.01;
 
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr std::uint8_t kNoteOff = 0x80;
@@ -70,6 +72,15 @@ std::optional<std::size_t> FirstAbove(const std::vector<float>& samples, int cha
     if (found == samples.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - samples.begin()) / static_cast<std::size_t>(channels);
+}
+
+// Whether the last `frames` of `heard` are exact zeros: no input gives
+// those while it is there, as Ready made sure.
+bool EndsInZeros(const preview::Preview& heard, std::int64_t frames) {
+    const auto count = std::min(heard.samples.size(), static_cast<std::size_t>(frames) *
+                                                          static_cast<std::size_t>(heard.channels));
+    return std::all_of(heard.samples.end() - static_cast<long>(count), heard.samples.end(),
+                       [](float sample) { return sample == 0.0f; });
 }
 
 } // namespace
@@ -203,9 +214,10 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
             if (heard.Frames() >= length || !rise) {
                 heard.samples.resize(
                     std::min(heard.samples.size(), length * static_cast<std::size_t>(channels)));
-                // Gone during the note, the device left silence behind, not
-                // the sound's preview.
-                if (!DeviceIsThere(capture_.Port(), Direction::kInput)) {
+                // Gone during the note, the device left exact zeros behind
+                // (where it left anything), not the sound's preview.
+                if (EndsInZeros(heard, FramesOf(kGoneSeconds, rate)) &&
+                    !DeviceIsThere(capture_.Port(), Direction::kInput)) {
                     reason = StoppedGiving(capture_.Port());
                     return false;
                 }
