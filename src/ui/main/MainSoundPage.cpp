@@ -44,7 +44,7 @@ ShownSound MakeShown(SoundCopy copy, const QString& where) {
     ShownSound shown;
     shown.name = NameOf(copy);
     shown.where = where;
-    shown.sound = std::move(copy);
+    shown.sound = copy;
     return shown;
 }
 
