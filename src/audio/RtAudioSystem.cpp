@@ -92,7 +92,13 @@ std::optional<AudioPort> FindAudioPort(Direction direction, const std::string& t
             return port;
     const std::string kind = std::string("audio ") + DirectionName(direction);
     if (ports.empty()) {
-        reason = "there is no " + kind + " here";
+        std::string systems;
+        for (const RtAudio::Api api : Systems())
+            systems += (systems.empty() ? "" : ", ") + SystemName(api);
+        reason = "there is no " + kind + " here (" +
+                 (systems.empty() ? std::string("no audio system is built in")
+                                  : "none offered by " + systems) +
+                 ")";
         return std::nullopt;
     }
     reason = "no " + kind + " has \"" + text + "\" in its name; the " + kind + "s are:";
