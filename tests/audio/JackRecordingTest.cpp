@@ -272,7 +272,7 @@ private slots:
     }
 
     // A quiet preview played at the matched loudness reaches a JACK input
-    // at it.
+    // at it, and stops when told.
     void playbackReachesACapturePortAtTheMatchedLoudness() {
         test::JackListener listener("an1x-listener");
         QCOMPARE(QString::fromStdString(listener.Failure()), QString());
@@ -303,6 +303,12 @@ private slots:
             {.sampleRate = listener.SampleRate(), .channels = 1, .samples = heard}, kNote);
         QVERIFY2(std::abs(played.loudnessLufs - preview::kPlaybackLufs) < 1.0,
                  qPrintable(QString::number(played.loudnessLufs)));
+
+        // The same key again stops it.
+        QVERIFY2(playback.Play(quiet, gain, reason), reason.c_str());
+        QVERIFY(playback.IsPlaying());
+        playback.Stop();
+        QVERIFY(!playback.IsPlaying());
     }
 
 private:
