@@ -79,18 +79,9 @@ bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
     input.deviceId = device->index;
     input.nChannels = static_cast<unsigned>(channels);
     input.firstChannel = static_cast<unsigned>(firstChannel - 1);
-    RtAudio::StreamOptions options;
-    options.streamName = "AN1x Splicor";
-    unsigned frames = kBufferFrames;
-    try {
-        stream->client->openStream(nullptr, &input, RTAUDIO_FLOAT32,
-                                   static_cast<unsigned>(stream->rate), &frames, &Stream::Arrived,
-                                   stream.get(), &options, &KeepError);
-        stream->client->startStream();
-    } catch (const std::exception& error) {
-        reason = OpeningFailure(port, error.what());
+    if (!StartStream(*stream->client, port, nullptr, &input, static_cast<unsigned>(stream->rate),
+                     kBufferFrames, &Stream::Arrived, stream.get(), &KeepError, reason))
         return false;
-    }
     stream_ = std::move(stream);
     port_ = port;
     return true;
@@ -99,14 +90,7 @@ bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
 void AudioCapture::Close() {
     if (!stream_)
         return;
-    try {
-        if (stream_->client->isStreamRunning())
-            stream_->client->stopStream();
-        if (stream_->client->isStreamOpen())
-            stream_->client->closeStream();
-    } catch (const std::exception&) {
-        // A device that has gone cannot be stopped; the stream goes with it.
-    }
+    EndStream(*stream_->client);
     stream_.reset();
     port_.clear();
 }
