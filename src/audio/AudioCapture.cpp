@@ -10,6 +10,9 @@ namespace an1x::audio {
 namespace {
 
 constexpr unsigned kBufferFrames = 256;
+// The longest note (a minute held, a minute of tail) and the edit buffer's
+// time before it, with room to spare.
+constexpr double kMostKeptSeconds = 150.0;
 
 // RtAudio's stream errors come without a way to tell whose they are: the
 // last one said is kept for whichever stream has stopped.
@@ -46,6 +49,16 @@ struct AudioCapture::Stream {
                 stream.kept.insert(stream.kept.end(), samples, samples + count);
             else
                 stream.kept.resize(stream.kept.size() + count, 0.0f);
+            // An input left open with nobody reading it lets its oldest
+            // half go once it holds twice what the longest note needs.
+            const std::size_t most = static_cast<std::size_t>(kMostKeptSeconds * stream.rate) *
+                                     static_cast<std::size_t>(stream.channels);
+            if (stream.kept.size() > 2 * most) {
+                const std::size_t dropped = stream.kept.size() - most;
+                stream.kept.erase(stream.kept.begin(),
+                                  stream.kept.begin() + static_cast<long>(dropped));
+                stream.keptFrom += static_cast<std::int64_t>(dropped) / stream.channels;
+            }
         }
         stream.frames += frameCount;
         return 0;
