@@ -227,6 +227,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Previews(folder).size() >= 2, kRunMs);
         synth_.kill();
         synth_.waitForFinished();
+        // The next stand-in takes its name once the server has let it go.
+        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::kInput, kStandInInput), 10000);
         QVERIFY(breed.waitForFinished(kRunMs));
         const QString said = QString::fromLocal8Bit(breed.readAllStandardError());
         QCOMPARE(breed.exitCode(), 1);
