@@ -1,5 +1,6 @@
 #include "BankFixtures.h"
 #include "breeding/BreedingSession.h"
+#include "breeding/LightMutation.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterLookup.h"
 #include "sound/SoundView.h"
@@ -31,10 +32,27 @@ ParameterSet SomeLocks() {
     return locks;
 }
 
+constexpr int kDropEvery = 3;
+
 struct LockedRun {
     const char* name;
     std::function<bool(BreedingSession&)> breed;
+    // A climb keeps every child within the ranges its own types give: a
+    // locked value those types refuse is folded into them.
+    bool folds = false;
+    // Constrict replaces every this many children and leaves the others as
+    // the climb made them; 1 where a run makes every child.
+    int made = 1;
 };
+
+// Whether the child's own types accept the parent's bytes of `parameter`.
+bool AcceptedInChild(SoundCopy child, const SoundCopy& parent, const sound::Parameter& parameter) {
+    sound::MutableSoundView edit(child.sound, child.supplement);
+    const sound::SoundView from(parent.sound, parent.supplement);
+    for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
+        edit.At(k) = from.At(k);
+    return sound::SoundView(child.sound, child.supplement).InRange(parameter);
+}
 
 bool Climbed(BreedingSession& session) {
     if (!session.Generate(true))
@@ -75,17 +93,24 @@ TEST_P(Locks, keepTheFirstParentsValueInEveryChild) {
     const OffspringOrigins& origins = *session.Origins();
     const CAN1xEditDoc& children = *session.Listed(BankList::Offspring);
     int freeChanged = 0;
-    for (int child = 0; child < 128; ++child) {
-        const SoundCopy parent = origins.FirstParent(child);
+    for (int child = 0; child < 128; child += GetParam().made) {
+        // A climb grows its children from its picks folded into their ranges.
+        SoundCopy parent = origins.FirstParent(child);
+        if (GetParam().folds)
+            FoldIntoRanges(parent);
         const sound::SoundView before(parent.sound, parent.supplement);
         const sound::SoundView after(
             children.Contents().sounds[static_cast<std::size_t>(child)],
             children.Contents().supplement[static_cast<std::size_t>(child)]);
         for (const sound::Parameter& parameter : sound::kParameters) {
             const bool same = std::ranges::equal(after.Bytes(parameter), before.Bytes(parameter));
+            const SoundCopy grown{children.Contents().sounds[static_cast<std::size_t>(child)],
+                                  children.Contents().supplement[static_cast<std::size_t>(child)]};
+            const bool folded = GetParam().folds && !AcceptedInChild(grown, parent, parameter) &&
+                                after.InRange(parameter);
             if (options.KeepsParameter(parameter))
-                ASSERT_TRUE(same) << GetParam().name << ", child " << child + 1 << ", "
-                                  << sound::FullName(parameter);
+                ASSERT_TRUE(same || folded) << GetParam().name << ", child " << child + 1 << ", "
+                                            << sound::FullName(parameter);
             else
                 freeChanged += same ? 0 : 1;
         }
@@ -114,15 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   s.SetMutationStrength(kWild);
                                   return s.Mutate(true);
                               }},
-                    LockedRun{"climb", Climbed},
+                    LockedRun{"climb", Climbed, true},
                     LockedRun{"constrict",
                               [](BreedingSession& s) {
                                   if (!Climbed(s))
                                       return false;
-                                  for (int child = 0; child < 128; child += 3)
+                                  for (int child = 0; child < 128; child += kDropEvery)
                                       s.MarkDrop(child, true);
                                   return s.Constrict(4);
-                              }}),
+                              },
+                              true, kDropEvery}),
     [](const testing::TestParamInfo<LockedRun>& info) {
         std::string name = info.param.name;
         std::ranges::replace(name, ' ', '_');
