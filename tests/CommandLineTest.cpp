@@ -356,7 +356,7 @@ TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
     Console console(in, to, err);
     console.SetOutputFailureReason([] { return std::string("No space left on device"); });
     EXPECT_EQ(RunBreedTool({"list", one}, console), kExitFileError);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
               "an1x-breed: standard output: Error Writing File (No space left on device)\n");
 }
 

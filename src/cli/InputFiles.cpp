@@ -56,16 +56,18 @@ std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>
 
 int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
               std::string& reason) {
-    if (IsStandardStream(operand))
-        return LoadStandardInput(bank, console, reason);
-    return sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+    const int loaded = IsStandardStream(operand)
+                           ? LoadStandardInput(bank, console, reason)
+                           : sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+    if (loaded != 0)
+        TellIfForeign(bank, operand, console);
+    return loaded;
 }
 
 void TellIfForeign(const CAN1xEditDoc& bank, const std::string& operand, Console& console) {
-    if (sound::LooksForeign(bank))
+    if (const std::string why = sound::ForeignReason(bank); !why.empty())
         console.Err() << "an1x-breed: " << InputName(operand)
-                      << ": does not look like an AN1x bank: most of its sounds hold values the "
-                         "synth does not accept\n";
+                      << ": does not look like an AN1x bank: " << why << '\n';
 }
 
 BreedingSession::BankReader InputReader(Console& console) {

@@ -221,6 +221,27 @@ private slots:
             QCOMPARE(services->questions.size(), 2);
         }
     }
+
+    // Keepers stored before a write failed are in the file and survive the
+    // close: the question counts only the ones that are not. Here the
+    // file's lock cannot be had once the first keeper is stored.
+    void close_withSomeKeepersNotStored_countsOnlyThose() {
+        LoadRedAndKeep({1});
+        QTRY_VERIFY(QFile::exists(services->keepersFile));
+        QVERIFY(QDir().mkpath(services->keepersFile + QStringLiteral(".lock/held")));
+        for (const int row : {2, 3}) {
+            ClickRow(List(1), row);
+            Press(List(1), Qt::Key_K, Qt::ControlModifier);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(services->messages.size(), 1, 60000);
+        services->saveQuestionAnswers.append(PlatformServices::SaveAnswer::Discard);
+        QVERIFY(window->close());
+        QCOMPARE(services->questions.size(), 1);
+        const QString& asked = services->questions.first();
+        QVERIFY2(asked.contains(QLatin1String("2 of the 3 sounds kept are not in it")) &&
+                     asked.contains(QLatin1String("the file holds the other 1.")),
+                 qPrintable(asked));
+    }
 };
 
 AN1X_WINDOW_TEST_MAIN(MainKeepersTest)

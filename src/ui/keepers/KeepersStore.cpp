@@ -136,6 +136,13 @@ bool KeepersStore::Stored() const {
     return writer_ && !syncing_ && !lastFailed_ && session_.GetKeepers() == synced_;
 }
 
+std::size_t KeepersStore::UnstoredCount() const {
+    const Keepers& keepers = session_.GetKeepers();
+    if (!writer_)
+        return keepers.Size();
+    return keepers.Size() - Shared(keepers, synced_).Size();
+}
+
 void KeepersStore::Sync(SyncKind kind) {
     if (!writer_)
         return;

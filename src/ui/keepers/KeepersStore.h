@@ -76,6 +76,9 @@ public:
     // while a change is on its way, after a failed write, and throughout a
     // run that stores nothing.
     bool Stored() const;
+    // How many of the session's keepers the file does not hold, as this
+    // copy last saw it: all of them throughout a run that stores nothing.
+    std::size_t UnstoredCount() const;
 
 private:
     // False when the stored file must be left alone.
