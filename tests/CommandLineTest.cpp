@@ -320,29 +320,34 @@ protected:
 };
 
 // What a command prints must all have gone to standard output: a failed
-// write there is a file error, told once, whatever printed it.
+// write there is a file error, told once, whatever printed it; for check
+// and show --diff, whose 1 says what they found, it is trouble, 2, as for
+// diff.
 TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
     const std::string one = File("one.an1");
-    const std::vector<std::vector<std::string>> calls = {
-        {"list", one},
-        {"show", one, "1"},
-        {"show", one, "1", "--diff", one, "2"},
-        {"info", one},
-        {"check", one},
-        {"--help"},
-        {"list", "--help"},
-        {"help", "classic"},
-        {"--version"},
-        {"convert", one, "-o", "-"},
-        {"mutate", one, "3", "-o", "/dev/stdout"},
+    const struct {
+        std::vector<std::string> call;
+        int code;
+    } calls[] = {
+        {{"list", one}, kExitFileError},
+        {{"show", one, "1"}, kExitFileError},
+        {{"show", one, "1", "--diff", one, "2"}, 2},
+        {{"info", one}, kExitFileError},
+        {{"check", one}, 2},
+        {{"--help"}, kExitFileError},
+        {{"list", "--help"}, kExitFileError},
+        {{"help", "classic"}, kExitFileError},
+        {{"--version"}, kExitFileError},
+        {{"convert", one, "-o", "-"}, kExitFileError},
+        {{"mutate", one, "3", "-o", "/dev/stdout"}, kExitFileError},
     };
-    for (const auto& call : calls) {
+    for (const auto& [call, code] : calls) {
         FullDisk full;
         std::ostream to(&full);
         std::istringstream in;
         err.str({});
         Console console(in, to, err);
-        EXPECT_EQ(RunBreedTool(call, console), kExitFileError) << testing::PrintToString(call);
+        EXPECT_EQ(RunBreedTool(call, console), code) << testing::PrintToString(call);
         EXPECT_EQ(WithoutForeignNotices(err.str()),
                   "an1x-breed: standard output: Error Writing File (cannot write to "
                   "standard output)\n")
