@@ -1,5 +1,6 @@
 #include "bank/AtomicFile.h"
 
+#include "bank/FileOpen.h"
 #include "bank/Reason.h"
 #include "bank/RemovedOnSignal.h"
 
@@ -31,11 +32,6 @@ constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kMaxNameLength = 255;
 // Links followed from the target before giving up, as the system does.
 constexpr int kMaxLinks = 40;
-#ifdef _WIN32
-// How long a replacement that an open reader refuses is tried again.
-constexpr int kReplaceAttempts = 50;
-constexpr int kReplacePauseMs = 20;
-#endif
 
 std::string SystemError(int code) {
     return std::generic_category().message(code);
@@ -113,14 +109,14 @@ bool ReplacementRefused(DWORD code) {
 }
 std::string ReplaceTarget(const fs::path& temporary, const fs::path& target) {
     DWORD code = ERROR_SUCCESS;
-    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kRefusedAttempts; ++attempt) {
         if (MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return {};
         code = GetLastError();
         if (!ReplacementRefused(code))
             break;
-        Sleep(kReplacePauseMs);
+        Sleep(kRefusedPauseMs);
     }
     return std::system_category().message(static_cast<int>(code));
 }

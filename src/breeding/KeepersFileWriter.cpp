@@ -11,8 +11,10 @@ namespace {
 bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const Keepers& target,
                    KeepersSynced& synced) {
     std::string reason;
-    std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+    KeepersFault fault = KeepersFault::kDamaged;
+    std::optional<KeepersRead> read = ReadKeepersFile(path, reason, &fault);
     synced.read = read.has_value();
+    synced.damaged = !read && fault == KeepersFault::kDamaged;
     synced.found = !read || read->found;
     if (!synced.read) {
         synced.failure = "it cannot be read (" + reason + ")";

@@ -21,6 +21,9 @@ struct KeepersSynced {
     // Whether the file could be read; when not, the keepers below mean
     // nothing and `failure` says why.
     bool read = false;
+    // Whether a file that was not read is damaged, rather than one that
+    // could not be opened, which may be read again later as it is.
+    bool damaged = false;
     // Whether there was a file to read: none reads as no keepers.
     bool found = false;
     // What the file held, and the same with the session's change made to it:

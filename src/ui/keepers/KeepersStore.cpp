@@ -221,6 +221,10 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
 // What happened to a file that lost its keepers, to tell the user (empty
 // when told already); nothing when nothing did.
 std::optional<QString> KeepersStore::LossOf(const KeepersSynced& synced) {
+    // A file that could not be opened is no loss: it is as it was, and
+    // the failure to store in it is told as any other.
+    if (!synced.read && !synced.damaged)
+        return std::nullopt;
     if (!synced.read) {
         // Never written over: it goes where the one found at start goes.
         std::string notMoved;
