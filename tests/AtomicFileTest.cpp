@@ -114,6 +114,26 @@ TEST_F(AtomicFile, aFileTheUserMayNotWriteIsRefusedWithTheReason) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"protected.an1"});
 }
 
+// A file the user may write, in a folder where no file may be made, cannot
+// be replaced safely: the reason says so, and what to do, where cp would
+// have written the file in place.
+TEST_F(AtomicFile, aWritableFileInAFolderThatMakesNoFileIsRefusedSayingWhy) {
+    const fs::path target = Write("open.an1", kOld);
+    fs::permissions(target, fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(test::AsOrdinaryUser([&target] {
+        const std::string failure = WriteFailure(target, kNew);
+        return failure.starts_with(std::generic_category().message(EACCES) +
+                                   ": the folder does not let the program make the new file") &&
+               failure.ends_with("allow writing in the folder, or save to another folder");
+    }));
+    fs::permissions(dir.Path(), fs::perms::all);
+    EXPECT_EQ(test::ReadBytes(target), kOld);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"open.an1"});
+}
+
 // A save stopped by SIGINT or SIGTERM takes its temporary file with it. The
 // write is stopped where it stands: past the file size this process may
 // write, the system raises SIGXFSZ, whose handler here raises the signal.

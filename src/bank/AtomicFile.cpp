@@ -61,6 +61,8 @@ fs::path FolderOf(const fs::path& file) {
 
 // A file that the user may not write is refused, as cp refuses it, rather
 // than replaced by renaming, which only the folder's permissions govern.
+// (A file the user may write in a folder that lets no file be made cannot
+// be replaced safely, which CreateFailure says.)
 std::string CheckWritable(const fs::path& target) {
 #ifdef _WIN32
     const bool refused = _waccess(target.c_str(), 2) != 0;
@@ -187,6 +189,20 @@ std::string Utf8(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// A file the user may write, in a folder that lets no file be made: the
+// file is replaced by one made beside it, so that it is replaced whole or
+// not at all, and the folder refuses that one.
+std::string CreateFailure(int code, const fs::path& target) {
+    std::error_code error;
+    const bool refused = code == EACCES || code == EPERM || code == EROFS;
+    if (!refused || !fs::exists(target, error))
+        return SystemError(code);
+    return SystemError(code) +
+           ": the folder does not let the program make the new file beside this one, "
+           "which it writes first so that the file is replaced whole or not at all; allow "
+           "writing in the folder, or save to another folder";
+}
+
 } // namespace
 
 fs::path TemporaryPathFor(const fs::path& target) {
@@ -222,7 +238,7 @@ std::string WriteAtomically(const fs::path& target, std::span<const std::uint8_t
             break;
     }
     if (fd < 0)
-        return SystemError(errno != 0 ? errno : EEXIST);
+        return CreateFailure(errno != 0 ? errno : EEXIST, resolved);
 
     const RemovedOnSignal removedIfStopped(temporary);
     std::string failure = WriteAndClose(fd, bytes);
