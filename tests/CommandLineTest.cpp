@@ -5,10 +5,12 @@
 #include "cli/BreedTool.h"
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
+#include "sysex/OpenedBankFile.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace an1x::cli {
@@ -272,6 +274,29 @@ TEST_F(CommandLine, dashAsABankReadsStandardInputOnce) {
     EXPECT_EQ(Run({"list", "-"}, Bytes(500, 1)), kExitFileError);
     EXPECT_EQ(err.str(), "an1x-breed: standard input: Error Opening File (file ends inside the "
                          "slot table)\n");
+}
+
+// Standard input follows the rule a file does, however large: a bank file
+// is read as far as its header announces, the bytes after it left alone,
+// and SysEx larger than any the synth sends is refused, in the same words.
+TEST_F(CommandLine, standardInputLargerThanAnyBankIsTakenAsTheSameFileIs) {
+    Bytes bank = test::ReadBytes(dir.File("one.an1"));
+    bank.resize(sysex::kMaxSysexFileSize + 100, 0x55);
+    test::WriteBytes(dir.File("long.an1"), bank);
+    Bytes sysex(sysex::kMaxSysexFileSize + 100, 0xF8);
+    sysex.front() = 0xF0;
+    test::WriteBytes(dir.File("long.syx"), sysex);
+    for (const std::string name : {"long.an1", "long.syx"}) {
+        const Bytes bytes = test::ReadBytes(dir.File(name));
+        const int fromFile = Run({"list", File(name)});
+        const std::string listed = out.str();
+        const std::string said = err.str();
+        EXPECT_EQ(Run({"list", "-"}, bytes), fromFile) << name;
+        EXPECT_EQ(out.str(), listed) << name;
+        EXPECT_EQ(err.str(), std::regex_replace(said, std::regex(File(name)), "standard input"))
+            << name;
+    }
+    ASSERT_EQ(Run({"list", "-"}, bank), kExitSuccess) << err.str();
 }
 
 // "-o -" writes what a file would hold to standard output, but never to a

@@ -34,9 +34,9 @@ public:
     void SetOutputFile(std::filesystem::path file) { outputFile_ = std::move(file); }
 
     // Standard input's bytes, read whole the first time they are asked for,
-    // so that "-" named twice gives the same bytes twice. Returns an empty
-    // string, or why they cannot be read: more than `limit` bytes, or a
-    // failed read.
+    // so that "-" named twice gives the same bytes twice, but never more
+    // than one past `limit`: that many says there is more, which is not
+    // read. Returns an empty string, or why they cannot be read.
     [[nodiscard]] std::string StandardInput(std::size_t limit,
                                             const std::vector<std::uint8_t>*& bytes);
 

@@ -1,6 +1,7 @@
 #include "cli/InputFiles.h"
 
 #include "bank/BankCodec.h"
+#include "bank/Reason.h"
 #include "cli/Arguments.h"
 #include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
@@ -12,11 +13,15 @@
 namespace an1x::cli {
 namespace {
 
-// A file read whole: SysEx when its first byte is F0, a bank file otherwise,
-// as OpenedBankFile tells them apart.
+// Standard input's bytes: SysEx when its first byte is F0, a bank file
+// otherwise, as OpenedBankFile tells them apart, and under the same rule as
+// a file: a bank file is read as far as its header announces, whatever
+// follows, and SysEx data larger than any the synth sends is refused.
 bool ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents, std::string& reason) {
     if (bytes.empty() || bytes.front() != sysex::kStart)
         return ReadBank(bytes, contents, reason);
+    if (bytes.size() > sysex::kMaxSysexFileSize)
+        return Fail(reason, sysex::TooLargeForSysex());
     const std::optional<sysex::SysexBank> read = sysex::ReadSysexBank(bytes, reason);
     if (!read)
         return false;
@@ -52,6 +57,10 @@ std::string InputName(const std::string& operand) {
 std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>*& bytes) {
     // A bank file is far smaller than the largest SysEx file taken.
     return console.StandardInput(sysex::kMaxSysexFileSize, bytes);
+}
+
+bool MoreThanAnyBank(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() > sysex::kMaxSysexFileSize;
 }
 
 int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,

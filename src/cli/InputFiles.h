@@ -34,9 +34,12 @@ BreedingSession::BankReader InputReader(Console& console);
 // so the breeding commands say it after each load.
 void TellIfForeign(const CAN1xEditDoc& bank, const std::string& operand, Console& console);
 
-// The bytes of standard input, as many as a bank or SysEx file may hold.
-// Returns an empty string, or why they cannot be had.
+// The bytes of standard input, as many as a bank or SysEx file may hold and
+// one more where there are more (MoreThanAnyBank). Returns an empty
+// string, or why they cannot be had.
 [[nodiscard]] std::string StandardInputBytes(Console& console,
                                              const std::vector<std::uint8_t>*& bytes);
+// Whether StandardInputBytes found more than that.
+bool MoreThanAnyBank(const std::vector<std::uint8_t>& bytes);
 
 } // namespace an1x::cli
