@@ -10,6 +10,7 @@
 #include "ui/shared/FileErrorBox.h"
 #include "ui/shared/FolderPart.h"
 #include "ui/shared/Fonts.h"
+#include "ui/shared/KeyboardLanding.h"
 #include "ui/shared/ListRows.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/Pictures.h"
@@ -136,6 +137,7 @@ void TfrmMain::ConnectHandlers() {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + number)), this);
         connect(shortcut, &QShortcut::activated, &list.Widget(),
                 [widget = &list.Widget()] { widget->setFocus(Qt::ShortcutFocusReason); });
+        new SelectsWhereKeyboardLands(list.Widget());
     }
     connect(new BankDropTarget(*components_->ListBox1), &BankDropTarget::BankDropped, this,
             [this](const QString& path) { LoadBank(BankList::First, path); });
