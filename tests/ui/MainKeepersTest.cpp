@@ -1,4 +1,4 @@
-// The keepers window and store wired into the main window: "Show &keepers..."
+// The keepers window and store wired into the main window: "Show kee&pers..."
 // opens the window beside it, keeps from the main window show there at once,
 // steps taken there are the main window's steps (Undo included, from either
 // window), its save shares the main window's folder, and what was kept is

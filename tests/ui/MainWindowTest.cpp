@@ -10,10 +10,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #ifndef _WIN32
@@ -94,6 +98,19 @@ QString WriteTaggedBank(const QTemporaryDir& folder, const QString& fileName, ch
     return bank->Save(ToFileSystemPath(path), reason) == 1 ? path : QString();
 }
 
+// The letter after the "&" of a menu text, in lower case; none for a text
+// without one ("&&" is an ampersand, no mnemonic).
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 } // namespace
 
 class MainWindowTest : public MainWindowFixture {
@@ -141,6 +158,38 @@ private:
     }
 
 private slots:
+    // Within each menu, the menu bar's own among them, no two items share
+    // a mnemonic (the letter after "&"), so that Alt and a letter reach
+    // exactly one: every menu the window has, however many items it holds,
+    // submenus too.
+    void everyMenu_hasDistinctMnemonics() {
+        QStringList clashes;
+        QStringList walked;
+        std::function<void(const QString&, const QList<QAction*>&)> walk =
+            [&](const QString& where, const QList<QAction*>& actions) {
+                walked.append(where);
+                QMap<QChar, QString> taken;
+                for (const QAction* action : actions) {
+                    if (action->isSeparator())
+                        continue;
+                    const QChar mnemonic = MnemonicOf(action->text());
+                    if (!mnemonic.isNull()) {
+                        if (taken.contains(mnemonic))
+                            clashes.append(QStringLiteral("%1: \"%2\" and \"%3\"")
+                                               .arg(where, taken[mnemonic], action->text()));
+                        else
+                            taken.insert(mnemonic, action->text());
+                    }
+                    if (action->menu() != nullptr)
+                        walk(where + QStringLiteral(" > ") + action->text(),
+                             action->menu()->actions());
+                }
+            };
+        walk(QStringLiteral("menu bar"), window->menuBar()->actions());
+        QVERIFY2(walked.size() > 4, qPrintable(walked.join(QLatin1Char('\n'))));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
     void initTestCase() {
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));

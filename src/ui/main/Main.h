@@ -83,7 +83,7 @@ private:
     void ButtonDisperse2Click();
 
     // The "&Breeding" menu: each item is one session action, but for
-    // "Show &keepers...", which opens the keepers window.
+    // "Show kee&pers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     // The items that mark children and climb, for the lists' and the map's
@@ -130,7 +130,7 @@ private:
     void ShowEmptyPositions();
     void TellIfForeign(BankList list, const QString& path);
 
-    // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
+    // "Show s&ound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
     // window (MainSoundPage.cpp).
     enum class SoundSource { First, Second, Offspring, Keepers };

@@ -1,4 +1,4 @@
-// "Show &keepers..." in the main window's "&Breeding" menu, and the store
+// "Show kee&pers..." in the main window's "&Breeding" menu, and the store
 // that keeps the keepers between runs.
 
 #include "ui/keepers/KeepersStore.h"
