@@ -1,5 +1,6 @@
 #include "breeding/Mutation.h"
 
+#include "breeding/BreedingOptions.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
@@ -439,11 +440,12 @@ bool NeverMutated(const Parameter& parameter) {
 }
 
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
-    if (name == "gentle")
+    const std::string word = LowerCase(name);
+    if (word == "gentle")
         return kGentle;
-    if (name == "medium")
+    if (word == "medium")
         return kMedium;
-    if (name == "wild")
+    if (word == "wild")
         return kWild;
     return std::nullopt;
 }

@@ -29,7 +29,7 @@ inline constexpr MutationStrength kWild{50, 60};
 // what a player relies on (Parameter::playing).
 bool NeverMutated(const sound::Parameter& parameter);
 
-// The command-line and menu names: gentle, medium, wild.
+// The command-line and menu names: gentle, medium, wild, in any case.
 [[nodiscard]] std::optional<MutationStrength> ParseStrengthName(std::string_view name);
 // The name of a strength that has one, or nothing for another.
 std::optional<std::string_view> StrengthName(const MutationStrength& strength);
