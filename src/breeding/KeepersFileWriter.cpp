@@ -8,8 +8,8 @@ namespace {
 
 // Reads the file and makes the change to what it holds. False when the file
 // cannot be read.
-bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const Keepers& target,
-                   KeepersSynced& synced) {
+bool MergeWithFile(const std::filesystem::path& path, Keepers base, const Keepers& target,
+                   bool restore, KeepersSynced& synced) {
     std::string reason;
     KeepersFault fault = KeepersFault::kDamaged;
     std::optional<KeepersRead> read = ReadKeepersFile(path, reason, &fault);
@@ -20,6 +20,8 @@ bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const
         synced.failure = "it cannot be read (" + reason + ")";
         return false;
     }
+    if (restore)
+        base = SharedKeepers(target, read->keepers);
     MergedKeepers merged = MergeKeepers(base, target, read->keepers);
     synced.onDisk = std::move(read->keepers);
     synced.merged = std::move(merged.keepers);
@@ -43,10 +45,10 @@ KeepersFileWriter::~KeepersFileWriter() {
     thread_.join();
 }
 
-void KeepersFileWriter::Sync(Keepers base, Keepers target) {
+void KeepersFileWriter::Sync(Keepers base, Keepers target, bool restore) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back({std::move(base), std::move(target)});
+        waiting_.push_back({std::move(base), std::move(target), restore});
     }
     wake_.notify_one();
 }
@@ -69,14 +71,15 @@ KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
     KeepersSynced synced;
     synced.target = change.target;
     // Most syncs only look: nothing to write, so no lock to take.
-    if (!MergeWithFile(path_, change.base, change.target, synced) || synced.merged == synced.onDisk)
+    if (!MergeWithFile(path_, change.base, change.target, change.restore, synced) ||
+        synced.merged == synced.onDisk)
         return synced;
     // A read, a write or a lock that fails leaves why in synced.failure,
     // which is what the session is told (Stored).
     const auto write = [&] {
         // The file may have changed since it was read: the change is made
         // to what it holds now.
-        if (!MergeWithFile(path_, change.base, change.target, synced) ||
+        if (!MergeWithFile(path_, change.base, change.target, change.restore, synced) ||
             synced.merged == synced.onDisk)
             return;
         if (!WriteKeepersFile(path_, synced.merged, synced.failure))

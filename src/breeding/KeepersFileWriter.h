@@ -67,8 +67,11 @@ public:
     KeepersFileWriter& operator=(const KeepersFileWriter&) = delete;
 
     // Makes the change from `base` to `target` to the file. Syncs run in the
-    // order handed in.
-    void Sync(Keepers base, Keepers target);
+    // order handed in. A `restore` puts back keepers the file lost to no
+    // copy's change: it adds those of `target` that the file lacks as it is
+    // when written (the base is what the two share then), so that two copies
+    // putting back the same keepers store each once.
+    void Sync(Keepers base, Keepers target, bool restore = false);
     // The oldest outcome not taken yet.
     [[nodiscard]] std::optional<KeepersSynced> TakeResult();
     // Returns once every sync handed in is done.
@@ -78,6 +81,7 @@ private:
     struct Change {
         Keepers base;
         Keepers target;
+        bool restore = false;
     };
 
     void Run();

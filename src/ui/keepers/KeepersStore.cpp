@@ -4,6 +4,7 @@
 #include "breeding/BreedingSession.h"
 #include "breeding/KeepersFile.h"
 #include "breeding/KeepersFileWriter.h"
+#include "breeding/KeepersMerge.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
 
@@ -61,21 +62,6 @@ KeepersFileWriter::Lock LockBeside(const QString& path) {
         locked();
         return true;
     };
-}
-
-// The keepers of `mine` that `theirs` has too, in `mine`'s order: of each
-// sound as many as both have.
-Keepers Shared(const Keepers& mine, const Keepers& theirs) {
-    std::vector<bool> used(theirs.Size(), false);
-    std::vector<KeptSound> shared;
-    for (std::size_t i = 0; i < mine.Size(); ++i)
-        for (std::size_t j = 0; j < theirs.Size(); ++j)
-            if (!used[j] && theirs.At(j) == mine.At(i)) {
-                used[j] = true;
-                shared.push_back(mine.At(i));
-                break;
-            }
-    return shared.empty() ? Keepers() : Keepers::Restore(mine.SharedBase(), std::move(shared));
 }
 
 } // namespace
@@ -140,7 +126,7 @@ std::size_t KeepersStore::UnstoredCount() const {
     const Keepers& keepers = session_.GetKeepers();
     if (!writer_)
         return keepers.Size();
-    return keepers.Size() - Shared(keepers, synced_).Size();
+    return keepers.Size() - SharedKeepers(keepers, synced_).Size();
 }
 
 void KeepersStore::Sync(SyncKind kind) {
@@ -159,7 +145,8 @@ void KeepersStore::Submit(SyncKind kind) {
     again_.reset();
     // Looking makes no change of the session's own to the file: it only
     // takes over what the file holds.
-    writer_->Sync(synced_, kind == SyncKind::Store ? session_.GetKeepers() : synced_);
+    const bool restore = kind == SyncKind::Store && std::exchange(restoreNext_, false);
+    writer_->Sync(synced_, kind == SyncKind::Store ? session_.GetKeepers() : synced_, restore);
 }
 
 void KeepersStore::Flush() {
@@ -211,9 +198,13 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
     // The file holds only by chance what this copy last saw there: every
     // keeper shown here that it lacks is added to what it holds now (which
     // a keep made as the file was lost may have written already).
+    // Another copy may put its keepers back first: the store adds only the
+    // ones the file lacks when it writes, not those it lacked when it was
+    // lost (KeepersFileWriter's restore).
     const Keepers inFile = synced.Stored() ? synced.merged : synced.onDisk;
-    synced_ = Shared(session_.GetKeepers(), synced.read ? inFile : Keepers());
+    synced_ = SharedKeepers(session_.GetKeepers(), synced.read ? inFile : Keepers());
     lastFailed_ = false;
+    restoreNext_ = true;
     Sync(SyncKind::Store);
     return true;
 }

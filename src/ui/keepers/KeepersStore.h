@@ -125,6 +125,9 @@ private:
     // The unreadable files set aside beside the file, by any copy, when this
     // one last looked: a new one means the file was started anew.
     QStringList setAside_;
+    // The next store puts back the keepers of a lost file: it adds what the
+    // file lacks when it is written.
+    bool restoreNext_ = false;
     // Whether the user was told that the file was deleted.
     bool deletionTold_ = false;
     // What happened to a lost file, told once its keepers are stored again.
