@@ -3,6 +3,8 @@
 #include "breeding/KeepersFile.h"
 #include "breeding/KeepersMerge.h"
 
+#include <utility>
+
 namespace an1x {
 namespace {
 
@@ -28,6 +30,26 @@ bool MergeWithFile(const std::filesystem::path& path, Keepers base, const Keeper
     synced.dropped = merged.dropped;
     synced.failure.clear();
     return true;
+}
+
+// Moves a damaged file aside and writes the keepers `target` in its place,
+// in one step under the lock: no other copy ever finds the file missing, as
+// if it had been deleted, nor sets aside the file put back.
+void SetAsideAndRestore(const std::filesystem::path& path, const Keepers& target,
+                        KeepersSynced& synced) {
+    std::string notMoved;
+    synced.setAside = SetKeepersFileAside(path, notMoved);
+    if (synced.setAside.empty())
+        return;
+    synced.unreadable = std::exchange(synced.failure, std::string());
+    synced.read = true;
+    synced.damaged = false;
+    synced.found = false;
+    synced.onDisk = Keepers();
+    synced.merged = target;
+    synced.dropped = 0;
+    if (!target.Empty())
+        static_cast<void>(WriteKeepersFile(path, target, synced.failure));
 }
 
 } // namespace
@@ -70,25 +92,32 @@ void KeepersFileWriter::Flush() {
 KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
     KeepersSynced synced;
     synced.target = change.target;
-    // Most syncs only look: nothing to write, so no lock to take.
-    if (!MergeWithFile(path_, change.base, change.target, change.restore, synced) ||
-        synced.merged == synced.onDisk)
+    // Most syncs only look: nothing to write, so no lock to take. A file
+    // that cannot be opened is left as it is.
+    const bool read = MergeWithFile(path_, change.base, change.target, change.restore, synced);
+    if ((read && synced.merged == synced.onDisk) || (!read && !synced.damaged))
         return synced;
     // A read, a write or a lock that fails leaves why in synced.failure,
     // which is what the session is told (Stored).
-    const auto write = [&] {
+    const auto locked = [&] {
         // The file may have changed since it was read: the change is made
-        // to what it holds now.
-        if (!MergeWithFile(path_, change.base, change.target, change.restore, synced) ||
-            synced.merged == synced.onDisk)
+        // to what it holds now. A file still damaged now is set aside here,
+        // under the lock, so that no copy sets aside the file another has
+        // just put back.
+        if (!MergeWithFile(path_, change.base, change.target, change.restore, synced)) {
+            if (synced.damaged)
+                SetAsideAndRestore(path_, change.target, synced);
+            return;
+        }
+        if (synced.merged == synced.onDisk)
             return;
         if (!WriteKeepersFile(path_, synced.merged, synced.failure))
             return;
     };
     if (!lock_)
-        write();
+        locked();
     else
-        lock_(write, synced.failure);
+        lock_(locked, synced.failure);
     return synced;
 }
 

@@ -24,6 +24,12 @@ struct KeepersSynced {
     // Whether a file that was not read is damaged, rather than one that
     // could not be opened, which may be read again later as it is.
     bool damaged = false;
+    // Where a damaged file was moved aside, under the lock, so that it is
+    // never written over; empty when it was not (or could not be) moved.
+    // The keepers asked for then take its place at once (`merged`, with
+    // nothing `onDisk`), and `unreadable` says why it could not be read.
+    std::filesystem::path setAside;
+    std::string unreadable;
     // Whether there was a file to read: none reads as no keepers.
     bool found = false;
     // What the file held, and the same with the session's change made to it:

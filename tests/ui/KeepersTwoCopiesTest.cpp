@@ -180,10 +180,10 @@ private slots:
         const QStringList kept{"r000rrrrrr", "r001rrrrrr"};
         QCOMPARE(NotBothShowing(a, b, kept), QString());
 
+        // Each copy that found the file gone puts the keepers back; quitting
+        // finishes every write.
         QVERIFY(QFile::remove(keepersFile));
-        const QString told = QStringLiteral("told has been deleted");
-        QCOMPARE(a.Ask(told), QStringLiteral("ok"));
-        QCOMPARE(b.Ask(told), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(StoredNames().isEmpty(), false, kAnswerMs);
         QCOMPARE(NotBothShowing(a, b, kept), QString());
         QVERIFY(a.Quit());
         QVERIFY(b.Quit());

@@ -191,7 +191,6 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
     const std::optional<QString> loss = LossOf(synced);
     if (!loss)
         return false;
-    setAside_ = SetAsideFiles();
     // Told with the outcome of storing the keepers again.
     if (!loss->isEmpty())
         lossToTell_ += (lossToTell_.isEmpty() ? QString() : QStringLiteral("\n\n")) + *loss;
@@ -216,24 +215,33 @@ std::optional<QString> KeepersStore::LossOf(const KeepersSynced& synced) {
     // the failure to store in it is told as any other.
     if (!synced.read && !synced.damaged)
         return std::nullopt;
-    if (!synced.read) {
-        // Never written over: it goes where the one found at start goes.
-        std::string notMoved;
-        const std::filesystem::path aside = SetKeepersFileAside(ToFileSystemPath(path_), notMoved);
-        if (aside.empty())
-            return std::nullopt;
+    // A damaged file is never written over: the writer moved it where the
+    // one found at start goes, unless it could not.
+    if (!synced.setAside.empty()) {
+        setAside_ = SetAsideFiles();
         return QStringLiteral("The keepers file %1 has changed, and %2. It has been kept as %3.")
-            .arg(ShownPath(), Reason(synced.failure), Native(aside));
+            .arg(ShownPath(), Reason(synced.unreadable), Native(synced.setAside));
     }
+    if (!synced.read)
+        return std::nullopt;
+    // The files set aside since this copy last looked, which it has now seen
+    // whatever it tells: each is told once, while it is news.
+    QStringList newlyAside;
+    const QStringList aside = SetAsideFiles();
+    for (const QString& name : aside)
+        if (!setAside_.contains(name))
+            newlyAside.append(name);
+    setAside_ = aside;
     // A file that held nothing, or still holds what it held, lost nothing.
     if (synced_.Empty() || synced.onDisk == synced_)
         return std::nullopt;
+    // Another copy puts its keepers in the place of a file it sets aside at
+    // once: a file that is not there was deleted.
     const QFileInfo file(path_);
-    for (const QString& name : SetAsideFiles())
-        if (!setAside_.contains(name))
-            return QStringLiteral("Another copy of the program could not read the keepers file "
-                                  "%1 and has kept it as %2, starting with no keepers.")
-                .arg(ShownPath(), QDir::toNativeSeparators(file.dir().filePath(name)));
+    if (!newlyAside.isEmpty() && synced.found)
+        return QStringLiteral("Another copy of the program could not read the keepers file "
+                              "%1 and has kept it as %2.")
+            .arg(ShownPath(), QDir::toNativeSeparators(file.dir().filePath(newlyAside.first())));
     if (synced.found)
         return std::nullopt;
     if (std::exchange(deletionTold_, true))
