@@ -441,22 +441,16 @@ bool NeverMutated(const Parameter& parameter) {
 
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
     const std::string word = LowerCase(name);
-    if (word == "gentle")
-        return kGentle;
-    if (word == "medium")
-        return kMedium;
-    if (word == "wild")
-        return kWild;
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.name == word)
+            return named.strength;
     return std::nullopt;
 }
 
 std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
-    if (strength == kGentle)
-        return "gentle";
-    if (strength == kMedium)
-        return "medium";
-    if (strength == kWild)
-        return "wild";
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.strength == strength)
+            return named.name;
     return std::nullopt;
 }
 
