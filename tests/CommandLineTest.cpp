@@ -10,7 +10,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 namespace an1x::cli {
@@ -293,8 +292,10 @@ TEST_F(CommandLine, standardInputLargerThanAnyBankIsTakenAsTheSameFileIs) {
         const std::string said = err.str();
         EXPECT_EQ(Run({"list", "-"}, bytes), fromFile) << name;
         EXPECT_EQ(out.str(), listed) << name;
-        EXPECT_EQ(err.str(), std::regex_replace(said, std::regex(File(name)), "standard input"))
-            << name;
+        std::string fromInput = said;
+        if (const std::size_t at = fromInput.find(File(name)); at != std::string::npos)
+            fromInput.replace(at, File(name).size(), "standard input");
+        EXPECT_EQ(err.str(), fromInput) << name;
     }
     ASSERT_EQ(Run({"list", "-"}, bank), kExitSuccess) << err.str();
 }
