@@ -218,7 +218,8 @@ private slots:
                                      "K&eep from first parent",
                                      "Breedin&g amount",
                                      "Cross &whole parameters",
-                                     "Mutation strengt&h"}));
+                                     "Mutation strengt&h",
+                                     "&Jump size"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
                                          "Ctrl+Shift+Z and Ctrl+Y",
                                          "Ctrl+1",
@@ -238,6 +239,7 @@ private slots:
                                          "Ctrl+L",
                                          "Ctrl+R",
                                          "Ctrl+N",
+                                         "",
                                          "",
                                          "",
                                          "",
