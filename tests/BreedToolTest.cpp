@@ -393,6 +393,7 @@ TEST_F(ClimbTool, everyOptionTakesWordsInAnyCaseAndRunsOfPositions) {
         std::string plain;   // the same in lower case, positions one by one
     } cases[] = {
         {{"climb", bank, "--picks"}, "1-3", "1,2,3"},
+        {{"climb", bank, "--picks", "1", "--jump"}, "Much-Bigger", "much-bigger"},
         {{"constrict", bank, "--drop"}, "4-6,9", "4,5,6,9"},
         {{"mutate", bank, "2", "--strength"}, "WILD", "wild"},
         {{"mutate", bank, "2", "--strength"}, "Gentle", "gentle"},
