@@ -209,7 +209,7 @@ TEST(ClimbRound, strayFurtherFromThePicksBlockByBlock) {
         offspring->ExtensionA(7).fill(3);
         RandomSource random(seed);
         const std::optional<RoundRecipes> recipes =
-            ClimbRound(picks, BreedingOptions{}, random, *offspring);
+            ClimbRound(picks, BreedingOptions{}, {}, random, *offspring);
         ASSERT_TRUE(recipes);
         EXPECT_EQ(offspring->ExtensionA(7), ExtensionARecord{});
         double before = -1;
@@ -243,7 +243,7 @@ TEST(ClimbRound, keepsEveryChildLegalAndItsFixedPartsItsPicks) {
     const BreedingOptions options = KeepingFilterAndScene2();
     auto offspring = std::make_unique<CAN1xEditDoc>();
     RandomSource random(8);
-    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options, random, *offspring);
+    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options, {}, random, *offspring);
     ASSERT_TRUE(recipes);
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         const sound::SoundView child(offspring->Sound(slot), offspring->Supplement(slot));
@@ -264,7 +264,7 @@ TEST(ClimbRound, keepsEveryChildLegalAndItsFixedPartsItsPicks) {
 TEST(ClimbRound, shufflesTheRecipesWithinEachBlock) {
     auto offspring = std::make_unique<CAN1xEditDoc>();
     RandomSource random;
-    const RoundRecipes recipes = *ClimbRound(Siblings(true), {}, random, *offspring);
+    const RoundRecipes recipes = *ClimbRound(Siblings(true), {}, {}, random, *offspring);
     std::set<std::vector<std::string>> orders;
     for (std::size_t block = 0; block < kClimbBlocks; ++block) {
         std::vector<std::string> order;
@@ -279,7 +279,7 @@ TEST(ClimbRound, refusesWithoutAPick) {
     auto offspring = std::make_unique<CAN1xEditDoc>();
     const auto before = std::make_unique<CAN1xEditDoc>(*offspring);
     RandomSource random;
-    EXPECT_FALSE(ClimbRound({}, {}, random, *offspring));
+    EXPECT_FALSE(ClimbRound({}, {}, {}, random, *offspring));
     EXPECT_EQ(offspring->Contents().sounds, before->Contents().sounds);
 }
 
@@ -304,7 +304,7 @@ TEST(Constrict, keepsTheChildrenLeftAndFillsTheDroppedFromPairsOfThem) {
         drop.reset(kept);
     std::vector<ChildOrigin> origins(bankfile::kSlotCount);
     RandomSource random;
-    ASSERT_TRUE(Constrict(*round, drop, 0, {}, random, origins));
+    ASSERT_TRUE(Constrict(*round, drop, 0, {}, {}, random, origins));
     std::set<std::string> pairs;
     for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
         if (!drop[static_cast<std::size_t>(slot)]) {
@@ -341,9 +341,9 @@ TEST(Constrict, refusesToDropNoneOrAll) {
     std::vector<ChildOrigin> origins(bankfile::kSlotCount);
     RandomSource random;
     DropSet drop;
-    EXPECT_FALSE(Constrict(*round, drop, 0, {}, random, origins));
+    EXPECT_FALSE(Constrict(*round, drop, 0, {}, {}, random, origins));
     drop.set();
-    EXPECT_FALSE(Constrict(*round, drop, 0, {}, random, origins));
+    EXPECT_FALSE(Constrict(*round, drop, 0, {}, {}, random, origins));
 }
 
 // A session with a mutation run listed, as a user starts a climb.
