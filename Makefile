@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format tidy clean bench startup sanitize tsan fuzz \
+.PHONY: run test package deps build configure format tidy clean bench match-bench startup sanitize tsan fuzz \
 	windows-configure windows-build windows-test windows-package windows-flow
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
@@ -89,6 +89,14 @@ bench:
 	else \
 		echo "The recording benchmark needs JACK (jackd) and RtAudio"; \
 	fi
+	@$(MAKE) --no-print-directory match-bench
+
+# `make match-bench`: the rounds the search toward a recording needs against
+# a plain genetic search of the same budget, on the stand-in's renderer.
+match-bench:
+	cmake --preset release -B $(RELEASE_DIR)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-match-bench
+	$(RELEASE_DIR)/bin/an1x-match-bench
 
 # `make startup`: the desktop program's start against an empty Qt main
 # window of the same size, under Xvfb (bench/measure-startup.sh).
@@ -131,11 +139,15 @@ windows-build: windows-configure
 
 # The tests run with an X server of their own for Wine (cmake/run-under-wine
 # says why), which the prefix's Wine server, started by the build without
-# one, is stopped to take up.
+# one, is stopped to take up. A test that fails is run once more: on a busy
+# machine Wine now and then fails to start a program at all (it ends within
+# a hundredth of a second and prints nothing), a different one each run,
+# which says nothing of the program; a test that fails twice fails.
 windows-test: windows-build
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 	xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/with-window-manager sh -c \
-		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)'
+		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS) \
+		--repeat until-pass:2'
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 
 windows-package: windows-build

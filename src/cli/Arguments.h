@@ -73,7 +73,9 @@ inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
                                     "how far a number may move either way, in whole percent of "
                                     "its range, in place of the strength's"};
 inline constexpr Option<std::vector<int>> kPicks{
-    "--picks", "A[,B[,C]]", kPickList, "the picks to climb from, best first: positions in BANK"};
+    "--picks", "A[,B[,C]]", kPickList,
+    "the picks to climb from, best first: positions in BANK, separated by commas (\"1-3\" for "
+    "a run)"};
 inline constexpr Option<std::string> kPrevious{
     "--previous", "Z", kPlace,
     "the pick A that bred BANK's round, which the round moves on away from: its position in "
@@ -142,5 +144,14 @@ inline constexpr Option<double> kHold{"--hold", "SECONDS", kHoldValue,
 inline constexpr Option<double> kTail{
     "--tail", "SECONDS", kTailValue,
     "how long the recording goes on after the note is released (default 1.0)"};
+
+// Matching a recording.
+inline constexpr Operand<std::string> kTarget{
+    "TARGET", kAnyFile, "the recording to come near: any audio file (WAV, FLAC, AIFF, OGG)"};
+inline constexpr Option<int> kRounds{"--rounds", "N", kRoundCount,
+                                     "climbs N rounds after the sounds of BANK (default 10)"};
+inline constexpr Option<double> kUntil{
+    "--until", "DISTANCE", kDistanceValue,
+    "stops early once a sound lies this near the target (0 is the same sound)"};
 
 } // namespace an1x::cli

@@ -61,12 +61,15 @@ std::vector<std::string> JumpWords();
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
 inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
+inline constexpr ValueType<std::string> kAnyFile{"a file name", ReadText, Completion::kFiles};
 inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
 inline constexpr ValueType<std::vector<int>> kPositionList{
     "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
     ReadPositionList};
 inline constexpr ValueType<std::vector<int>> kPickList{
-    "one to three different list positions from 1 to 128, separated by commas", ReadPickList};
+    "one to three different list positions from 1 to 128, separated by commas (\"1-3\" for "
+    "a run)",
+    ReadPickList};
 inline constexpr ValueType<int> kPercent{"a whole percent from 0 to 100", ReadPercent};
 inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 18446744073709551615",
                                                       ReadSeed};
@@ -82,6 +85,11 @@ inline constexpr ValueType<int> kChannelNumber{"a MIDI channel from 1 to 16", Re
 inline constexpr ValueType<double> kHoldValue{"seconds above 0, up to 60, e.g. 1.5",
                                               ReadHoldSeconds};
 inline constexpr ValueType<double> kTailValue{"seconds from 0 to 60, e.g. 1.0", ReadTailSeconds};
+std::optional<int> ReadRounds(std::string_view text);
+std::optional<double> ReadDistance(std::string_view text);
+inline constexpr ValueType<int> kRoundCount{"a number of rounds from 0 to 1000", ReadRounds};
+inline constexpr ValueType<double> kDistanceValue{"a distance of 0 or more, e.g. 0.1",
+                                                  ReadDistance};
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};
