@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/PreviewPlayback.h"
+#include "audio/AudioPortsModule.h"
 #include "audio/SoundPlayer.h"
 #include "midi/MidiSettings.h"
 #include "ui/shared/PreviewSettings.h"
@@ -16,7 +16,8 @@ class MidiOutput;
 
 namespace an1x::ui {
 
-// The audio ports with inputs or outputs, by name.
+// The audio ports with inputs or outputs, by name; none where the ports
+// module cannot be loaded.
 QStringList AudioPortNames(bool inputs);
 
 // The synth heard through the audio input of `settings`, which it keeps
@@ -27,19 +28,20 @@ std::unique_ptr<audio::SoundPlayer> OpenSynthPlayer(midi::MidiOutput& output,
                                                     const PreviewSettings& settings,
                                                     std::string& reason);
 
-// Previews played on an audio output through RtAudio, opened when first
-// played and again when another output is asked for.
-class RtPreviewSpeaker : public PreviewSpeaker {
+// Previews played on an audio output of the ports module, which is loaded
+// when the first preview is played.
+class ModulePreviewSpeaker : public PreviewSpeaker {
 public:
-    [[nodiscard]] bool Play(const std::string& output, const preview::Preview& preview,
-                            double gain, std::string& reason) override;
+    ModulePreviewSpeaker();
+    ~ModulePreviewSpeaker() override;
+
+    [[nodiscard]] bool Play(const std::string& output, const preview::Preview& preview, double gain,
+                            std::string& reason) override;
     void Stop() override;
     bool Playing() const override;
 
 private:
-    audio::PreviewPlayback playback_;
-    std::string opened_;
-    bool open_ = false;
+    std::unique_ptr<audio::PreviewOutput> output_;
 };
 
 } // namespace an1x::ui

@@ -1,8 +1,8 @@
 #include "ui/app/QtPlatformServices.h"
 
+#include "preview/PreviewCache.h"
 #include "ui/app/LastDirSetting.h"
 #include "ui/keepers/KeepersStore.h"
-#include "preview/PreviewCache.h"
 #include "ui/midi/MidiSettingsDialog.h"
 
 #include <QDialog>

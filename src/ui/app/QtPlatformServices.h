@@ -48,7 +48,7 @@ public:
     PreviewSpeaker& Speaker() override { return speaker_; }
 
 private:
-    RtPreviewSpeaker speaker_;
+    ModulePreviewSpeaker speaker_;
     // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
     // menu is first used.
     midi::LazyMidiOutput midiOutput_;

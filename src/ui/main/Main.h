@@ -170,6 +170,8 @@ private:
     void PlayWithParentClick();
     void MarkDudsClick();
     void ShowPreviewNotes();
+    // The sound page shows the preview of the sound chosen in a list.
+    void ShowChosenPreview();
     // The list a preview item acts on: the one with the focus, or that had
     // it last.
     SessionList* PreviewList();

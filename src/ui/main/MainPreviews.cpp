@@ -4,6 +4,7 @@
 #include "bank/BankFormat.h"
 #include "ui/main/Main.h"
 #include "ui/shared/PlatformServices.h"
+#include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
 #include <QAction>
@@ -61,7 +62,10 @@ void TfrmMain::SetUpPreviews() {
             [this](bool on) { previews_.SetPlayOnSelection(on); });
     menu->addSeparator();
     item("MarkDuds1", QStringLiteral("Mark &duds to drop"), &TfrmMain::MarkDudsClick);
-    connect(&previews_, &PreviewMenu::PreviewsChanged, this, &TfrmMain::ShowPreviewNotes);
+    connect(&previews_, &PreviewMenu::PreviewsChanged, this, [this] {
+        ShowPreviewNotes();
+        ShowChosenSoundLater();
+    });
 }
 
 SessionList* TfrmMain::PreviewList() {
@@ -151,6 +155,25 @@ void TfrmMain::ShowPreviewNotes() {
             const PreviewRound& round = previews_.RoundOf(*bank);
             list.ShowNotes(*session_, [&round](int slot) { return PreviewNote(round, slot); });
         }
+}
+
+void TfrmMain::ShowChosenPreview() {
+    const std::optional<BankList> list =
+        soundSource_ == SoundSource::First       ? std::optional(BankList::First)
+        : soundSource_ == SoundSource::Second    ? std::optional(BankList::Second)
+        : soundSource_ == SoundSource::Offspring ? std::optional(BankList::Offspring)
+                                                 : std::nullopt;
+    const CAN1xEditDoc* bank = list ? session_->Listed(*list) : nullptr;
+    const int position = list ? session_->Selected(*list) : kNoSelection;
+    if (bank == nullptr || position == kNoSelection) {
+        soundPage_->ShowPreview(nullptr, QString());
+        return;
+    }
+    const int slot = session_->SlotAt(*list, position);
+    const PreviewRound& round = previews_.RoundOf(*bank);
+    soundPage_->ShowPreview(round.Has(slot) ? round.previews[static_cast<std::size_t>(slot)]
+                                            : nullptr,
+                            PreviewFigures(round, slot));
 }
 
 } // namespace an1x::ui

@@ -152,6 +152,7 @@ void TfrmMain::ShowChosenSound() {
 void TfrmMain::FillSoundPage() {
     ShowOffspringMap();
     soundPage_->ShowSound(ChosenSound());
+    ShowChosenPreview();
 }
 
 std::optional<ShownSound> TfrmMain::ChosenSound() const {

@@ -27,8 +27,8 @@ TfrmMidiSettings::TfrmMidiSettings(const QStringList& outputs, const QStringList
 }
 
 TfrmMidiSettings::TfrmMidiSettings(const midi::MidiSettings& settings,
-                                   const PreviewSettings& preview,
-                                   const SettingsChoices& choices, QWidget* parent)
+                                   const PreviewSettings& preview, const SettingsChoices& choices,
+                                   QWidget* parent)
     : TfrmMidiSettings(choices.midiOutputs, choices.midiInputs, settings, parent) {
     AddPreviewFields(choices, preview);
     setFixedSize(sizeHint());

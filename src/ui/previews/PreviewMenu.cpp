@@ -28,10 +28,9 @@ constexpr std::size_t kRoundsKept = 16;
 constexpr double kGapSeconds = 0.3;
 
 std::string Joined(const std::vector<std::string>& keys) {
-    return std::accumulate(keys.begin(), keys.end(), std::string(),
-                           [](std::string all, const std::string& key) {
-                               return std::move(all) + key + ';';
-                           });
+    return std::accumulate(
+        keys.begin(), keys.end(), std::string(),
+        [](std::string all, const std::string& key) { return std::move(all) + key + ';'; });
 }
 
 QString Minutes(double seconds) {
@@ -155,8 +154,9 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
     std::string reason;
     auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
     if (player == nullptr) {
-        services_.ShowMessage(from, QStringLiteral("Previews cannot be recorded: %1")
-                                        .arg(QString::fromStdString(reason)));
+        services_.ShowMessage(
+            from,
+            QStringLiteral("Previews cannot be recorded: %1").arg(QString::fromStdString(reason)));
         return;
     }
     const double each = player->SecondsPerSound(settings.recording);
@@ -176,8 +176,9 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
     loop_ = std::make_unique<audio::RecordingLoop>(*player_, pending_->store);
     recordFrom_ = from;
     recordName_ = name;
-    progress_ = services_.OpenProgress(from, QStringLiteral("Recording previews of %1...").arg(name),
-                                       sounds, [this] { StopRecording(); });
+    progress_ =
+        services_.OpenProgress(from, QStringLiteral("Recording previews of %1...").arg(name),
+                               sounds, [this] { StopRecording(); });
     audio::RecordingCalls calls;
     calls.progress = [this](const audio::RecordingProgress& progress) {
         QMetaObject::invokeMethod(
@@ -269,8 +270,8 @@ bool PreviewMenu::StartPlaying(QWidget* from, const preview::Preview& preview, d
     if (services_.Speaker().Play(services_.ReadPreviewSettings().audio.output, preview, gain,
                                  reason))
         return true;
-    services_.ShowMessage(from, QStringLiteral("Previews cannot be played: %1")
-                                    .arg(QString::fromStdString(reason)));
+    services_.ShowMessage(
+        from, QStringLiteral("Previews cannot be played: %1").arg(QString::fromStdString(reason)));
     return false;
 }
 

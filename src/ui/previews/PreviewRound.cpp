@@ -1,7 +1,7 @@
 #include "ui/previews/PreviewRound.h"
 
-#include "bank/HeldSounds.h"
 #include "bank/BankFormat.h"
+#include "bank/HeldSounds.h"
 #include "preview/PreviewCache.h"
 
 #include <QStringList>

@@ -61,11 +61,12 @@ PreviewSettings ReadPreviewSettings(QSettings& settings) {
         ReadNumber(settings, kFirstChannelValue, a.firstInputChannel, 1, kHighestInputChannel);
     a.inputChannels =
         ReadNumber(settings, kChannelsValue, a.inputChannels, 1, audio::kMostInputChannels);
-    a.noteChannel = ReadNumber(settings, kNoteChannelValue, a.noteChannel,
-                               audio::kFirstNoteChannel, audio::kLastNoteChannel);
+    a.noteChannel = ReadNumber(settings, kNoteChannelValue, a.noteChannel, audio::kFirstNoteChannel,
+                               audio::kLastNoteChannel);
     preview::RecordingSettings& r = preview.recording;
     r.note = ReadNumber(settings, kNoteValue, r.note, kLowestNote, kHighestNote);
-    r.velocity = ReadNumber(settings, kVelocityValue, r.velocity, kLowestVelocity, kHighestVelocity);
+    r.velocity =
+        ReadNumber(settings, kVelocityValue, r.velocity, kLowestVelocity, kHighestVelocity);
     r.holdSeconds =
         ReadNumber(settings, kHoldValue, r.holdSeconds, kShortestSeconds, kLongestSeconds);
     r.tailSeconds =

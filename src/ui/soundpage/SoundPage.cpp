@@ -96,6 +96,10 @@ TfrmSound::~TfrmSound() = default;
 
 void TfrmSound::SetUpControls() {
     setFont(WindowFont());
+    // Under the table, which gives up the room while a preview shows.
+    previewView_ = new PreviewView(this);
+    components_->TableColumn->insertWidget(1, previewView_);
+    previewView_->hide();
     QTableView& table = *components_->TableParameters;
     table.setModel(&model_);
     table.verticalHeader()->hide();
@@ -291,6 +295,12 @@ OffspringMap& TfrmSound::Map() const {
 void TfrmSound::btnCopyClick() {
     if (shown_)
         QGuiApplication::clipboard()->setText(Text());
+}
+
+void TfrmSound::ShowPreview(std::shared_ptr<const preview::Preview> preview,
+                            const QString& figures) {
+    previewView_->setVisible(preview != nullptr);
+    previewView_->ShowPreview(std::move(preview), figures);
 }
 
 } // namespace an1x::ui

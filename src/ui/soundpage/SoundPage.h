@@ -3,6 +3,7 @@
 #include "breeding/OffspringOrigins.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/ParameterModel.h"
+#include "ui/soundpage/PreviewView.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,10 @@ public:
     // The user's marks on the children (OffspringMap::Child::mark), by position.
     void ShowMarks(const QStringList& marks);
 
+    // The shown sound's preview with its figures; none hides the pictures.
+    void ShowPreview(std::shared_ptr<const preview::Preview> preview, const QString& figures);
+    PreviewView& Preview() const { return *previewView_; }
+
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
@@ -84,6 +89,7 @@ private:
     // Each column as wide as the widest value it can show.
     std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
     std::optional<ShownSound> shown_;
+    PreviewView* previewView_ = nullptr;
     bool placed_ = false;
     // Placed, but not yet by its own frame.
     bool framing_ = false;
