@@ -190,18 +190,21 @@ private slots:
         Mutate();
         RecordOffspring();
         WaitForNotes();
-        QTRY_VERIFY(EntryTexts(*List(3)).at(5).contains(QStringLiteral("silent")));
-        QVERIFY(EntryTexts(*List(3)).at(9).contains(QStringLiteral("like 1")));
+        QTRY_VERIFY(EntryTexts(*List(3)).at(5).contains(QStringLiteral("\u266aS")));
+        QVERIFY(EntryTexts(*List(3)).at(9).contains(QStringLiteral("=1")));
+        QCOMPARE(List(3)->item(5)->toolTip(), QStringLiteral("silent"));
+        QVERIFY(List(3)->item(9)->toolTip().contains(QStringLiteral("sounds like 1")));
         Item("MarkDuds1")->trigger();
         const QStringList entries = EntryTexts(*List(3));
         QVERIFY(entries.at(5).contains(QStringLiteral("[x]")));
         QVERIFY(entries.at(9).contains(QStringLiteral("[x]")));
         // Every child marked is flagged as a dud, and only those.
-        for (const QString& entry : entries) {
-            const bool dud = entry.contains(QStringLiteral("silent")) ||
-                             entry.contains(QStringLiteral("clipped")) ||
-                             entry.contains(QStringLiteral("like "));
-            QCOMPARE(entry.contains(QStringLiteral("[x]")), dud);
+        for (int row = 0; row < List(3)->count(); ++row) {
+            const QString tip = List(3)->item(row)->toolTip();
+            const bool dud = tip.contains(QStringLiteral("silent")) ||
+                             tip.contains(QStringLiteral("clipped")) ||
+                             tip.contains(QStringLiteral("like "));
+            QCOMPARE(entries.at(row).contains(QStringLiteral("[x]")), dud);
         }
         QVERIFY(!window->Session()->Drops()[0]);
     }

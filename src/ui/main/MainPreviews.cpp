@@ -153,7 +153,9 @@ void TfrmMain::ShowPreviewNotes() {
     for (SessionList& list : lists_)
         if (const CAN1xEditDoc* bank = session_->Listed(list.List())) {
             const PreviewRound& round = previews_.RoundOf(*bank);
-            list.ShowNotes(*session_, [&round](int slot) { return PreviewNote(round, slot); });
+            list.ShowNotes(
+                *session_, [&round](int slot) { return PreviewNote(round, slot); },
+                [&round](int slot) { return PreviewFlagWords(round, slot); });
         }
 }
 

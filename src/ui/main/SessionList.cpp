@@ -33,24 +33,28 @@ void SessionList::ShowMarks(const BreedingSession& session) {
 }
 
 void SessionList::ShowRow(int row) {
+    // The note first: it is short, and the mark still shows after it.
     QString text = entries_[row];
+    if (!notes_[row].isEmpty())
+        text += QLatin1Char(' ') + notes_[row];
     if (!marks_[row].isEmpty())
         text += kMarkGap + "[" + marks_[row] + "]";
-    if (!notes_[row].isEmpty())
-        text += kMarkGap + notes_[row];
     widget_->item(row)->setText(text);
 }
 
 void SessionList::ShowNotes(const BreedingSession& session,
-                            const std::function<QString(int slot)>& note) {
+                            const std::function<QString(int slot)>& note,
+                            const std::function<QString(int slot)>& tip) {
     if (session.Listed(list_) == nullptr)
         return;
     for (int row = 0; row < widget_->count() && row < entries_.size(); ++row) {
-        const QString shown = note(session.SlotAt(list_, row));
+        const int slot = session.SlotAt(list_, row);
+        const QString shown = note(slot);
         if (shown == notes_[row])
             continue;
         notes_[row] = shown;
         ShowRow(row);
+        widget_->item(row)->setToolTip(tip(slot));
     }
 }
 

@@ -32,9 +32,10 @@ public:
     // Shows the session's bank, order and selection for this list. Returns
     // true when that selected a sound that was not selected before.
     bool Show(const BreedingSession& session);
-    // Shows `note` of each sound's slot after its entry (and mark): what
-    // its preview says.
-    void ShowNotes(const BreedingSession& session, const std::function<QString(int slot)>& note);
+    // Shows `note` of each sound's slot after its entry (and mark), and
+    // `tip` as its tooltip: what its preview says.
+    void ShowNotes(const BreedingSession& session, const std::function<QString(int slot)>& note,
+                   const std::function<QString(int slot)>& tip);
 
 private:
     QListWidget* widget_;

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 namespace an1x::ui {
 namespace {
@@ -24,7 +25,7 @@ QStringList FlagWords(const preview::PreviewFlags& flags) {
     if (flags.offPitch)
         words << QStringLiteral("off pitch");
     if (flags.like)
-        words << QStringLiteral("like %1").arg(*flags.like + 1);
+        words << QStringLiteral("sounds like %1").arg(*flags.like + 1);
     return words;
 }
 
@@ -86,9 +87,24 @@ PreviewRound ReadRound(const std::string& folder, std::vector<std::string> keys,
 QString PreviewNote(const PreviewRound& round, int slot) {
     if (!round.Has(slot))
         return QString();
+    QString note = kPreviewMark;
     const preview::Analysis* found = round.AnalysisOf(slot);
-    const QStringList words = found != nullptr ? FlagWords(found->flags) : QStringList();
-    return words.isEmpty() ? kPreviewMark : kPreviewMark + QLatin1Char(' ') + words.join(u", ");
+    if (found == nullptr)
+        return note;
+    const preview::PreviewFlags& flags = found->flags;
+    for (const auto& [on, letter] :
+         {std::pair{flags.silent, u'S'}, std::pair{flags.clipped, u'C'},
+          std::pair{flags.sounding, u'R'}, std::pair{flags.offPitch, u'P'}})
+        if (on)
+            note += QChar(letter);
+    if (flags.like)
+        note += QStringLiteral("=%1").arg(*flags.like + 1);
+    return note;
+}
+
+QString PreviewFlagWords(const PreviewRound& round, int slot) {
+    const preview::Analysis* found = round.AnalysisOf(slot);
+    return found != nullptr ? FlagWords(found->flags).join(u", ") : QString();
 }
 
 QString PreviewFigures(const PreviewRound& round, int slot) {

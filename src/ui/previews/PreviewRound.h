@@ -37,10 +37,14 @@ std::vector<std::string> PreviewKeys(const CAN1xEditDoc& bank,
 PreviewRound ReadRound(const std::string& folder, std::vector<std::string> keys,
                        const preview::RecordingSettings& settings);
 
-// What a list shows after a sound's name: a note mark for a sound with a
-// preview, and its flags ("silent", "clipped", "sounding", "off pitch",
-// "like N" with N the position, from 1, of the sound it sounds like).
+// What a list shows after a sound's name, short enough for its narrow
+// column: a note mark for a sound with a preview, then a letter for each
+// flag (S silent, C clipped, R still sounding at the end of the release,
+// P off pitch) and "=N" for one that sounds like the sound at position N,
+// counted from 1.
 QString PreviewNote(const PreviewRound& round, int slot);
+// The same flags in words ("silent, like 3"), for the row's tooltip.
+QString PreviewFlagWords(const PreviewRound& round, int slot);
 // The same flags in a sentence for the sound page, with the figures.
 QString PreviewFigures(const PreviewRound& round, int slot);
 

@@ -13,9 +13,11 @@ constexpr int kWaveHeight = 60;
 constexpr int kSpectrumHeight = 90;
 constexpr int kFiguresHeight = 34;
 constexpr int kWidth = 300;
-// The spectrogram's scale: from this frequency upwards, and loudness from
-// this far below the loudest bin (black) to it (white).
+// The spectrogram's scale: from the lowest to the highest frequency (or
+// half the rate, where that is lower), and loudness from this far below
+// the loudest bin (dark) to it (bright).
 constexpr double kLowestHz = 40.0;
+constexpr double kHighestHz = 12000.0;
 constexpr double kRangeDb = 80.0;
 
 // Each column's lowest and highest sample, the channels mixed.
@@ -60,8 +62,7 @@ QImage Spectrogram(const std::vector<float>& mono, int sampleRate, QSize size) {
         return image;
     const float loudest =
         std::max(1e-9f, *std::max_element(spectra.magnitudes.begin(), spectra.magnitudes.end()));
-    const double nyquist = sampleRate / 2.0;
-    const double octaves = std::log2(nyquist / kLowestHz);
+    const double octaves = std::log2(std::min(kHighestHz, sampleRate / 2.0) / kLowestHz);
     for (int y = 0; y < size.height(); ++y) {
         const double hz = kLowestHz * std::exp2(octaves * (size.height() - 1 - y) / size.height());
         const auto bin = std::min(spectra.Bins() - 1, static_cast<std::size_t>(hz / spectra.binHz));
