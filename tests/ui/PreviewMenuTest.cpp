@@ -12,9 +12,11 @@
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"
+#include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/SoundPage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +26,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <numbers>
+
+namespace {
+double Length(QPointF p) {
+    return std::hypot(p.x(), p.y());
+}
+} // namespace
 
 using namespace an1x;
 using namespace an1x::ui;
@@ -274,6 +282,41 @@ private slots:
         QVERIFY(page != nullptr);
         QTRY_VERIFY(page->Preview().HasPreview());
         QVERIFY(page->Preview().Figures().contains(QStringLiteral("LUFS")));
+    }
+
+    // "By sound" the map places the children by their previews: a child
+    // that renders as another stands on it, and only children with a
+    // preview have a dot.
+    void mapBySound_standsChildrenThatSoundAlikeTogether() {
+        synth->renders = {{9, Render::kLikeFirst}};
+        synth->waitBefore = 20;
+        Mutate();
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(synth->played.load(), 20, 30000);
+        services->progresses.back()->cancel();
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        WaitForNotes();
+        Item("ShowSound1")->trigger();
+        auto* page = window->findChild<TfrmSound*>();
+        QVERIFY(page != nullptr);
+        OffspringMap& map = page->Map();
+        const QPointF byParameters = map.DotCentre(9);
+        Child<QCheckBox>(*page, "CheckBySound")->setChecked(true);
+        QTRY_VERIFY(map.BySound());
+        QTRY_VERIFY(Length(map.DotCentre(9) - map.DotCentre(0)) < 1.0);
+        QVERIFY(map.DotCentre(9) != byParameters);
+        const QRectF inside = QRectF(map.rect());
+        for (int child = 0; child < 21; ++child)
+            QVERIFY2(inside.contains(map.DotCentre(child)), qPrintable(QString::number(child)));
+        QVERIFY(!inside.contains(map.DotCentre(21)));
+        Child<QCheckBox>(*page, "CheckBySound")->setChecked(false);
+        QVERIFY(!map.BySound());
     }
 
     void noAudioDevice_saysSoAndSendsNothing() {

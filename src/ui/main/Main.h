@@ -170,8 +170,10 @@ private:
     void PlayWithParentClick();
     void MarkDudsClick();
     void ShowPreviewNotes();
-    // The sound page shows the preview of the sound chosen in a list.
+    // The sound page shows the preview of the sound chosen in a list, and
+    // its map, "By sound", places the children by their previews.
     void ShowChosenPreview();
+    void ShowMapBySound();
     // The list a preview item acts on: the one with the focus, or that had
     // it last.
     SessionList* PreviewList();

@@ -178,4 +178,24 @@ void TfrmMain::ShowChosenPreview() {
                             PreviewFigures(round, slot));
 }
 
+void TfrmMain::ShowMapBySound() {
+    if (!soundPage_)
+        return;
+    OffspringMap& map = soundPage_->Map();
+    const CAN1xEditDoc* children = IsSetUp() ? session_->Listed(BankList::Offspring) : nullptr;
+    if (!soundPage_->MapBySound() || children == nullptr) {
+        map.ShowByParameters();
+        return;
+    }
+    const PreviewRound& round = previews_.RoundOf(*children);
+    std::vector<std::optional<QPointF>> places(static_cast<std::size_t>(map.Count()));
+    for (int position = 0; position < map.Count(); ++position) {
+        const auto slot = static_cast<std::size_t>(session_->SlotAt(BankList::Offspring, position));
+        if (slot < round.analysis.map.size() && round.analysis.map[slot])
+            places[static_cast<std::size_t>(position)] =
+                QPointF(round.analysis.map[slot]->x, round.analysis.map[slot]->y);
+    }
+    map.ShowBySound(std::move(places));
+}
+
 } // namespace an1x::ui

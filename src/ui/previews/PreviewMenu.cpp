@@ -243,6 +243,9 @@ const PreviewRound& PreviewMenu::RoundOf(const CAN1xEditDoc& bank) {
 }
 
 void PreviewMenu::CollectAnalyses() {
+    std::erase_if(stale_, [](const std::future<PreviewRound>& read) {
+        return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     bool collected = false;
     for (auto it = reading_.begin(); it != reading_.end();) {
         if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -255,7 +258,7 @@ void PreviewMenu::CollectAnalyses() {
         it = reading_.erase(it);
         collected = true;
     }
-    if (reading_.empty())
+    if (reading_.empty() && stale_.empty())
         collecting_.stop();
     if (collected)
         emit PreviewsChanged();
@@ -263,6 +266,11 @@ void PreviewMenu::CollectAnalyses() {
 
 void PreviewMenu::ForgetRounds() {
     rounds_.clear();
+    for (auto& [keys, read] : reading_)
+        stale_.push_back(std::move(read));
+    reading_.clear();
+    if (!stale_.empty())
+        collecting_.start();
 }
 
 bool PreviewMenu::StartPlaying(QWidget* from, const preview::Preview& preview, double gain) {

@@ -93,8 +93,11 @@ private:
     MidiMenu& midi_;
 
     // Rounds read, by the keys of their slots joined; those on their way.
+    // A read started before the cache last changed is given up when done
+    // (`stale_`, whose futures would wait for their threads if dropped).
     std::map<std::string, PreviewRound> rounds_;
     std::map<std::string, std::future<PreviewRound>> reading_;
+    std::vector<std::future<PreviewRound>> stale_;
     QTimer collecting_;
     PreviewRound none_;
 

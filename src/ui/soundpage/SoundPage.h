@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
+
 namespace Ui {
 class TfrmSound;
 }
@@ -68,12 +70,17 @@ public:
     const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
 
+    // Whether the map is to place the children by sound ("By sound").
+    bool MapBySound() const;
+
 protected:
     bool event(QEvent* event) override;
 
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
     void ChildChosen(int child);
+    // "By sound" was ticked or cleared.
+    void MapBySoundChanged(bool bySound);
 
 private:
     void btnCopyClick();
@@ -90,6 +97,7 @@ private:
     std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
     std::optional<ShownSound> shown_;
     PreviewView* previewView_ = nullptr;
+    QCheckBox* bySound_ = nullptr;
     bool placed_ = false;
     // Placed, but not yet by its own frame.
     bool framing_ = false;
