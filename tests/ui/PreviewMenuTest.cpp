@@ -57,6 +57,8 @@ public:
         // Before the sound of this number (counted from 0) it waits for
         // `released`.
         int waitBefore = -1;
+        // Set once it waits there.
+        std::atomic<bool> waiting = false;
         std::mutex mutex;
         std::condition_variable released;
         bool release = false;
@@ -70,6 +72,7 @@ public:
               preview::Preview& heard, std::string&) override {
         const int number = shared_->played;
         if (number == shared_->waitBefore) {
+            shared_->waiting = true;
             std::unique_lock lock(shared_->mutex);
             shared_->released.wait(lock, [this] { return shared_->release; });
         }
@@ -222,7 +225,7 @@ private slots:
         Mutate();
         services->confirmAnswers.append(true);
         Item("RecordOffspring1")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(synth->played.load(), 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
         services->progresses.back()->cancel();
         {
             const std::lock_guard lock(synth->mutex);
@@ -293,7 +296,7 @@ private slots:
         Mutate();
         services->confirmAnswers.append(true);
         Item("RecordOffspring1")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(synth->played.load(), 20, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
         services->progresses.back()->cancel();
         {
             const std::lock_guard lock(synth->mutex);
