@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format clean bench startup sanitize fuzz \
+.PHONY: run test package deps build configure format tidy clean bench startup sanitize tsan fuzz \
 	windows-configure windows-build windows-test windows-package windows-flow
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
@@ -15,10 +15,14 @@ RELEASE_DIR ?= build-release
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	--benchmark_report_aggregates_only=true
 
-# `make sanitize`: the core and command-line tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (and the library's own bounds checks).
+# Each build folder is configured by a preset of CMakePresets.json (dev,
+# release, asan, tsan, fuzz), which holds its flags; the folder may be moved.
+
+# `make sanitize`: every test built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (and the library's own bounds checks).
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# `make tsan`: the core and command-line tests with ThreadSanitizer.
+TSAN_DIR ?= build-tsan
 
 # `make fuzz`: every libFuzzer target, built with clang, run for FUZZ_SECONDS
 # each by scripts/run-fuzzers. Inputs that break one are kept in
@@ -58,7 +62,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --preset dev -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -66,11 +70,16 @@ build: configure
 format: configure
 	cmake --build $(BUILD_DIR) --target format
 
+# `make tidy`: clang-tidy, with the checks .clang-tidy lists, over every
+# source of the programs, on the compile commands of the dev build.
+tidy: build
+	@scripts/install-deps tidy
+	scripts/tidy $(BUILD_DIR) $(JOBS)
+
 # The core's benchmarks, then the main window's (offscreen).
 bench:
 	@scripts/install-deps bench
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAN1X_BUILD_BENCH=ON \
-		-DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=ON
+	cmake --preset release -B $(RELEASE_DIR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench an1x-window-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/an1x-window-bench $(BENCH_ARGS)
@@ -79,28 +88,27 @@ bench:
 # window of the same size, under Xvfb (bench/measure-startup.sh).
 startup:
 	@scripts/install-deps startup
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAN1X_BUILD_BENCH=ON \
-		-DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=ON
+	cmake --preset release -B $(RELEASE_DIR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-splicor an1x-startup-probe \
 		an1x-empty-window
 	bench/measure-startup.sh $(RELEASE_DIR)
 
 sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAN1X_BUILD_GUI=OFF \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
-		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --preset asan -B $(SANITIZE_DIR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
+	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$(CURDIR)/tests/sanitizers/asan.supp \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+tsan: deps
+	cmake --preset tsan -B $(TSAN_DIR)
+	cmake --build $(TSAN_DIR) -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS)
+
 fuzz:
 	@scripts/install-deps fuzz
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DAN1X_BUILD_FUZZ=ON -DAN1X_BUILD_TESTS=OFF -DAN1X_BUILD_GUI=OFF \
-		-DAN1X_WARNINGS_AS_ERRORS=OFF \
-		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $(SANITIZE_FLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --preset fuzz -B $(FUZZ_DIR)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR)/bin -max_total_time=$(FUZZ_SECONDS)
 

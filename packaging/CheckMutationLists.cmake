@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
-# The README and the man page list what mutation never changes and the words
-# --keep takes as the program does: its help prints both from the parameter
-# table and the group names, and each item there must stand in both texts.
+# The README and the man page list what mutation never changes, the words
+# --keep takes and the named strengths' numbers as the program does: its help
+# prints them from the parameter table, the group names and the strengths'
+# table, and each item there must stand in both texts.
 #
 #   -DTOOL=an1x-breed -DMAN_PAGE=page -DREADME=README.md -P CheckMutationLists.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/HelpText.cmake)
@@ -56,5 +57,36 @@ foreach(word IN LISTS words)
     string(FIND "${page}" "${word}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the man page does not name --keep ${word}")
+    endif()
+endforeach()
+
+# The strengths: "gentle changes 10 percent of the parameters by up to 10
+# percent of their range, medium 20 by up to 25, ..." in the help; the
+# README says "Gentle changes about 10 % of the parameters by up to 10 %",
+# the man page "gentle changes 10 percent of the parameters by up to 10".
+if(NOT help MATCHES "\\(default [a-z]+\\): ([^.]*percent of their range[^-]*) --")
+    message(FATAL_ERROR "the help of --strength gives no strengths")
+endif()
+string(REPLACE " percent of the parameters" "" strengths "${CMAKE_MATCH_1}")
+string(REPLACE " percent of their range" "" strengths "${strengths}")
+string(REPLACE " changes" "" strengths "${strengths}")
+string(REPLACE ", " ";" strengths "${strengths}")
+foreach(strength IN LISTS strengths)
+    if(NOT strength MATCHES "^([a-z]+) ([0-9]+) by up to ([0-9]+)$")
+        message(FATAL_ERROR "the help of --strength says '${strength}'")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(rate ${CMAKE_MATCH_2})
+    set(depth ${CMAKE_MATCH_3})
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    if(NOT readme MATCHES "${first}${rest}[^,.]* ${rate} % [^,.]*up to ${depth} %")
+        message(FATAL_ERROR "the README does not say that ${name} changes ${rate} % by up to "
+            "${depth} %")
+    endif()
+    if(NOT page MATCHES "${name}[^,.]* ${rate} percent [^,.]*up to ${depth}[ ,.]")
+        message(FATAL_ERROR "the man page does not say that ${name} changes ${rate} percent by "
+            "up to ${depth}")
     endif()
 endforeach()

@@ -270,7 +270,7 @@ private:
     SessionStep now_;
     bool chemical_ = false;
     BreedingOptions options_;
-    MutationStrength strength_ = kMedium;
+    MutationStrength strength_ = kDefaultStrength;
     std::deque<SessionStep> undo_;
     std::deque<SessionStep> redo_;
     RandomSource random_;

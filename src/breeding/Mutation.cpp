@@ -439,22 +439,16 @@ bool NeverMutated(const Parameter& parameter) {
 }
 
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
-    if (name == "gentle")
-        return kGentle;
-    if (name == "medium")
-        return kMedium;
-    if (name == "wild")
-        return kWild;
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.name == name)
+            return named.strength;
     return std::nullopt;
 }
 
 std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
-    if (strength == kGentle)
-        return "gentle";
-    if (strength == kMedium)
-        return "medium";
-    if (strength == kWild)
-        return "wild";
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.strength == strength)
+            return named.name;
     return std::nullopt;
 }
 

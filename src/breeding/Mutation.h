@@ -16,14 +16,29 @@ namespace an1x {
 // parameter changes with probability `rate`, a number by up to `depth` of
 // its legal range either way.
 struct MutationStrength {
-    int rate = 20;
-    int depth = 25;
+    int rate;
+    int depth;
     bool operator==(const MutationStrength&) const = default;
 };
 
-inline constexpr MutationStrength kGentle{10, 10};
-inline constexpr MutationStrength kMedium{20, 25};
-inline constexpr MutationStrength kWild{50, 60};
+// The strengths that have a name, mildest first: the one list that the
+// command line, its help and the Breeding menu read.
+struct NamedStrength {
+    std::string_view name;     // on the command line: "gentle"
+    std::string_view menuText; // in the menu, with its key: "&Gentle"
+    MutationStrength strength;
+};
+inline constexpr NamedStrength kNamedStrengths[] = {
+    {"gentle", "&Gentle", {10, 10}},
+    {"medium", "&Medium", {20, 25}},
+    {"wild", "&Wild", {50, 60}},
+};
+
+inline constexpr MutationStrength kGentle = kNamedStrengths[0].strength;
+inline constexpr MutationStrength kMedium = kNamedStrengths[1].strength;
+inline constexpr MutationStrength kWild = kNamedStrengths[2].strength;
+// What a mutation takes unless told otherwise.
+inline constexpr MutationStrength kDefaultStrength = kMedium;
 
 // Whether a mutation leaves a parameter as the parent has it: the name and
 // what a player relies on (Parameter::playing).

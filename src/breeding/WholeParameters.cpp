@@ -253,6 +253,7 @@ private:
 inline const Byte* ParentBytes(const AreaBytes& bytes, bool takeSecond) {
     const auto first = reinterpret_cast<std::uintptr_t>(bytes.first);
     const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(bytes.second) - first;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the mask is the point
     return reinterpret_cast<const Byte*>(first + (apart & -std::uintptr_t{takeSecond}));
 }
 

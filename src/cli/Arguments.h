@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Declarations.h"
+#include "cli/StrengthHelp.h"
 #include "cli/ValueTypes.h"
 
 namespace an1x::cli {
@@ -59,11 +60,8 @@ inline constexpr Option<int> kDisperse1{
     "selected"};
 inline constexpr Option<int> kDisperse2{"--disperse2", "POS", kPosition,
                                         "the same for the second bank, after --disperse1"};
-inline constexpr Option<MutationStrength> kStrength{
-    "--strength", "gentle|medium|wild", kStrengthName,
-    "how far the children stray (default medium): gentle changes a tenth of the parameters by "
-    "up to a tenth of their range, medium a fifth by up to a quarter, wild half by up to 60 "
-    "percent"};
+inline constexpr Option<MutationStrength> kStrength{"--strength", "gentle|medium|wild",
+                                                    kStrengthName, kStrengthHelp};
 inline constexpr Option<int> kRate{
     "--rate", "PCT", kPercent,
     "the chance of each parameter to change, in whole percent, in place of the strength's"};

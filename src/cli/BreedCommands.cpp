@@ -73,7 +73,7 @@ BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
 
 // --rate and --depth replace the strength's own.
 MutationStrength MutationStrengthOf(const ParsedCall& call) {
-    MutationStrength strength = call.Get(kStrength, kMedium);
+    MutationStrength strength = call.Get(kStrength, kDefaultStrength);
     strength.rate = call.Get(kRate, strength.rate);
     strength.depth = call.Get(kDepth, strength.depth);
     return strength;

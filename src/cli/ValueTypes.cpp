@@ -124,8 +124,8 @@ std::vector<std::string> KeepWordList() {
 
 std::vector<std::string> StrengthWords() {
     std::vector<std::string> words;
-    for (const MutationStrength& strength : {kGentle, kMedium, kWild})
-        words.emplace_back(*StrengthName(strength));
+    for (const NamedStrength& named : kNamedStrengths)
+        words.emplace_back(named.name);
     return words;
 }
 

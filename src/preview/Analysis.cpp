@@ -17,7 +17,8 @@ constexpr double kNegativeInfinity = -std::numeric_limits<double>::infinity();
 // EBU R 128 gates loudness over blocks of this length; a shorter preview is
 // measured as one block.
 constexpr unsigned long kLoudnessBlockMs = 400;
-constexpr unsigned kPitchHop = 512;
+// The pitch is the median of many frames: every other one is enough.
+constexpr unsigned kPitchHop = 1024;
 constexpr unsigned kPitchWindow = 2048;
 // The pitch tracker's frames count where it is at least this sure of them.
 constexpr float kPitchConfidence = 0.8f;
@@ -41,17 +42,17 @@ Loudness MeasureLoudness(const Preview& preview) {
         ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK), release);
     if (!meter)
         return loudness;
-    const unsigned long durationMs = static_cast<unsigned long>(preview.Seconds() * 1000.0);
-    const bool short_ = durationMs < kLoudnessBlockMs;
-    if (short_ && ebur128_set_max_window(meter.get(), std::max(durationMs, 1ul)) != EBUR128_SUCCESS)
-        return loudness;
     if (ebur128_add_frames_float(meter.get(), preview.samples.data(), preview.Frames()) !=
         EBUR128_SUCCESS)
         return loudness;
+    // A preview shorter than a gating block is measured whole, as one
+    // block; the meter's window is kept a little inside what it was given.
+    const auto durationMs = static_cast<unsigned long>(preview.Seconds() * 1000.0);
     double lufs = kNegativeInfinity;
     const int measured =
-        short_ ? ebur128_loudness_window(meter.get(), std::max(durationMs, 1ul), &lufs)
-               : ebur128_loudness_global(meter.get(), &lufs);
+        durationMs >= kLoudnessBlockMs ? ebur128_loudness_global(meter.get(), &lufs)
+        : durationMs > 1               ? ebur128_loudness_window(meter.get(), durationMs - 1, &lufs)
+                                       : EBUR128_ERROR_NO_CHANGE;
     if (measured == EBUR128_SUCCESS && std::isfinite(lufs))
         loudness.lufs = lufs;
     double peak = 0.0;
@@ -73,7 +74,7 @@ double SamplePeak(const Preview& preview) {
 
 std::optional<double> MeasurePitch(const std::vector<float>& mono, int sampleRate) {
     const PitchTracker tracker(
-        new_aubio_pitch("yinfft", kPitchWindow, kPitchHop, static_cast<unsigned>(sampleRate)));
+        new_aubio_pitch("yinfast", kPitchWindow, kPitchHop, static_cast<unsigned>(sampleRate)));
     const FloatVector hop(new_fvec(kPitchHop));
     const FloatVector out(new_fvec(1));
     if (!tracker || !hop || !out)
@@ -140,11 +141,12 @@ Analysis Analyse(const Preview& preview, const RecordingSettings& settings) {
 
     const std::vector<float> mono = MixedDown(preview);
     const int hop = FrameHop(preview.sampleRate);
-    analysis.brightnessHz = Centroid(SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop)));
+    const Spectra spectra = SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop));
+    analysis.brightnessHz = Centroid(spectra);
+    analysis.fingerprint = FingerprintFrom(mono, spectra, preview.sampleRate);
     analysis.pitchHz = MeasurePitch(mono, preview.sampleRate);
     if (const auto onset = OnsetFrame(preview))
         analysis.onsetSeconds = static_cast<double>(*onset) / preview.sampleRate;
-    analysis.fingerprint = MakeFingerprint(preview);
 
     PreviewFlags& flags = analysis.flags;
     flags.silent = !(analysis.loudnessLufs >= kSilentBelowLufs);

@@ -10,6 +10,11 @@ namespace an1x::preview {
 namespace {
 
 constexpr unsigned kMelBands = 40;
+// The spectrum is held this far below its loudest bin before its bands'
+// logarithms are taken: below it, the window's leakage and a converter's
+// noise, which would make a pure tone's timbre change with the slightest
+// detune or hiss.
+constexpr float kSpectrumFloor = 1e-3f;
 // How far apart two frames' timbres are, against how far apart their
 // levels are: a distance of one timbre unit weighs as much as this many
 // dB of envelope.
@@ -53,7 +58,10 @@ std::vector<float> Timbre(const Spectra& spectra, int sampleRate) {
     if (!mfcc || !spectrum || !out)
         return timbre;
     for (std::size_t t = 0; t < spectra.frames; ++t) {
-        std::copy_n(spectra.Frame(t), bins, spectrum->norm);
+        const float* frame = spectra.Frame(t);
+        const float floor = *std::max_element(frame, frame + bins) * kSpectrumFloor;
+        for (unsigned b = 0; b < bins; ++b)
+            spectrum->norm[b] = std::max(frame[b], floor);
         aubio_mfcc_do(mfcc.get(), spectrum.get(), out.get());
         // The zeroth coefficient is the frame's level, which the envelope
         // holds relative to the loudest frame.
@@ -71,9 +79,15 @@ Fingerprint MakeFingerprint(const Preview& preview) {
         return fingerprint;
     const std::vector<float> mono = MixedDown(preview);
     const int hop = FrameHop(preview.sampleRate);
-    const Spectra spectra = SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop));
-    fingerprint.envelope = Envelope(mono, spectra.frames, hop);
-    fingerprint.timbre = Timbre(spectra, preview.sampleRate);
+    return FingerprintFrom(mono, SpectraOf(mono, preview.sampleRate, hop, FftSizeFor(hop)),
+                           preview.sampleRate);
+}
+
+Fingerprint FingerprintFrom(const std::vector<float>& mono, const Spectra& spectra,
+                            int sampleRate) {
+    Fingerprint fingerprint;
+    fingerprint.envelope = Envelope(mono, spectra.frames, spectra.hop);
+    fingerprint.timbre = Timbre(spectra, sampleRate);
     return fingerprint;
 }
 

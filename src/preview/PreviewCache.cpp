@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -37,7 +38,10 @@ std::string Milliseconds(double seconds) {
 }
 
 bool IsPreviewFile(const fs::path& path) {
-    const std::string name = path.filename().string();
+    // As UTF-8: another file of any name may lie in the folder, and on
+    // Windows a narrow string of its name may not be possible.
+    const std::u8string wide = path.filename().u8string();
+    const std::string name(wide.begin(), wide.end());
     return name.size() == kKeyDigits + kExtension.size() && name.ends_with(kExtension) &&
            name.find_first_not_of("0123456789abcdef") == kKeyDigits;
 }
@@ -134,8 +138,11 @@ std::optional<Preview> PreviewCache::Find(const std::string& key) const {
         return std::nullopt;
     std::string reason;
     auto preview = ReadAudioFile(path, reason);
-    if (!preview || preview->Frames() == 0)
+    if (!preview || preview->Frames() == 0) {
+        // Gone, so that it no longer counts as held and is recorded again.
+        fs::remove(path, error);
         return std::nullopt;
+    }
     MarkUsed(path);
     return preview;
 }

@@ -33,7 +33,8 @@ inline constexpr std::uintmax_t kDefaultCacheLimitBytes = 1024ull * 1024 * 1024;
 // The previews recorded so far, one FLAC file each under its key, kept
 // within a size limit: when a store goes over it, the previews used longest
 // ago go first (a preview counts as used when stored or found). A damaged
-// or unreadable file counts as no preview. Safe to use from several threads
+// or unreadable file counts as no preview (Contains does not read the
+// file; Find does). Safe to use from several threads
 // and by several programs at once: each file is written whole or not at all.
 class PreviewCache {
 public:
@@ -49,7 +50,7 @@ public:
     // Whether a preview is stored under `key`, without reading it.
     bool Contains(const std::string& key) const;
     // The preview stored under `key`, marked as used; none where there is
-    // none or its file is damaged.
+    // none or its file is damaged, which it then removes.
     std::optional<Preview> Find(const std::string& key) const;
     // Stores `preview` under `key` (making the folder where needed), then
     // lets the oldest used go until the cache is within its limit; the

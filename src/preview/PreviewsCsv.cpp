@@ -15,7 +15,11 @@ std::string Figure(std::optional<double> value, int decimals) {
     char text[64];
     const auto written =
         std::to_chars(std::begin(text), std::end(text), *value, std::chars_format::fixed, decimals);
-    return std::string(text, written.ptr);
+    std::string figure(text, written.ptr);
+    // A figure that rounds to nought has no sign.
+    if (figure.front() == '-' && figure.find_first_not_of("-0.") == std::string::npos)
+        figure.erase(0, 1);
+    return figure;
 }
 
 // A field as CSV (RFC 4180) has it: quoted, its quotes doubled, where it
@@ -69,6 +73,13 @@ std::string PreviewsCsvLine(const PreviewsCsvRow& row) {
         line += ",,,,";
     }
     return line;
+}
+
+std::string PreviewsCsvText(const std::vector<PreviewsCsvRow>& rows) {
+    std::string text = PreviewsCsvHeader() + "\n";
+    for (const PreviewsCsvRow& row : rows)
+        text += PreviewsCsvLine(row) + "\n";
+    return text;
 }
 
 std::string PreviewFileName(int position, std::string_view name) {

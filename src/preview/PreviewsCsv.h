@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace an1x::preview {
 
@@ -24,6 +25,10 @@ std::string PreviewsCsvHeader();
 // whatever the locale, an empty field for a figure that has no value (no
 // pitch, the loudness of silence), a name quoted where it needs to be.
 std::string PreviewsCsvLine(const PreviewsCsvRow& row);
+
+// The whole of previews.csv: the header and a line for each row, each
+// ended by a line feed.
+std::string PreviewsCsvText(const std::vector<PreviewsCsvRow>& rows);
 
 // The flags as written in previews.csv: a space-separated subset of
 // "silent clipped sounding off-pitch like:N", N the position.

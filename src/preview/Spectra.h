@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/Fingerprint.h"
 #include "preview/Preview.h"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ struct Spectra {
     // Bins() magnitudes a frame, frame after frame.
     std::vector<float> magnitudes;
 
-    std::size_t Bins() const { return static_cast<std::size_t>(fftSize / 2 + 1); }
+    std::size_t Bins() const { return static_cast<std::size_t>(fftSize) / 2 + 1; }
     const float* Frame(std::size_t t) const { return magnitudes.data() + t * Bins(); }
 };
 
@@ -33,5 +34,9 @@ Spectra SpectraOf(const std::vector<float>& mono, int sampleRate, int hop, int f
 
 // Spectral centroid of all frames together, in Hz; 0 for silence.
 double Centroid(const Spectra& spectra);
+
+// The fingerprint of `mono` from its spectra at the fingerprint's frames
+// (FrameHop, FftSizeFor), for an analysis that has them already.
+Fingerprint FingerprintFrom(const std::vector<float>& mono, const Spectra& spectra, int sampleRate);
 
 } // namespace an1x::preview

@@ -527,7 +527,7 @@ static_assert(CoversEveryByteOnce());
 // value of its leader too.
 constexpr bool ItemsMatch(const Display& display, int min, int max) {
     return display.as != ShowAs::Items ||
-           display.items.size() == static_cast<std::size_t>(max - min + 1);
+           display.items.size() == static_cast<std::size_t>(max - min) + 1;
 }
 
 constexpr bool ItemsMatchRanges() {

@@ -44,7 +44,7 @@ BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
         return Fail("the answer is refused " + FaultText(fault));
     }
     answers_.emplace_back(message.begin(), message.end());
-    voices_.push_back(std::move(*decoded));
+    voices_.push_back(*decoded);
     askedTwice_ = requests_ > 1;
     if (Received() == kBankVoices) {
         step_ = Step::kComplete;

@@ -108,7 +108,7 @@ private:
         std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
         if (!decoded)
             return Shifted(std::move(fault), start);
-        bank_.slots[voice] = {SlotSource::kUserVoice, std::move(*decoded)};
+        bank_.slots[voice] = {SlotSource::kUserVoice, *decoded};
         ++bank_.counts.userVoices;
         return std::nullopt;
     }
@@ -136,7 +136,7 @@ private:
         Voice voice;
         if (Fault fault; !DecodeVoiceData(set_.data, voice, fault))
             return Shifted(std::move(fault), set_.start + kDataOffset);
-        editBufferVoices_.emplace_back(set_.start, std::move(voice));
+        editBufferVoices_.emplace_back(set_.start, voice);
         ++bank_.counts.editBufferSets;
         return std::nullopt;
     }
@@ -160,7 +160,7 @@ private:
             if (slot == kSlotCount)
                 return Fault{start, "no slot is left for this edit-buffer set; a bank holds " +
                                         std::to_string(kSlotCount) + " voices"};
-            bank_.slots[slot] = {SlotSource::kEditBuffer, std::move(voice)};
+            bank_.slots[slot] = {SlotSource::kEditBuffer, voice};
         }
         return std::nullopt;
     }

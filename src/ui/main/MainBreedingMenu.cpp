@@ -72,8 +72,9 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->Retry1, [](BreedingSession& s) { return s.Retry(); }},
         {components_->Constrict1, [](BreedingSession& s) { return s.Constrict(); }},
     };
-    for (const auto& [item, action] : items)
-        connect(item, &QAction::triggered, this, [this, action] { Perform(action); });
+    for (const auto& entry : items)
+        connect(entry.first, &QAction::triggered, this,
+                [this, action = entry.second] { Perform(action); });
     connect(components_->ShowKeepers1, &QAction::triggered, this, &TfrmMain::ShowKeepers);
     // The mouse marks a child from the offspring list's context menu.
     QListWidget& offspring = *components_->ListBox3;

@@ -22,7 +22,7 @@ SoundCopy CopyOf(const CAN1xEditDoc& bank, int slot) {
 
 // The name as the lists show it, without the spaces that pad it.
 QString NameOf(const SoundCopy& copy) {
-    QString name = FromBankText(sound::SoundView(copy.sound, copy.supplement).Name());
+    QString name = ShownBankText(sound::SoundView(copy.sound, copy.supplement).Name());
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     return name;
@@ -44,7 +44,7 @@ ShownSound MakeShown(SoundCopy copy, const QString& where) {
     ShownSound shown;
     shown.name = NameOf(copy);
     shown.where = where;
-    shown.sound = std::move(copy);
+    shown.sound = copy;
     return shown;
 }
 

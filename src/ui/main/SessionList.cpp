@@ -8,8 +8,11 @@
 namespace an1x::ui {
 namespace {
 
-// Between an entry and its mark.
-const QString kMarkGap = QStringLiteral("   ");
+// Between an entry and its mark: one space, so that the longest entry and
+// its mark fit the list's width whole in every style, Windows' wider margins
+// and scroll bar included. Names are all ten characters long, so the marks
+// stand in a column of their own.
+const QString kMarkGap = QStringLiteral(" ");
 
 } // namespace
 

@@ -26,9 +26,9 @@ namespace an1x::ui {
 
 class PreviewSpeaker;
 
-// What the bank dialogs offer: both kinds of bank file first, the editor's
+// What the open dialog offers: both kinds of bank file first, the editor's
 // own files as a second choice. Load tells the two apart by their first byte,
-// and Save by the name's ending.
+// and Save by the name's ending; the save dialog offers each kind alone.
 inline constexpr char kBankFileFilter[] = "AN1x banks (*.an1 *.syx);;An1x Edit Files (*.an1)";
 inline constexpr char kBankFileSuffix[] = "an1";
 // What the SysEx export dialog offers.
@@ -61,8 +61,9 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // The bank file dialogs, opened in `initialFolder` (the platform's default
-    // folder when empty) with no file name filled in. Each returns the chosen
+    // The bank file dialogs, opened in `initialFolder` (the user's Documents
+    // folder on Windows, the home folder elsewhere, when empty) with no file
+    // name filled in. Each returns the chosen
     // path, or an empty string when the user cancels. The open dialog accepts
     // a name that does not exist, so that the load reports it.
     virtual QString GetOpenFileName(QWidget* parent, const QString& initialFolder) = 0;

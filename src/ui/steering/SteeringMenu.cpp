@@ -50,12 +50,6 @@ constexpr Item<sound::Group> kGroupItems[] = {
 
 constexpr int kAmountPresets[] = {100, 75, 50, 25, 10};
 
-constexpr Item<MutationStrength> kStrengthItems[] = {
-    {kGentle, "&Gentle", "StrengthGentle1"},
-    {kMedium, "&Medium", "StrengthMedium1"},
-    {kWild, "&Wild", "StrengthWild1"},
-};
-
 // How the summary names a section: as its item, without the keyboard's mark.
 QString SectionTitle(const Item<SoundSection>& item) {
     return QString::fromLatin1(item.text).remove(QLatin1Char('&'));
@@ -181,12 +175,15 @@ void SteeringMenu::AddStrengthMenu(QMenu& menu) {
     QMenu* strength = new QMenu(QStringLiteral("Mutation &strength"), &menu);
     strength->setObjectName(QStringLiteral("MutationStrength1"));
     auto* choices = new QActionGroup(strength);
-    for (const Item<MutationStrength>& item : kStrengthItems) {
-        QAction* action = AddChoice(*strength, *choices, QLatin1String(item.text),
-                                    QLatin1String(item.objectName));
+    for (const NamedStrength& named : kNamedStrengths) {
+        // "StrengthGentle1", as the designer would have named it.
+        QString word = Latin1(named.name);
+        word[0] = word[0].toUpper();
+        QAction* action = AddChoice(*strength, *choices, Latin1(named.menuText),
+                                    QStringLiteral("Strength") + word + QStringLiteral("1"));
         connect(action, &QAction::triggered, this,
-                [this, chosen = item.value] { SetStrength(chosen); });
-        strengthItems_.push_back({item.value, action});
+                [this, chosen = named.strength] { SetStrength(chosen); });
+        strengthItems_.push_back({named.strength, action});
     }
     strengthOther_ = AddChoice(*strength, *choices, QStringLiteral("Other..."),
                                QStringLiteral("StrengthOther1"));
@@ -279,7 +276,7 @@ BreedingOptions SteeringMenu::Options() const {
 }
 
 MutationStrength SteeringMenu::Strength() const {
-    return session_ != nullptr ? session_->GetMutationStrength() : MutationStrength{};
+    return session_ != nullptr ? session_->GetMutationStrength() : kDefaultStrength;
 }
 
 QString SteeringMenu::Summary() const {

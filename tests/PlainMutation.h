@@ -1,0 +1,17 @@
+#pragma once
+
+#include "breeding/BreedingOptions.h"
+#include "breeding/Mutation.h"
+#include "breeding/RandomSource.h"
+#include "sound/SoundView.h"
+
+namespace an1x::test {
+
+// Mutation written out parameter by parameter, one draw at a time, straight
+// from its description. The core's mutation plan, tuned for speed, must
+// match it byte for byte and draw for draw.
+void PlainMutate(const sound::SoundView& parent, sound::MutableSoundView child,
+                 const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
+                 RandomSource& random);
+
+} // namespace an1x::test
