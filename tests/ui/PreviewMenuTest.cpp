@@ -152,6 +152,21 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
     }
 
+    // Records the offspring, stops while the stand-in plays the sound it
+    // waits in, lets it go on and waits for the end.
+    void RecordAndStopInside() {
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        services->progresses.back()->cancel();
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+    }
+
     // Waits until the offspring list shows the previews' notes.
     void WaitForNotes() {
         QTRY_VERIFY_WITH_TIMEOUT(EntryTexts(*List(3)).first().contains(u'\u266a'), 60000);
@@ -223,16 +238,7 @@ private slots:
     void stop_keepsWhatWasRecorded() {
         synth->waitBefore = 3;
         Mutate();
-        services->confirmAnswers.append(true);
-        Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
-        services->progresses.back()->cancel();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
-        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        RecordAndStopInside();
         QCOMPARE(synth->played.load(), 4);
         QCOMPARE(CachedPreviews(), 4);
     }
@@ -294,16 +300,7 @@ private slots:
         synth->renders = {{9, Render::kLikeFirst}};
         synth->waitBefore = 20;
         Mutate();
-        services->confirmAnswers.append(true);
-        Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
-        services->progresses.back()->cancel();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
-        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        RecordAndStopInside();
         WaitForNotes();
         Item("ShowSound1")->trigger();
         auto* page = window->findChild<TfrmSound*>();
