@@ -12,6 +12,7 @@
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"
+#include "ui/keepers/KeepersWindow.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/SoundPage.h"
 
@@ -317,6 +318,32 @@ private slots:
         QVERIFY(!inside.contains(map.DotCentre(21)));
         Child<QCheckBox>(*page, "CheckBySound")->setChecked(false);
         QVERIFY(!map.BySound());
+    }
+
+    // The keepers are recorded as a bank of their own, and the keepers
+    // window's list plays them by the same key.
+    void keepers_areRecordedAndPlayedFromTheirWindow() {
+        Load("Button1", bank);
+        for (const int row : {1, 4}) {
+            ClickRow(List(1), row);
+            Item("KeepSelected1")->trigger();
+        }
+        services->confirmAnswers.append(true);
+        Item("RecordKeepers1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
+        QCOMPARE(services->progresses.back()->total, 2);
+        QCOMPARE(CachedPreviews(), 2);
+        Item("ShowKeepers1")->trigger();
+        auto* keepers = window->findChild<TfrmKeepers*>();
+        QTRY_VERIFY(keepers != nullptr && keepers->isVisible());
+        auto* list = Child<QListWidget>(*keepers, "ListBoxKeepers");
+        ClickRow(list, 1);
+        // Before their round is read, the one preview is read at once.
+        QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->speaker.played.size(), std::size_t{1});
+        QVERIFY(services->messages.isEmpty());
+        QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!services->speaker.playing);
     }
 
     void noAudioDevice_saysSoAndSendsNothing() {
