@@ -17,7 +17,6 @@ using sound::Parameter;
 using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
-constexpr int kOctave = 12;
 // A pair's high byte is its value shifted by this (sound::kPairRadix).
 constexpr int kPairBits = 7;
 static_assert(1 << kPairBits == sound::kPairRadix);
@@ -35,13 +34,6 @@ struct Range {
 
 const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
     return sound::kParameters[unit.parameter];
-}
-
-bool IsCoarsePitch(const Parameter& parameter) {
-    return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == sound::kHalfABegin + pitch ||
-               parameter.offset == sound::kHalfBBegin + pitch;
-    });
 }
 
 Move MoveOf(const Parameter& parameter, bool adjustPitch) {
@@ -433,6 +425,13 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 }
 
 } // namespace
+
+bool IsCoarsePitch(const Parameter& parameter) {
+    return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == sound::kHalfABegin + pitch ||
+               parameter.offset == sound::kHalfBBegin + pitch;
+    });
+}
 
 bool NeverMutated(const Parameter& parameter) {
     return parameter.kind == Kind::Name || parameter.playing;

@@ -70,10 +70,18 @@ inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
                                     "its range, in place of the strength's"};
 inline constexpr Option<std::vector<int>> kPicks{
     "--picks", "A[,B[,C]]", kPickList, "the picks to climb from, best first: positions in BANK"};
-inline constexpr Option<int> kPrevious{
-    "--previous", "Z", kPosition,
-    "the position in BANK of the pick A that bred BANK's round, which the round moves on away "
-    "from"};
+inline constexpr Option<std::string> kPrevious{
+    "--previous", "Z", kPlace,
+    "the pick A that bred BANK's round, which the round moves on away from: its position in "
+    "BANK, or FILE:POS for position POS of another bank (the round before's)"};
+inline constexpr Option<JumpSize> kJump{
+    "--jump", "smaller|normal|bigger|much-bigger", kJumpName,
+    "scales every mutation of the round (default normal): smaller halves it, bigger doubles "
+    "it, much-bigger triples it"};
+inline constexpr Option<std::string> kReport{
+    "--report", "FILE", kWrittenFile,
+    "writes a CSV file of how each child was made: position, recipe (as the sound page names "
+    "it) and the positions of the picks it grew from"};
 inline constexpr Option<std::vector<int>> kDrop{
     "--drop", "LIST", kPositionList,
     "the positions in BANK of the sounds to replace, e.g. 3,10-20"};

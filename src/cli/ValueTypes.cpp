@@ -114,12 +114,32 @@ std::optional<MutationStrength> ReadStrength(std::string_view text) {
     return ParseStrengthName(text);
 }
 
+std::optional<JumpSize> ReadJump(std::string_view text) {
+    return ParseJumpName(text);
+}
+
+std::optional<std::string> ReadPlace(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    const std::string_view position =
+        colon == std::string_view::npos ? text : text.substr(colon + 1);
+    if (!ReadPosition(position) || colon == 0)
+        return std::nullopt;
+    return std::string(text);
+}
+
 std::vector<std::string> KeepWordList() {
     std::istringstream words(KeepWords(" "));
     std::vector<std::string> list;
     for (std::string word; words >> word;)
         list.push_back(word);
     return list;
+}
+
+std::vector<std::string> JumpWords() {
+    std::vector<std::string> words;
+    for (const JumpSize jump : kJumpSizes)
+        words.emplace_back(JumpName(jump));
+    return words;
 }
 
 std::vector<std::string> StrengthWords() {

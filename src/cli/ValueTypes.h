@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/BreedingOptions.h"
+#include "breeding/JumpSize.h"
 #include "breeding/Mutation.h"
 #include "cli/Declarations.h"
 
@@ -34,10 +35,14 @@ inline constexpr std::size_t kMaxPicks = 3;
 // names nothing.
 [[nodiscard]] std::string KeepListRefusal(std::string_view text);
 [[nodiscard]] std::optional<MutationStrength> ReadStrength(std::string_view text);
+[[nodiscard]] std::optional<JumpSize> ReadJump(std::string_view text);
+// A position, or a bank file and a position in it: "5", "round1.an1:5".
+[[nodiscard]] std::optional<std::string> ReadPlace(std::string_view text);
 
 // The words the shell offers for --keep and --strength.
 std::vector<std::string> KeepWordList();
 std::vector<std::string> StrengthWords();
+std::vector<std::string> JumpWords();
 
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
@@ -59,5 +64,8 @@ inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", Rea
                                                 KeepListRefusal};
 inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
                                                            StrengthWords};
+inline constexpr ValueType<JumpSize> kJumpName{"", ReadJump, Completion::kWords, JumpWords};
+inline constexpr ValueType<std::string> kPlace{
+    "a list position from 1 to 128, or FILE:POS for one in another bank", ReadPlace};
 
 } // namespace an1x::cli
