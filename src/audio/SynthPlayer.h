@@ -7,8 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace an1x {
 class CAN1xEditDoc;
@@ -52,10 +50,5 @@ private:
     // Ready; the onset is the first frame well above it.
     float noisePeak_ = 0.0f;
 };
-
-// The note's onset in `samples` (interleaved, `channels` wide): the first
-// frame above `threshold` on any channel; nothing when none is.
-std::optional<std::size_t> OnsetFrame(const std::vector<float>& samples, int channels,
-                                      float threshold);
 
 } // namespace an1x::audio
