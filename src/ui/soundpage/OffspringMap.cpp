@@ -38,6 +38,8 @@ constexpr double kHeadroom = 1.15;
 
 const QColor kKeptColour(214, 150, 0);
 
+const QString kBySoundTitle = QStringLiteral("by sound: alike stand together");
+
 QString UpTitle(bool crossing) {
     return crossing ? QStringLiteral("\u2191 off the way between the parents")
                     : QStringLiteral("\u2191 how big the changes are");
@@ -85,6 +87,22 @@ void OffspringMap::ShowChildren(std::vector<Child> children, bool crossing) {
     update();
 }
 
+void OffspringMap::ShowBySound(std::vector<std::optional<QPointF>> places) {
+    soundPlaces_ = std::move(places);
+    bySound_ = true;
+    UpdateMargins();
+}
+
+void OffspringMap::ShowByParameters() {
+    bySound_ = false;
+    UpdateMargins();
+}
+
+bool OffspringMap::Shown(int child) const {
+    return !bySound_ || (static_cast<std::size_t>(child) < soundPlaces_.size() &&
+                         soundPlaces_[static_cast<std::size_t>(child)].has_value());
+}
+
 void OffspringMap::SetMarks(const QStringList& marks) {
     if (marks == marks_)
         return;
@@ -107,9 +125,10 @@ QRectF OffspringMap::Plot() const {
 QMarginsF OffspringMap::Margins() const {
     const double width = this->width() - kMargins.left() - kMargins.right();
     QMarginsF margins = kMargins;
-    const DrawnTitle up = WrappedTitle(font(), UpTitle(crossing_), {}, width - kTitleInset);
+    const DrawnTitle up = WrappedTitle(font(), bySound_ ? kBySoundTitle : UpTitle(crossing_), {},
+                                       width - kTitleInset);
     margins.setTop(std::max(kMargins.top(), up.rect.height() + 2 * kTitleGap));
-    if (!crossing_) {
+    if (!crossing_ && !bySound_) {
         const DrawnTitle across = WrappedTitle(font(), kAcrossTitle, {}, width);
         margins.setBottom(std::max(kMargins.bottom(), across.rect.height() + 2 * kTitleGap));
     }
@@ -123,9 +142,11 @@ void OffspringMap::UpdateMargins() {
 
 std::vector<DrawnTitle> OffspringMap::Titles() const {
     const QRectF plot = Plot();
-    std::vector<DrawnTitle> titles{WrappedTitle(font(), UpTitle(crossing_),
-                                                {plot.left() + kTitleInset, kTitleGap},
-                                                plot.width() - kTitleInset)};
+    std::vector<DrawnTitle> titles{
+        WrappedTitle(font(), bySound_ ? kBySoundTitle : UpTitle(crossing_),
+                     {plot.left() + kTitleInset, kTitleGap}, plot.width() - kTitleInset)};
+    if (bySound_)
+        return titles;
     const QPointF below(plot.left(), plot.bottom() + kTitleGap);
     if (!crossing_) {
         titles.push_back(WrappedTitle(font(), kAcrossTitle, below, plot.width()));
@@ -147,7 +168,14 @@ QPointF OffspringMap::ToScreen(sound::Likeness place) const {
 }
 
 QPointF OffspringMap::DotCentre(int child) const {
-    return ToScreen(children_.at(static_cast<std::size_t>(child)).place);
+    if (!bySound_)
+        return ToScreen(children_.at(static_cast<std::size_t>(child)).place);
+    // A child without a dot stands far outside, where nothing reaches it.
+    if (!Shown(child))
+        return {-1e6, -1e6};
+    const QRectF plot = Plot();
+    const QPointF place = *soundPlaces_[static_cast<std::size_t>(child)];
+    return {plot.left() + place.x() * plot.width(), plot.bottom() - place.y() * plot.height()};
 }
 
 QPointF OffspringMap::ParentCentre(int number) const {
@@ -278,7 +306,9 @@ void OffspringMap::paintEvent(QPaintEvent*) {
     const QColor text = colours.color(QPalette::Text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(text);
-    for (const int number : crossing_ ? std::vector<int>{1, 2} : std::vector<int>{1}) {
+    for (const int number : bySound_    ? std::vector<int>{}
+                            : crossing_ ? std::vector<int>{1, 2}
+                                        : std::vector<int>{1}) {
         const QPointF at = ParentCentre(number);
         painter.drawRect(
             QRectF(at.x() - kParentSide / 2, at.y() - kParentSide / 2, kParentSide, kParentSide));
@@ -286,6 +316,8 @@ void OffspringMap::paintEvent(QPaintEvent*) {
     QColor dot = text;
     dot.setAlpha(150);
     for (int i = 0; i < Count(); ++i) {
+        if (!Shown(i))
+            continue;
         const QPointF at = DotCentre(i);
         painter.setPen(Qt::NoPen);
         painter.setBrush(dot);
@@ -300,7 +332,7 @@ void OffspringMap::paintEvent(QPaintEvent*) {
             painter.drawText(at + QPointF(kKeptRadius + 1, -kKeptRadius), marks_[i]);
         }
     }
-    if (selected_ >= 0) {
+    if (selected_ >= 0 && Shown(selected_)) {
         const QPointF at = DotCentre(selected_);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2.5));
         painter.setBrush(Qt::NoBrush);

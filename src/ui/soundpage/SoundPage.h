@@ -3,6 +3,7 @@
 #include "breeding/OffspringOrigins.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/ParameterModel.h"
+#include "ui/soundpage/PreviewView.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QCheckBox;
 
 namespace Ui {
 class TfrmSound;
@@ -55,6 +58,10 @@ public:
     // The user's marks on the children (OffspringMap::Child::mark), by position.
     void ShowMarks(const QStringList& marks);
 
+    // The shown sound's preview with its figures; none hides the pictures.
+    void ShowPreview(std::shared_ptr<const preview::Preview> preview, const QString& figures);
+    PreviewView& Preview() const { return *previewView_; }
+
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
@@ -69,6 +76,9 @@ public:
     const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
 
+    // Whether the map is to place the children by sound ("By sound").
+    bool MapBySound() const;
+
 protected:
     bool event(QEvent* event) override;
 
@@ -81,6 +91,8 @@ signals:
     // "Save locks..." and "Load locks...", which the main window does.
     void SaveLocksChosen();
     void LoadLocksChosen();
+    // "By sound" was ticked or cleared.
+    void MapBySoundChanged(bool bySound);
 
 private:
     void btnCopyClick();
@@ -107,6 +119,8 @@ private:
     // Each column as wide as the widest value it can show.
     std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
     std::optional<ShownSound> shown_;
+    PreviewView* previewView_ = nullptr;
+    QCheckBox* bySound_ = nullptr;
     bool placed_ = false;
     bool stacked_ = false;
     // Placed, but not yet by its own frame.
