@@ -110,8 +110,8 @@ void TfrmSound::SetUpControls() {
     // Under the map: the children placed by their previews' sound.
     bySound_ = new QCheckBox(QStringLiteral("By &sound (children with previews)"), this);
     bySound_->setObjectName(QStringLiteral("CheckBySound"));
-    components_->PictureColumn->insertWidget(
-        components_->PictureColumn->indexOf(components_->Map) + 1, bySound_);
+    components_->MapColumn->insertWidget(components_->MapColumn->indexOf(components_->Map) + 1,
+                                         bySound_);
     connect(bySound_, &QCheckBox::toggled, this, &TfrmSound::MapBySoundChanged);
     QTableView& table = *components_->TableParameters;
     model_.SetOutOfRangeMark(OutOfRangeMark(table.font()));
