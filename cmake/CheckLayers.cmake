@@ -11,7 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 # including file's own folder, where the compiler looks first for a quoted
 # include. The desktop program's folders under src/ui/, one a window, are
 # layers of their own.
-set(AN1X_LAYERS bank sound breeding sysex midi preview audio cli
+set(AN1X_LAYERS bank sound breeding sysex midi preview audio match cli
     ui/shared ui/about ui/midi ui/steering ui/soundpage ui/keepers ui/main ui/app)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
@@ -20,8 +20,9 @@ set(allowed_sysex bank sound breeding sysex)
 set(allowed_midi bank sound breeding sysex midi)
 set(allowed_preview bank sound breeding sysex preview)
 set(allowed_audio bank sound breeding sysex midi preview audio)
-set(allowed_cli bank sound breeding sysex midi preview audio cli)
-set(core_and_midi bank sound breeding sysex midi preview audio)
+set(allowed_match bank sound breeding sysex midi preview audio match)
+set(allowed_cli bank sound breeding sysex midi preview audio match cli)
+set(core_and_midi bank sound breeding sysex midi preview audio match)
 set(allowed_ui/shared ${core_and_midi} ui/shared)
 set(allowed_ui/about ${core_and_midi} ui/shared ui/about)
 set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)

@@ -112,4 +112,37 @@ inline constexpr Option<int> kPauseOption{
     "--pause", "MS", kPause,
     "pauses MS milliseconds (0 to 1000, default 100) after each message has crossed the cable"};
 
+// Recording previews.
+inline constexpr Option<std::string> kPreviewFolder{
+    "-o", "FOLDER", kFolderName,
+    "the folder to write the previews into, as \"NNN Name.flac\" and previews.csv (made where "
+    "needed)"};
+inline constexpr Option<std::string> kAudioIn{
+    "--audio-in", "TEXT", kAnyText,
+    "records from the first audio input whose name holds TEXT, in any case (\"an1x-breed "
+    "audio-ports\" lists them)"};
+inline constexpr Option<std::vector<int>> kSlots{"--slots", "LIST", kPositionList,
+                                                 "takes only the sounds at LIST, e.g. 1-16,20"};
+inline constexpr Option<int> kNoteChannel{
+    "--channel", "N", kChannelNumber,
+    "the MIDI channel the synth plays notes on, 1 to 16 (default 1)"};
+inline constexpr Option<int> kNote{"--note", "NOTE", kNoteValue,
+                                   "the note played, as a number or a name (default C3, 60)"};
+inline constexpr Option<int> kVelocity{"--velocity", "N", kVelocityValue,
+                                       "how hard the note is played, 1 to 127 (default 100)"};
+inline constexpr Option<double> kHold{"--hold", "SECONDS", kHoldValue,
+                                      "how long the note is held (default 1.5)"};
+inline constexpr Option<double> kTail{
+    "--tail", "SECONDS", kTailValue,
+    "how long the recording goes on after the note is released (default 1.0)"};
+
+// Matching a recording.
+inline constexpr Operand<std::string> kTarget{
+    "TARGET", kAnyFile, "the recording to come near: any audio file (WAV, FLAC, AIFF, OGG)"};
+inline constexpr Option<int> kRounds{"--rounds", "N", kRoundCount,
+                                     "climbs N rounds after the sounds of BANK (default 10)"};
+inline constexpr Option<double> kUntil{
+    "--until", "DISTANCE", kDistanceValue,
+    "stops early once a sound lies this near the target (0 is the same sound)"};
+
 } // namespace an1x::cli

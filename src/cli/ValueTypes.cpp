@@ -6,7 +6,9 @@
 #include "sysex/VoiceDump.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace an1x::cli {
@@ -88,6 +90,64 @@ std::optional<int> ReadTimeout(std::string_view text) {
 
 std::optional<int> ReadPause(std::string_view text) {
     return ReadWithin(text, midi::kMinPauseMs, midi::kMaxPauseMs);
+}
+
+std::optional<int> ReadNote(std::string_view text) {
+    constexpr int kHighestNote = 127;
+    if (const std::optional<int> number = ReadNumber<int>(text))
+        return *number >= 0 && *number <= kHighestNote ? number : std::nullopt;
+    // C D E F G A B, in semitones from C.
+    constexpr std::string_view kLetters = "CDEFGAB";
+    constexpr int kSemitones[] = {0, 2, 4, 5, 7, 9, 11};
+    // C3 is 60: an octave's C is 12 (octave + 2).
+    constexpr int kLowestOctave = -2;
+    if (text.empty())
+        return std::nullopt;
+    const std::size_t letter =
+        kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    if (letter == std::string_view::npos)
+        return std::nullopt;
+    int note = kSemitones[letter];
+    text.remove_prefix(1);
+    if (!text.empty() && (text[0] == '#' || text[0] == 'b')) {
+        note += text[0] == '#' ? 1 : -1;
+        text.remove_prefix(1);
+    }
+    const std::optional<int> octave = ReadNumber<int>(text);
+    if (!octave)
+        return std::nullopt;
+    note += 12 * (*octave - kLowestOctave);
+    if (note < 0 || note > kHighestNote)
+        return std::nullopt;
+    return note;
+}
+
+std::optional<int> ReadVelocity(std::string_view text) {
+    return ReadWithin(text, 1, 127);
+}
+
+std::optional<int> ReadChannel(std::string_view text) {
+    return ReadWithin(text, 1, 16);
+}
+
+std::optional<double> ReadHoldSeconds(std::string_view text) {
+    const std::optional<double> seconds = ReadNumber<double>(text);
+    return seconds && *seconds > 0.0 && *seconds <= kMaxNoteSeconds ? seconds : std::nullopt;
+}
+
+std::optional<double> ReadTailSeconds(std::string_view text) {
+    const std::optional<double> seconds = ReadNumber<double>(text);
+    return seconds && *seconds >= 0.0 && *seconds <= kMaxNoteSeconds ? seconds : std::nullopt;
+}
+
+std::optional<int> ReadRounds(std::string_view text) {
+    const std::optional<int> rounds = ReadNumber<int>(text);
+    return rounds && *rounds >= 0 && *rounds <= 1000 ? rounds : std::nullopt;
+}
+
+std::optional<double> ReadDistance(std::string_view text) {
+    const std::optional<double> distance = ReadNumber<double>(text);
+    return distance && *distance >= 0.0 && std::isfinite(*distance) ? distance : std::nullopt;
 }
 
 std::optional<KeptParts> ReadKeepList(std::string_view text) {

@@ -30,6 +30,16 @@ inline constexpr std::size_t kMaxPicks = 3;
 [[nodiscard]] std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
 [[nodiscard]] std::optional<int> ReadTimeout(std::string_view text);
 [[nodiscard]] std::optional<int> ReadPause(std::string_view text);
+// A note as a MIDI number, "0" to "127", or by the name the synth shows it
+// by, C3 for 60: a letter, "#" or "b", and an octave from -2 to 8.
+[[nodiscard]] std::optional<int> ReadNote(std::string_view text);
+[[nodiscard]] std::optional<int> ReadVelocity(std::string_view text); // "1" to "127"
+[[nodiscard]] std::optional<int> ReadChannel(std::string_view text);  // "1" to "16"
+// Seconds with a decimal point, up to kMaxNoteSeconds; above nothing for the
+// hold, from nothing for the tail.
+inline constexpr double kMaxNoteSeconds = 60.0;
+[[nodiscard]] std::optional<double> ReadHoldSeconds(std::string_view text);
+[[nodiscard]] std::optional<double> ReadTailSeconds(std::string_view text);
 [[nodiscard]] std::optional<KeptParts> ReadKeepList(std::string_view text);
 // What is wrong with a list that ReadKeepList refuses: its first word that
 // names nothing.
@@ -47,6 +57,7 @@ std::vector<std::string> JumpWords();
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
 inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
+inline constexpr ValueType<std::string> kAnyFile{"a file name", ReadText, Completion::kFiles};
 inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
 inline constexpr ValueType<std::vector<int>> kPositionList{
     "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
@@ -59,6 +70,20 @@ inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 184467
 inline constexpr ValueType<int> kDeviceNumber{"a device number from 1 to 16", ReadDevice};
 inline constexpr ValueType<int> kTimeout{"milliseconds from 1 to 60000", ReadTimeout};
 inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause};
+inline constexpr ValueType<std::string> kFolderName{"a folder", ReadText, Completion::kFiles};
+inline constexpr ValueType<int> kNoteValue{
+    "a note: a number from 0 to 127, or a name from C-2 to G8 (C3 is 60), e.g. F#2 or Bb4",
+    ReadNote};
+inline constexpr ValueType<int> kVelocityValue{"a velocity from 1 to 127", ReadVelocity};
+inline constexpr ValueType<int> kChannelNumber{"a MIDI channel from 1 to 16", ReadChannel};
+inline constexpr ValueType<double> kHoldValue{"seconds above 0, up to 60, e.g. 1.5",
+                                              ReadHoldSeconds};
+inline constexpr ValueType<double> kTailValue{"seconds from 0 to 60, e.g. 1.0", ReadTailSeconds};
+std::optional<int> ReadRounds(std::string_view text);
+std::optional<double> ReadDistance(std::string_view text);
+inline constexpr ValueType<int> kRoundCount{"a number of rounds from 0 to 1000", ReadRounds};
+inline constexpr ValueType<double> kDistanceValue{"a distance of 0 or more, e.g. 0.1",
+                                                  ReadDistance};
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};
