@@ -3,6 +3,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/main/SessionList.h"
 #include "ui/midi/MidiMenu.h"
+#include "ui/previews/PreviewMenu.h"
 #include "ui/steering/SteeringMenu.h"
 
 #include <QButtonGroup>
@@ -83,7 +84,7 @@ private:
     void ButtonDisperse2Click();
 
     // The "&Breeding" menu: each item is one session action, but for
-    // "Show &keepers...", which opens the keepers window.
+    // "Show kee&pers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     // The items that mark children and climb, for the lists' and the map's
@@ -136,7 +137,7 @@ private:
     void ShowEmptyPositions();
     void TellIfForeign(BankList list, const QString& path);
 
-    // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
+    // "Show s&ound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
     // window (MainSoundPage.cpp).
     enum class SoundSource { First, Second, Offspring, Keepers };
@@ -163,15 +164,42 @@ private:
     // The offspring document as Save, a send and an export take it.
     VoicesToSend OffspringVoices() const;
 
+    // The "&Previews" menu (MainPreviews.cpp): recording the previews of a
+    // list's or the keepers' sounds, playing the selected sound's (alone or
+    // before its first parent's), playing on selection, marking the duds;
+    // and the previews' notes after the entries of the lists.
+    void SetUpPreviews();
+    void RecordOffspringClick();
+    void RecordSelectedClick();
+    void RecordKeepersClick();
+    void PlayPreviewClick();
+    void PlayWithParentClick();
+    void MarkDudsClick();
+    void ShowPreviewNotes();
+    // The sound page shows the preview of the sound chosen in a list, and
+    // its map, "By sound", places the children by their previews.
+    void ShowChosenPreview();
+    void ShowMapBySound();
+    // The keepers window's list plays its previews by the same keys.
+    void ConnectKeepersPreviews();
+    // The list a preview item acts on: the one with the focus, or that had
+    // it last.
+    SessionList* PreviewList();
+
     // A list's selection, by mouse or keyboard, goes to the session and,
     // while auditioning, to the synth.
     void ListBoxClick(SessionList& list);
 
-    // What a "..." button does once its dialog has given a path; a dropped
-    // bank file and one named at start take the same way. The error box
-    // names a bank named at start, which the user did not just choose.
-    enum class BankOrigin { Chosen, NamedAtStart };
-    void LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Chosen);
+    // What a "..." button does: asks for a bank file and opens it into
+    // `list`, saying which file it opened where the name typed could stand
+    // for two.
+    void OpenChosenBank(BankList list);
+    // Opens a bank file into `list`: one chosen in the dialog, dropped, or
+    // named at start. The error box names the file where the user cannot
+    // tell which it was from what they did: one named at start, and one
+    // from the dialog, which may have added the ending. True when it opened.
+    enum class BankOrigin { Dropped, Typed, NamedAtStart };
+    bool LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Dropped);
     // Opens the first two banks named at start and says which it left out.
     void OpenStartBanks();
     // Runs one of the session's loads as one of the window's actions, and
@@ -235,6 +263,9 @@ private:
     // What the steering items of the "&Breeding" menu do; the window gives
     // it the menu and shows its summary.
     SteeringMenu steering_;
+    // What the "&Previews" menu does; the window wires its items to it.
+    PreviewMenu previews_;
+    QAction* playOnSelection_ = nullptr;
 
     // What the sound page follows, and what its map shows.
     SoundSource soundSource_ = SoundSource::First;
