@@ -138,6 +138,7 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
     std::string reason;
     auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
     if (player == nullptr) {
+        midi_.ReturnOutput();
         services_.ShowMessage(
             from,
             QStringLiteral("Previews cannot be recorded: %1").arg(QString::fromStdString(reason)));
@@ -152,8 +153,10 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
                                .arg(name)
                                .arg(Minutes(each))
                                .arg(Minutes(each * sounds)),
-                           QStringLiteral("Record")))
+                           QStringLiteral("Record"))) {
+        midi_.ReturnOutput();
         return;
+    }
     player_ = std::move(player);
     pending_ = std::move(pending);
     recorded_ = std::make_unique<CAN1xEditDoc>(bank);
@@ -198,6 +201,7 @@ void PreviewMenu::Finished(const audio::RecordingReport& report) {
     progress_.reset();
     loop_.reset();
     player_.reset();
+    midi_.ReturnOutput();
     recorded_.reset();
     pending_.reset();
     ForgetRounds();
