@@ -610,7 +610,7 @@ TEST_F(Session, recordsEachChildsParentsWithTheRun) {
     // may pair the other way round (tested with OffspringOrigins).
     const auto sameSource = [](const SoundCopy& copy, const CAN1xEditDoc& bank, int slot) {
         const SoundRecord& stored = bank.Sound(slot);
-        return std::equal(stored.begin(), stored.begin() + sound::kHalfABegin,
+        return std::equal(stored.begin(), stored.begin() + sound::kScene1Begin,
                           copy.sound.begin()) &&
                copy.supplement == bank.Supplement(slot);
     };

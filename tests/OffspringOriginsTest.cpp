@@ -21,8 +21,8 @@ std::shared_ptr<CAN1xEditDoc> BankWith(int slot, Byte fill, Byte mode, Byte half
     sound.fill(fill);
     bank->Supplement(slot).fill(fill);
     sound[sound::kModeByte] = mode;
-    std::fill_n(sound.begin() + sound::kHalfABegin, sound::kHalfSize, halfA);
-    std::fill_n(sound.begin() + sound::kHalfBBegin, sound::kHalfSize, halfB);
+    std::fill_n(sound.begin() + sound::kScene1Begin, sound::kSceneSize, halfA);
+    std::fill_n(sound.begin() + sound::kScene2Begin, sound::kSceneSize, halfB);
     return bank;
 }
 

@@ -29,11 +29,11 @@ std::unique_ptr<Parent> Filled(Byte value, Byte mode) {
 }
 
 void FillHalf(Parent& parent, std::size_t half, Byte value) {
-    std::fill_n(parent.sound.begin() + static_cast<std::ptrdiff_t>(half), sound::kHalfSize, value);
+    std::fill_n(parent.sound.begin() + static_cast<std::ptrdiff_t>(half), sound::kSceneSize, value);
 }
 
 bool IsPitch(std::size_t offset) {
-    for (const std::size_t half : {sound::kHalfABegin, sound::kHalfBBegin})
+    for (const std::size_t half : {sound::kScene1Begin, sound::kScene2Begin})
         for (const std::size_t pitch : sound::kPitchOffsets)
             if (offset == half + pitch)
                 return true;
@@ -126,14 +126,14 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
     const PairingCase c = GetParam();
     auto parent1 = Filled(100, c.mode1);
     auto parent2 = Filled(100, c.mode2);
-    FillHalf(*parent2, sound::kHalfABegin, 0);
-    FillHalf(*parent2, sound::kHalfBBegin, 255);
+    FillHalf(*parent2, sound::kScene1Begin, 0);
+    FillHalf(*parent2, sound::kScene2Begin, 255);
     RandomSource random;
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
 
     const auto expectSide = [&](std::size_t half, bool metB) {
-        for (std::size_t j = 0; j < sound::kHalfSize; ++j) {
+        for (std::size_t j = 0; j < sound::kSceneSize; ++j) {
             const Byte byte = child.sound[half + j];
             if (metB)
                 ASSERT_GE(byte, 100) << half + j;
@@ -141,8 +141,8 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
                 ASSERT_LE(byte, 100) << half + j;
         }
     };
-    expectSide(sound::kHalfABegin, c.halfAMeetsB);
-    expectSide(sound::kHalfBBegin, c.halfBMeetsB);
+    expectSide(sound::kScene1Begin, c.halfAMeetsB);
+    expectSide(sound::kScene2Begin, c.halfBMeetsB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST(BreedSound, adjustPitchLeavesOnlyStepsOfTwelveAroundForty) {
     for (int run = 0; run < 50; ++run) {
         Child child;
         BreedSound(parent1->View(), parent2->View(), child.View(), true, random);
-        for (const std::size_t half : {sound::kHalfABegin, sound::kHalfBBegin})
+        for (const std::size_t half : {sound::kScene1Begin, sound::kScene2Begin})
             for (const std::size_t pitch : sound::kPitchOffsets)
                 ASSERT_EQ((child.sound[half + pitch] + 8) % 12, 0);
     }

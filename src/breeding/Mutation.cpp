@@ -1,6 +1,7 @@
 #include "breeding/Mutation.h"
 
 #include "breeding/SoundLayout.h"
+#include "sound/PairValue.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
@@ -18,9 +19,6 @@ using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
 constexpr int kOctave = 12;
-// A pair's high byte is its value shifted by this (sound::kPairRadix).
-constexpr int kPairBits = 7;
-static_assert(1 << kPairBits == sound::kPairRadix);
 
 // A free EG track's shape: control points this many points apart, the last
 // one past the track's end, joined by smooth steps.
@@ -39,8 +37,8 @@ const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
 
 bool IsCoarsePitch(const Parameter& parameter) {
     return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == sound::kHalfABegin + pitch ||
-               parameter.offset == sound::kHalfBBegin + pitch;
+        return parameter.offset == sound::kScene1Begin + pitch ||
+               parameter.offset == sound::kScene2Begin + pitch;
     });
 }
 
@@ -403,7 +401,7 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.parameter = static_cast<std::uint16_t>(index);
     unit.offset = parameter.offset;
     unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
-    unit.highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0);
+    unit.highShift = static_cast<std::uint8_t>(pair ? sound::kPairBits : 0);
     unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
     unit.move = move;
     unit.value = value;

@@ -23,11 +23,11 @@ SoundCopy PairedWith(const SoundCopy& first, const SoundCopy& second) {
     const HalfPairing halves =
         PairHalves(first.sound[sound::kModeByte], second.sound[sound::kModeByte]);
     const auto half = [&](std::size_t from, std::size_t to) {
-        std::copy_n(second.sound.begin() + static_cast<std::ptrdiff_t>(from), sound::kHalfSize,
+        std::copy_n(second.sound.begin() + static_cast<std::ptrdiff_t>(from), sound::kSceneSize,
                     paired.sound.begin() + static_cast<std::ptrdiff_t>(to));
     };
-    half(halves.forHalfA, sound::kHalfABegin);
-    half(halves.forHalfB, sound::kHalfBBegin);
+    half(halves.forHalfA, sound::kScene1Begin);
+    half(halves.forHalfB, sound::kScene2Begin);
     return paired;
 }
 

@@ -3,6 +3,7 @@
 #include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
+#include "sound/PairValue.h"
 #include "sound/ParameterTable.h"
 
 #include <array>
@@ -331,12 +332,8 @@ void CrossNumberFollowers(const Layout& layout, const ChildAreas& areas,
     }
 }
 
-bool IsSevenBit(Byte low) {
-    return low < sound::kPairRadix;
-}
-
 int PairValue(const Byte* bytes) {
-    return bytes[0] * sound::kPairRadix + bytes[1];
+    return sound::JoinPair(bytes[0], bytes[1]);
 }
 
 // A raw draw scaled onto 0 to values - 1: 31 bits of draw, so the top 31
@@ -349,7 +346,7 @@ std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
 // share of the way to parent 2's. Without a branch: which parent's value is
 // the higher is as likely as not.
 void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int amount) {
-    if (!IsSevenBit(bytes.first[at + 1]) || !IsSevenBit(bytes.second[at + 1]))
+    if (!sound::IsSevenBit(bytes.first[at + 1]) || !sound::IsSevenBit(bytes.second[at + 1]))
         return;
     const int a = PairValue(bytes.first + at);
     const int b = PairValue(bytes.second + at);
@@ -359,8 +356,9 @@ void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int am
                                 static_cast<std::uint32_t>(BreedingOptions::kFullAmount);
     const auto low = static_cast<std::uint32_t>(a) - (reach & static_cast<std::uint32_t>(below));
     const std::uint32_t value = low + Scaled(draw, reach + 1u);
-    bytes.child[at] = static_cast<Byte>(value / sound::kPairRadix);
-    bytes.child[at + 1] = static_cast<Byte>(value % sound::kPairRadix);
+    const sound::PairBytes pair = sound::SplitPair(value);
+    bytes.child[at] = pair.high;
+    bytes.child[at + 1] = pair.low;
 }
 
 // A two-byte number that follows a leader whose parents differ takes the
