@@ -241,9 +241,9 @@ class ClimbTool : public BreedTool {
 protected:
     Bytes SavedAfter(const std::function<void(BreedingSession&)>& step) {
         BreedingSession session;
-        EXPECT_EQ(session.LoadBank(BankList::First, File("one.an1"), reason), 1);
+        EXPECT_TRUE(session.LoadBank(BankList::First, File("one.an1"), reason));
         step(session);
-        EXPECT_EQ(session.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        EXPECT_TRUE(session.SaveBank(BankList::Offspring, File("expected.an1"), reason));
         return ReadBytes(dir.File("expected.an1"));
     }
 

@@ -353,14 +353,14 @@ struct ClimbingSession {
     ClimbingSession() {
         std::string reason;
         const std::shared_ptr<CAN1xEditDoc> bank = RoundBank();
-        const int loaded = session.LoadBank(
+        const bool loaded = session.LoadBank(
             BankList::First,
             [&](CAN1xEditDoc& document, std::string&) {
                 document = *bank;
-                return 1;
+                return true;
             },
             reason);
-        EXPECT_EQ(loaded, 1) << reason;
+        EXPECT_TRUE(loaded) << reason;
         session.Select(BankList::First, 3);
         session.SetMutationStrength(kGentle);
         EXPECT_TRUE(session.Mutate(true));

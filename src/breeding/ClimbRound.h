@@ -40,8 +40,9 @@ std::string Describe(const ChildRecipe& child);
 // the pick it grew from (X of its recipe), so that names stay through the
 // rounds; parameters `options` keep stay that pick's too. Returns nothing, and changes nothing,
 // without a pick.
-std::optional<RoundRecipes> ClimbRound(const ClimbPicks& picks, const BreedingOptions& options,
-                                       RandomSource& random, CAN1xEditDoc& offspring);
+[[nodiscard]] std::optional<RoundRecipes> ClimbRound(const ClimbPicks& picks,
+                                                     const BreedingOptions& options,
+                                                     RandomSource& random, CAN1xEditDoc& offspring);
 
 // The origins of a round: each child's recipe and the picks it was drawn
 // from (the second with its scenes where the recipe met them).
@@ -55,8 +56,8 @@ using DropSet = std::bitset<bankfile::kSlotCount>;
 // left, each dropped child is that one, mutated. Returns false, and changes
 // nothing, when every child or none is marked. `origins`, those of the
 // round before, are updated to say where the new children came from.
-bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
-               const BreedingOptions& options, RandomSource& random,
-               std::vector<ChildOrigin>& origins);
+[[nodiscard]] bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
+                             const BreedingOptions& options, RandomSource& random,
+                             std::vector<ChildOrigin>& origins);
 
 } // namespace an1x

@@ -24,15 +24,15 @@ bool ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents, std:
     return true;
 }
 
-int LoadStandardInput(CAN1xEditDoc& bank, Console& console, std::string& reason) {
-    return bank.LoadWith(
-        [&console](BankContents& contents, std::string& why) {
-            const std::vector<std::uint8_t>* bytes = nullptr;
-            if (why = StandardInputBytes(console, bytes); !why.empty())
-                return false;
-            return ReadBytes(*bytes, contents, why);
-        },
-        reason);
+bool LoadStandardInput(CAN1xEditDoc& bank, Console& console, std::string& reason) {
+    return 0 != bank.LoadWith(
+                    [&console](BankContents& contents, std::string& why) {
+                        const std::vector<std::uint8_t>* bytes = nullptr;
+                        if (why = StandardInputBytes(console, bytes); !why.empty())
+                            return false;
+                        return ReadBytes(*bytes, contents, why);
+                    },
+                    reason);
 }
 
 } // namespace
@@ -54,8 +54,8 @@ std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>
     return console.StandardInput(sysex::kMaxSysexFileSize, bytes);
 }
 
-int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
-              std::string& reason) {
+bool LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
+               std::string& reason) {
     if (IsStandardStream(operand))
         return LoadStandardInput(bank, console, reason);
     return sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);

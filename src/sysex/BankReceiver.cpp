@@ -85,16 +85,16 @@ SysexBank BankReceiver::Bank() const {
     return bank;
 }
 
-int BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
+bool BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
     if (step_ != Step::kComplete)
         return an1x::Fail(reason, "the synth's bank has not been received whole");
     const SysexBank bank = Bank();
-    return document.LoadWith(
-        [&bank](BankContents& contents, std::string&) {
-            PutVoices(bank, contents);
-            return true;
-        },
-        reason);
+    return 0 != document.LoadWith(
+                    [&bank](BankContents& contents, std::string&) {
+                        PutVoices(bank, contents);
+                        return true;
+                    },
+                    reason);
 }
 
 } // namespace an1x::sysex
