@@ -115,14 +115,14 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
         SlotSource source;
         const Voice* voice;
     } expected[] = {
-        {0, SlotSource::kUserVoice, &b},   {1, SlotSource::kEditBuffer, &e1},
-        {2, SlotSource::kUserVoice, &d},   {3, SlotSource::kEditBuffer, &e2},
-        {4, SlotSource::kEditBuffer, &e3}, {5, SlotSource::kUserVoice, &a},
-        {127, SlotSource::kUserVoice, &c},
+        {0, SlotSource::UserVoice, &b},   {1, SlotSource::EditBuffer, &e1},
+        {2, SlotSource::UserVoice, &d},   {3, SlotSource::EditBuffer, &e2},
+        {4, SlotSource::EditBuffer, &e3}, {5, SlotSource::UserVoice, &a},
+        {127, SlotSource::UserVoice, &c},
     };
     std::size_t filled = 0;
     for (const auto& slot : bank.slots)
-        filled += slot.source != SlotSource::kNone;
+        filled += slot.source != SlotSource::Empty;
     EXPECT_EQ(filled, std::size(expected));
     for (const auto& x : expected) {
         EXPECT_EQ(bank.slots[x.slot].source, x.source) << x.slot;

@@ -39,12 +39,12 @@ bool Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
 } // namespace
 
 bool LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
-    return Load(bank, path, PipeUse::kRead, reason);
+    return Load(bank, path, PipeUse::Read, reason);
 }
 
 bool LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
                          std::string& reason) {
-    return Load(bank, path, PipeUse::kRefuse, reason);
+    return Load(bank, path, PipeUse::Refuse, reason);
 }
 
 std::string CannotSendAsSysex(const std::string& reason) {

@@ -80,7 +80,7 @@ SysexBank BankReceiver::Bank() const {
     SysexBank bank;
     bank.slots.resize(bankfile::kSlotCount);
     for (std::size_t slot = 0; slot < voices_.size(); ++slot)
-        bank.slots[slot] = {SlotSource::kUserVoice, voices_[slot]};
+        bank.slots[slot] = {SlotSource::UserVoice, voices_[slot]};
     bank.counts.userVoices = voices_.size();
     return bank;
 }
