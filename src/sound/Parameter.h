@@ -74,8 +74,9 @@ enum class Leader : std::uint8_t {
     ReverbType,
     ArpSeqSelect,
     Algorithm,
-    PolyMode,
+    PolyMode, // the last
 };
+inline constexpr std::size_t kLeaderKinds = static_cast<std::size_t>(Leader::PolyMode) + 1;
 
 // What a parameter is under one value of its leader.
 struct Meaning {
