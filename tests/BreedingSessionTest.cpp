@@ -609,8 +609,7 @@ TEST_F(Session, recordsEachChildsParentsWithTheRun) {
     // may pair the other way round (tested with OffspringOrigins).
     const auto sameSource = [](const SoundCopy& copy, const CAN1xEditDoc& bank, int slot) {
         const SoundRecord& stored = bank.Sound(slot);
-        return std::equal(stored.begin(), stored.begin() + sound::kScene1Begin,
-                          copy.sound.begin()) &&
+        return std::equal(stored.begin(), stored.begin() + kScene1Begin, copy.sound.begin()) &&
                copy.supplement == bank.Supplement(slot);
     };
     for (const Case c : {Case{"classic", Run::Classic}, Case{"chemical", Run::Chemical},

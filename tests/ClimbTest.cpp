@@ -34,8 +34,8 @@ bool Follows(const Parameter& parameter) {
 }
 
 bool IsFixed(const Parameter& parameter, const BreedingOptions& options) {
-    return parameter.offset == sound::kModeByte || parameter.kind == Kind::Name ||
-           parameter.playing || options.KeepsParameter(parameter);
+    return parameter.offset == kModeByte || parameter.kind == Kind::Name || parameter.playing ||
+           options.KeepsParameter(parameter);
 }
 
 // The far end of a number's draw: three quarters of the way to Y, or as

@@ -24,7 +24,7 @@ std::unique_ptr<Parent> Filled(Byte value, Byte mode) {
     auto parent = std::make_unique<Parent>();
     parent->sound.fill(value);
     parent->supplement.fill(value);
-    parent->sound[sound::kModeByte] = mode;
+    parent->sound[kModeByte] = mode;
     return parent;
 }
 
@@ -33,8 +33,8 @@ void FillHalf(Parent& parent, std::size_t half, Byte value) {
 }
 
 bool IsPitch(std::size_t offset) {
-    for (const std::size_t half : {sound::kScene1Begin, sound::kScene2Begin})
-        for (const std::size_t pitch : sound::kPitchOffsets)
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t pitch : kPitchOffsets)
             if (offset == half + pitch)
                 return true;
     return false;
@@ -100,9 +100,9 @@ TEST(BreedSound, everyByteLiesBetweenTheParentsAndTheModeComesFromParentOne) {
     RandomSource random;
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
-    EXPECT_EQ(child.sound[sound::kModeByte], 7);
+    EXPECT_EQ(child.sound[kModeByte], 7);
     for (std::size_t k = 0; k < bankfile::kSoundSize; ++k) {
-        if (k == sound::kModeByte)
+        if (k == kModeByte)
             continue;
         ASSERT_GE(child.sound[k], 10) << k;
         ASSERT_LE(child.sound[k], 200) << k;
@@ -126,8 +126,8 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
     const PairingCase c = GetParam();
     auto parent1 = Filled(100, c.mode1);
     auto parent2 = Filled(100, c.mode2);
-    FillHalf(*parent2, sound::kScene1Begin, 0);
-    FillHalf(*parent2, sound::kScene2Begin, 255);
+    FillHalf(*parent2, kScene1Begin, 0);
+    FillHalf(*parent2, kScene2Begin, 255);
     RandomSource random;
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
@@ -141,8 +141,8 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
                 ASSERT_LE(byte, 100) << half + j;
         }
     };
-    expectSide(sound::kScene1Begin, c.halfAMeetsB);
-    expectSide(sound::kScene2Begin, c.halfBMeetsB);
+    expectSide(kScene1Begin, c.halfAMeetsB);
+    expectSide(kScene2Begin, c.halfBMeetsB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,8 +159,8 @@ TEST(BreedSound, adjustPitchLeavesOnlyStepsOfTwelveAroundForty) {
     for (int run = 0; run < 50; ++run) {
         Child child;
         BreedSound(parent1->View(), parent2->View(), child.View(), true, random);
-        for (const std::size_t half : {sound::kScene1Begin, sound::kScene2Begin})
-            for (const std::size_t pitch : sound::kPitchOffsets)
+        for (const std::size_t half : {kScene1Begin, kScene2Begin})
+            for (const std::size_t pitch : kPitchOffsets)
                 ASSERT_EQ((child.sound[half + pitch] + 8) % 12, 0);
     }
 }
@@ -173,7 +173,7 @@ TEST(BreedSound, drawsInTheFixedOrderOfTheRecord) {
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
     for (std::size_t k = 0; k < bankfile::kSoundSize; ++k) {
-        if (k != sound::kModeByte) {
+        if (k != kModeByte) {
             ASSERT_EQ(child.sound[k], reference.R31() % 256) << k;
         }
     }

@@ -36,9 +36,8 @@ const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
 }
 
 bool IsCoarsePitch(const Parameter& parameter) {
-    return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == sound::kScene1Begin + pitch ||
-               parameter.offset == sound::kScene2Begin + pitch;
+    return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == kScene1Begin + pitch || parameter.offset == kScene2Begin + pitch;
     });
 }
 

@@ -36,7 +36,7 @@ constexpr std::uint32_t kFromYBelow =
 // What a recombination leaves as X has it: the mode byte, which pairs the
 // scenes, the parameters that never change and those `options` keep.
 bool Fixed(const Parameter& parameter, const BreedingOptions& options) {
-    return parameter.offset == sound::kModeByte || NeverMutated(parameter) ||
+    return parameter.offset == kModeByte || NeverMutated(parameter) ||
            options.KeepsParameter(parameter);
 }
 

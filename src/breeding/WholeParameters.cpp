@@ -19,7 +19,7 @@ using sound::Parameter;
 constexpr bool IsRewritten(const Parameter& parameter) {
     return (parameter.kind == Kind::List || parameter.IsPair() ||
             sound::LeaderIndexOf(parameter) != sound::detail::kNoIndex) &&
-           parameter.offset != sound::kModeByte;
+           parameter.offset != kModeByte;
 }
 
 constexpr std::size_t kRewrittenCount = [] {
@@ -97,14 +97,14 @@ constexpr std::size_t kAreaCount = 4;
 constexpr Area AreaOf(std::size_t recordOffset) {
     if (recordOffset >= bankfile::kSoundSize)
         return Area::Supplement;
-    if (recordOffset >= sound::kScene2Begin)
+    if (recordOffset >= kScene2Begin)
         return Area::Scene2;
-    return recordOffset >= sound::kScene1Begin ? Area::Scene1 : Area::Common;
+    return recordOffset >= kScene1Begin ? Area::Scene1 : Area::Common;
 }
 
 constexpr std::size_t AreaStart(Area area) {
-    constexpr std::array<std::size_t, kAreaCount> kStarts = {
-        0, sound::kScene1Begin, sound::kScene2Begin, bankfile::kSoundSize};
+    constexpr std::array<std::size_t, kAreaCount> kStarts = {0, kScene1Begin, kScene2Begin,
+                                                             bankfile::kSoundSize};
     return kStarts[static_cast<std::size_t>(area)];
 }
 
@@ -168,7 +168,7 @@ struct Layout {
 
 Slot SlotOf(const Parameter& parameter) {
     const Area area = AreaOf(parameter.offset);
-    return {RandomSource::DrawAhead(sound::DrawIndex(parameter.offset)),
+    return {RandomSource::DrawAhead(DrawIndex(parameter.offset)),
             static_cast<std::uint16_t>(parameter.offset - AreaStart(area)), area};
 }
 
@@ -230,12 +230,10 @@ class ChildAreas {
 public:
     ChildAreas(const WholePlan& plan, const ChildSound& child)
         : areas_{{{plan.sound1->data(), plan.sound2->data(), child.sound.data()},
-                  {plan.sound1->data() + sound::kScene1Begin,
-                   plan.sound2->data() + plan.scenes.forScene1,
-                   child.sound.data() + sound::kScene1Begin},
-                  {plan.sound1->data() + sound::kScene2Begin,
-                   plan.sound2->data() + plan.scenes.forScene2,
-                   child.sound.data() + sound::kScene2Begin},
+                  {plan.sound1->data() + kScene1Begin, plan.sound2->data() + plan.scenes.forScene1,
+                   child.sound.data() + kScene1Begin},
+                  {plan.sound1->data() + kScene2Begin, plan.sound2->data() + plan.scenes.forScene2,
+                   child.sound.data() + kScene2Begin},
                   {plan.supplement1->data(), plan.supplement2->data(), child.supplement.data()}}} {}
 
     const AreaBytes& operator[](std::size_t area) const { return areas_[area]; }
