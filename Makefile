@@ -83,6 +83,12 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench an1x-window-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/an1x-window-bench $(BENCH_ARGS)
+	@if command -v jackd >/dev/null && cmake --build $(RELEASE_DIR) -j $(JOBS) \
+		--target an1x-recording-bench an1x-sounding-standin; then \
+		bench/measure-recording.sh $(RELEASE_DIR); \
+	else \
+		echo "The recording benchmark needs JACK (jackd) and RtAudio"; \
+	fi
 
 # `make startup`: the desktop program's start against an empty Qt main
 # window of the same size, under Xvfb (bench/measure-startup.sh).

@@ -152,7 +152,8 @@ void BM_Climb(benchmark::State& state) {
     const ClimbPicks picks{{copy(3), copy(17), copy(60)}, copy(90)};
     RandomSource random;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ClimbRound(picks, BreedingOptions{}, random, *banks.offspring));
+        benchmark::DoNotOptimize(
+            ClimbRound(picks, BreedingOptions{}, ClimbControls{}, random, *banks.offspring));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kChildren);

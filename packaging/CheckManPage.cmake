@@ -63,7 +63,7 @@ endfunction()
 
 set(in_usage)
 if(program STREQUAL "an1x-breed")
-    string(REGEX MATCHALL "an1x-breed [a-z]+" commands "${usage}")
+    string(REGEX MATCHALL "an1x-breed [a-z][a-z-]*" commands "${usage}")
     foreach(command IN LISTS commands)
         string(REPLACE "an1x-breed " "" command "${command}")
         list(APPEND in_usage ${command})
@@ -72,10 +72,10 @@ if(program STREQUAL "an1x-breed")
     # capitals, optional ones in brackets, with the flag that brings them
     # where a flag does.
     string(REGEX REPLACE "\n +([^ a])" " \\1" joined "${usage}")
-    string(REGEX MATCHALL "\n  an1x-breed [a-z]+[^\n]*" synopses "${joined}")
+    string(REGEX MATCHALL "\n  an1x-breed [a-z][a-z-]*[^\n]*" synopses "${joined}")
     foreach(line IN LISTS synopses)
         string(REGEX MATCH
-            "an1x-breed [a-z]+(( [A-Z][A-Z0-9]*(\\.\\.\\.)?)|( \\[[A-Z][^]]*\\])|( \\[--[a-z0-9-]+( [A-Z][A-Z0-9]*)( [A-Z][A-Z0-9]*)+\\]))*"
+            "an1x-breed [a-z][a-z-]*(( [A-Z][A-Z0-9]*(\\.\\.\\.)?)|( \\[[A-Z][^]]*\\])|( \\[--[a-z0-9-]+( [A-Z][A-Z0-9]*)( [A-Z][A-Z0-9]*)+\\]))*"
             operands "${line}")
         check_synopsis("${operands}")
     endforeach()

@@ -3,6 +3,7 @@
 #include "bank/HeldSounds.h"
 #include "bank/Reason.h"
 #include "breeding/KeepersMerge.h"
+#include "breeding/SoundFingerprint.h"
 
 #include <algorithm>
 #include <map>
@@ -27,7 +28,7 @@ std::int32_t Flag(bool set) {
 } // namespace
 
 BreedingSession::BreedingSession(std::uint64_t seed, BankReader reader)
-    : random_(seed), reader_(reader ? std::move(reader) : BankReader(ReadWithLoad)) {
+    : seed_(seed), random_(seed), reader_(reader ? std::move(reader) : BankReader(ReadWithLoad)) {
     const auto empty = std::make_shared<const CAN1xEditDoc>();
     now_[BankList::First].bank = empty;
     now_[BankList::Second].bank = empty;
@@ -193,7 +194,8 @@ bool BreedingSession::Mutate(bool adjustPitch) {
 // Records the step and shows a run's children in the offspring list.
 void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring,
                                     OffspringOrigins origins,
-                                    std::shared_ptr<const ClimbPicks> climbedFrom) {
+                                    std::shared_ptr<const ClimbPicks> climbedFrom,
+                                    std::shared_ptr<const RoundRecipes> recipes) {
     Record();
     now_.offspring = std::move(offspring);
     ListState& listed = now_[BankList::Offspring];
@@ -204,6 +206,7 @@ void BreedingSession::ListOffspring(std::shared_ptr<const CAN1xEditDoc> offsprin
     now_.picks.fill(kNoSelection);
     now_.drops.reset();
     now_.climbedFrom = std::move(climbedFrom);
+    now_.recipes = std::move(recipes);
     changes_.Notify({.step = true});
 }
 
@@ -276,20 +279,47 @@ bool BreedingSession::CanClimb() const {
     return Generated() && (marked || CanRetry());
 }
 
-bool BreedingSession::Climb() {
+bool BreedingSession::Climb(bool adjustPitch) {
     if (!CanClimb())
         return false;
     const std::optional<ClimbPicks> picks = MarkedPicks();
-    return picks ? Climb(*picks) : Retry();
+    return picks ? Climb(*picks, adjustPitch) : Retry(adjustPitch);
 }
 
-bool BreedingSession::Climb(const ClimbPicks& picks) {
+std::optional<Pick> BreedingSession::EmptyMarkedPick() const {
+    const std::optional<ClimbPicks> picks = MarkedPicks();
+    return picks ? EmptyPick(*picks) : std::nullopt;
+}
+
+std::vector<std::pair<Pick, Pick>> BreedingSession::RepeatedMarkedPicks() const {
+    const std::optional<ClimbPicks> picks = MarkedPicks();
+    return picks ? RepeatedPicks(*picks) : std::vector<std::pair<Pick, Pick>>{};
+}
+
+RandomSource BreedingSession::RoundRandom(std::uint64_t fingerprint) {
+    constexpr std::uint64_t kMix = 0x9E37'79B9'7F4A'7C15u;
+    const std::uint64_t again = bredFrom_[fingerprint]++;
+    return RandomSource((seed_ * kMix) ^ fingerprint ^ (again * kMix * kMix));
+}
+
+bool BreedingSession::Climb(const ClimbPicks& given, bool adjustPitch) {
+    if (given.chosen.empty() || EmptyPick(given))
+        return false;
+    const ClimbPicks picks = DistinctPicks(given);
+    std::uint64_t fingerprint = picks.chosen.size();
+    for (const SoundCopy& pick : picks.chosen)
+        fingerprint = Fingerprint(pick, fingerprint);
+    if (picks.previous)
+        fingerprint = Fingerprint(*picks.previous, ~fingerprint);
+    RandomSource random = RoundRandom(fingerprint);
     auto offspring = std::make_shared<CAN1xEditDoc>(*now_.offspring);
-    const std::optional<RoundRecipes> recipes = ClimbRound(picks, options_, random_, *offspring);
+    const std::optional<RoundRecipes> recipes =
+        ClimbRound(picks, options_, {adjustPitch, jump_}, random, *offspring);
     if (!recipes)
         return false;
     ListOffspring(std::move(offspring), ClimbOrigins(picks, *recipes),
-                  std::make_shared<const ClimbPicks>(picks));
+                  std::make_shared<const ClimbPicks>(picks),
+                  std::make_shared<const RoundRecipes>(*recipes));
     return true;
 }
 
@@ -297,28 +327,34 @@ bool BreedingSession::CanRetry() const {
     return Generated() && now_.climbedFrom != nullptr;
 }
 
-bool BreedingSession::Retry() {
+bool BreedingSession::Retry(bool adjustPitch) {
     if (!CanRetry())
         return false;
     // Held: listing the new round lets go of the step's own.
     const std::shared_ptr<const ClimbPicks> picks = now_.climbedFrom;
-    return Climb(*picks);
+    return Climb(*picks, adjustPitch);
 }
 
 bool BreedingSession::CanConstrict() const {
     return Generated() && now_.drops.any() && !now_.drops.all();
 }
 
-bool BreedingSession::Constrict(int percent) {
+bool BreedingSession::Constrict(int percent, bool adjustPitch) {
     if (!CanConstrict())
         return false;
     auto round = std::make_shared<CAN1xEditDoc>(Bank(BankList::Offspring));
     std::vector<ChildOrigin> origins;
     origins.reserve(bankfile::kSlotCount);
-    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child)
+    std::uint64_t fingerprint = static_cast<std::uint64_t>(percent);
+    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
         origins.push_back(now_.origins->Of(child)); // a listed round has its origins
-    // CanConstrict has made sure some children are marked and some are not.
-    if (!an1x::Constrict(*round, now_.drops, percent, options_, random_, origins))
+        const bool dropped = now_.drops[static_cast<std::size_t>(child)];
+        fingerprint = Fingerprint({round->Sound(child), round->Supplement(child)},
+                                  dropped ? ~fingerprint : fingerprint);
+    }
+    RandomSource random = RoundRandom(fingerprint);
+    if (!an1x::Constrict(*round, now_.drops, percent, options_, {adjustPitch, jump_}, random,
+                         origins))
         return false;
     ListOffspring(std::move(round), OffspringOrigins::PerChild(std::move(origins)),
                   now_.climbedFrom);
@@ -484,6 +520,13 @@ void BreedingSession::SetMutationStrength(const MutationStrength& strength) {
     if (strength == strength_)
         return;
     strength_ = strength;
+    changes_.Notify({.controls = true});
+}
+
+void BreedingSession::SetJumpSize(JumpSize jump) {
+    if (jump == jump_)
+        return;
+    jump_ = jump;
     changes_.Notify({.controls = true});
 }
 

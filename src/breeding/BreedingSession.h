@@ -16,9 +16,11 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace an1x {
@@ -62,6 +64,8 @@ struct SessionStep {
     // The picks the listed round was climbed from, for Retry; their A is
     // the next round's Z. None after a run.
     std::shared_ptr<const ClimbPicks> climbedFrom;
+    // How each child of the listed round was made, where it was climbed.
+    std::shared_ptr<const RoundRecipes> recipes;
 
     ListState& operator[](BankList list) { return lists[static_cast<std::size_t>(list)]; }
     const ListState& operator[](BankList list) const {
@@ -167,19 +171,36 @@ public:
     bool MarkDrop(int position, bool drop);
     const DropSet& Drops() const { return now_.drops; }
     // Breeds the next round from the marked picks, with the A that made the
-    // listed round as Z; without a pick marked, a Retry.
+    // listed round as Z; without a pick marked, a Retry. With `adjustPitch`
+    // ("Adjust Pitch"), coarse pitches move from the picks' by whole octaves
+    // only. Refused, with nothing changed, when a marked pick holds no sound
+    // (EmptyMarkedPick); picks that are the same sound count as one
+    // (RepeatedMarkedPicks).
+    //
+    // Each round draws from a random source of its own, started from the
+    // session's start value and the picks it grows from (and how often they
+    // grew a round before, so that Retry and a climb after Undo give new
+    // children): the same picks from a fresh start give the same round,
+    // whatever came before, so that an1x-breed goes on from any round.
     bool CanClimb() const;
-    [[nodiscard]] bool Climb();
+    [[nodiscard]] bool Climb(bool adjustPitch = true);
     // The same from picks given as sounds (an1x-breed).
-    [[nodiscard]] bool Climb(const ClimbPicks& picks);
+    [[nodiscard]] bool Climb(const ClimbPicks& picks, bool adjustPitch = true);
+    // The first marked pick that holds no sound, which Climb refuses.
+    std::optional<Pick> EmptyMarkedPick() const;
+    // The marked picks that are the same sound as one marked before them.
+    std::vector<std::pair<Pick, Pick>> RepeatedMarkedPicks() const;
     // Makes the listed round again from the picks it was climbed from, with
     // new draws.
     bool CanRetry() const;
-    [[nodiscard]] bool Retry();
+    [[nodiscard]] bool Retry(bool adjustPitch = true);
     // Replaces the children marked to drop by recombinations of two of
-    // those left, mutated by `percent` (0 for none).
+    // those left that hold a sound, mutated by `percent` (0 for none)
+    // scaled by the jump size; refused when none left holds a sound. Draws,
+    // as a round does, from a source of its own started from the round and
+    // the drops.
     bool CanConstrict() const;
-    [[nodiscard]] bool Constrict(int percent = 0);
+    [[nodiscard]] bool Constrict(int percent = 0, bool adjustPitch = true);
     // Shows a copy of the sounds of `bank` in the offspring list, as a
     // round to pick from (a bank for an1x-breed).
     bool ListAsRound(const CAN1xEditDoc& bank);
@@ -219,6 +240,10 @@ public:
     // How far the next mutation strays; a control like the options.
     void SetMutationStrength(const MutationStrength& strength);
     const MutationStrength& GetMutationStrength() const { return strength_; }
+    // How far the next climbing rounds and constrictions stray; a control
+    // like the options.
+    void SetJumpSize(JumpSize jump);
+    JumpSize GetJumpSize() const { return jump_; }
     bool Chemical() const { return chemical_; }
 
     // The bank a list's commands (save, send, use as) take. For the
@@ -231,6 +256,9 @@ public:
     // Where each child the offspring list shows came from; null before the
     // first run.
     const std::shared_ptr<const OffspringOrigins>& Origins() const { return now_.origins; }
+    // How each child of the listed round was made, when Climb or Retry
+    // listed it; null otherwise.
+    const std::shared_ptr<const RoundRecipes>& Recipes() const { return now_.recipes; }
     // The order a list shows its bank through; the offspring list has none.
     const PopulationOrder* Order(BankList list) const;
     bool Loaded(BankList list) const;
@@ -254,8 +282,11 @@ private:
     // A round climbed lists the picks it came from (for Retry and the next
     // round's Z); any other run none.
     void ListOffspring(std::shared_ptr<const CAN1xEditDoc> offspring, OffspringOrigins origins,
-                       std::shared_ptr<const ClimbPicks> climbedFrom = nullptr);
+                       std::shared_ptr<const ClimbPicks> climbedFrom = nullptr,
+                       std::shared_ptr<const RoundRecipes> recipes = nullptr);
     std::optional<ClimbPicks> MarkedPicks() const;
+    // The random source of a round bred from what has `fingerprint`.
+    RandomSource RoundRandom(std::uint64_t fingerprint);
     void Restore(SessionStep step);
     [[nodiscard]] bool ChangeKeepers(const std::function<bool(Keepers&)>& change);
     // Tells the subscribers of `change`, with `keepers` set when the keepers
@@ -271,6 +302,11 @@ private:
     bool chemical_ = false;
     BreedingOptions options_;
     MutationStrength strength_ = kDefaultStrength;
+    JumpSize jump_ = JumpSize::Normal;
+    // The start value, and how often each set of picks or dropped round
+    // (by fingerprint) has been bred from, for the rounds' own draws.
+    std::uint64_t seed_;
+    std::map<std::uint64_t, std::uint64_t> bredFrom_;
     std::deque<SessionStep> undo_;
     std::deque<SessionStep> redo_;
     RandomSource random_;

@@ -5,6 +5,7 @@
 #include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 #include "sound/Parameter.h"
+#include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
 namespace an1x {
@@ -24,16 +25,34 @@ struct ValueRange {
 };
 ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound);
 
+// `sound` with each value outside the range its own types give folded back
+// into it, as a mutation folds a step past an end, and each character of
+// its name outside the synth's set a space: what a climb breeds from, so
+// that no child inherits a value the synth refuses.
+void FoldIntoRanges(SoundCopy& sound);
+
+// How many parameters of `to` a listener hears moved from `from`: a list
+// item changed, or a number or a point of a free EG track moved by at least
+// kAudiblePercent of its range. The name does not count. Counting stops at
+// `enough`.
+inline constexpr int kAudiblePercent = 2;
+int AudibleMoves(const SoundCopy& from, const SoundCopy& to,
+                 int enough = static_cast<int>(sound::kParameters.size()));
+
 // The light mutation: the mutation's own rules (MutationPlan) at rate and
 // depth `percent`, a coarse pitch moving by whole octaves as with "Adjust
-// Pitch", so that a child's intervals survive. Worked out once from the
+// Pitch" (`adjustPitch`), so that a child's intervals survive. Worked out once from the
 // sound the children grew from (a recipe's X), for all of them; each child
 // moves from its own values. 0 changes nothing and draws nothing.
 class LightMutation {
 public:
-    LightMutation(const SoundCopy& grownFrom, const BreedingOptions& options);
+    LightMutation(const SoundCopy& grownFrom, const BreedingOptions& options,
+                  bool adjustPitch = true);
 
     void Apply(sound::MutableSoundView sound, int percent, RandomSource& random) const;
+    // The same at a rate and depth of their own.
+    void Apply(sound::MutableSoundView sound, const MutationStrength& strength,
+               RandomSource& random) const;
 
 private:
     MutationPlan plan_;

@@ -18,7 +18,6 @@ using sound::Parameter;
 using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
-constexpr int kOctave = 12;
 
 // A free EG track's shape: control points this many points apart, the last
 // one past the track's end, joined by smooth steps.
@@ -33,12 +32,6 @@ struct Range {
 
 const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
     return sound::kParameters[unit.parameter];
-}
-
-bool IsCoarsePitch(const Parameter& parameter) {
-    return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == kScene1Begin + pitch || parameter.offset == kScene2Begin + pitch;
-    });
 }
 
 Move MoveOf(const Parameter& parameter, bool adjustPitch) {
@@ -430,6 +423,13 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 }
 
 } // namespace
+
+bool IsCoarsePitch(const Parameter& parameter) {
+    return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == kScene1Begin + pitch ||
+               parameter.offset == kScene2Begin + pitch;
+    });
+}
 
 bool NeverMutated(const Parameter& parameter) {
     return parameter.kind == Kind::Name || parameter.playing;

@@ -40,6 +40,12 @@ inline constexpr MutationStrength kWild = kNamedStrengths[2].strength;
 // What a mutation takes unless told otherwise.
 inline constexpr MutationStrength kDefaultStrength = kMedium;
 
+inline constexpr int kOctave = 12;
+
+// Whether a parameter is one of the oscillators' coarse pitches, which
+// "Adjust Pitch" moves by whole octaves only.
+bool IsCoarsePitch(const sound::Parameter& parameter);
+
 // Whether a mutation leaves a parameter as the parent has it: the name and
 // what a player relies on (Parameter::playing).
 bool NeverMutated(const sound::Parameter& parameter);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace an1x {
 namespace {
@@ -64,7 +65,8 @@ Recombination::Place Recombination::PlaceOf(std::size_t offset) {
                : Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
 }
 
-RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options) : x_(x) {
+RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
+    : x_(x) {
     const sound::SoundView view(x_.sound, x_.supplement);
     // Where each parameter stands among the candidates, for its followers.
     std::array<std::int16_t, sound::kParameters.size()> place;
@@ -82,7 +84,8 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options) :
                             kNoCandidate,
                             static_cast<std::int16_t>(parameter.min),
                             static_cast<std::int16_t>(parameter.max),
-                            true};
+                            true,
+                            adjustPitch && IsCoarsePitch(parameter)};
         if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
             const Parameter& leader = sound::kParameters[static_cast<std::size_t>(index)];
             candidate.leaderOffset = leader.offset;
@@ -106,13 +109,13 @@ Recombination::Recombination(const RecipeSource& x, const SoundCopy& y, Directio
 }
 
 Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
-                             const BreedingOptions& options)
-    : Recombination(RecipeSource(x, options), y, direction) {}
+                             const BreedingOptions& options, bool adjustPitch)
+    : Recombination(RecipeSource(x, options, adjustPitch), y, direction) {}
 
 void Recombination::Plan(const RecipeSource& source, Direction direction) {
     const bool towards = direction == Direction::Towards;
     sign_ = towards ? 1 : -1;
-    fractions_ = (towards ? kWhole * kTowardsQuarters / 4 : kWhole) + 1;
+    fractions_ = kWhole * (towards ? kTowardsQuarters : kAwayQuarters) / 4 + 1;
     const sound::SoundView x(x_.sound, x_.supplement);
     const sound::SoundView y(y_.sound, y_.supplement);
     const auto same = [&x, &y](std::size_t offset, std::size_t size) {
@@ -160,8 +163,13 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
             // A parameter its types leave unused in the child stays X's.
             const int a = value(x, c.offset, c.size);
             const int b = value(y, c.offset, c.size);
-            const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4 : a - (b - a),
+            const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
+                                               : a - (b - a) * kAwayQuarters / 4,
                                        int{c.min}, int{c.max});
+            if (c.octaves) {
+                PlanOctaves(PlaceOf(c.offset), a, far, c.min, c.max);
+                continue;
+            }
             // X's own value may lie outside the range: the draw stays inside.
             const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
             const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
@@ -196,7 +204,7 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
             parts[step.place.part][step.place.at] =
                 static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
         });
-    random.ForEachR31(pairs_.size() + tracks_.size(),
+    random.ForEachR31(pairs_.size() + octaves_.size() + tracks_.size(),
                       [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
     const std::uint32_t* next = draws.data();
     for (const NumberStep& step : pairs_) {
@@ -206,6 +214,9 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
         bytes[0] = pair.high;
         bytes[1] = pair.low;
     }
+    for (const NumberStep& step : octaves_)
+        byteAt(step.place) =
+            static_cast<Byte>(step.low + kOctave * static_cast<int>(Scaled(*next++, step.values)));
     for (const TrackStep& step : tracks_) {
         // Every point moved by the same fraction of its distance to Y.
         const int fraction =
@@ -215,9 +226,24 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     }
 }
 
+void Recombination::PlanOctaves(Place place, int x, int far, int min, int max) {
+    // The nearest whole octave to the far end, within the range.
+    const int distance = far - x;
+    int octaves = (std::abs(distance) + kOctave / 2) / kOctave;
+    octaves = distance < 0 ? -octaves : octaves;
+    while (x + octaves * kOctave > max)
+        --octaves;
+    while (x + octaves * kOctave < min)
+        ++octaves;
+    if (octaves != 0)
+        octaves_.push_back({place, x + std::min(octaves, 0) * kOctave,
+                            static_cast<std::uint32_t>(std::abs(octaves) + 1)});
+}
+
 void Recombine(const SoundCopy& x, const SoundCopy& y, Direction direction,
-               const BreedingOptions& options, RandomSource& random, SoundCopy& child) {
-    Recombination(x, y, direction, options).Make(random, child);
+               const BreedingOptions& options, RandomSource& random, SoundCopy& child,
+               bool adjustPitch) {
+    Recombination(x, y, direction, options, adjustPitch).Make(random, child);
 }
 
 } // namespace an1x

@@ -14,23 +14,28 @@ namespace an1x {
 // Which way a recombination of X with Y goes.
 enum class Direction : std::uint8_t {
     Towards, // between X and three quarters of the way to Y
-    Away,    // between X and a point as far beyond X, away from Y
+    Away,    // between X and three quarters of the distance beyond X, away from Y
 };
 
 // How often Towards takes a list item from Y rather than keeping X's.
 inline constexpr int kListFromYPercent = 35;
-// How far towards Y a Towards number may go, in quarters.
+// How far towards Y a Towards number may go, and how far beyond X, away
+// from Y, an Away one, in quarters of the distance between them: a whole
+// distance beyond X gives near-silent children now and then.
 inline constexpr int kTowardsQuarters = 3;
+inline constexpr int kAwayQuarters = 3;
 
 // What the recipes may change in one sound X, read from the parameter table
 // once: each parameter that is not X's in every child (the mode byte, which
 // pairs the scenes, the parameters that never change and those `options`
 // keep), with the range X's own types give it and the list it follows. Each
 // recombination of X starts from it, so that a round reads the table once a
-// pick rather than once a recipe.
+// pick rather than once a recipe. With `adjustPitch`, a coarse pitch moves
+// from X's by whole octaves only, so that the intervals between X's
+// oscillators survive.
 class RecipeSource {
 public:
-    RecipeSource(const SoundCopy& x, const BreedingOptions& options);
+    RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch = false);
 
     const SoundCopy& X() const { return x_; }
 
@@ -49,7 +54,8 @@ private:
         std::int16_t leader;
         std::int16_t min;
         std::int16_t max;
-        bool used; // its types give it a meaning in X
+        bool used;    // its types give it a meaning in X
+        bool octaves; // a coarse pitch that moves by whole octaves
     };
 
     SoundCopy x_;
@@ -72,7 +78,7 @@ class Recombination {
 public:
     Recombination(const RecipeSource& x, const SoundCopy& y, Direction direction);
     Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
-                  const BreedingOptions& options);
+                  const BreedingOptions& options, bool adjustPitch = false);
 
     void Make(RandomSource& random, SoundCopy& child) const;
 
@@ -115,6 +121,8 @@ private:
 
     static Place PlaceOf(std::size_t offset);
     void Plan(const RecipeSource& source, Direction direction);
+    // A coarse pitch of X's value `x` whose draw reaches `far`.
+    void PlanOctaves(Place place, int x, int far, int min, int max);
 
     SoundCopy x_;
     SoundCopy y_;
@@ -126,11 +134,14 @@ private:
     // over each writes alike every time.
     std::vector<NumberStep> singles_;
     std::vector<NumberStep> pairs_;
+    // Coarse pitches: X's plus whole octaves, `values` of them from `low`.
+    std::vector<NumberStep> octaves_;
     std::vector<TrackStep> tracks_;
 };
 
 // One child of X and Y, planned and made at once.
 void Recombine(const SoundCopy& x, const SoundCopy& y, Direction direction,
-               const BreedingOptions& options, RandomSource& random, SoundCopy& child);
+               const BreedingOptions& options, RandomSource& random, SoundCopy& child,
+               bool adjustPitch = false);
 
 } // namespace an1x

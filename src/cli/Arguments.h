@@ -70,10 +70,18 @@ inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
                                     "its range, in place of the strength's"};
 inline constexpr Option<std::vector<int>> kPicks{
     "--picks", "A[,B[,C]]", kPickList, "the picks to climb from, best first: positions in BANK"};
-inline constexpr Option<int> kPrevious{
-    "--previous", "Z", kPosition,
-    "the position in BANK of the pick A that bred BANK's round, which the round moves on away "
-    "from"};
+inline constexpr Option<std::string> kPrevious{
+    "--previous", "Z", kPlace,
+    "the pick A that bred BANK's round, which the round moves on away from: its position in "
+    "BANK, or FILE:POS for position POS of another bank (the round before's)"};
+inline constexpr Option<JumpSize> kJump{
+    "--jump", "smaller|normal|bigger|much-bigger", kJumpName,
+    "scales every mutation of the round (default normal): smaller halves it, bigger doubles "
+    "it, much-bigger triples it"};
+inline constexpr Option<std::string> kReport{
+    "--report", "FILE", kWrittenFile,
+    "writes a CSV file of how each child was made: position, recipe (as the sound page names "
+    "it) and the positions of the picks it grew from"};
 inline constexpr Option<std::vector<int>> kDrop{
     "--drop", "LIST", kPositionList,
     "the positions in BANK of the sounds to replace, e.g. 3,10-20"};
@@ -103,5 +111,29 @@ inline constexpr Option<int> kTimeoutOption{
 inline constexpr Option<int> kPauseOption{
     "--pause", "MS", kPause,
     "pauses MS milliseconds (0 to 1000, default 100) after each message has crossed the cable"};
+
+// Recording previews.
+inline constexpr Option<std::string> kPreviewFolder{
+    "-o", "FOLDER", kFolderName,
+    "the folder to write the previews into, as \"NNN Name.flac\" and previews.csv (made where "
+    "needed)"};
+inline constexpr Option<std::string> kAudioIn{
+    "--audio-in", "TEXT", kAnyText,
+    "records from the first audio input whose name holds TEXT, in any case (\"an1x-breed "
+    "audio-ports\" lists them)"};
+inline constexpr Option<std::vector<int>> kSlots{"--slots", "LIST", kPositionList,
+                                                 "takes only the sounds at LIST, e.g. 1-16,20"};
+inline constexpr Option<int> kNoteChannel{
+    "--channel", "N", kChannelNumber,
+    "the MIDI channel the synth plays notes on, 1 to 16 (default 1)"};
+inline constexpr Option<int> kNote{"--note", "NOTE", kNoteValue,
+                                   "the note played, as a number or a name (default C3, 60)"};
+inline constexpr Option<int> kVelocity{"--velocity", "N", kVelocityValue,
+                                       "how hard the note is played, 1 to 127 (default 100)"};
+inline constexpr Option<double> kHold{"--hold", "SECONDS", kHoldValue,
+                                      "how long the note is held (default 1.5)"};
+inline constexpr Option<double> kTail{
+    "--tail", "SECONDS", kTailValue,
+    "how long the recording goes on after the note is released (default 1.0)"};
 
 } // namespace an1x::cli

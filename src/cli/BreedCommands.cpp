@@ -1,6 +1,9 @@
 #include "cli/BreedCommands.h"
 
+#include "bank/AtomicFile.h"
+#include "bank/HeldSounds.h"
 #include "breeding/BreedingSession.h"
+#include "breeding/SoundFingerprint.h"
 #include "cli/Arguments.h"
 #include "cli/BreedTool.h"
 #include "cli/EnglishText.h"
@@ -12,7 +15,9 @@
 #include "sound/PlayingControls.h"
 #include "sysex/OpenedBankFile.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <sstream>
 #include <string_view>
 
@@ -192,20 +197,130 @@ SoundCopy SoundAt(const CAN1xEditDoc& bank, int position) {
     return {bank.Sound(position - 1), bank.Supplement(position - 1)};
 }
 
+int NoSound(const std::string& path, const std::string& position, Console& console) {
+    console.Err() << "an1x-breed: " << InputName(path) << ": position " << position
+                  << " holds no sound\n";
+    return kExitFileError;
+}
+
+// A pick as the command line names it, and its sound.
+struct GivenPick {
+    std::string place; // "3", or "round1.an1:5" for --previous in another bank
+    SoundCopy sound;
+};
+
+// The picks the round climbs from, each distinct (a repeat is told and
+// left out), or the exit code of a failure.
+int ReadPicks(const ParsedCall& call, const CAN1xEditDoc& bank, std::vector<GivenPick>& picks,
+              Console& console) {
+    const std::string path = *call.Get(kBank);
+    for (const int position : call.Get(kPicks).value_or(std::vector<int>{})) {
+        if (!HoldsSound(bank, position - 1))
+            return NoSound(path, std::to_string(position), console);
+        const SoundCopy sound = SoundAt(bank, position);
+        const auto same = std::ranges::find_if(
+            picks, [&sound](const GivenPick& pick) { return SameSound(pick.sound, sound); });
+        if (same != picks.end()) {
+            console.Err() << "an1x-breed: position " << position << " holds the same sound as "
+                          << same->place << ": climbing from them as one pick\n";
+            continue;
+        }
+        picks.push_back({std::to_string(position), sound});
+    }
+    return kExitSuccess;
+}
+
+// --previous: a position in BANK, or FILE:POS.
+int ReadPrevious(const ParsedCall& call, const CAN1xEditDoc& bank,
+                 std::optional<GivenPick>& previous, Console& console) {
+    const std::optional<std::string> place = call.Get(kPrevious);
+    if (!place)
+        return kExitSuccess;
+    const std::size_t colon = place->rfind(':');
+    const std::string position = colon == std::string::npos ? *place : place->substr(colon + 1);
+    const int slot = *ReadPosition(position) - 1;
+    const auto other = std::make_unique<CAN1xEditDoc>();
+    const CAN1xEditDoc* from = &bank;
+    std::string path = *call.Get(kBank);
+    if (colon != std::string::npos) {
+        path = place->substr(0, colon);
+        if (std::string reason; !LoadInput(*other, path, console, reason))
+            return FileError(console.Err(), InputName(path), reason);
+        from = other.get();
+    }
+    if (!HoldsSound(*from, slot))
+        return NoSound(path, position, console);
+    previous = GivenPick{*place, SoundAt(*from, slot + 1)};
+    return kExitSuccess;
+}
+
+// A field of a CSV file, quoted where it holds a comma, a quote or a line.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+// The report: a row per child, its recipe and the picks it grew from.
+std::string ClimbReport(const RoundRecipes& recipes, const std::vector<GivenPick>& picks,
+                        const std::optional<GivenPick>& previous) {
+    const auto place = [&](Pick pick) {
+        return pick == Pick::Z ? previous->place : picks[static_cast<std::size_t>(pick)].place;
+    };
+    std::string report = "position,recipe,picks\n";
+    for (std::size_t slot = 0; slot < recipes.size(); ++slot) {
+        const Recipe& recipe = recipes[slot].recipe;
+        std::string from = place(recipe.x);
+        if (recipe.op != RecipeOp::Mutation)
+            from += ' ' + place(recipe.y);
+        if (recipe.op == RecipeOp::TowardsPair)
+            from += ' ' + place(recipe.z);
+        report += std::to_string(slot + 1) + ',' + CsvField(Describe(recipes[slot])) + ',' +
+                  CsvField(from) + '\n';
+    }
+    return report;
+}
+
+int WriteReport(const std::string& path, const std::string& report, Console& console) {
+    std::string reason;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
+    if (!WriteFileAtomically(PathFromUtf8(path), {bytes, report.size()}, reason))
+        return WriteError(console.Err(), OutputName(path), reason);
+    return kExitSuccess;
+}
+
 int RunClimb(const ParsedCall& call, Console& console) {
     BreedingSession session = NewSession(call, console);
     if (const int code = LoadBank(session, BankList::First, *call.Get(kBank), console))
         return code;
     const CAN1xEditDoc& bank = session.Bank(BankList::First);
+    std::vector<GivenPick> given;
+    std::optional<GivenPick> previous;
+    if (const int code = ReadPicks(call, bank, given, console))
+        return code;
+    if (const int code = ReadPrevious(call, bank, previous, console))
+        return code;
     ClimbPicks picks;
-    const std::vector<int> positions = call.Get(kPicks).value_or(std::vector<int>{});
-    for (const int position : positions)
-        picks.chosen.push_back(SoundAt(bank, position));
-    if (const std::optional<int> previous = call.Get(kPrevious))
-        picks.previous = SoundAt(bank, *previous);
+    for (const GivenPick& pick : given)
+        picks.chosen.push_back(pick.sound);
+    if (previous)
+        picks.previous = previous->sound;
+    // A Z that is one of the picks is no round before: the round climbs
+    // without one, as the session does.
+    if (DistinctPicks(picks).previous != picks.previous)
+        previous.reset();
     session.SetOptions(BreedingOptionsOf(call));
-    if (!session.Climb(picks))
+    session.SetJumpSize(call.Get(kJump, JumpSize::Normal));
+    if (!session.Climb(picks, !call.Has(kNoPitch)))
         return Refused(call, "climbed", console);
+    if (const std::optional<std::string> report = call.Get(kReport)) {
+        const std::string text = ClimbReport(*session.Recipes(), given, previous);
+        if (const int code = WriteReport(*report, text, console))
+            return code;
+    }
     return SaveOffspring(session, call, console);
 }
 
@@ -218,8 +333,12 @@ int RunConstrict(const ParsedCall& call, Console& console) {
     for (const int position : drop)
         session.MarkDrop(position - 1, true);
     session.SetOptions(BreedingOptionsOf(call));
-    if (!session.Constrict(call.Get(kMutation, 0)))
-        return Refused(call, "constricted", console);
+    session.SetJumpSize(call.Get(kJump, JumpSize::Normal));
+    if (!session.Constrict(call.Get(kMutation, 0), !call.Has(kNoPitch))) {
+        console.Err() << "an1x-breed: " << InputName(*call.Get(kBank))
+                      << ": no position left holds a sound to breed from\n";
+        return kExitFileError;
+    }
     return SaveOffspring(session, call, console);
 }
 
@@ -275,6 +394,79 @@ CommandSpec MutateCommand() {
             .run = RunMutate};
 }
 
+namespace {
+
+// The recipes for `picks` picks as the tables hold them, each name once,
+// with the scales of its repeats where they stray by other amounts:
+// "A+B (at 50, 100, 150 and 200 percent)".
+std::string RecipeList(std::size_t picks) {
+    const std::array<Recipe, kRecipesPerBlock> recipes = RecipesFor(picks, true);
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> scales;
+    for (const Recipe& recipe : recipes) {
+        const std::string name = RecipeName(recipe);
+        const auto found = std::ranges::find(names, name);
+        const auto index = static_cast<std::size_t>(found - names.begin());
+        if (found == names.end()) {
+            names.push_back(name);
+            scales.emplace_back();
+        }
+        const std::string scale = std::to_string(recipe.scale);
+        if (std::ranges::find(scales[index], scale) == scales[index].end())
+            scales[index].push_back(scale);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (scales[k] != std::vector<std::string>{"100"})
+            names[k] += " (at " + JoinedList(scales[k], "and") + " percent)";
+    return JoinedList(names, "and");
+}
+
+// The strongest light mutation of a round of `picks` picks, at a normal jump.
+int StrongestMutation(std::size_t picks) {
+    int strongest = 0;
+    for (const Recipe& recipe : RecipesFor(picks, true))
+        strongest = std::max(strongest, kBlockStrengths.back() * recipe.scale / 100);
+    return strongest;
+}
+
+std::string_view ClimbAbout() {
+    static const std::string about = [] {
+        std::vector<std::string> strengths;
+        for (const int strength : kBlockStrengths)
+            strengths.push_back(std::to_string(strength));
+        return "The children come in eight blocks of sixteen recipes, shuffled within each "
+               "block, each block mutated a little more than the last (" +
+               JoinedList(strengths, "and") +
+               " percent, which a recipe's own percentage scales, and --jump after it), so "
+               "that the top of the list stays closest to the picks. With three picks the "
+               "recipes are " +
+               RecipeList(3) + "; with two, " + RecipeList(2) + "; with one, " + RecipeList(1) +
+               " (so that a round's strongest mutation is " + std::to_string(StrongestMutation(3)) +
+               ", " + std::to_string(StrongestMutation(2)) + " or " +
+               std::to_string(StrongestMutation(1)) +
+               " percent). X+Y draws each number between X and three quarters of the way to Y "
+               "and takes a list item from Y now and then; X-Y draws each number between X and "
+               "three quarters of the distance beyond X, away from Y, and keeps X's lists; X "
+               "alone is X mutated. Without --previous, each recipe with Z moves towards A "
+               "instead.\n\n"
+               "Recipes work on whole parameters: a two-byte number is one value, a list comes "
+               "whole, each effect's parameters come with its type, and the name and the "
+               "controls a player relies on stay the pick's. Every value of a child lies in "
+               "the range its own types give (a pick's value outside is folded in first); "
+               "with Adjust Pitch (unless --no-pitch) each coarse pitch is X's moved by whole "
+               "octaves. No child is the same sound as a pick or another child, and each "
+               "child of the first block differs from its pick in at least two parameters "
+               "that are heard. A pick or --previous that holds no sound is refused; picks "
+               "that are the same sound count as one. Each child is named after the pick it "
+               "grows from (X) with its position at the end. OUT is a copy of BANK's file "
+               "with the sounds replaced; from the same picks, the same bytes as the desktop "
+               "program's Climb, whatever round it is.";
+    }();
+    return about;
+}
+
+} // namespace
+
 } // namespace an1x::cli
 
 namespace an1x::cli {
@@ -283,26 +475,12 @@ CommandSpec ClimbCommand() {
     return {.name = "climb",
             .summary = "breeds the next round of 128 children from up to three picks in BANK",
             .operands = {One(kBank)},
-            .options = {Require(kPicks), Accept(kPrevious),
+            .options = {Require(kPicks), Accept(kPrevious), Accept(kJump), Accept(kNoPitch),
+                        Accept(kReport),
                         Accept(kKeep, "keeps these parts of the pick each child grows from, as "
                                       "classic's --keep names them"),
                         Accept(kSeed), Require(kOutput), Accept(kDevice)},
-            .about =
-                "The children come in eight blocks of sixteen recipes, shuffled within each "
-                "block, each block mutated a little more than the last (1 to 20 percent), so "
-                "that the top of the list stays closest to the picks. With three picks the "
-                "recipes are A+B, A+C, A+(B+C), B+C, A-B, A-C, B-A, C-A, B-C, C-B, A-Z, B-Z, "
-                "C-Z, A, B and C: X+Y draws each number between X and three quarters of the way "
-                "to Y and takes a list item from Y now and then; X-Y draws each number between X "
-                "and a point as far beyond X, away from Y, and keeps X's lists; X alone is X "
-                "mutated. Two picks use A+B, B+A, A-B, B-A, A-Z, B-Z, A and B at several "
-                "strengths, one pick A at rising strength and A-Z. Without --previous, each "
-                "recipe with Z moves towards A instead.\n\n"
-                "Recipes work on whole parameters: a two-byte number is one value, a list comes "
-                "whole, each effect's parameters come with its type, and the name and the "
-                "controls a player relies on stay the pick's. Each child keeps the name of the "
-                "pick it grows from (X). OUT is a copy of BANK's file with the sounds "
-                "replaced; the same steps give the same bytes as the desktop program's Climb.",
+            .about = ClimbAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunClimb};
 }
@@ -311,15 +489,17 @@ CommandSpec ConstrictCommand() {
     return {.name = "constrict",
             .summary = "replaces the sounds at --drop in BANK by crossings of those left",
             .operands = {One(kBank)},
-            .options = {Require(kDrop), Accept(kMutation),
+            .options = {Require(kDrop), Accept(kMutation), Accept(kJump), Accept(kNoPitch),
                         Accept(kKeep, "keeps these parts of the first sound of each crossing, "
                                       "as classic's --keep names them"),
                         Accept(kSeed), Require(kOutput), Accept(kDevice)},
-            .about = "Each dropped sound becomes a crossing of two sounds drawn from those left: "
-                     "each number between the first and three quarters of the way to the "
-                     "second, lists whole. The sounds left stay as they are, so that rounds of "
-                     "constriction turn a bank into one sound and its relatives. OUT is a copy "
-                     "of BANK's file with the sounds replaced.",
+            .about = "Each dropped sound becomes a crossing of two sounds drawn from those left "
+                     "that hold a sound: each number between the first and three quarters of "
+                     "the way to the second, lists whole, a coarse pitch by whole octaves "
+                     "unless --no-pitch, then mutated by --mutation scaled by --jump. The "
+                     "sounds left stay as they are, so that rounds of constriction turn a bank "
+                     "into one sound and its relatives. OUT is a copy of BANK's file with the "
+                     "sounds replaced.",
             .check = CheckConstrict,
             .run = RunConstrict};
 }

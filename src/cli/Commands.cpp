@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/AudioCommands.h"
 #include "cli/BankCommands.h"
 #include "cli/BreedCommands.h"
 #include "cli/BreedTool.h"
@@ -48,9 +49,11 @@ CommandSpec HelpCommand() {
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands{
-        ListCommand(),     InfoCommand(),   ShowCommand(),    CheckCommand(),     ClassicCommand(),
-        ChemicalCommand(), MutateCommand(), ClimbCommand(),   ConstrictCommand(), SyxCommand(),
-        ConvertCommand(),  PortsCommand(),  ReceiveCommand(), SendCommand(),      HelpCommand(),
+        ListCommand(),      InfoCommand(),     ShowCommand(),       CheckCommand(),
+        ClassicCommand(),   ChemicalCommand(), MutateCommand(),     ClimbCommand(),
+        ConstrictCommand(), SyxCommand(),      ConvertCommand(),    PortsCommand(),
+        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(),
+        HelpCommand(),
     };
     return commands;
 }

@@ -205,8 +205,7 @@ int RunSend(const ParsedCall& call, Console& console) {
     const MidiSystem midi = MakeMidiSystem();
     if (!midi.Available())
         return NotBuiltIn(err);
-    if (const std::string problem = OpenMatching(*midi.output, PortText(kOutPort, call), "output");
-        !problem.empty())
+    if (const std::string problem = OpenChosenOutput(*midi.output, call); !problem.empty())
         return MidiError(err, problem);
     SayWhatGoesWhere(err, chosen);
     const int pauseMs = call.Get(kPauseOption, midi::kDefaultPauseMs);
@@ -225,6 +224,10 @@ int RunSend(const ParsedCall& call, Console& console) {
 }
 
 } // namespace
+
+std::string OpenChosenOutput(midi::MidiOutput& output, const ParsedCall& call) {
+    return OpenMatching(output, PortText(kOutPort, call), "output");
+}
 
 CommandSpec PortsCommand() {
     return {.name = "ports",

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cli/Declarations.h"
+#include "midi/MidiOutput.h"
+
+#include <string>
 
 namespace an1x::cli {
 
@@ -13,5 +16,10 @@ CommandSpec ReceiveCommand();
 // send BANK: a bank, or the sound at --slot, as user voices, with the pauses
 // that the desktop program makes.
 CommandSpec SendCommand();
+
+// Opens the MIDI output that --out, else --port, of `call` names a part of.
+// Returns an empty string, or the problem in the words the MIDI commands
+// use.
+std::string OpenChosenOutput(midi::MidiOutput& output, const ParsedCall& call);
 
 } // namespace an1x::cli

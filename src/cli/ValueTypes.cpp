@@ -6,6 +6,7 @@
 #include "sysex/VoiceDump.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -90,6 +91,54 @@ std::optional<int> ReadPause(std::string_view text) {
     return ReadWithin(text, midi::kMinPauseMs, midi::kMaxPauseMs);
 }
 
+std::optional<int> ReadNote(std::string_view text) {
+    constexpr int kHighestNote = 127;
+    if (const std::optional<int> number = ReadNumber<int>(text))
+        return *number >= 0 && *number <= kHighestNote ? number : std::nullopt;
+    // C D E F G A B, in semitones from C.
+    constexpr std::string_view kLetters = "CDEFGAB";
+    constexpr int kSemitones[] = {0, 2, 4, 5, 7, 9, 11};
+    // C3 is 60: an octave's C is 12 (octave + 2).
+    constexpr int kLowestOctave = -2;
+    if (text.empty())
+        return std::nullopt;
+    const std::size_t letter =
+        kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    if (letter == std::string_view::npos)
+        return std::nullopt;
+    int note = kSemitones[letter];
+    text.remove_prefix(1);
+    if (!text.empty() && (text[0] == '#' || text[0] == 'b')) {
+        note += text[0] == '#' ? 1 : -1;
+        text.remove_prefix(1);
+    }
+    const std::optional<int> octave = ReadNumber<int>(text);
+    if (!octave)
+        return std::nullopt;
+    note += 12 * (*octave - kLowestOctave);
+    if (note < 0 || note > kHighestNote)
+        return std::nullopt;
+    return note;
+}
+
+std::optional<int> ReadVelocity(std::string_view text) {
+    return ReadWithin(text, 1, 127);
+}
+
+std::optional<int> ReadChannel(std::string_view text) {
+    return ReadWithin(text, 1, 16);
+}
+
+std::optional<double> ReadHoldSeconds(std::string_view text) {
+    const std::optional<double> seconds = ReadNumber<double>(text);
+    return seconds && *seconds > 0.0 && *seconds <= kMaxNoteSeconds ? seconds : std::nullopt;
+}
+
+std::optional<double> ReadTailSeconds(std::string_view text) {
+    const std::optional<double> seconds = ReadNumber<double>(text);
+    return seconds && *seconds >= 0.0 && *seconds <= kMaxNoteSeconds ? seconds : std::nullopt;
+}
+
 std::optional<KeptParts> ReadKeepList(std::string_view text) {
     return ParseKeepList(text);
 }
@@ -114,12 +163,32 @@ std::optional<MutationStrength> ReadStrength(std::string_view text) {
     return ParseStrengthName(text);
 }
 
+std::optional<JumpSize> ReadJump(std::string_view text) {
+    return ParseJumpName(text);
+}
+
+std::optional<std::string> ReadPlace(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    const std::string_view position =
+        colon == std::string_view::npos ? text : text.substr(colon + 1);
+    if (!ReadPosition(position) || colon == 0)
+        return std::nullopt;
+    return std::string(text);
+}
+
 std::vector<std::string> KeepWordList() {
     std::istringstream words(KeepWords(" "));
     std::vector<std::string> list;
     for (std::string word; words >> word;)
         list.push_back(word);
     return list;
+}
+
+std::vector<std::string> JumpWords() {
+    std::vector<std::string> words;
+    for (const JumpSize jump : kJumpSizes)
+        words.emplace_back(JumpName(jump));
+    return words;
 }
 
 std::vector<std::string> StrengthWords() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/BreedingOptions.h"
+#include "breeding/JumpSize.h"
 #include "breeding/Mutation.h"
 #include "cli/Declarations.h"
 
@@ -29,15 +30,29 @@ inline constexpr std::size_t kMaxPicks = 3;
 [[nodiscard]] std::optional<int> ReadDevice(std::string_view text); // "1" to "16"
 [[nodiscard]] std::optional<int> ReadTimeout(std::string_view text);
 [[nodiscard]] std::optional<int> ReadPause(std::string_view text);
+// A note as a MIDI number, "0" to "127", or by the name the synth shows it
+// by, C3 for 60: a letter, "#" or "b", and an octave from -2 to 8.
+[[nodiscard]] std::optional<int> ReadNote(std::string_view text);
+[[nodiscard]] std::optional<int> ReadVelocity(std::string_view text); // "1" to "127"
+[[nodiscard]] std::optional<int> ReadChannel(std::string_view text);  // "1" to "16"
+// Seconds with a decimal point, up to kMaxNoteSeconds; above nothing for the
+// hold, from nothing for the tail.
+inline constexpr double kMaxNoteSeconds = 60.0;
+[[nodiscard]] std::optional<double> ReadHoldSeconds(std::string_view text);
+[[nodiscard]] std::optional<double> ReadTailSeconds(std::string_view text);
 [[nodiscard]] std::optional<KeptParts> ReadKeepList(std::string_view text);
 // What is wrong with a list that ReadKeepList refuses: its first word that
 // names nothing.
 [[nodiscard]] std::string KeepListRefusal(std::string_view text);
 [[nodiscard]] std::optional<MutationStrength> ReadStrength(std::string_view text);
+[[nodiscard]] std::optional<JumpSize> ReadJump(std::string_view text);
+// A position, or a bank file and a position in it: "5", "round1.an1:5".
+[[nodiscard]] std::optional<std::string> ReadPlace(std::string_view text);
 
 // The words the shell offers for --keep and --strength.
 std::vector<std::string> KeepWordList();
 std::vector<std::string> StrengthWords();
+std::vector<std::string> JumpWords();
 
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
@@ -54,10 +69,22 @@ inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 184467
 inline constexpr ValueType<int> kDeviceNumber{"a device number from 1 to 16", ReadDevice};
 inline constexpr ValueType<int> kTimeout{"milliseconds from 1 to 60000", ReadTimeout};
 inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause};
+inline constexpr ValueType<std::string> kFolderName{"a folder", ReadText, Completion::kFiles};
+inline constexpr ValueType<int> kNoteValue{
+    "a note: a number from 0 to 127, or a name from C-2 to G8 (C3 is 60), e.g. F#2 or Bb4",
+    ReadNote};
+inline constexpr ValueType<int> kVelocityValue{"a velocity from 1 to 127", ReadVelocity};
+inline constexpr ValueType<int> kChannelNumber{"a MIDI channel from 1 to 16", ReadChannel};
+inline constexpr ValueType<double> kHoldValue{"seconds above 0, up to 60, e.g. 1.5",
+                                              ReadHoldSeconds};
+inline constexpr ValueType<double> kTailValue{"seconds from 0 to 60, e.g. 1.0", ReadTailSeconds};
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};
 inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
                                                            StrengthWords};
+inline constexpr ValueType<JumpSize> kJumpName{"", ReadJump, Completion::kWords, JumpWords};
+inline constexpr ValueType<std::string> kPlace{
+    "a list position from 1 to 128, or FILE:POS for one in another bank", ReadPlace};
 
 } // namespace an1x::cli

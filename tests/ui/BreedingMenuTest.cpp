@@ -218,7 +218,8 @@ private slots:
                                      "&Keep from first parent",
                                      "Breeding &amount",
                                      "Cross &whole parameters",
-                                     "Mutation &strength"}));
+                                     "Mutation &strength",
+                                     "&Jump size"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
                                          "Ctrl+Shift+Z and Ctrl+Y",
                                          "Ctrl+1",
@@ -238,6 +239,7 @@ private slots:
                                          "Ctrl+L",
                                          "Ctrl+R",
                                          "Ctrl+N",
+                                         "",
                                          "",
                                          "",
                                          "",

@@ -127,6 +127,12 @@ private:
     // under the settings says how many children came from empty positions,
     // and a bank file unlike the synth's is named once when it loads.
     bool RefusedEmptyChoice(bool mutation);
+    // Climb's refusal of a marked pick that holds no sound, in a box, and
+    // what it tells of picks that are the same sound; Constrict's refusal
+    // when no child left holds a sound.
+    bool RefusedEmptyPick();
+    void TellRepeatedPicks(const std::vector<std::pair<Pick, Pick>>& repeated);
+    void TellNothingLeftToConstrict();
     void ShowEmptyPositions();
     void TellIfForeign(BankList list, const QString& path);
 

@@ -68,9 +68,25 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->ClearPick1,
          [](BreedingSession& s) { return s.ClearPick(s.Selected(BankList::Offspring)); }},
         {components_->MarkDrop1, ToggleDrop},
-        {components_->Climb1, [](BreedingSession& s) { return s.Climb(); }},
-        {components_->Retry1, [](BreedingSession& s) { return s.Retry(); }},
-        {components_->Constrict1, [](BreedingSession& s) { return s.Constrict(); }},
+        {components_->Climb1,
+         [this](BreedingSession& s) {
+             if (RefusedEmptyPick())
+                 return false;
+             const auto repeated = s.RepeatedMarkedPicks();
+             const bool climbed = s.Climb(components_->chkbPitch->isChecked());
+             if (climbed)
+                 TellRepeatedPicks(repeated);
+             return climbed;
+         }},
+        {components_->Retry1,
+         [this](BreedingSession& s) { return s.Retry(components_->chkbPitch->isChecked()); }},
+        {components_->Constrict1,
+         [this](BreedingSession& s) {
+             if (s.Constrict(0, components_->chkbPitch->isChecked()))
+                 return true;
+             TellNothingLeftToConstrict();
+             return false;
+         }},
     };
     for (const auto& entry : items)
         connect(entry.first, &QAction::triggered, this,

@@ -43,6 +43,41 @@ bool TfrmMain::RefusedEmptyChoice(bool mutation) {
     return true;
 }
 
+namespace {
+
+QString PickName(Pick pick) {
+    return pick == Pick::Z ? QStringLiteral("The pick of the round before")
+                           : QStringLiteral("Pick %1").arg(QChar(u'A' + static_cast<int>(pick)));
+}
+
+} // namespace
+
+bool TfrmMain::RefusedEmptyPick() {
+    if (!IsSetUp())
+        return false;
+    const std::optional<Pick> empty = session_->EmptyMarkedPick();
+    if (!empty)
+        return false;
+    services_.ShowMessage(this, QStringLiteral("%1 holds no sound.\n\nNothing is climbed from "
+                                               "it; pick a child that holds a sound.")
+                                    .arg(PickName(*empty)));
+    return true;
+}
+
+void TfrmMain::TellRepeatedPicks(const std::vector<std::pair<Pick, Pick>>& repeated) {
+    // Only A, B and C repeat one another.
+    for (const auto& [repeat, first] : repeated)
+        services_.ShowMessage(this, QStringLiteral("%1 is the same sound as pick %2: the round "
+                                                   "grows from them as from one pick.")
+                                        .arg(PickName(repeat))
+                                        .arg(QChar(u'A' + static_cast<int>(first))));
+}
+
+void TfrmMain::TellNothingLeftToConstrict() {
+    services_.ShowMessage(this, QStringLiteral("No child left holds a sound.\n\nNothing is "
+                                               "constricted; drop fewer children."));
+}
+
 // Made on first use, beside the settings label, in its font.
 void TfrmMain::ShowEmptyPositions() {
     const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();

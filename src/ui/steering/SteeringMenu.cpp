@@ -140,6 +140,7 @@ void SteeringMenu::AddTo(QMenu& menu) {
     AddAmountMenu(menu);
     AddWholeItem(menu);
     AddStrengthMenu(menu);
+    AddJumpMenu(menu);
     Show();
 }
 
@@ -286,6 +287,28 @@ MutationStrength SteeringMenu::Strength() const {
     return session_ != nullptr ? session_->GetMutationStrength() : kDefaultStrength;
 }
 
+void SteeringMenu::AddJumpMenu(QMenu& menu) {
+    QMenu* jump = new QMenu(QStringLiteral("&Jump size"), &menu);
+    jump->setObjectName(QStringLiteral("JumpSize1"));
+    auto* choices = new QActionGroup(jump);
+    for (const JumpSize size : kJumpSizes) {
+        const std::string_view name = JumpName(size);
+        QAction* action = AddChoice(*jump, *choices, Latin1(JumpLabel(size)),
+                                    QStringLiteral("Jump_%1").arg(Latin1(name)));
+        connect(action, &QAction::triggered, this, [this, size] {
+            if (session_ != nullptr)
+                session_->SetJumpSize(size);
+            Show();
+        });
+        jumpItems_.push_back({size, action});
+    }
+    menu.addMenu(jump);
+}
+
+JumpSize SteeringMenu::Jump() const {
+    return session_ != nullptr ? session_->GetJumpSize() : JumpSize::Normal;
+}
+
 QString SteeringMenu::Summary() const {
     const BreedingOptions options = Options();
     QStringList kept;
@@ -299,11 +322,12 @@ QString SteeringMenu::Summary() const {
     const QString keep = kept.isEmpty() ? QStringLiteral("nothing")
                          : allSections  ? QStringLiteral("all")
                                         : kept.join(QStringLiteral(", "));
-    return QStringLiteral("Keep: %1\nAmount: %2 %%3\nMutation: %4")
+    return QStringLiteral("Keep: %1\nAmount: %2 %%3\nMutation: %4\nJumps: %5")
         .arg(keep)
         .arg(options.Amount())
         .arg(options.Whole() ? QStringLiteral(", whole parameters") : QString())
-        .arg(StrengthText(Strength()));
+        .arg(StrengthText(Strength()))
+        .arg(Latin1(JumpLabel(Jump())));
 }
 
 void SteeringMenu::Show() {
@@ -320,6 +344,10 @@ void SteeringMenu::Show() {
         wholeItem_->setChecked(options.Whole());
         ShowChoice(strengthItems_, *strengthOther_, Strength(), enabled);
         ShowChoice(amountItems_, *amountOther_, options.Amount(), enabled);
+        for (const auto& [size, action] : jumpItems_) {
+            action->setEnabled(enabled);
+            action->setChecked(size == Jump());
+        }
     }
     showing_ = false;
     emit SummaryChanged(Summary());

@@ -18,10 +18,10 @@ class PlatformServices;
 
 // What the steering items of the "&Breeding" menu do: "&Keep from first
 // parent" (sections and parameter groups), "Breeding &amount", "Cross &whole
-// parameters" and "Mutation &strength", and the summary of what the next run
-// follows. The session holds the options and the strength; the menu turns
-// clicks on its items into them and shows them whenever they change, whoever
-// changed them. Changing them is no action, so there is nothing to undo.
+// parameters", "Mutation &strength" and "&Jump size" (climbing), and the summary of what the next
+// run follows. The session holds the options and the strength; the menu turns clicks on its items
+// into them and shows them whenever they change, whoever changed them. Changing them is no action,
+// so there is nothing to undo.
 class SteeringMenu : public QObject {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ public:
     void Stop();
 
     // What the next run follows, in four lines at most: "Keep: ...",
-    // "Amount: ...", "Mutation: ...".
+    // "Amount: ...", "Mutation: ...", "Jumps: ...".
     QString Summary() const;
 
 signals:
@@ -53,6 +53,7 @@ private:
     void AddAmountMenu(QMenu& menu);
     void AddWholeItem(QMenu& menu);
     void AddStrengthMenu(QMenu& menu);
+    void AddJumpMenu(QMenu& menu);
 
     void KeepSectionClick(SoundSection section, bool kept);
     void KeepGroupClick(sound::Group group, bool kept);
@@ -67,6 +68,7 @@ private:
 
     BreedingOptions Options() const;
     MutationStrength Strength() const;
+    JumpSize Jump() const;
     void Show();
 
     PlatformServices& services_;
@@ -81,6 +83,7 @@ private:
     QAction* wholeItem_ = nullptr;
     std::vector<std::pair<MutationStrength, QAction*>> strengthItems_;
     QAction* strengthOther_ = nullptr;
+    std::vector<std::pair<JumpSize, QAction*>> jumpItems_;
     // While the items show the session's options, their signals go nowhere.
     bool showing_ = false;
 };
