@@ -77,7 +77,7 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     test::WriteBytes(dir.File("bank.syx"), file);
     const auto fromFile = std::make_unique<CAN1xEditDoc>();
     std::string reason;
-    ASSERT_EQ(LoadBankFile(*fromFile, dir.File("bank.syx"), reason), 1) << reason;
+    ASSERT_TRUE(LoadBankFile(*fromFile, dir.File("bank.syx"), reason)) << reason;
     const auto received = std::make_unique<CAN1xEditDoc>();
     ASSERT_TRUE(receiver.LoadInto(*received, reason)) << reason;
     EXPECT_EQ(received->Contents(), fromFile->Contents());

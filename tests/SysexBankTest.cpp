@@ -326,7 +326,7 @@ TEST_F(BankFileLoad, aSendableBankComesBackWholeThroughSysex) {
         const std::optional<Dump> dump = BankDump(*bank, device, reason);
         ASSERT_TRUE(dump) << reason;
         auto read = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason), 1)
+        ASSERT_TRUE(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason))
             << reason;
         EXPECT_EQ(read->Contents().sounds, bank->Contents().sounds);
         EXPECT_EQ(read->Contents().supplement, bank->Contents().supplement);
