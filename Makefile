@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package deps build configure format tidy clean bench startup sanitize tsan fuzz \
+.PHONY: run test package deps build configure format tidy clean bench match-bench startup sanitize tsan fuzz \
 	windows-configure windows-build windows-test windows-package windows-flow
 
 # `make bench`: the benchmarks, built in Release in a folder of their own.
@@ -89,6 +89,14 @@ bench:
 	else \
 		echo "The recording benchmark needs JACK (jackd) and RtAudio"; \
 	fi
+	@$(MAKE) --no-print-directory match-bench
+
+# `make match-bench`: the rounds the search toward a recording needs against
+# a plain genetic search of the same budget, on the stand-in's renderer.
+match-bench:
+	cmake --preset release -B $(RELEASE_DIR)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-match-bench
+	$(RELEASE_DIR)/bin/an1x-match-bench
 
 # `make startup`: the desktop program's start against an empty Qt main
 # window of the same size, under Xvfb (bench/measure-startup.sh).

@@ -6,7 +6,7 @@
 # AN1X_LAYERS: every folder of src/ that is a layer (the desktop program's
 # folders under src/ui/, one a window, each a layer of its own).
 # allowed_LAYER: the layers whose headers LAYER may include, itself among them.
-set(AN1X_LAYERS bank sound breeding sysex midi preview audio cli
+set(AN1X_LAYERS bank sound breeding sysex midi preview audio match cli
     ui/shared ui/about ui/midi ui/steering ui/soundpage ui/keepers ui/main ui/app)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
@@ -15,8 +15,9 @@ set(allowed_sysex bank sound breeding sysex)
 set(allowed_midi bank sound breeding sysex midi)
 set(allowed_preview bank sound breeding sysex preview)
 set(allowed_audio bank sound breeding sysex midi preview audio)
-set(allowed_cli bank sound breeding sysex midi preview audio cli)
-set(core_and_midi bank sound breeding sysex midi preview audio)
+set(allowed_match bank sound breeding sysex midi preview audio match)
+set(allowed_cli bank sound breeding sysex midi preview audio match cli)
+set(core_and_midi bank sound breeding sysex midi preview audio match)
 set(allowed_ui/shared ${core_and_midi} ui/shared)
 set(allowed_ui/about ${core_and_midi} ui/shared ui/about)
 set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
@@ -26,4 +27,3 @@ set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
 set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/steering ui/soundpage ui/keepers
     ui/main)
 set(allowed_ui/app ${core_and_midi} ui/shared ui/midi ui/keepers ui/main ui/app)
-

@@ -86,17 +86,17 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{"breed"},
          "\"breed\" is not a command; the commands are list, info, show, check, "
          "classic, chemical, mutate, climb, constrict, syx, convert, ports, receive, send, "
-         "audio-ports, record and help",
+         "audio-ports, record, match and help",
          "an1x-breed --help"},
         {{"--seed", "3", "list", one},
          "--seed comes after a command; the commands are list, "
          "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
-         "convert, ports, receive, send, audio-ports, record and help",
+         "convert, ports, receive, send, audio-ports, record, match and help",
          "an1x-breed --help"},
         {{"--seed=3", "list", one},
          "--seed=3 comes after a command; the commands are list, "
          "info, show, check, classic, chemical, mutate, climb, constrict, syx, "
-         "convert, ports, receive, send, audio-ports, record and help",
+         "convert, ports, receive, send, audio-ports, record, match and help",
          "an1x-breed --help"},
         {{"-V"},
          "-V is not an option; --version prints the version and --help the commands",
@@ -160,7 +160,7 @@ TEST_F(CommandLine, usageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
         {{"help", "breed"},
          "COMMAND must be one of list, info, show, check, classic, chemical, mutate, climb, "
          "constrict, syx, "
-         "convert, ports, receive, send, audio-ports, record or help, not \"breed\"",
+         "convert, ports, receive, send, audio-ports, record, match or help, not \"breed\"",
          "an1x-breed help --help"},
         {{"list", "--", "a", "b"},
          "list takes BANK; 2 operands were given",

@@ -14,6 +14,10 @@ public:
     bool Has(const sysex::Voice& voice, const preview::RecordingSettings& settings) override {
         return cache_.Contains(preview::PreviewKey(voice.sound, settings));
     }
+    std::optional<preview::Preview> Find(const sysex::Voice& voice,
+                                         const preview::RecordingSettings& settings) override {
+        return cache_.Find(preview::PreviewKey(voice.sound, settings));
+    }
     [[nodiscard]] bool Put(const sysex::Voice& voice, const preview::RecordingSettings& settings,
                            const preview::Preview& heard, std::string& reason) override {
         return cache_.Store(preview::PreviewKey(voice.sound, settings), heard, reason);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class PreviewStore {
 public:
     virtual ~PreviewStore() = default;
     virtual bool Has(const sysex::Voice& voice, const preview::RecordingSettings& settings) = 0;
+    // The preview kept of the sound, if any: what a search compares.
+    virtual std::optional<preview::Preview> Find(const sysex::Voice& voice,
+                                                 const preview::RecordingSettings& settings) = 0;
     // Keeps `heard`; false with why in `reason`.
     [[nodiscard]] virtual bool Put(const sysex::Voice& voice,
                                    const preview::RecordingSettings& settings,

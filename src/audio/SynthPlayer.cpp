@@ -116,10 +116,15 @@ bool SynthPlayer::Ready(std::string& reason) {
 }
 
 double SynthPlayer::SecondsPerSound(const preview::RecordingSettings& settings) const {
+    return SecondsFor(settings, address_);
+}
+
+double SynthPlayer::SecondsFor(const preview::RecordingSettings& settings,
+                               const SynthAddress& address) {
     int ms = midi::WireMilliseconds(kControlChangeSize);
     for (const sysex::EditBufferPart& part : sysex::kEditBufferParts)
         ms += midi::WireMilliseconds(sysex::kFramingSize + part.dataEnd - part.dataBegin) +
-              address_.pauseMs;
+              address.pauseMs;
     return ms / 1000.0 + settings.holdSeconds + settings.tailSeconds;
 }
 

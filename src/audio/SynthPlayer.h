@@ -39,6 +39,9 @@ public:
     // The edit buffer on the cable with a pause after each message, the
     // hold and the tail.
     double SecondsPerSound(const preview::RecordingSettings& settings) const override;
+    // The same for a synth at `address`, before any player is made.
+    static double SecondsFor(const preview::RecordingSettings& settings,
+                             const SynthAddress& address);
 
 private:
     midi::MidiOutput& output_;

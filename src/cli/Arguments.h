@@ -136,4 +136,13 @@ inline constexpr Option<double> kTail{
     "--tail", "SECONDS", kTailValue,
     "how long the recording goes on after the note is released (default 1.0)"};
 
+// Matching a recording.
+inline constexpr Operand<std::string> kTarget{
+    "TARGET", kAnyFile, "the recording to come near: any audio file (WAV, FLAC, AIFF, OGG)"};
+inline constexpr Option<int> kRounds{"--rounds", "N", kRoundCount,
+                                     "climbs N rounds after the sounds of BANK (default 10)"};
+inline constexpr Option<double> kUntil{
+    "--until", "DISTANCE", kDistanceValue,
+    "stops early once a sound lies this near the target (0 is the same sound)"};
+
 } // namespace an1x::cli

@@ -68,14 +68,6 @@ std::string_view MutationAbout() {
     return about;
 }
 
-BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
-    BreedingOptions options;
-    options.SetKept(call.Get(kKeep, KeptParts{}));
-    options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
-    options.SetWhole(call.Has(kWhole));
-    return options;
-}
-
 // --rate and --depth replace the strength's own.
 MutationStrength MutationStrengthOf(const ParsedCall& call) {
     MutationStrength strength = call.Get(kStrength, kDefaultStrength);
@@ -254,16 +246,6 @@ int ReadPrevious(const ParsedCall& call, const CAN1xEditDoc& bank,
     return kExitSuccess;
 }
 
-// A field of a CSV file, quoted where it holds a comma, a quote or a line.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + '"';
-}
-
 // The report: a row per child, its recipe and the picks it grew from.
 std::string ClimbReport(const RoundRecipes& recipes, const std::vector<GivenPick>& picks,
                         const std::optional<GivenPick>& previous) {
@@ -350,6 +332,23 @@ std::string CheckConstrict(const ParsedCall& call) {
 }
 
 } // namespace
+
+BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
+    BreedingOptions options;
+    options.SetKept(call.Get(kKeep, KeptParts{}));
+    options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
+    options.SetWhole(call.Has(kWhole));
+    return options;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
 
 std::string CheckDeviceForSysexOutput(const ParsedCall& call) {
     const std::string* output = call.OptionText(kOutput.name);

@@ -13,6 +13,7 @@
 #include "cli/Output.h"
 #include "cli/ParsedCall.h"
 #include "cli/QuotedText.h"
+#include "cli/SynthOnDemand.h"
 #include "cli/Utf8Path.h"
 #include "midi/MidiTiming.h"
 #include "preview/PreviewFile.h"
@@ -34,44 +35,6 @@ int AudioError(std::ostream& err, const std::string& problem) {
     err << "an1x-breed: " << problem << '\n';
     return kExitFileError;
 }
-
-// The synth reached only once a sound is to be recorded: a run whose
-// previews the cache holds opens no port at all.
-class SynthOnDemand : public audio::SoundPlayer {
-public:
-    SynthOnDemand(const ParsedCall& call, audio::SynthAddress address)
-        : call_(call), address_(address) {}
-
-    bool Ready(std::string& reason) override {
-        midi_ = MakeMidiSystem();
-        if (!midi_.Available()) {
-            reason = "MIDI is not built into this an1x-breed";
-            return false;
-        }
-        const std::optional<audio::AudioPort> input =
-            audio::FindAudioPort(audio::Direction::kInput, *call_.Get(kAudioIn), reason);
-        if (!input || !capture_.Open(input->name, 1, 1, reason))
-            return false;
-        if (reason = OpenChosenOutput(*midi_.output, call_); !reason.empty())
-            return false;
-        player_.emplace(*midi_.output, capture_, address_);
-        return player_->Ready(reason);
-    }
-    bool Play(const sysex::Voice& voice, const preview::RecordingSettings& settings,
-              preview::Preview& heard, std::string& reason) override {
-        return player_->Play(voice, settings, heard, reason);
-    }
-    double SecondsPerSound(const preview::RecordingSettings& settings) const override {
-        return player_ ? player_->SecondsPerSound(settings) : 0.0;
-    }
-
-private:
-    const ParsedCall& call_;
-    audio::SynthAddress address_;
-    MidiSystem midi_;
-    audio::AudioCapture capture_;
-    std::optional<audio::SynthPlayer> player_;
-};
 
 // A position's preview, as written to FOLDER.
 struct Written {
@@ -96,14 +59,6 @@ std::string CsvText(const std::vector<Written>& written,
                 '\n';
     }
     return text;
-}
-
-preview::RecordingSettings SettingsOf(const ParsedCall& call) {
-    const preview::RecordingSettings defaults;
-    return {.note = call.Get(kNote, defaults.note),
-            .velocity = call.Get(kVelocity, defaults.velocity),
-            .holdSeconds = call.Get(kHold, defaults.holdSeconds),
-            .tailSeconds = call.Get(kTail, defaults.tailSeconds)};
 }
 
 std::vector<int> ChosenSlots(const ParsedCall& call) {
@@ -157,12 +112,10 @@ int RunRecord(const ParsedCall& call, Console& console) {
     if (cacheFolder.empty())
         return AudioError(err, "there is no cache folder for the previews (HOME is not set)");
 
-    const preview::RecordingSettings settings = SettingsOf(call);
+    const preview::RecordingSettings settings = RecordingSettingsOf(call);
     const preview::PreviewCache cache(cacheFolder);
     audio::CachedPreviews store(cache);
-    SynthOnDemand synth(call, {.device = call.Get(kDevice, sysex::kDefaultDevice),
-                               .noteChannel = call.Get(kNoteChannel, 1),
-                               .pauseMs = call.Get(kPauseOption, midi::kDefaultPauseMs)});
+    SynthOnDemand synth(call, SynthAddressOf(call));
     audio::RecordingLoop loop(synth, store);
 
     std::vector<Written> written;

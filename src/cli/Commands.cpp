@@ -52,7 +52,7 @@ const std::vector<CommandSpec>& Commands() {
         ListCommand(),      InfoCommand(),     ShowCommand(),       CheckCommand(),
         ClassicCommand(),   ChemicalCommand(), MutateCommand(),     ClimbCommand(),
         ConstrictCommand(), SyxCommand(),      ConvertCommand(),    PortsCommand(),
-        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(),
+        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(), MatchCommand(),
         HelpCommand(),
     };
     return commands;

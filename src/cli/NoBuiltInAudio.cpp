@@ -20,4 +20,8 @@ int RunRecord(const ParsedCall&, Console& console) {
     return NotBuiltIn(console);
 }
 
+int RunMatch(const ParsedCall&, Console& console) {
+    return NotBuiltIn(console);
+}
+
 } // namespace an1x::cli

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace an1x::cli {
@@ -137,6 +138,16 @@ std::optional<double> ReadHoldSeconds(std::string_view text) {
 std::optional<double> ReadTailSeconds(std::string_view text) {
     const std::optional<double> seconds = ReadNumber<double>(text);
     return seconds && *seconds >= 0.0 && *seconds <= kMaxNoteSeconds ? seconds : std::nullopt;
+}
+
+std::optional<int> ReadRounds(std::string_view text) {
+    const std::optional<int> rounds = ReadNumber<int>(text);
+    return rounds && *rounds >= 0 && *rounds <= 1000 ? rounds : std::nullopt;
+}
+
+std::optional<double> ReadDistance(std::string_view text) {
+    const std::optional<double> distance = ReadNumber<double>(text);
+    return distance && *distance >= 0.0 && std::isfinite(*distance) ? distance : std::nullopt;
 }
 
 std::optional<KeptParts> ReadKeepList(std::string_view text) {

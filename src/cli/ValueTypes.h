@@ -57,6 +57,7 @@ std::vector<std::string> JumpWords();
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
 inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
 inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
+inline constexpr ValueType<std::string> kAnyFile{"a file name", ReadText, Completion::kFiles};
 inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
 inline constexpr ValueType<std::vector<int>> kPositionList{
     "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
@@ -78,6 +79,11 @@ inline constexpr ValueType<int> kChannelNumber{"a MIDI channel from 1 to 16", Re
 inline constexpr ValueType<double> kHoldValue{"seconds above 0, up to 60, e.g. 1.5",
                                               ReadHoldSeconds};
 inline constexpr ValueType<double> kTailValue{"seconds from 0 to 60, e.g. 1.0", ReadTailSeconds};
+std::optional<int> ReadRounds(std::string_view text);
+std::optional<double> ReadDistance(std::string_view text);
+inline constexpr ValueType<int> kRoundCount{"a number of rounds from 0 to 1000", ReadRounds};
+inline constexpr ValueType<double> kDistanceValue{"a distance of 0 or more, e.g. 0.1",
+                                                  ReadDistance};
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};

@@ -15,6 +15,7 @@
 #include "audio/SynthPlayer.h"
 #include "midi/RtMidiOutput.h"
 #include "preview/Analysis.h"
+#include "preview/Fingerprint.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewFile.h"
 
@@ -297,6 +298,49 @@ private slots:
         QVERIFY(playback.IsPlaying());
         playback.Stop();
         QVERIFY(!playback.IsPlaying());
+    }
+
+    // match through the real stack: the sounds of a bank of three heard on
+    // the stand-in, the one the target was rendered from nearest, OUT and
+    // the report in order of distance.
+    void matchHearsTheBankOnTheSynthAndWritesItsSoundsNearestFirst() {
+        test::StandInTone bright = kPlain;
+        bright.wave = 1;
+        test::StandInTone dark = bright;
+        dark.cutoff = 30;
+        test::StandInTone slow = bright;
+        slow.attack = 90;
+        auto bank = ToneBank(15, {bright, dark, slow});
+        for (int slot = 3; slot < 128; ++slot)
+            bank->Sound(slot).fill(0);
+        const QString bankFile = SaveBank(*bank, "three.an1");
+        std::string reason;
+        const QString targetFile = dir_.filePath("dark.flac");
+        QVERIFY2(preview::WriteFlacFile(targetFile.toStdString(),
+                                        test::RenderStandIn(VoiceAt(*bank, 1), kNote), reason),
+                 reason.c_str());
+        StartSynth({});
+        const QString out = dir_.filePath("nearest.an1");
+        const QString report = dir_.filePath("nearest.csv");
+        QCOMPARE(
+            Breed(QStringList{"match", targetFile, bankFile, "-o", out, "--rounds", "0", "--report",
+                              report, "--audio-in", "sounding", "--port", "an1x-sounding"} +
+                  kNoteOptions),
+            0);
+        QVERIFY2(said_.contains("an1x-breed: round 0 of 0: nearest "), qPrintable(said_));
+        CAN1xEditDoc nearest;
+        QCOMPARE(nearest.Load(out.toStdString(), reason), 1);
+        QVERIFY(nearest.Sound(0) == bank->Sound(1));
+        QVERIFY(nearest.Sound(3) == SoundRecord{});
+        QFile csv(report);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString("position,name,distance,round"));
+        QVERIFY2(lines[1].startsWith("1,") && lines[1].endsWith(",0"), qPrintable(lines[1]));
+        const double first = lines[1].section(',', 2, 2).toDouble();
+        QVERIFY2(first < preview::kSoundAlikeDistance, qPrintable(lines[1]));
+        QVERIFY(first <= lines[2].section(',', 2, 2).toDouble());
     }
 
 private:

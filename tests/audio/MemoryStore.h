@@ -12,6 +12,11 @@ public:
     bool Has(const sysex::Voice& voice, const preview::RecordingSettings&) override {
         return kept.contains(voice.sound);
     }
+    std::optional<preview::Preview> Find(const sysex::Voice& voice,
+                                         const preview::RecordingSettings&) override {
+        const auto found = kept.find(voice.sound);
+        return found == kept.end() ? std::nullopt : std::optional(found->second);
+    }
     bool Put(const sysex::Voice& voice, const preview::RecordingSettings&,
              const preview::Preview& heard, std::string&) override {
         kept[voice.sound] = heard;
