@@ -1,5 +1,6 @@
 #include "breeding/Mutation.h"
 
+#include "breeding/BreedingOptions.h"
 #include "breeding/SoundLayout.h"
 #include "sound/PairValue.h"
 #include "sound/ParameterMeaning.h"
@@ -436,8 +437,9 @@ bool NeverMutated(const Parameter& parameter) {
 }
 
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
+    const std::string word = LowerCase(name);
     for (const NamedStrength& named : kNamedStrengths)
-        if (named.name == name)
+        if (named.name == word)
             return named.strength;
     return std::nullopt;
 }

@@ -33,7 +33,7 @@ constexpr std::array<GroupNaming, kGroupCount> kNamings = {{
     {"effects", "Effects", 's'},
     {"eq", "EQ", 'Q'},
     {"arp", "Arp/Seq", 'A'},
-    {"matrix", "Controller matrix", 'l'},
+    {"matrix", "Controller matrix", 'r'},
     {"freeeg", "Free EG", kNoKey},
     {"seq", "Step sequencer", kNoKey},
 }};

@@ -26,7 +26,7 @@ constexpr SectionItem kSectionItems[] = {
     {SoundSection::FreeEg, "&Free EG", "KeepFreeEg1"},
     {SoundSection::Scene1, "Scene &1", "KeepScene11"},
     {SoundSection::Scene2, "Scene &2", "KeepScene21"},
-    {SoundSection::StepSequence, "&Step sequence", "KeepStepSequence1"},
+    {SoundSection::StepSequence, "Step seq&uence", "KeepStepSequence1"},
 };
 
 // The parameter groups, below the sections; each covers both scenes. Their
@@ -145,7 +145,7 @@ void SteeringMenu::AddTo(QMenu& menu) {
 }
 
 void SteeringMenu::AddKeepMenu(QMenu& menu) {
-    QMenu* keep = new QMenu(QStringLiteral("&Keep from first parent"), &menu);
+    QMenu* keep = new QMenu(QStringLiteral("K&eep from first parent"), &menu);
     keep->setObjectName(QStringLiteral("KeepFromFirst1"));
     sectionItems_ = AddToggles(*keep, kSectionItems, this, [this](SoundSection section, bool kept) {
         KeepSectionClick(section, kept);
@@ -158,7 +158,7 @@ void SteeringMenu::AddKeepMenu(QMenu& menu) {
 }
 
 void SteeringMenu::AddAmountMenu(QMenu& menu) {
-    QMenu* amount = new QMenu(QStringLiteral("Breeding &amount"), &menu);
+    QMenu* amount = new QMenu(QStringLiteral("Breedin&g amount"), &menu);
     amount->setObjectName(QStringLiteral("Amount1"));
     auto* choices = new QActionGroup(amount);
     for (const int percent : kAmountPresets) {
@@ -180,7 +180,7 @@ void SteeringMenu::AddWholeItem(QMenu& menu) {
 }
 
 void SteeringMenu::AddStrengthMenu(QMenu& menu) {
-    QMenu* strength = new QMenu(QStringLiteral("Mutation &strength"), &menu);
+    QMenu* strength = new QMenu(QStringLiteral("Mutation strengt&h"), &menu);
     strength->setObjectName(QStringLiteral("MutationStrength1"));
     auto* choices = new QActionGroup(strength);
     for (const NamedStrength& named : kNamedStrengths) {
