@@ -184,7 +184,7 @@ private slots:
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Previews", "&Help"}));
         QStringList items;
         QStringList shortcuts;
         for (const QAction* item : Get<QMenu>("Breeding1")->actions()) {

@@ -1,5 +1,6 @@
 #include "ui/app/QtPlatformServices.h"
 
+#include "preview/PreviewCache.h"
 #include "ui/app/LastDirSetting.h"
 #include "ui/app/SaveName.h"
 #include "ui/keepers/KeepersStore.h"
@@ -107,6 +108,10 @@ public:
         if (bar_ != nullptr)
             bar_->setValue(done);
     }
+    void SetText(const QString& text) override {
+        if (dialog_ != nullptr)
+            dialog_->setLabelText(text);
+    }
 
 private:
     QPointer<QProgressDialog> dialog_;
@@ -201,13 +206,26 @@ bool QtPlatformServices::WriteMidiSettings(const midi::MidiSettings& settings) {
     return midi::WriteMidiSettings(*OpenNativeSettings(), settings);
 }
 
-bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& outputs,
-                                          const QStringList& inputs, midi::MidiSettings& settings) {
-    TfrmMidiSettings dialog(outputs, inputs, settings, parent);
+bool QtPlatformServices::EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                                          midi::MidiSettings& settings, PreviewSettings& preview) {
+    TfrmMidiSettings dialog(settings, preview, choices, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.Settings();
+    preview = dialog.Previews();
     return true;
+}
+
+PreviewSettings QtPlatformServices::ReadPreviewSettings() {
+    return ui::ReadPreviewSettings(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WritePreviewSettings(const PreviewSettings& settings) {
+    return ui::WritePreviewSettings(*OpenNativeSettings(), settings);
+}
+
+QString QtPlatformServices::PreviewCacheFolder() {
+    return QString::fromStdString(preview::DefaultCacheFolder().string());
 }
 
 QString QtPlatformServices::GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) {

@@ -2,12 +2,15 @@
 
 #include "breeding/Mutation.h"
 #include "midi/MidiSettings.h"
+#include "ui/shared/PreviewSettings.h"
+#include "ui/shared/PreviewSpeaker.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -15,6 +18,10 @@ namespace an1x::midi {
 class MidiInput;
 class MidiOutput;
 } // namespace an1x::midi
+
+namespace an1x::audio {
+class SoundPlayer;
+} // namespace an1x::audio
 
 namespace an1x::ui {
 
@@ -33,6 +40,16 @@ class ProgressView {
 public:
     virtual ~ProgressView() = default;
     virtual void SetValue(int done) = 0;
+    // Says what the dialog waits for in other words (the time left, say).
+    virtual void SetText(const QString& text) { static_cast<void>(text); }
+};
+
+// The ports the settings dialog offers.
+struct SettingsChoices {
+    QStringList midiOutputs;
+    QStringList midiInputs;
+    QStringList audioInputs;
+    QStringList audioOutputs;
 };
 
 // Everything the main window asks of the desktop: the file dialogs, message
@@ -86,10 +103,10 @@ public:
     virtual midi::MidiSettings ReadMidiSettings() = 0;
     [[nodiscard]] virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
 
-    // The settings dialog, offering the output and input ports. Returns
-    // false, leaving `settings` alone, when the user cancels.
-    virtual bool EditMidiSettings(QWidget* parent, const QStringList& outputs,
-                                  const QStringList& inputs, midi::MidiSettings& settings) = 0;
+    // The settings dialog, offering the MIDI and audio ports. Returns
+    // false, leaving both settings alone, when the user cancels.
+    virtual bool EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                                  midi::MidiSettings& settings, PreviewSettings& preview) = 0;
 
     // The save dialog for a SysEx file, like the bank save dialog.
     virtual QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
@@ -125,6 +142,25 @@ public:
     // writing returns false when the store could not be written.
     virtual bool ReadWholeParameters() = 0;
     [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
+
+    // ---- previews ----
+    // The audio settings and the recording's note, stored beside the MIDI
+    // settings; reading and writing as for those.
+    virtual PreviewSettings ReadPreviewSettings() = 0;
+    [[nodiscard]] virtual bool WritePreviewSettings(const PreviewSettings& settings) = 0;
+    // The audio ports with inputs (`inputs`) or outputs, by name; listing
+    // them may take a moment.
+    virtual QStringList AudioPorts(bool inputs) = 0;
+    // The folder the recorded previews are kept in; empty when there is none.
+    virtual QString PreviewCacheFolder() = 0;
+    // What plays each sound on the synth, through `output` (open already)
+    // and the audio input of `settings`, and hears it. None, with why in
+    // `reason`, when the input cannot be opened.
+    virtual std::unique_ptr<audio::SoundPlayer>
+    OpenSoundPlayer(midi::MidiOutput& output, const midi::MidiSettings& midi,
+                    const PreviewSettings& settings, std::string& reason) = 0;
+    // Where previews are played; it lives as long as these services.
+    virtual PreviewSpeaker& Speaker() = 0;
 };
 
 } // namespace an1x::ui
