@@ -85,7 +85,8 @@ double GainOf(const PreviewRound& round, int slot) {
 
 // What the worker records into, and with what.
 struct PreviewMenu::Pending {
-    explicit Pending(const std::string& folder) : cache(folder), store(cache) {}
+    Pending(const std::string& folder, std::uintmax_t limitBytes)
+        : cache(folder, limitBytes), store(cache) {}
     preview::PreviewCache cache;
     audio::CachedPreviews store;
     preview::RecordingSettings settings;
@@ -118,7 +119,7 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
         return;
     }
     const PreviewSettings settings = services_.ReadPreviewSettings();
-    auto pending = std::make_unique<Pending>(folder);
+    auto pending = std::make_unique<Pending>(folder, settings.CacheLimitBytes());
     pending->settings = settings.recording;
     int sounds = 0;
     for (int slot = 0; slot < std::min(count, static_cast<int>(bankfile::kSlotCount)); ++slot) {
@@ -138,6 +139,7 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
     std::string reason;
     auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
     if (player == nullptr) {
+        midi_.ReturnOutput();
         services_.ShowMessage(
             from,
             QStringLiteral("Previews cannot be recorded: %1").arg(QString::fromStdString(reason)));
@@ -152,8 +154,10 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
                                .arg(name)
                                .arg(Minutes(each))
                                .arg(Minutes(each * sounds)),
-                           QStringLiteral("Record")))
+                           QStringLiteral("Record"))) {
+        midi_.ReturnOutput();
         return;
+    }
     player_ = std::move(player);
     pending_ = std::move(pending);
     recorded_ = std::make_unique<CAN1xEditDoc>(bank);
@@ -198,6 +202,7 @@ void PreviewMenu::Finished(const audio::RecordingReport& report) {
     progress_.reset();
     loop_.reset();
     player_.reset();
+    midi_.ReturnOutput();
     recorded_.reset();
     pending_.reset();
     ForgetRounds();
