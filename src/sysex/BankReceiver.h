@@ -65,9 +65,9 @@ public:
     // The voices received, read as that file would be read.
     SysexBank Bank() const;
     // Puts the voices received into `document` as loading that file would
-    // (LoadBankFile): 1 on success, 0 with why in `reason` before the receive
-    // is complete.
-    [[nodiscard]] int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
+    // (LoadBankFile): false, with why in `reason`, before the receive is
+    // complete.
+    [[nodiscard]] bool LoadInto(CAN1xEditDoc& document, std::string& reason) const;
 
 private:
     [[nodiscard]] Step Fail(std::string why);
