@@ -323,7 +323,7 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
     const auto fill = [&](CAN1xEditDoc& bank, std::string&) {
         sysex::PutVoices(*received, bank.Contents());
         bank.Contents().soundCount = static_cast<Byte>(kSlots);
-        return 1;
+        return true;
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -331,7 +331,7 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         w.Settle();
         state.ResumeTiming();
         std::string why;
-        if (w.window->Session()->LoadBank(BankList::First, fill, why) == 0)
+        if (!w.window->Session()->LoadBank(BankList::First, fill, why))
             state.SkipWithError(why.c_str());
         w.Settle();
     }

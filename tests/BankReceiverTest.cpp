@@ -77,9 +77,9 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     test::WriteBytes(dir.File("bank.syx"), file);
     const auto fromFile = std::make_unique<CAN1xEditDoc>();
     std::string reason;
-    ASSERT_EQ(LoadBankFile(*fromFile, dir.File("bank.syx"), reason), 1) << reason;
+    ASSERT_TRUE(LoadBankFile(*fromFile, dir.File("bank.syx"), reason)) << reason;
     const auto received = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(receiver.LoadInto(*received, reason), 1) << reason;
+    ASSERT_TRUE(receiver.LoadInto(*received, reason)) << reason;
     EXPECT_EQ(received->Contents(), fromFile->Contents());
     EXPECT_EQ(received->Sound(127), MakeVoice(127).sound);
 }
@@ -150,7 +150,7 @@ TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     const auto document = std::make_unique<CAN1xEditDoc>();
     std::string reason;
-    EXPECT_EQ(receiver.LoadInto(*document, reason), 0);
+    EXPECT_FALSE(receiver.LoadInto(*document, reason));
     EXPECT_EQ(reason, "the synth's bank has not been received whole");
     EXPECT_EQ(document->Contents(), CAN1xEditDoc().Contents());
 }
@@ -208,7 +208,7 @@ TEST(BankReceiver, aDamagedAnswerFailsItsVoice) {
         EXPECT_EQ(receiver.Received(), 9) << c.name;
         const auto document = std::make_unique<CAN1xEditDoc>();
         std::string reason;
-        EXPECT_EQ(receiver.LoadInto(*document, reason), 0) << c.name;
+        EXPECT_FALSE(receiver.LoadInto(*document, reason)) << c.name;
     }
 }
 

@@ -241,9 +241,9 @@ class ClimbTool : public BreedTool {
 protected:
     Bytes SavedAfter(const std::function<void(BreedingSession&)>& step) {
         BreedingSession session;
-        EXPECT_EQ(session.LoadBank(BankList::First, File("one.an1"), reason), 1);
+        EXPECT_TRUE(session.LoadBank(BankList::First, File("one.an1"), reason));
         step(session);
-        EXPECT_EQ(session.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        EXPECT_TRUE(session.SaveBank(BankList::Offspring, File("expected.an1"), reason));
         return ReadBytes(dir.File("expected.an1"));
     }
 
@@ -305,10 +305,10 @@ TEST_F(ClimbTool, locksBreedWhatTheSessionBreedsWithTheSameLocks) {
 // round before's A from its own file: the same bytes every round.
 TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
     BreedingSession window;
-    ASSERT_EQ(window.LoadBank(BankList::First, File("one.an1"), reason), 1);
+    ASSERT_TRUE(window.LoadBank(BankList::First, File("one.an1"), reason));
     window.Select(BankList::First, 2);
     ASSERT_TRUE(window.Mutate(true));
-    ASSERT_EQ(window.SaveBank(BankList::Offspring, File("r0.an1"), reason), 1);
+    ASSERT_TRUE(window.SaveBank(BankList::Offspring, File("r0.an1"), reason));
     const std::vector<std::vector<int>> picks = {{5, 9, 20}, {2, 7}, {4}};
     std::string previous;
     for (std::size_t round = 0; round < picks.size(); ++round) {
@@ -326,7 +326,7 @@ TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
             call.push_back(previous);
         }
         ASSERT_EQ(Run(call), kExitSuccess) << err.str();
-        ASSERT_EQ(window.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        ASSERT_TRUE(window.SaveBank(BankList::Offspring, File("expected.an1"), reason));
         EXPECT_EQ(ReadBytes(dir.File("r" + std::to_string(round + 1) + ".an1")),
                   ReadBytes(dir.File("expected.an1")))
             << "round " << round + 1;

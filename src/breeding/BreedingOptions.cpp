@@ -31,7 +31,7 @@ bool BreedingOptions::KeepsGroupOf(const sound::Parameter& parameter) const {
 }
 
 bool BreedingOptions::KeepsParameter(const sound::Parameter& parameter) const {
-    return Keeps(sound::SectionAt(parameter.offset)) || KeepsGroupOf(parameter) || Locks(parameter);
+    return Keeps(SectionAt(parameter.offset)) || KeepsGroupOf(parameter) || Locks(parameter);
 }
 
 std::string_view SectionName(SoundSection section) {

@@ -37,9 +37,9 @@ constexpr std::array<DrawRun, kRunCount> DrawRuns(HalfPairing halves) {
          kModeByte - kCommonSectionBegin},
         {SoundSection::Common, false, kModeByte + 1, kModeByte + 1,
          kCommonSectionEnd - kModeByte - 1},
-        {SoundSection::FreeEg, false, kFreeEgBegin, kFreeEgBegin, kFreeEgEnd - kFreeEgBegin},
-        {SoundSection::Scene1, false, kScene1Begin, halves.forHalfA, kHalfSize},
-        {SoundSection::Scene2, false, kScene2Begin, halves.forHalfB, kHalfSize},
+        {SoundSection::FreeEg, false, kFreeEgBegin, kFreeEgBegin, kScene1Begin - kFreeEgBegin},
+        {SoundSection::Scene1, false, kScene1Begin, halves.forHalfA, kSceneSize},
+        {SoundSection::Scene2, false, kScene2Begin, halves.forHalfB, kSceneSize},
         {SoundSection::StepSequence, true, 0, 0, bankfile::kSupplementSize},
     }};
 }
@@ -68,8 +68,8 @@ constexpr bool BlocksStayInside(HalfPairing halves) {
     return k == kDrawsPerCrossing;
 }
 
-static_assert(BlocksStayInside({kHalfABegin, kHalfBBegin}) &&
-              BlocksStayInside({kHalfBBegin, kHalfABegin}));
+static_assert(BlocksStayInside({kScene1Begin, kScene2Begin}) &&
+              BlocksStayInside({kScene2Begin, kScene1Begin}));
 
 // One block of ranges between the parents' bytes a and b.
 void FullBlock(const Block& a, const Block& b, Block& low, Block& span) {
@@ -135,7 +135,7 @@ struct RunRanges {
     }
 };
 
-static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
+static_assert(kScene2Begin + kSceneSize == bankfile::kSoundSize);
 
 Byte ByteAt(const ParentSound& parent, std::size_t offset) {
     return offset < bankfile::kSoundSize ? parent.sound[offset]
@@ -196,7 +196,7 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     plan.mode = parent1.sound[kModeByte];
     // The pitch bytes belong to the oscillators.
     std::size_t pitch = 0;
-    for (const std::size_t half : {kHalfABegin, kHalfBBegin})
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
         for (const std::size_t offset : kPitchOffsets)
             plan.snapPitch[pitch++] = !options.KeepsParameter(*ParameterAt(half + offset));
     const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
@@ -240,7 +240,7 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
     if (!adjustPitch)
         return;
     std::size_t pitch = 0;
-    for (const std::size_t half : {kHalfABegin, kHalfBBegin})
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
         for (const std::size_t offset : kPitchOffsets)
             if (plan.snapPitch[pitch++])
                 SnapPitch(child.sound[half + offset]);

@@ -29,7 +29,7 @@ struct CrossingPlan {
     Byte mode;
     // Whether each pitch byte may be snapped, half A's first, in the order
     // of kPitchOffsets: not where its section, its group or it is kept.
-    std::array<bool, 2 * std::size(sound::kPitchOffsets)> snapPitch;
+    std::array<bool, 2 * std::size(kPitchOffsets)> snapPitch;
     std::array<Byte, kDrawsPerCrossing> low;
     std::array<Byte, kDrawsPerCrossing> span; // high - low
     WholePlan whole;

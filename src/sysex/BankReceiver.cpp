@@ -88,23 +88,23 @@ SysexBank BankReceiver::Bank() const {
     SysexBank bank;
     bank.slots.resize(bankfile::kSlotCount);
     for (std::size_t slot = 0; slot < voices_.size(); ++slot)
-        bank.slots[slot] = {SlotSource::kUserVoice, voices_[slot]};
+        bank.slots[slot] = {SlotSource::UserVoice, voices_[slot]};
     bank.counts.userVoices = voices_.size();
     return bank;
 }
 
-int BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
+bool BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
     if (step_ != Step::kComplete)
         return an1x::Fail(reason, count_ == kBankVoices
                                       ? "the synth's bank has not been received whole"
                                       : "the synth's voice has not been received");
     const SysexBank bank = Bank();
-    return document.LoadWith(
-        [&bank](BankContents& contents, std::string&) {
-            PutVoices(bank, contents);
-            return true;
-        },
-        reason);
+    return 0 != document.LoadWith(
+                    [&bank](BankContents& contents, std::string&) {
+                        PutVoices(bank, contents);
+                        return true;
+                    },
+                    reason);
 }
 
 } // namespace an1x::sysex

@@ -75,9 +75,9 @@ public:
     // received on its own lies at the first position.
     SysexBank Bank() const;
     // Puts the voices received into `document` as loading that file would
-    // (LoadBankFile): 1 on success, 0 with why in `reason` before the receive
-    // is complete.
-    [[nodiscard]] int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
+    // (LoadBankFile): false, with why in `reason`, before the receive is
+    // complete.
+    [[nodiscard]] bool LoadInto(CAN1xEditDoc& document, std::string& reason) const;
 
 private:
     BankReceiver(int device, int timeoutMs, int first, int count);
