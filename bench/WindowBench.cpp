@@ -87,6 +87,7 @@ public:
                                                std::function<void()>) override {
         return nullptr;
     }
+    std::optional<int> AskVoiceNumber(QWidget*) override { return std::nullopt; }
     std::optional<int> AskAmount(QWidget*, int) override { return std::nullopt; }
     std::optional<MutationStrength> AskMutationStrength(QWidget*,
                                                         const MutationStrength&) override {
@@ -94,6 +95,11 @@ public:
     }
     bool ReadWholeParameters() override { return false; }
     bool WriteWholeParameters(bool) override { return true; }
+    QMap<QString, QString> ReadLockSets() override { return {}; }
+    bool WriteLockSets(const QMap<QString, QString>&) override { return true; }
+    std::optional<QString> AskLockSetName(QWidget*, const QStringList&, bool) override {
+        return std::nullopt;
+    }
 
 private:
     NoMidiOutput midi_;

@@ -84,6 +84,35 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     EXPECT_EQ(received->Sound(127), MakeVoice(127).sound);
 }
 
+// One voice asked for on its own: its answer alone completes the receive,
+// another voice's answer fails it, and the voice lands at the first
+// position of a bank that holds nothing else.
+TEST(BankReceiver, receivesOneVoiceIntoTheFirstPosition) {
+    BankReceiver receiver = BankReceiver::OneVoice(41, 3);
+    EXPECT_EQ(receiver.Expected(), 1);
+    ASSERT_EQ(receiver.Start(), Step::kSend);
+    EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
+    EXPECT_EQ(receiver.TimedOut(), Step::kSend);
+    EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
+    ASSERT_EQ(receiver.Take(Answer(41, 3)), Step::kComplete) << receiver.Error();
+    EXPECT_EQ(receiver.Answers(), std::vector<Bytes>{Answer(41, 3)});
+    const auto received = std::make_unique<CAN1xEditDoc>();
+    std::string reason;
+    ASSERT_EQ(receiver.LoadInto(*received, reason), 1) << reason;
+    EXPECT_EQ(received->Sound(0), MakeVoice(41).sound);
+    EXPECT_EQ(received->Supplement(0), MakeVoice(41).supplement);
+    EXPECT_EQ(received->Sound(1), SoundRecord{});
+
+    BankReceiver wrong = BankReceiver::OneVoice(41, 1);
+    ASSERT_EQ(wrong.Start(), Step::kSend);
+    EXPECT_EQ(wrong.Take(Answer(40)), Step::kFailed);
+    EXPECT_EQ(wrong.Error().rfind("voice 42: ", 0), 0u) << wrong.Error();
+    EXPECT_EQ(wrong.LoadInto(*received, reason), 0);
+    EXPECT_EQ(reason, "the synth's voice has not been received");
+    EXPECT_THROW(BankReceiver::OneVoice(128, 1), std::out_of_range);
+    EXPECT_THROW(BankReceiver::OneVoice(0, 0), std::out_of_range);
+}
+
 TEST(BankReceiver, ignoresWhatIsNoUserVoiceDump) {
     BankReceiver receiver(1);
     const Bytes clock{0xF8};

@@ -272,6 +272,34 @@ TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
     EXPECT_NE(ReadBytes(dir.File("o.an1")), expected);
 }
 
+// --lock names parameters as `show` prints them, in any case, and combines
+// with --keep, in climbs as in mutations.
+TEST_F(ClimbTool, locksBreedWhatTheSessionBreedsWithTheSameLocks) {
+    const std::string locks = "scene 1 vco1 pitch coarse,Tempo,Scene 2 VCF Type";
+    std::string unknown;
+    BreedingOptions options;
+    options.SetLocked(*ParseLockList(locks, unknown));
+    options.SetGroupKept(sound::Group::Lfo);
+    ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10", "--lock", locks, "--keep", "lfo",
+                   "-o", File("o.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), SavedAfter([&](BreedingSession& session) {
+                  session.SetOptions(options);
+                  EXPECT_TRUE(session.Climb({{SoundAt(session, 2), SoundAt(session, 9)}, {}}));
+              }));
+    ASSERT_EQ(Run({"mutate", File("one.an1"), "4", "--strength", "wild", "--lock", locks, "--keep",
+                   "lfo", "-o", File("o.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), SavedAfter([&](BreedingSession& session) {
+                  session.SetOptions(options);
+                  session.SetMutationStrength(kWild);
+                  session.Select(BankList::First, 3);
+                  EXPECT_TRUE(session.Mutate(true));
+              }));
+}
+
 // Three rounds in the window, each climbed from the round before, against
 // three runs of the tool, each from the file the one before wrote, with the
 // round before's A from its own file: the same bytes every round.

@@ -686,3 +686,52 @@ TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {
 
 } // namespace
 } // namespace an1x
+
+namespace an1x {
+namespace {
+
+using namespace test;
+
+// A received voice takes the place of the sound at the list's selection,
+// through the list's order, as one step that Undo takes back; a list
+// without a bank takes it at its first position.
+TEST(SessionPutSound, replacesTheSelectedSoundAsOneStep) {
+    TempDir dir;
+    std::string reason;
+    WriteBytes(dir.File("one.an1"), MakeBankFile(64, false, 3));
+    BreedingSession session;
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("one.an1"), reason), 1);
+    ASSERT_TRUE(session.Disperse(BankList::First));
+    session.Select(BankList::First, 70);
+    const PopulationOrder order = *session.Order(BankList::First);
+    const int slot = session.SlotAt(BankList::First, 70);
+    const BankContents before = session.Bank(BankList::First).Contents();
+    const BankContents offspring = session.Bank(BankList::Offspring).Contents();
+    SoundCopy voice;
+    voice.sound.fill(0x21);
+    voice.supplement.fill(0x05);
+    ASSERT_TRUE(session.PutSound(BankList::First, voice));
+    const CAN1xEditDoc& bank = session.Bank(BankList::First);
+    EXPECT_EQ(bank.Sound(slot), voice.sound);
+    EXPECT_EQ(bank.Supplement(slot), voice.supplement);
+    EXPECT_EQ(*session.Order(BankList::First), order);
+    EXPECT_EQ(session.Selected(BankList::First), 70);
+    EXPECT_EQ(bank.Contents().soundCount, 128);
+    BankContents others = bank.Contents();
+    others.sounds[static_cast<std::size_t>(slot)] = before.sounds[static_cast<std::size_t>(slot)];
+    others.supplement[static_cast<std::size_t>(slot)] =
+        before.supplement[static_cast<std::size_t>(slot)];
+    others.soundCount = before.soundCount;
+    EXPECT_EQ(others, before) << "no other byte changes";
+    EXPECT_EQ(session.Bank(BankList::Offspring).Contents(), offspring);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Bank(BankList::First).Contents(), before);
+
+    EXPECT_FALSE(session.PutSound(BankList::Offspring, voice));
+    ASSERT_TRUE(session.PutSound(BankList::Second, voice));
+    EXPECT_TRUE(session.Loaded(BankList::Second));
+    EXPECT_EQ(session.Bank(BankList::Second).Sound(0), voice.sound);
+}
+
+} // namespace
+} // namespace an1x

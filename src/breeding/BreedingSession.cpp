@@ -89,6 +89,28 @@ bool BreedingSession::UseOffspringAs(BankList list) {
     return CopyInto(list, *children);
 }
 
+bool BreedingSession::PutSound(BankList list, const SoundCopy& sound) {
+    if (!IsParent(list))
+        return false;
+    const ListState& before = now_[list];
+    const int position = before.selected == kNoSelection ? 0 : before.selected;
+    const int slot = SlotAt(list, position);
+    auto bank = std::make_shared<CAN1xEditDoc>(*before.bank);
+    BankContents& contents = bank->Contents();
+    // A bank that held fewer sounds holds them all now, as every bank the
+    // program writes does.
+    contents.soundCount = static_cast<Byte>(bankfile::kSlotCount);
+    bank->Sound(slot) = sound.sound;
+    bank->Supplement(slot) = sound.supplement;
+    Record();
+    ListState& changed = now_[list];
+    changed.bank = std::move(bank);
+    changed.filled = true;
+    changed.selected = position;
+    changes_.Notify({.step = true});
+    return true;
+}
+
 bool BreedingSession::SaveBank(BankList list, const std::filesystem::path& path,
                                std::string& reason) {
     return Save(Bank(list), path, reason);

@@ -133,6 +133,12 @@ public:
     // keepers, the offspring).
     [[nodiscard]] bool LoadBank(BankList list, const BankFill& fill, std::string& reason);
     [[nodiscard]] bool UseOffspringAs(BankList list);
+    // Puts `sound` (a voice received from the synth) in place of the sound
+    // at the selected position of a parent's list, or at its first position
+    // when none is selected; the list keeps its order. An action: Undo
+    // gives the sound there back. The copy the next run breeds into is left
+    // as it was, as the run replaces its sounds.
+    [[nodiscard]] bool PutSound(BankList list, const SoundCopy& sound);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
     [[nodiscard]] bool SaveBank(BankList list, const std::filesystem::path& path,

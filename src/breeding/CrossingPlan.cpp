@@ -142,11 +142,13 @@ Byte ByteAt(const ParentSound& parent, std::size_t offset) {
                                          : parent.supplement[offset - bankfile::kSoundSize];
 }
 
-// Every byte of the kept groups draws parent 1's value, as a kept section's;
-// keeping the Free EG keeps its own settings among the common bytes too.
-void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, CrossingPlan& plan) {
+// Every byte of the kept groups and of the locked parameters draws parent
+// 1's value, as a kept section's; keeping the Free EG keeps its own
+// settings among the common bytes too.
+void KeepParameters(const ParentSound& parent1, const BreedingOptions& options,
+                    CrossingPlan& plan) {
     for (const sound::Parameter& parameter : sound::kParameters) {
-        if (!options.KeepsGroupOf(parameter))
+        if (!options.KeepsGroupOf(parameter) && !options.Locks(parameter))
             continue;
         for (std::size_t offset = parameter.offset; offset < parameter.End(); ++offset) {
             if (offset == kModeByte)
@@ -193,9 +195,10 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     CrossingPlan plan;
     plan.mode = parent1.sound[kModeByte];
     // The pitch bytes belong to the oscillators.
-    const bool oscillatorsKept = options.KeepsGroup(sound::Group::Oscillators);
-    plan.snapHalfA = !options.Keeps(SoundSection::Scene1) && !oscillatorsKept;
-    plan.snapHalfB = !options.Keeps(SoundSection::Scene2) && !oscillatorsKept;
+    std::size_t pitch = 0;
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t offset : kPitchOffsets)
+            plan.snapPitch[pitch++] = !options.KeepsParameter(*ParameterAt(half + offset));
     const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
     const bool narrowed = options.Amount() < BreedingOptions::kFullAmount;
     const std::uint16_t multiplier = narrowed ? ReachMultiplier(options.Amount()) : 0;
@@ -212,8 +215,8 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
             ranges.Full();
         k += run.size;
     }
-    if (options.KeepsAnyGroup())
-        KeepGroups(parent1, options, plan);
+    if (options.KeepsAnyParameter())
+        KeepParameters(parent1, options, plan);
     PlanWhole(parent1, parent2, options, {halves.forHalfA, halves.forHalfB}, plan.whole);
     return plan;
 }
@@ -234,11 +237,13 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
 
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.
-    for (const auto& [half, snap] :
-         {std::pair{kScene1Begin, plan.snapHalfA}, std::pair{kScene2Begin, plan.snapHalfB}})
-        if (adjustPitch && snap)
-            for (const std::size_t pitch : kPitchOffsets)
-                SnapPitch(child.sound[half + pitch]);
+    if (!adjustPitch)
+        return;
+    std::size_t pitch = 0;
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t offset : kPitchOffsets)
+            if (plan.snapPitch[pitch++])
+                SnapPitch(child.sound[half + offset]);
 }
 
 } // namespace an1x

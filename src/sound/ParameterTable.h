@@ -485,6 +485,11 @@ constexpr const Parameter* ParameterAt(std::size_t offset) {
     return index < 0 ? nullptr : &kParameters[static_cast<std::size_t>(index)];
 }
 
+// The index in kParameters of a parameter of the table.
+constexpr std::size_t ParameterIndex(const Parameter& parameter) {
+    return static_cast<std::size_t>(detail::kParameterIndexes[parameter.offset]);
+}
+
 // The index in kParameters of the list whose value decides what a parameter
 // means, or kNoIndex: the table names it (Parameter::leader).
 constexpr int LeaderIndexOf(const Parameter& parameter) {

@@ -152,6 +152,11 @@ private:
     std::optional<ShownSound> ChosenSound() const;
     std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
+    // The sound page's locks: into the session's options, and saved or
+    // loaded as a set by name.
+    void SetLocks(const ParameterSet& locks);
+    void SaveLocks();
+    void LoadLocks();
 
     // The "&MIDI" menu.
     void Settings1Click();
@@ -159,6 +164,9 @@ private:
     void ReceiveBank1Click();
     void ReceiveBank2Click();
     void ReceiveBankInto(BankList list, const QString& name);
+    // Receives a user voice the user names into the selected position of
+    // the parent list last in focus (the first list by default).
+    void ReceiveVoice1Click();
     void SendBank1Click();
     void ExportSysEx1Click();
     // The offspring document as Save, a send and an export take it.

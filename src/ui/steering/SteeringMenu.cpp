@@ -319,6 +319,9 @@ QString SteeringMenu::Summary() const {
     for (const GroupItem& item : kGroupItems)
         if (options.KeepsGroup(item.value))
             kept.append(Latin1(sound::GroupTitle(item.value)));
+    if (const std::size_t locked = options.Locked().count(); locked > 0 && !allSections)
+        kept.append(locked == 1 ? QStringLiteral("1 locked parameter")
+                                : QStringLiteral("%1 locked parameters").arg(locked));
     const QString keep = kept.isEmpty() ? QStringLiteral("nothing")
                          : allSections  ? QStringLiteral("all")
                                         : kept.join(QStringLiteral(", "));
