@@ -110,6 +110,15 @@ TEST(KeepersFile, refusesDamagedFilesAndSetsThemAsideUnderNewNames) {
         EXPECT_FALSE(std::filesystem::exists(path));
     }
     EXPECT_EQ(dir.Entries().size(), damages.size() + 1) << "each set aside under its own name";
+
+    // Copied aside, where the keepers are to take its place at once: the
+    // file is never missing in between.
+    WriteBytes(path, damages.front().bytes);
+    std::string reason;
+    const auto copied = SetKeepersFileAside(path, reason, Aside::Copy);
+    ASSERT_FALSE(copied.empty()) << reason;
+    EXPECT_EQ(ReadBytes(copied), damages.front().bytes);
+    EXPECT_EQ(ReadBytes(path), damages.front().bytes);
 }
 
 // Outcomes of a writer's syncs, gathered as the writer tells of them.

@@ -114,14 +114,17 @@ bool WriteKeepersFile(const fs::path& path, const Keepers& keepers, std::string&
     return WriteFileAtomically(path, bytes, reason);
 }
 
-fs::path SetKeepersFileAside(const fs::path& path, std::string& reason) {
+fs::path SetKeepersFileAside(const fs::path& path, std::string& reason, Aside how) {
     for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
         fs::path aside = path;
         aside += attempt == 1 ? ".unreadable" : ".unreadable-" + std::to_string(attempt);
         std::error_code error;
         if (fs::exists(aside, error) || error)
             continue;
-        fs::rename(path, aside, error);
+        if (how == Aside::Copy)
+            fs::copy_file(path, aside, error);
+        else
+            fs::rename(path, aside, error);
         if (!error)
             return aside;
         reason = error.message();

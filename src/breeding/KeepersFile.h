@@ -38,10 +38,17 @@ enum class KeepersFault { kCannotOpen, kDamaged };
 [[nodiscard]] bool WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers,
                                     std::string& reason);
 
-// Moves an unreadable keepers file out of the way under a name that nothing
-// uses yet ("<name>.unreadable", "<name>.unreadable-2", ...), so that it is
-// never overwritten. Returns the new path, or an empty one on failure.
+// How an unreadable keepers file is set aside: moved, or copied, where the
+// keepers are to be written in its place at once, so that the file is never
+// missing for a moment (another copy would take that for a deletion).
+enum class Aside { Move, Copy };
+
+// Moves (or copies) an unreadable keepers file out of the way under a name
+// that nothing uses yet ("<name>.unreadable", "<name>.unreadable-2", ...),
+// so that it is never overwritten. Returns the new path, or an empty one on
+// failure.
 [[nodiscard]] std::filesystem::path SetKeepersFileAside(const std::filesystem::path& path,
-                                                        std::string& reason);
+                                                        std::string& reason,
+                                                        Aside how = Aside::Move);
 
 } // namespace an1x

@@ -32,13 +32,16 @@ bool MergeWithFile(const std::filesystem::path& path, Keepers base, const Keeper
     return true;
 }
 
-// Moves a damaged file aside and writes the keepers `target` in its place,
-// in one step under the lock: no other copy ever finds the file missing, as
-// if it had been deleted, nor sets aside the file put back.
+// Sets a damaged file aside and writes the keepers `target` in its place,
+// in one step under the lock: the file is copied aside and then replaced
+// whole, so that no other copy ever finds it missing, as if it had been
+// deleted (its watcher looks without the lock), nor sets aside the file put
+// back. With nothing to keep, it is moved aside.
 void SetAsideAndRestore(const std::filesystem::path& path, const Keepers& target,
                         KeepersSynced& synced) {
     std::string notMoved;
-    synced.setAside = SetKeepersFileAside(path, notMoved);
+    synced.setAside =
+        SetKeepersFileAside(path, notMoved, target.Empty() ? Aside::Move : Aside::Copy);
     if (synced.setAside.empty())
         return;
     synced.unreadable = std::exchange(synced.failure, std::string());
