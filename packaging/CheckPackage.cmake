@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Packs the build tree with CPack into a scratch folder, then checks that the
 # package holds exactly the installed files, carries the control fields that
 # apt needs, has its library dependencies worked out, and that its programs and
-# icons are whole, and that bash takes the packed completion.
+# icons are whole, that bash takes the packed completion and that its copyright
+# file names every part of the programs with its licence.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${WORK}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -78,4 +79,20 @@ foreach(path IN LISTS packed)
         endif()
     endif()
 endforeach()
+# The copyright file names every part the programs are made of.
+file(READ ${WORK}/root${PREFIX}/share/doc/${NAME}/copyright copyright)
+file(STRINGS ${LICENCES} parts)
+foreach(part IN LISTS parts)
+    string(FIND "${copyright}" " ${part}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the package's copyright file does not name ${part}:\n${copyright}")
+    endif()
+endforeach()
+if(LINTIAN)
+    execute_process(COMMAND ${LINTIAN} --no-cfg ${packages} OUTPUT_VARIABLE said ERROR_QUIET)
+    string(REGEX MATCHALL "[^\n]*copyright[^\n]*" complaints "${said}")
+    if(complaints)
+        message(FATAL_ERROR "lintian finds fault with the copyright file: ${complaints}")
+    endif()
+endif()
 message(STATUS "${packages}: ${count} package, Depends: ${control_Depends}")

@@ -6,6 +6,9 @@ find_program(GROFF groff REQUIRED)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(FILE_COMMAND file REQUIRED)
 find_program(BASH bash REQUIRED)
+# Optional: where Debian's lintian is installed, the copyright file must
+# give it nothing to say.
+find_program(LINTIAN lintian)
 
 # desktop-file-validate exits 0 even for errors it calls "will be fatal in the future".
 add_test(NAME desktop_entry_is_valid
@@ -57,9 +60,14 @@ add_test(NAME package_holds_every_installed_file
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package-check
             -DEXPECTED_FILES=${AN1X_EXPECTED_FILES} -DPREFIX=${CPACK_PACKAGING_INSTALL_PREFIX}
             -DNAME=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
-            "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}"
+            "-DDEPENDS=${AN1X_EXPECTED_DEPENDS}" -DLICENCES=${AN1X_LICENCE_LIST}
+            -DLINTIAN=${LINTIAN}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPackage.cmake)
 
-add_test(NAME platform_icons_match_the_drawing
-    COMMAND ${CMAKE_COMMAND} -DFILE_COMMAND=${FILE_COMMAND} -DICONS=${AN1X_RESOURCES}/icons
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPlatformIcons.cmake)
+if(TARGET make-pictures)
+    add_test(NAME icons_are_the_window_icon_at_every_size
+        COMMAND ${CMAKE_COMMAND} -DFILE_COMMAND=${FILE_COMMAND} -DRESOURCES=${AN1X_RESOURCES}
+                -DMAKE_PICTURES=$<TARGET_FILE:make-pictures>
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/icons-check
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckPlatformIcons.cmake)
+endif()

@@ -2,30 +2,19 @@
 # at the places freedesktop.org desktops look for them.
 set(AN1X_DATA ${CMAKE_INSTALL_DATADIR})
 
-# The PNG sizes are rendered from the one drawing at build time, so they can
-# never drift from it.
-find_program(RSVG_CONVERT rsvg-convert)
-if(NOT RSVG_CONVERT)
-    message(FATAL_ERROR "rsvg-convert renders the icons; scripts/install-deps installs it "
-                        "(Debian package librsvg2-bin)")
-endif()
-set(rendered_icons)
+# The icon at each size of the icon theme, as make-pictures painted it from
+# the window icon (resources/pictures/make_pictures.cpp): at 32 the window
+# icon itself.
 foreach(size IN LISTS AN1X_ICON_SIZES)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/an1x-splicor.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-        COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${AN1X_ICON_SVG}
-        DEPENDS ${AN1X_ICON_SVG}
-        COMMENT "Rendering the ${size}x${size} icon")
-    list(APPEND rendered_icons ${png})
+    if(size EQUAL 32)
+        set(png ${AN1X_RESOURCES}/pictures/window-icon.png)
+    else()
+        set(png ${AN1X_RESOURCES}/icons/an1x-splicor-${size}.png)
+    endif()
     set(destination ${AN1X_DATA}/icons/hicolor/${size}x${size}/apps)
-    install(FILES ${png} DESTINATION ${destination})
+    install(FILES ${png} DESTINATION ${destination} RENAME an1x-splicor.png)
     list(APPEND AN1X_INSTALLED_FILES ${destination}/an1x-splicor.png)
 endforeach()
-add_custom_target(icons ALL DEPENDS ${rendered_icons})
-
-install(FILES ${AN1X_ICON_SVG} DESTINATION ${AN1X_DATA}/icons/hicolor/scalable/apps)
-list(APPEND AN1X_INSTALLED_FILES ${AN1X_DATA}/icons/hicolor/scalable/apps/an1x-splicor.svg)
 
 # Bank and SysEx files are worth recognising even where only the command-line
 # tool is installed; the desktop entry opens both with the desktop program.

@@ -53,6 +53,7 @@ if(WIN32 AND AN1X_WINDOWS_QT_DIR)
     # for Windows: what the programs load is known and installed as it is,
     # and the installer and zip are made from it.
     include(${CMAKE_CURRENT_SOURCE_DIR}/windows/QtRuntime.cmake)
+    include(${CMAKE_CURRENT_SOURCE_DIR}/Licences.cmake)
     include(${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowsPackage.cmake)
 elseif(WIN32 OR APPLE)
     set(an1x_deploy_script ${CMAKE_CURRENT_BINARY_DIR}/deploy-an1x-splicor-$<CONFIG>.cmake)

@@ -122,6 +122,16 @@ TEST(PreviewOnset, findsWhereTheNoteStartsAfterTheLatency) {
     }
 }
 
+TEST(PreviewOnset, findsTheStartOfASlowAttack) {
+    for (const double attack : {0.1, 0.5, 1.0}) {
+        const Preview recording =
+            WithNoise(Delayed(WithAttack(Tone(Wave::Saw, 220.0, 0.5, 2.0), attack), 0.1), -80.0);
+        const auto onset = OnsetFrame(recording);
+        ASSERT_TRUE(onset) << attack;
+        EXPECT_NEAR(static_cast<double>(*onset) / 48000.0, 0.1, 0.01) << attack;
+    }
+}
+
 TEST(PreviewOnset, leavesSilenceAsItIs) {
     const Preview silence = WithNoise(Silence(1.0), -90.0);
     EXPECT_FALSE(OnsetFrame(silence));
@@ -222,6 +232,19 @@ TEST(PreviewRound, analysesOffTheCallersThreadAsOnIt) {
         EXPECT_EQ(there.analyses[i]->loudnessLufs, here.analyses[i]->loudnessLufs);
         EXPECT_EQ(there.analyses[i]->flags.like, here.analyses[i]->flags.like);
         EXPECT_NEAR(there.map[i]->x, here.map[i]->x, 1e-9);
+    }
+}
+
+TEST(PreviewRound, leavesWhatItHadNotAnalysedWhenStopped) {
+    const std::vector<SharedPreview> round =
+        Shared({Tone(Wave::Sine, 440.0, 0.5, 1.0), Tone(Wave::Saw, 440.0, 0.5, 1.0)});
+    std::stop_source stop;
+    stop.request_stop();
+    const RoundAnalysis analysed = AnalyseRoundAsync(round, OnNote(69), stop.get_token()).get();
+    ASSERT_EQ(analysed.analyses.size(), round.size());
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        EXPECT_FALSE(analysed.analyses[i]);
+        EXPECT_FALSE(analysed.map[i]);
     }
 }
 

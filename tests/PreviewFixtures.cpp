@@ -55,6 +55,16 @@ Preview WithRelease(Preview preview, double holdSeconds, double releaseSeconds) 
     return preview;
 }
 
+Preview WithAttack(Preview preview, double attackSeconds) {
+    const auto channels = static_cast<std::size_t>(preview.channels);
+    const auto rising =
+        std::min(preview.Frames(), static_cast<std::size_t>(attackSeconds * preview.sampleRate));
+    for (std::size_t i = 0; i < rising; ++i)
+        for (std::size_t c = 0; c < channels; ++c)
+            preview.samples[i * channels + c] *= static_cast<float>(i) / static_cast<float>(rising);
+    return preview;
+}
+
 Preview Delayed(const Preview& preview, double seconds) {
     Preview delayed{preview.sampleRate, preview.channels, {}};
     delayed.samples.assign(static_cast<std::size_t>(seconds * preview.sampleRate) *

@@ -20,6 +20,9 @@ preview::Preview Silence(double seconds, int sampleRate = 48000);
 // time constant of `releaseSeconds` (its level falls to 1/e in that time).
 preview::Preview WithRelease(preview::Preview preview, double holdSeconds, double releaseSeconds);
 
+// `preview` rising from nothing over its first `attackSeconds`.
+preview::Preview WithAttack(preview::Preview preview, double attackSeconds);
+
 // `preview` after `seconds` of nothing, as a recording begins with the
 // way to the synth and back.
 preview::Preview Delayed(const preview::Preview& preview, double seconds);

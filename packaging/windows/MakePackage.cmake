@@ -20,6 +20,16 @@ if(NOT installed STREQUAL LISTED)
         "Installed but not listed: ${unlisted}\nListed but not installed: ${missing}")
 endif()
 
+# Each part's licence text is there, and the list names each part.
+file(READ ${folder}/licences/README.txt list)
+file(STRINGS ${LICENCES} parts)
+foreach(part IN LISTS parts)
+    string(FIND "${list}" "${part}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "licences/README.txt does not name ${part}")
+    endif()
+endforeach()
+
 # The programs, Qt and the MinGW runtime come with their symbols, which a
 # user's machine never reads (the C++ runtime alone is three quarters
 # symbols); the build's own copies keep theirs for debugging.
@@ -35,7 +45,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${NAME}.zip --format=zip ${NA
 if(NOT MAKENSIS)
     message(FATAL_ERROR "The installer needs NSIS's makensis (Debian's nsis package)")
 endif()
-execute_process(COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} -DSOURCE=${folder}
+execute_process(COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} "-DPUBLISHER=${PUBLISHER}" -DSOURCE=${folder}
         -DFILES=${FILES} -DICON=${ICON} -DOUTFILE=${OUT}/${NAME}-setup.exe ${NSI}
     COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Made ${OUT}/${NAME}, ${NAME}.zip and ${NAME}-setup.exe")

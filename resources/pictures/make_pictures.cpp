@@ -1,20 +1,30 @@
-// Paints the program's three pictures and writes them as PNG files:
+// Paints the program's pictures and writes them as PNG files, and its icon
+// at every size the platforms ask for:
 //
 //   window-icon.png     32 x 32, 16 colours: a red and a blue strand twist
-//                       round each other and fuse into one gold strand
+//                       round each other and fuse into one gold strand; the
+//                       program's icon, everywhere
 //   generate.png        32 x 32, 16 colours: the two strands meet and leave
 //                       as one gold arrow, the picture on the generate button
 //   about.png           320 x 320, 24-bit: the parents' double helix above,
 //                       the offspring's gold helix below, joined by a glow
 //                       behind the About window's label
 //
+// and in the icons folder the same drawing at the other sizes (16 and 24 in
+// the same 16 colours, 48 and up in full colour), as PNG files for the
+// desktops' icon themes, an1x-splicor.ico for Windows and an1x-splicor.icns
+// for macOS.
+//
 // The motif is the program's own: two sounds crossing into a new one. The
 // small pictures are painted eight times larger and reduced, then every pixel
 // is mapped onto one fixed palette, so both share the same 16 colours.
 //
-// Usage: make-pictures OUTPUT_FOLDER
+// Usage: make-pictures PICTURES_FOLDER ICONS_FOLDER
 
+#include <QBuffer>
 #include <QColor>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -190,15 +200,14 @@ int NearestPaletteEntry(QRgb colour) {
     return best;
 }
 
-// Reduces an oversampled drawing to 32 x 32 and maps it onto the palette.
-QImage ToSixteenColours(const QImage& large) {
-    const QImage small =
-        large.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
-    QImage indexed(kIconSize, kIconSize, QImage::Format_Indexed8);
+// Reduces an oversampled drawing to `size` and maps it onto the palette.
+QImage ToSixteenColours(const QImage& large, int size = kIconSize) {
+    const QImage small = large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(size, size, QImage::Format_Indexed8);
     indexed.setColorTable(QList<QRgb>(kPalette.begin(), kPalette.end()));
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             const QRgb pixel = small.pixel(x, y);
             const int entry = qAlpha(pixel) < kOpaqueFrom ? 0 : NearestPaletteEntry(pixel);
             indexed.setPixel(x, y, static_cast<uint>(entry));
@@ -238,11 +247,13 @@ void PaintSpark(QPainter& painter, QPointF centre, qreal radius) {
 }
 
 // Two strands enter at the top corners, cross and fuse into one gold strand
-// that runs down to the bottom edge.
-QImage PaintWindowIcon() {
-    QImage large = NewCanvas(kIconSize * kIconOversampling);
+// that runs down to the bottom edge: the icon at `size`, drawn on a 32 grid.
+// Up to 32 pixels it keeps to the 16 colours, which stay clear when small.
+QImage PaintWindowIcon(int size = kIconSize) {
+    const int canvas = size <= kIconSize ? size * kIconOversampling : size * 2;
+    QImage large = NewCanvas(canvas);
     QPainter painter;
-    Begin(painter, large, kIconOversampling);
+    Begin(painter, large, static_cast<qreal>(canvas) / kIconSize);
 
     constexpr qreal kTop = 2;
     constexpr qreal kJoin = 19;
@@ -253,7 +264,10 @@ QImage PaintWindowIcon() {
     PaintHelix(painter, ConvergingPair(kTop, kJoin, 11.5, 4.4), kTop, kJoin);
     PaintSpark(painter, QPointF(16, kJoin), 3.4);
     painter.end();
-    return ToSixteenColours(large);
+    if (size <= kIconSize)
+        return ToSixteenColours(large, size);
+    return large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The same pair, lying down, comes in from the left and leaves to the right
@@ -404,16 +418,92 @@ bool Write(const QImage& image, const std::string& folder, const char* name) {
     return false;
 }
 
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A Windows icon file of PNG images (which Windows reads since Vista, in
+// 32-bit colour): a header, a directory entry for each image, then the images.
+QByteArray IcoFile(const std::vector<QImage>& images) {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    std::vector<QByteArray> pngs;
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+    for (const QImage& image : images) {
+        pngs.push_back(Png(image.convertToFormat(QImage::Format_ARGB32)));
+        // A side of 256 is written as 0.
+        const auto side = static_cast<quint8>(image.width() % 256);
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(pngs.back().size()) << offset;
+        offset += static_cast<quint32>(pngs.back().size());
+    }
+    for (const QByteArray& png : pngs)
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    return file;
+}
+
+// A macOS icon file: its tag and length, then each PNG image under the tag
+// of its size.
+QByteArray IcnsFile(const std::vector<std::pair<const char*, QImage>>& images) {
+    QByteArray body;
+    QDataStream entries(&body, QIODevice::WriteOnly);
+    for (const auto& [tag, image] : images) {
+        const QByteArray png = Png(image);
+        entries.writeRawData(tag, 4);
+        entries << quint32(8 + png.size());
+        entries.writeRawData(png.constData(), static_cast<int>(png.size()));
+    }
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.writeRawData("icns", 4);
+    out << quint32(8 + body.size());
+    out.writeRawData(body.constData(), static_cast<int>(body.size()));
+    return file;
+}
+
+bool WriteBytes(const QByteArray& bytes, const std::string& folder, const char* name) {
+    QFile file(QString::fromStdString(folder + "/" + name));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        return true;
+    std::fprintf(stderr, "make-pictures: cannot write %s/%s\n", folder.c_str(), name);
+    return false;
+}
+
+// The icon at the sizes of the icon themes (32 is window-icon.png itself),
+// and the Windows and macOS icon files.
+bool WriteIcons(const std::string& folder) {
+    for (const int size : {16, 24, 48, 64, 128, 256}) {
+        const std::string name = "an1x-splicor-" + std::to_string(size) + ".png";
+        if (!Write(PaintWindowIcon(size), folder, name.c_str()))
+            return false;
+    }
+    std::vector<QImage> windows;
+    for (const int size : {16, 24, 32, 48, 64, 256})
+        windows.push_back(PaintWindowIcon(size));
+    const std::vector<std::pair<const char*, QImage>> mac = {
+        {"icp4", PaintWindowIcon(16)},  {"icp5", PaintWindowIcon(32)},
+        {"icp6", PaintWindowIcon(64)},  {"ic07", PaintWindowIcon(128)},
+        {"ic08", PaintWindowIcon(256)}, {"ic09", PaintWindowIcon(512)}};
+    return WriteBytes(IcoFile(windows), folder, "an1x-splicor.ico") &&
+           WriteBytes(IcnsFile(mac), folder, "an1x-splicor.icns");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-pictures OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-pictures PICTURES_FOLDER ICONS_FOLDER\n");
         return 2;
     }
     const std::string folder = argv[1];
     const bool written = Write(PaintWindowIcon(), folder, "window-icon.png") &&
                          Write(PaintGenerateButton(), folder, "generate.png") &&
-                         Write(PaintAbout(), folder, "about.png");
+                         Write(PaintAbout(), folder, "about.png") && WriteIcons(argv[2]);
     return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "bank/AtomicFile.h"
 
+#include "bank/FileInUse.h"
 #include "bank/Reason.h"
 #include "bank/RemovedOnSignal.h"
 
@@ -122,6 +123,9 @@ std::string ReplaceTarget(const fs::path& temporary, const fs::path& target) {
             break;
         Sleep(kReplacePauseMs);
     }
+    // The target is left as it was; what kept it is worth naming.
+    if (ReplacementRefused(code) && UsedByAnotherProgram(target, true))
+        return kFileInUse;
     return std::system_category().message(static_cast<int>(code));
 }
 #else

@@ -1,5 +1,6 @@
 #include "bank/FileOpen.h"
 
+#include "bank/FileInUse.h"
 #include "bank/Reason.h"
 
 #include <cerrno>
@@ -87,7 +88,11 @@ OpenedFile Refused(std::string& reason, std::string why) {
     return {};
 }
 
-std::string OpenFailure(int code) {
+// A file that another program keeps to itself is refused as if access were
+// denied: say who holds it.
+std::string OpenFailure(const fs::path& path, int code) {
+    if (code == EACCES && UsedByAnotherProgram(path, false))
+        return kFileInUse;
     return SystemReason(code, "cannot open the file");
 }
 
@@ -162,7 +167,7 @@ UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason
     errno = 0;
     UniqueFile file = OpenReadOnly(path);
     if (!file)
-        reason = OpenFailure(errno);
+        reason = OpenFailure(path, errno);
     return file;
 }
 
@@ -176,12 +181,12 @@ OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std:
     errno = 0;
     OpenedFile opened{OpenChecked(path, pipes), std::nullopt};
     if (!opened.file)
-        return Refused(reason, OpenFailure(errno));
+        return Refused(reason, OpenFailure(path, errno));
     // What was opened may not be what was looked at.
     unsigned mode = 0;
     std::uintmax_t size = 0;
     if (!StatOpened(opened.file.get(), mode, size))
-        return Refused(reason, OpenFailure(errno));
+        return Refused(reason, OpenFailure(path, errno));
     if (std::string refusal = Refusal(KindOf(mode), pipes); !refusal.empty())
         return Refused(reason, std::move(refusal));
     if (KindOf(mode) == FileKind::kRegular)

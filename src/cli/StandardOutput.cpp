@@ -1,8 +1,13 @@
 #include "cli/StandardOutput.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace an1x::cli {
 
@@ -14,6 +19,15 @@ std::string StandardOutputBuffer::Failure() const {
 }
 
 void StandardOutputBuffer::Failed() {
+#ifdef _WIN32
+    // A reader that has gone (`show ... | more` quit early) ends the program
+    // there and then, without a word, as the signal for it does elsewhere.
+    // Windows says so as "the pipe is being closed", Wine as "no process is
+    // on the other end".
+    if (const DWORD code = GetLastError();
+        code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
+        std::_Exit(kExitReaderGone);
+#endif
     if (!std::exchange(failed_, true))
         error_ = errno;
 }

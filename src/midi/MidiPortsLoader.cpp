@@ -62,4 +62,26 @@ MidiPortsFactories LoadMidiPorts(const QStringList& folders) {
     return {nullptr, nullptr, failures.join(QStringLiteral("; "))};
 }
 
+QFunctionPointer ResolveInMidiPorts(const QStringList& folders, const char* symbol,
+                                    QString& failure) {
+    const QString name = QString::fromLatin1(kModuleFile);
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (!QDir::isAbsolutePath(folder) || !QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        if (!module.load()) {
+            failure = module.errorString();
+            return nullptr;
+        }
+        if (const QFunctionPointer found = module.resolve(symbol))
+            return found;
+        failure = QStringLiteral("%1 is not the module of this version of the program")
+                      .arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    failure = QStringLiteral("%1 is not where the program looks for it").arg(name);
+    return nullptr;
+}
+
 } // namespace an1x::midi

@@ -2,6 +2,7 @@
 
 #include "midi/MidiPortsModule.h"
 
+#include <QFunctionPointer>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,10 @@ struct MidiPortsFactories {
 // loaded stays loaded for the rest of the run, so the objects it makes may
 // live as long as their owners like.
 MidiPortsFactories LoadMidiPorts(const QStringList& folders);
+
+// Another entry point of the module (the audio ports it also carries),
+// loaded as LoadMidiPorts loads it; null with why in `failure`.
+QFunctionPointer ResolveInMidiPorts(const QStringList& folders, const char* symbol,
+                                    QString& failure);
 
 } // namespace an1x::midi

@@ -14,12 +14,12 @@ using Vector = std::vector<double>;
 using Matrix = std::vector<Vector>;
 
 std::vector<std::optional<Analysis>> AnalyseAll(const std::vector<SharedPreview>& previews,
-                                                const RecordingSettings& settings,
-                                                unsigned threads) {
+                                                const RecordingSettings& settings, unsigned threads,
+                                                const std::stop_token& stop) {
     std::vector<std::optional<Analysis>> analyses(previews.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < previews.size(); i = next++)
+        for (std::size_t i = next++; i < previews.size() && !stop.stop_requested(); i = next++)
             if (previews[i])
                 analyses[i] = Analyse(*previews[i], settings);
     };
@@ -153,9 +153,10 @@ MapBySound(const std::vector<std::optional<Analysis>>& analyses) {
 }
 
 RoundAnalysis AnalyseRound(const std::vector<SharedPreview>& previews,
-                           const RecordingSettings& settings, unsigned threads) {
+                           const RecordingSettings& settings, unsigned threads,
+                           const std::stop_token& stop) {
     RoundAnalysis round;
-    round.analyses = AnalyseAll(previews, settings, threads);
+    round.analyses = AnalyseAll(previews, settings, threads, stop);
     const std::vector<std::optional<int>> like = SoundAlikes(round.analyses);
     for (std::size_t i = 0; i < like.size(); ++i)
         if (round.analyses[i])
@@ -165,10 +166,11 @@ RoundAnalysis AnalyseRound(const std::vector<SharedPreview>& previews,
 }
 
 std::future<RoundAnalysis> AnalyseRoundAsync(std::vector<SharedPreview> previews,
-                                             RecordingSettings settings) {
-    return std::async(std::launch::async, [previews = std::move(previews), settings] {
-        return AnalyseRound(previews, settings);
-    });
+                                             RecordingSettings settings, std::stop_token stop) {
+    return std::async(std::launch::async,
+                      [previews = std::move(previews), settings, stop = std::move(stop)] {
+                          return AnalyseRound(previews, settings, 0, stop);
+                      });
 }
 
 } // namespace an1x::preview

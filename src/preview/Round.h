@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace an1x::preview {
@@ -31,13 +32,16 @@ using SharedPreview = std::shared_ptr<const Preview>;
 // Analyses every preview of `previews` (null where a position has none),
 // on up to `threads` threads (0: as many as the machine has), marks each
 // that sounds like an earlier one (flags.like: the earlier one's index)
-// and lays them out on the map. Blocks until done.
+// and lays them out on the map. Blocks until done, or until `stop` is
+// asked for: the previews not analysed by then are left without analysis.
 RoundAnalysis AnalyseRound(const std::vector<SharedPreview>& previews,
-                           const RecordingSettings& settings, unsigned threads = 0);
+                           const RecordingSettings& settings, unsigned threads = 0,
+                           const std::stop_token& stop = {});
 
 // AnalyseRound on a thread of its own, so that a window's thread goes on.
+// The future waits for the analysis when it ends; `stop` cuts it short.
 std::future<RoundAnalysis> AnalyseRoundAsync(std::vector<SharedPreview> previews,
-                                             RecordingSettings settings);
+                                             RecordingSettings settings, std::stop_token stop = {});
 
 // For each fingerprint, the index of the first earlier one within
 // kSoundAlikeDistance of it; none where there is none, and for those

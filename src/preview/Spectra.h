@@ -21,7 +21,7 @@ struct Spectra {
     // Bins() magnitudes a frame, frame after frame.
     std::vector<float> magnitudes;
 
-    std::size_t Bins() const { return static_cast<std::size_t>(fftSize / 2 + 1); }
+    std::size_t Bins() const { return static_cast<std::size_t>(fftSize) / 2 + 1; }
     const float* Frame(std::size_t t) const { return magnitudes.data() + t * Bins(); }
 };
 

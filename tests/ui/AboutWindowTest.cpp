@@ -1,7 +1,12 @@
+#include "LicensedComponents.h"
 #include "WindowTestSupport.h"
 #include "ui/about/About.h"
+#include "ui/about/LicencesWindow.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -85,6 +90,34 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         ClickAt(about, point);
         QCoreApplication::processEvents();
+        QVERIFY(about.isVisible());
+        about.reject();
+    }
+
+    // "Licences..." opens the list of the program's parts over the window,
+    // each with its version and licence, and the place of the texts; the
+    // About window stays open behind it.
+    void licences_listEveryPartWithItsVersionAndLicence() {
+        TfrmAbout about;
+        about.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QString listed;
+        QTimer::singleShot(0, &about, [&] {
+            QDialog* licences = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (licences == nullptr || licences == &about)
+                return;
+            listed = Child<QPlainTextEdit>(*licences, "LicencesText")->toPlainText();
+            licences->reject();
+        });
+        Child<QPushButton>(about, "ButtonLicences")->click();
+        for (const an1x::LicensedComponent& part : an1x::kLicensedComponents) {
+            const QString line = QStringLiteral("%1 %2: %3")
+                                     .arg(QLatin1String(part.name), QLatin1String(part.version),
+                                          QLatin1String(part.licence));
+            QVERIFY2(listed.contains(line), qPrintable(line));
+        }
+        QVERIFY(listed.contains(QDir::toNativeSeparators(an1x::ui::LicencesWindow::TextsPlace())));
+        QVERIFY(listed.contains(QStringLiteral("Qt ")));
         QVERIFY(about.isVisible());
         about.reject();
     }

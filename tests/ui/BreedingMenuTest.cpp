@@ -184,7 +184,7 @@ private slots:
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Previews", "&Help"}));
         QStringList items;
         QStringList shortcuts;
         for (const QAction* item : Get<QMenu>("Breeding1")->actions()) {
@@ -230,10 +230,10 @@ private slots:
                                          "",
                                          "",
                                          "Ctrl+M",
-                                         "Ctrl+Alt+1",
-                                         "Ctrl+Alt+2",
-                                         "Ctrl+Alt+3",
-                                         "Ctrl+Alt+0",
+                                         "Ctrl+Shift+A",
+                                         "Ctrl+Shift+B",
+                                         "Ctrl+Shift+C",
+                                         "Ctrl+Shift+X",
                                          "Ctrl+D",
                                          "Ctrl+L",
                                          "Ctrl+R",
@@ -330,6 +330,51 @@ private slots:
         QCOMPARE(Look().entries, before.entries);
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY2(Look() == after, qPrintable(Describe(Look())));
+    }
+
+    // Ctrl+Alt is AltGr on German, Polish and many other layouts, where
+    // AltGr with a digit types a character of its own; Shift with a digit
+    // types another character on most. So no item's keys hold either: each
+    // works on every layout.
+    void shortcuts_workOnEveryKeyboardLayout() {
+        for (const QAction* item : window->findChildren<QAction*>()) {
+            for (const QKeySequence& key : item->shortcuts()) {
+                for (int i = 0; i < key.count(); ++i) {
+                    const QKeyCombination pressed = key[i];
+                    const Qt::KeyboardModifiers modifiers = pressed.keyboardModifiers();
+                    const bool altGr = modifiers.testFlag(Qt::ControlModifier) &&
+                                       modifiers.testFlag(Qt::AltModifier);
+                    const bool shiftedDigit = modifiers.testFlag(Qt::ShiftModifier) &&
+                                              pressed.key() >= Qt::Key_0 &&
+                                              pressed.key() <= Qt::Key_9;
+                    QVERIFY2(
+                        !altGr && !shiftedDigit,
+                        qPrintable(item->objectName() + QStringLiteral(": ") + key.toString()));
+                }
+            }
+        }
+    }
+
+    // The picks' keys mark the offspring list's selected child, and clear it.
+    void pickKeys_markTheSelectedChild() {
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        ClickRow(List(1), 4);
+        ClickRow(List(2), 9);
+        Click(Get<QPushButton>("btnDoIt"));
+        const struct {
+            int row;
+            Qt::Key key;
+            const char* mark;
+        } picks[] = {{0, Qt::Key_A, "[A]"}, {1, Qt::Key_B, "[B]"}, {2, Qt::Key_C, "[C]"}};
+        for (const auto& pick : picks) {
+            ClickRow(List(3), pick.row);
+            Press(pick.key, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(List(3)->item(pick.row)->text().contains(QLatin1String(pick.mark)),
+                     qPrintable(List(3)->item(pick.row)->text()));
+        }
+        Press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!List(3)->item(2)->text().contains(QLatin1String("[C]")));
     }
 
     void shortcuts_workFromEveryListAndTheGenerateButton_data() {

@@ -9,8 +9,12 @@
 #include "ui/soundpage/OffspringMap.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 
 using namespace an1x;
 using namespace an1x::ui;
@@ -63,6 +67,59 @@ private slots:
         Mark(7, "MarkDrop1");
         QVERIFY(!Marked(7, "x"));
         QCOMPARE(window->Session()->UndoDepth(), std::size_t{2}); // marking is no step
+    }
+
+    // The marks show whole in every style, Windows' own among them (wider
+    // margins, a wider scroll bar), on rows of the longest numbers, where
+    // an entry cut short would read "..." and hide which child is which.
+    void marks_fitTheListInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+
+    void marks_fitTheListInEveryStyle() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        Mutate();
+        const struct {
+            int row;
+            const char* item;
+        } marks[] = {{125, "PickA1"}, {126, "PickB1"}, {127, "PickC1"}, {124, "MarkDrop1"}};
+        for (const auto& mark : marks)
+            Mark(mark.row, mark.item);
+        QListWidget* list = List(3);
+        for (const auto& mark : marks) {
+            QListWidgetItem* item = list->item(mark.row);
+            list->scrollToItem(item);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.rect = list->visualItemRect(item);
+            option.font = list->font();
+            option.fontMetrics = QFontMetrics(list->font());
+            option.features = QStyleOptionViewItem::HasDisplay;
+            option.text = item->text();
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            // What an item view leaves for the text: its text rectangle less
+            // the style's margin at each end.
+            const int margin =
+                list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, list) + 1;
+            const int room =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).width() -
+                2 * margin;
+            QVERIFY2(
+                option.fontMetrics.horizontalAdvance(item->text()) <= room,
+                qPrintable(
+                    QStringLiteral("%1: \"%2\" in %3 pixels").arg(style, item->text()).arg(room)));
+            QVERIFY2(list->viewport()->rect().contains(option.rect),
+                     qPrintable(QStringLiteral("%1: row %2 is %3 pixels wide, the list %4")
+                                    .arg(style)
+                                    .arg(mark.row)
+                                    .arg(option.rect.width())
+                                    .arg(list->viewport()->width())));
+        }
+        QApplication::setStyle(before);
     }
 
     void climb_isOneStepThatUndoTakesBackWithItsPicks() {

@@ -18,6 +18,7 @@ public:
         : shown_(std::move(shown)) {}
     ~FakeProgressView() override { shown_->open = false; }
     void SetValue(int done) override { shown_->values.append(done); }
+    void SetText(const QString& text) override { shown_->texts.append(text); }
 
 private:
     std::shared_ptr<FakeServices::Progress> shown_;
@@ -66,15 +67,54 @@ bool FakeServices::WriteMidiSettings(const midi::MidiSettings& settings) {
     return true;
 }
 
-bool FakeServices::EditMidiSettings(QWidget*, const QStringList& outputs, const QStringList& inputs,
-                                    midi::MidiSettings& settings) {
-    offeredPorts.append(outputs);
-    offeredInPorts.append(inputs);
+bool FakeServices::EditMidiSettings(QWidget*, const SettingsChoices& choices,
+                                    midi::MidiSettings& settings, PreviewSettings& preview) {
+    offeredPorts.append(choices.midiOutputs);
+    offeredInPorts.append(choices.midiInputs);
+    offeredAudioInputs.append(choices.audioInputs);
+    offeredAudioOutputs.append(choices.audioOutputs);
     shownSettings.append(settings);
+    shownPreviews.append(preview);
     if (settingsAnswers.isEmpty())
         return false;
     settings = settingsAnswers.takeFirst();
+    if (!previewAnswers.isEmpty())
+        preview = previewAnswers.takeFirst();
     return true;
+}
+
+bool FakeServices::WritePreviewSettings(const PreviewSettings& settings) {
+    if (previewWriteFails)
+        return false;
+    storedPreview = settings;
+    return true;
+}
+
+std::unique_ptr<audio::SoundPlayer> FakeServices::OpenSoundPlayer(midi::MidiOutput&,
+                                                                  const midi::MidiSettings&,
+                                                                  const PreviewSettings&,
+                                                                  std::string& reason) {
+    if (!makePlayer) {
+        reason = playerFailure;
+        return nullptr;
+    }
+    return makePlayer();
+}
+
+bool FakeSpeaker::Play(const std::string& output, const preview::Preview& preview, double gain,
+                       std::string& reason) {
+    if (!failure.empty()) {
+        reason = failure;
+        return false;
+    }
+    played.push_back({output, preview, gain});
+    playing = true;
+    return true;
+}
+
+void FakeSpeaker::Stop() {
+    ++stops;
+    playing = false;
 }
 
 QString FakeServices::GetSysexSaveFileName(QWidget*, const QString& initialFolder) {

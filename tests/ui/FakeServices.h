@@ -2,7 +2,9 @@
 
 #include "FakeMidiInput.h"
 #include "FakeMidiOutput.h"
+#include "audio/SoundPlayer.h"
 #include "ui/shared/PlatformServices.h"
+#include "ui/shared/PreviewSpeaker.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,6 +12,26 @@
 #include <vector>
 
 namespace an1x::ui::test {
+
+// Plays nothing, and keeps what it was asked to play.
+class FakeSpeaker : public PreviewSpeaker {
+public:
+    struct Played {
+        std::string output;
+        preview::Preview preview;
+        double gain = 1.0;
+    };
+    std::vector<Played> played;
+    int stops = 0;
+    // Why playing fails; empty: it plays.
+    std::string failure;
+    bool playing = false;
+
+    bool Play(const std::string& output, const preview::Preview& preview, double gain,
+              std::string& reason) override;
+    void Stop() override;
+    bool Playing() const override { return playing; }
+};
 
 // Answers the main window's dialogs at once and records what it asked for.
 class FakeServices : public PlatformServices {
@@ -54,6 +76,24 @@ public:
     QList<QStringList> offeredPorts;
     QList<QStringList> offeredInPorts;
     QList<midi::MidiSettings> shownSettings;
+    // The preview settings the dialog answers with (none left: kept as
+    // shown), and those it showed, and the audio ports it offered.
+    QList<PreviewSettings> previewAnswers;
+    QList<PreviewSettings> shownPreviews;
+    QList<QStringList> offeredAudioInputs;
+    QList<QStringList> offeredAudioOutputs;
+
+    // The previews: the settings in the store, the audio ports, the cache
+    // folder (none unless a test gives one), what OpenSoundPlayer returns
+    // (none: it fails with `playerFailure`), and the speaker.
+    PreviewSettings storedPreview;
+    bool previewWriteFails = false;
+    QStringList audioInputs{QStringLiteral("Fake audio in")};
+    QStringList audioOutputs{QStringLiteral("Fake audio out")};
+    QString previewFolder;
+    std::function<std::unique_ptr<audio::SoundPlayer>()> makePlayer;
+    std::string playerFailure = "no audio input is available.";
+    FakeSpeaker speaker;
 
     QStringList sysexSaveAnswers;
     QStringList sysexSaveFolders;
@@ -79,6 +119,8 @@ public:
     // Every progress dialog opened, open or not.
     struct Progress {
         QString text;
+        // Each text it was given after it opened.
+        QStringList texts;
         int total = 0;
         QList<int> values;
         bool open = true;
@@ -98,8 +140,8 @@ public:
     midi::MidiInput& MidiInput() override { return *midiInput; }
     midi::MidiSettings ReadMidiSettings() override;
     [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
-    bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
-                          midi::MidiSettings& settings) override;
+    bool EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                          midi::MidiSettings& settings, PreviewSettings& preview) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
@@ -111,6 +153,16 @@ public:
     [[nodiscard]] bool WriteWholeParameters(bool whole) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
+
+    PreviewSettings ReadPreviewSettings() override { return storedPreview; }
+    [[nodiscard]] bool WritePreviewSettings(const PreviewSettings& settings) override;
+    QStringList AudioPorts(bool inputs) override { return inputs ? audioInputs : audioOutputs; }
+    QString PreviewCacheFolder() override { return previewFolder; }
+    std::unique_ptr<audio::SoundPlayer> OpenSoundPlayer(midi::MidiOutput& output,
+                                                        const midi::MidiSettings& midi,
+                                                        const PreviewSettings& settings,
+                                                        std::string& reason) override;
+    PreviewSpeaker& Speaker() override { return speaker; }
 };
 
 // The detailed text of the error box for `path`, which could not be read or

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -81,6 +82,26 @@ private slots:
         const auto settings = SettingsIn(temporary, QStringLiteral("blocked/splicor.ini"));
         QCOMPARE(ErrorOf([&] { WriteLastDir(*settings, QStringLiteral("/banks")); }),
                  QStringLiteral("Failed to set data for 'LastDir'"));
+    }
+
+    // With nothing remembered the dialogs start where the user keeps files,
+    // not in the folder the program was started in (on Windows, by its
+    // shortcut, the install folder).
+    void firstDialogFolder_isTheUsersOwn() {
+        QTemporaryDir startedIn;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(startedIn.path()));
+        const QString folder = QDir::cleanPath(FirstDialogFolder());
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(folder != QDir::cleanPath(startedIn.path()));
+        QVERIFY(QFileInfo(folder).isDir());
+#ifdef Q_OS_WIN
+        QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("Documents"));
+        QCOMPARE(QFileInfo(folder).dir().canonicalPath().toLower(),
+                 QDir(qEnvironmentVariable("USERPROFILE")).canonicalPath().toLower());
+#else
+        QCOMPARE(folder, QDir::cleanPath(QDir::homePath()));
+#endif
     }
 
 #ifndef Q_OS_WIN

@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(controls->About2->text(), QStringLiteral("&About"));
     }
 
+    // The installed icon's picture at every size a title bar, task bar or
+    // window switcher asks for, so that none scales another size's.
+    void windowIcon_comesAtTheInstalledIconsSizes() {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (const int side : {16, 24, 32, 48, 64})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
     // The labels and switches use a font with Courier New's widths, so the
     // fixed layout still holds every text where Courier New is missing.
     void texts_fitTheirControls() {
@@ -232,14 +240,23 @@ private slots:
         QCOMPARE(controls->ListBox1->count(), 0);
     }
 
-    // Names are 8-bit; each byte shows as one character, none replaced.
+    // Names are 8-bit; each byte shows as one character, none replaced, but
+    // control characters (a child bred from an empty position may hold them)
+    // show as dots rather than boxes or broken lines. What is stored stays.
     void load_showsEveryByteOfAName() {
-        const QString path = WriteBank(folder, QStringLiteral("accents.an1"), [](int slot) {
-            return slot == 0 ? std::string("Caf\xe9 \xc4\xff\x01") : std::string("plain");
+        const std::string controlled("a\x01\tb\nc\x1f\x7f\xe9!");
+        const QString path = WriteBank(folder, QStringLiteral("accents.an1"), [&](int slot) {
+            if (slot == 0)
+                return std::string("Caf\xe9 \xc4\xff");
+            return slot == 1 ? controlled : std::string("plain");
         });
         LoadFirst(path);
         QCOMPARE(controls->ListBox1->item(0)->text(),
-                 QStringLiteral("1    Caf\u00e9 \u00c4\u00ff\u0001"));
+                 QStringLiteral("1    Caf\u00e9 \u00c4\u00ff"));
+        QCOMPARE(controls->ListBox1->item(1)->text(), QStringLiteral("2    a..b.c..\u00e9!"));
+        char name[bankfile::kNameBufferSize];
+        QCOMPARE(std::string(window->Session()->Bank(BankList::First).GetSoundName(1, name)),
+                 controlled);
     }
 
     void cancelledDialogs_changeNothing() {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -83,6 +84,48 @@ private slots:
         controls.port->setCurrentIndex(0);
         controls.inPort->setCurrentIndex(0);
         QCOMPARE(dialog.Settings(), (midi::MidiSettings{QString(), 16, 1000, QString()}));
+    }
+
+    // The previews' part: the note channel, the audio ports (a missing one
+    // kept, marked), the note by its name, velocity, hold and tail; what it
+    // shows it gives back, and what the user changes.
+    void settingsDialog_showsAndReturnsThePreviewSettings() {
+        PreviewSettings preview;
+        preview.audio = {"JACK: gone", 3, 2, "ALSA: speakers", 10};
+        preview.recording = {48, 90, 2.5, 0.5};
+        TfrmMidiSettings dialog({}, preview, {{}, {}, {"ALSA: line in"}, {"ALSA: speakers"}});
+        QCOMPARE(dialog.Previews(), preview);
+        auto* input = Child<QComboBox>(dialog, "cbAudioInput");
+        QCOMPARE(SettingsControls::Entries(*input),
+                 (QStringList{"(none)", "ALSA: line in", "JACK: gone (not available now)"}));
+        auto* note = Child<QComboBox>(dialog, "cbNote");
+        QCOMPARE(note->currentText(), QStringLiteral("C2"));
+        QCOMPARE(note->itemText(60), QStringLiteral("C3"));
+        input->setCurrentIndex(1);
+        note->setCurrentIndex(60);
+        Child<QSpinBox>(dialog, "seNoteChannel")->setValue(16);
+        const PreviewSettings chosen = dialog.Previews();
+        QCOMPARE(chosen.audio.input, std::string("ALSA: line in"));
+        QCOMPARE(chosen.audio.noteChannel, 16);
+        QCOMPARE(chosen.recording.note, 60);
+        QCOMPARE(chosen.recording.holdSeconds, 2.5);
+    }
+
+    // Kept beside the MIDI settings; a value out of range reads as the
+    // nearest allowed one, one of the wrong kind as its default.
+    void previewSettings_areKeptAndReadBack() {
+        QTemporaryDir folder;
+        QSettings store(folder.filePath("settings.ini"), QSettings::IniFormat);
+        PreviewSettings preview;
+        preview.audio = {"ALSA: line in", 2, 1, "ALSA: speakers", 4};
+        preview.recording = {62, 127, 3.0, 1.5};
+        QVERIFY(WritePreviewSettings(store, preview));
+        QCOMPARE(ReadPreviewSettings(store), preview);
+        store.setValue("MidiNoteChannel", 40);
+        store.setValue("PreviewHoldSeconds", "long");
+        const PreviewSettings read = ReadPreviewSettings(store);
+        QCOMPARE(read.audio.noteChannel, 16);
+        QCOMPARE(read.recording.holdSeconds, PreviewSettings{}.recording.holdSeconds);
     }
 
     // A chosen port that is not there now stays chosen, and the dialog says

@@ -100,7 +100,7 @@ private slots:
         QStringList menus;
         for (const QAction* menu : window->menuBar()->actions())
             menus.append(menu->text());
-        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Breeding", "&MIDI", "&Previews", "&Help"}));
         QStringList items;
         for (const QAction* item : Get<QMenu>("MIDI1")->actions())
             if (!item->isSeparator())

@@ -6,8 +6,11 @@
 
 #include "ui/shared/Placement.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -55,6 +58,34 @@ private slots:
         file.close();
         QCOMPARE(RunningCopy(blocked).Number(), 0);
         QCOMPARE(RunningCopy(blocked).Number(), 0);
+    }
+
+    // A copy that crashed left its file behind, naming a process that lives
+    // (as a process number the system handed out again does): only a copy
+    // that runs holds a number, so the next copy takes it.
+    void copy_takesTheNumberOfACopyThatEndedWhateverItsFileSays() {
+        QTemporaryDir folder;
+        QFile left(folder.filePath(QStringLiteral("an1x-splicor-copy-0.lock")));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(QStringLiteral("%1\n%2\n%3\n")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName())
+                       .toUtf8());
+        left.close();
+        QCOMPARE(RunningCopy(folder.path()).Number(), 0);
+    }
+
+    // Out of the user's sight: on Windows in the program's own folder of
+    // %LOCALAPPDATA%, never in the profile's root among the user's files.
+    void copies_keepTheirFilesInAFolderOfTheirOwn() {
+        const QString folder = QDir::cleanPath(RunningCopy::DefaultFolder());
+        QVERIFY(folder != QDir::cleanPath(QDir::homePath()));
+#ifdef Q_OS_WIN
+        QCOMPARE(QDir::fromNativeSeparators(folder).toLower(),
+                 QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA") +
+                                            QStringLiteral("/an1x-splicor"))
+                     .toLower());
+#endif
     }
 
     void cascade_placesEachStepApartAndOnTheScreen_data() {

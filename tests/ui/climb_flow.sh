@@ -2,7 +2,7 @@
 # Climbing by keyboard alone, in the real program under a real X server with
 # a window manager: load a bank through the real file dialog, mutate its
 # third sound with Ctrl+M, mark children 1, 3 and 4 as picks A, B and C
-# (Ctrl+Alt+1, 2, 3), climb with Ctrl+L, mark children 1 and 2 as A and B,
+# (Ctrl+Shift+A, B, C), climb with Ctrl+L, mark children 1 and 2 as A and B,
 # climb again, undo with Ctrl+Z, keep the first child with Ctrl+K, save the
 # offspring. The saved bank must be the first round, as the session breeds
 # it from the same actions, with its picks' marks shown again, and the
@@ -37,10 +37,10 @@ start_program
 mutate_third_sound_of "$bank"
 # Alt+3 takes the keyboard to the offspring list; Down and Up select its
 # first child.
-xdotool key --delay 200 alt+3 Down Up ctrl+alt+1 Down Down ctrl+alt+2 Down ctrl+alt+3
+xdotool key --delay 200 alt+3 Down Up ctrl+shift+a Down Down ctrl+shift+b Down ctrl+shift+c
 xdotool key --delay 200 ctrl+l
 sleep 0.5
-xdotool key --delay 200 Down Up ctrl+alt+1 Down ctrl+alt+2 ctrl+l
+xdotool key --delay 200 Down Up ctrl+shift+a Down ctrl+shift+b ctrl+l
 sleep 0.5
 xdotool key --delay 200 ctrl+z
 sleep 0.5

@@ -25,7 +25,9 @@ ask() {
 
 for asked in --help -h; do
     out=$(ask "$asked")
-    [[ $out == *"Usage: "*"[FIRST [SECOND]]"* ]] || fail "\"$asked\" printed: $out"
+    # The program by its name, not by the path it was started from.
+    [[ $out == "Usage: an1x-splicor [options] [FIRST [SECOND]]"* ]] ||
+        fail "\"$asked\" printed: $out"
 done
 for asked in --version -v; do
     out=$(ask "$asked")

@@ -1,5 +1,6 @@
 #include "ui/about/About.h"
 
+#include "ui/about/LicencesWindow.h"
 #include "ui/shared/Fonts.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Placement.h"
@@ -33,6 +34,11 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
     label.setPalette(colours);
     label.setAutoFillBackground(true);
+
+    connect(components_->ButtonLicences, &QPushButton::clicked, this, [this] {
+        LicencesWindow licences(this);
+        licences.exec();
+    });
 
     FormCreate();
     CentreOnScreen(*this);

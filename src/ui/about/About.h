@@ -10,7 +10,8 @@ class TfrmAbout;
 namespace an1x::ui {
 
 // The About window: an oval without a border showing the program's picture,
-// name and version. A click anywhere on it closes it.
+// name and version, and a button that lists the licences. A click anywhere
+// else on it closes it.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 

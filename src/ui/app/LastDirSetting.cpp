@@ -1,6 +1,8 @@
 #include "ui/app/LastDirSetting.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <string>
 
@@ -53,6 +55,16 @@ bool WriteWholeParametersSetting(QSettings& settings, bool whole) {
     settings.setValue(QLatin1String(kWholeParametersValue), whole);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString FirstDialogFolder() {
+#ifdef Q_OS_WIN
+    if (const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        !documents.isEmpty())
+        return documents;
+#endif
+    return QDir::homePath();
 }
 
 } // namespace an1x::ui

@@ -34,6 +34,11 @@ QString ReadLastDir(QSettings& settings);
 // throws SettingsError("Failed to set data for 'LastDir'") when that fails.
 void WriteLastDir(QSettings& settings, const QString& folder);
 
+// The folder a file dialog starts in while no folder is remembered: the
+// user's Documents folder on Windows, the home folder elsewhere; never the
+// folder the program was started in, which on Windows is the install folder.
+QString FirstDialogFolder();
+
 // Reads "WholeParameters": anything but a stored true reads as false.
 bool ReadWholeParametersSetting(QSettings& settings);
 // Writes it and flushes the store; false when that fails.

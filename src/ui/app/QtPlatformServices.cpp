@@ -1,12 +1,15 @@
 #include "ui/app/QtPlatformServices.h"
 
+#include "preview/PreviewCache.h"
 #include "ui/app/LastDirSetting.h"
+#include "ui/app/SaveName.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/midi/MidiSettingsDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -22,17 +25,51 @@ namespace an1x::ui {
 namespace {
 
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialFolder,
-                      const char* filter, const char* suffix) {
-    QFileDialog dialog(parent, QString(), initialFolder, QLatin1String(filter));
+                      const char* filter) {
+    QFileDialog dialog(parent, QString(),
+                       initialFolder.isEmpty() ? FirstDialogFolder() : initialFolder,
+                       QLatin1String(filter));
     dialog.setAcceptMode(mode);
     // Also for opening: a typed name that does not exist goes on to the load,
     // which reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QLatin1String(suffix));
+    // A bare name gets the ending of the kind chosen in the dialog.
+    dialog.setDefaultSuffix(SuffixOfFilter(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& kind) { dialog.setDefaultSuffix(SuffixOfFilter(kind)); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+// The name typed in a save dialog. Windows' own dialog adds its default
+// ending to a name that has another ("kids.syx.an1"); Qt's own dialogs
+// elsewhere add one only to a bare name, so there a name is as chosen. The
+// dialog asked before replacing the name it made up, not the one typed:
+// that one is asked about here.
+QString ChosenSaveName(QWidget* parent, const QString& chosen) {
+#ifdef Q_OS_WIN
+    const QString typed = NameAsTyped(chosen);
+    if (typed == chosen || !QFileInfo::exists(typed))
+        return typed;
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(typed).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? typed : QString();
+#else
+    static_cast<void>(parent);
+    return chosen;
+#endif
+}
+
+QString RunSaveDialog(QWidget* parent, const QString& initialFolder, const char* filter) {
+    // A save dialog asks before it replaces an existing file.
+    const QString chosen = RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, filter);
+    return chosen.isEmpty() ? chosen : ChosenSaveName(parent, chosen);
 }
 
 // A window-modal progress dialog shown without a local event loop: the
@@ -66,6 +103,10 @@ public:
     void SetValue(int done) override {
         if (bar_ != nullptr)
             bar_->setValue(done);
+    }
+    void SetText(const QString& text) override {
+        if (dialog_ != nullptr)
+            dialog_->setLabelText(text);
     }
 
 private:
@@ -105,14 +146,11 @@ private:
 } // namespace
 
 QString QtPlatformServices::GetOpenFileName(QWidget* parent, const QString& initialFolder) {
-    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kBankFileFilter,
-                         kBankFileSuffix);
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kBankFileFilter);
 }
 
 QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& initialFolder) {
-    // A save dialog asks before it replaces an existing file.
-    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kBankFileFilter,
-                         kBankFileSuffix);
+    return RunSaveDialog(parent, initialFolder, kBankSaveFilter);
 }
 
 void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text, const QString& detail) {
@@ -147,18 +185,30 @@ bool QtPlatformServices::WriteMidiSettings(const midi::MidiSettings& settings) {
     return midi::WriteMidiSettings(*OpenNativeSettings(), settings);
 }
 
-bool QtPlatformServices::EditMidiSettings(QWidget* parent, const QStringList& outputs,
-                                          const QStringList& inputs, midi::MidiSettings& settings) {
-    TfrmMidiSettings dialog(outputs, inputs, settings, parent);
+bool QtPlatformServices::EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                                          midi::MidiSettings& settings, PreviewSettings& preview) {
+    TfrmMidiSettings dialog(settings, preview, choices, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.Settings();
+    preview = dialog.Previews();
     return true;
 }
 
+PreviewSettings QtPlatformServices::ReadPreviewSettings() {
+    return ui::ReadPreviewSettings(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WritePreviewSettings(const PreviewSettings& settings) {
+    return ui::WritePreviewSettings(*OpenNativeSettings(), settings);
+}
+
+QString QtPlatformServices::PreviewCacheFolder() {
+    return QString::fromStdString(preview::DefaultCacheFolder().string());
+}
+
 QString QtPlatformServices::GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) {
-    return RunFileDialog(parent, QFileDialog::AcceptSave, initialFolder, kSysexFileFilter,
-                         kSysexFileSuffix);
+    return RunSaveDialog(parent, initialFolder, kSysexFileFilter);
 }
 
 bool QtPlatformServices::Confirm(QWidget* parent, const QString& text, const QString& goAhead) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/LazyMidiPorts.h"
+#include "ui/app/AudioServices.h"
 #include "ui/shared/PlatformServices.h"
 
 namespace an1x::ui {
@@ -20,8 +21,8 @@ public:
     midi::MidiInput& MidiInput() override { return midiInput_; }
     midi::MidiSettings ReadMidiSettings() override;
     [[nodiscard]] bool WriteMidiSettings(const midi::MidiSettings& settings) override;
-    bool EditMidiSettings(QWidget* parent, const QStringList& outputs, const QStringList& inputs,
-                          midi::MidiSettings& settings) override;
+    bool EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                          midi::MidiSettings& settings, PreviewSettings& preview) override;
     QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
@@ -34,7 +35,20 @@ public:
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 
+    PreviewSettings ReadPreviewSettings() override;
+    [[nodiscard]] bool WritePreviewSettings(const PreviewSettings& settings) override;
+    QStringList AudioPorts(bool inputs) override { return AudioPortNames(inputs); }
+    QString PreviewCacheFolder() override;
+    std::unique_ptr<audio::SoundPlayer> OpenSoundPlayer(midi::MidiOutput& output,
+                                                        const midi::MidiSettings& midi,
+                                                        const PreviewSettings& settings,
+                                                        std::string& reason) override {
+        return OpenSynthPlayer(output, midi, settings, reason);
+    }
+    PreviewSpeaker& Speaker() override { return speaker_; }
+
 private:
+    ModulePreviewSpeaker speaker_;
     // Loads the MIDI ports, and with them the MIDI systems, when the MIDI
     // menu is first used.
     midi::LazyMidiOutput midiOutput_;

@@ -1,7 +1,8 @@
 #include "ui/app/RunningCopy.h"
 
+#include "ui/app/HeldFile.h"
+
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 
 namespace an1x::ui {
@@ -9,17 +10,15 @@ namespace an1x::ui {
 RunningCopy::RunningCopy(const QString& folder) {
     QDir().mkpath(folder);
     for (int number = 0; number < kMaxCopies; ++number) {
-        auto lock = std::make_unique<QLockFile>(
+        auto lock = std::make_unique<HeldFile>(
             QDir(folder).filePath(QStringLiteral("an1x-splicor-copy-%1.lock").arg(number)));
-        // A lock is never given up while its copy runs: none is stale for age.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock()) {
+        if (lock->Result() == HeldFile::Outcome::kHeld) {
             lock_ = std::move(lock);
             number_ = number;
             return;
         }
         // A folder that takes no locks tells nothing of the others.
-        if (lock->error() != QLockFile::LockFailedError)
+        if (lock->Result() == HeldFile::Outcome::kFailed)
             return;
     }
     number_ = kMaxCopies;
@@ -28,8 +27,16 @@ RunningCopy::RunningCopy(const QString& folder) {
 RunningCopy::~RunningCopy() = default;
 
 QString RunningCopy::DefaultFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+#ifdef Q_OS_WIN
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!local.isEmpty())
+        return QDir(local).filePath(QStringLiteral("an1x-splicor"));
+#else
+    if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        !runtime.isEmpty())
+        return runtime;
+#endif
+    return QDir::tempPath();
 }
 
 } // namespace an1x::ui

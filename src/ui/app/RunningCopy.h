@@ -3,17 +3,18 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace an1x::ui {
+
+class HeldFile;
 
 // Which of the program's copies running at once this one is, so that each
 // can open its window where the others' do not hide it: the first copy is
 // 0, the next one 1, and so on; a number comes free when its copy ends.
 //
-// Each copy holds a lock file of its number in the user's runtime folder
-// while it lives. A copy that crashed leaves its file behind, but QLockFile
-// sees that no process holds it and takes it over.
+// Each copy holds a file of its number open and locked (HeldFile) while it
+// lives, in a folder of the program's own (DefaultFolder). The system lets
+// go of it when the copy ends, crashed or not: no process number is stored,
+// so none that the system hands out again can keep a number taken.
 class RunningCopy {
 public:
     // Numbers beyond this are not looked for: the copy counts as the last.
@@ -28,11 +29,14 @@ public:
 
     int Number() const { return number_; }
 
-    // QStandardPaths::RuntimeLocation, or the temporary folder without one.
+    // On Windows %LOCALAPPDATA%\an1x-splicor, out of sight, where no file
+    // of the user's lies (Qt's runtime folder is the profile's root there);
+    // elsewhere QStandardPaths::RuntimeLocation ($XDG_RUNTIME_DIR); the
+    // temporary folder without either.
     static QString DefaultFolder();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<HeldFile> lock_;
     int number_ = 0;
 };
 

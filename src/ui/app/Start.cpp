@@ -24,7 +24,6 @@ void NameTheApplication() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion));
 }
 
-#ifndef Q_OS_WIN
 // Whether the arguments ask to be told something ("--help", "--version")
 // rather than to open the window. Only the options before "--" count.
 bool AsksToBeTold(int argc, char** argv) {
@@ -39,23 +38,19 @@ bool AsksToBeTold(int argc, char** argv) {
 }
 
 // Tells what the arguments ask for without a display, so that "--help" and
-// "--version" work over ssh and in a package's checks: the application
-// object that needs one is never made.
+// "--version" work over ssh, from a command prompt and in a package's
+// checks: the application object that needs one is never made.
 int TellWithoutDisplay(int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     NameTheApplication();
     return TellStartRequest(ReadStartArguments(QCoreApplication::arguments()));
 }
-#endif
 
 } // namespace
 
 int RunApplication(int& argc, char** argv) {
-#ifndef Q_OS_WIN
-    // Where the answer goes to standard output; Windows shows it in a box.
     if (AsksToBeTold(argc, argv))
         return TellWithoutDisplay(argc, argv);
-#endif
     const FontSettingsWarmUp fontSettings;
     SplicorApplication application(argc, argv);
     try {

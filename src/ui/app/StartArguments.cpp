@@ -1,12 +1,15 @@
 #include "ui/app/StartArguments.h"
 
 #include "ui/app/Application.h"
+#include "ui/app/StandardStreams.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace an1x::ui {
 namespace {
@@ -24,6 +27,17 @@ StartRequest UsageError(const QString& problem) {
 // A relative path names a file in the folder the program was started in.
 QString Absolute(const QString& path) {
     return path.isEmpty() ? path : QDir::current().absoluteFilePath(path);
+}
+
+// Qt's usage line names the program as it was started, on Windows by its
+// whole path; the program's name says it, wherever it was installed.
+QString HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const QString started = QStringLiteral("Usage: ") + arguments.value(0);
+        !arguments.isEmpty() && text.startsWith(started))
+        text.replace(0, started.size(), QStringLiteral("Usage: an1x-splicor"));
+    return text;
 }
 
 } // namespace
@@ -48,7 +62,7 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments);
     if (parser.isSet(help))
-        return {Kind::kHelp, {}, parser.helpText()};
+        return {Kind::kHelp, {}, HelpText(parser)};
     if (parser.isSet(version))
         return {Kind::kVersion,
                 {},
@@ -63,18 +77,18 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
 
 int TellStartRequest(const StartRequest& request) {
     const bool failed = request.kind == Kind::kUsageError;
+    QString text = request.text;
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    if (!WriteToStandardStream(text, failed)) {
 #ifdef Q_OS_WIN
-    // A program for the desktop has no console there to write to.
-    if (failed)
-        QMessageBox::warning(nullptr, QString::fromLatin1(kApplicationTitle), request.text);
-    else
-        QMessageBox::information(nullptr, QString::fromLatin1(kApplicationTitle), request.text);
-#else
-    const QByteArray text = request.text.toLocal8Bit();
-    std::fputs(text.constData(), failed ? stderr : stdout);
-    if (!text.endsWith('\n'))
-        std::fputc('\n', failed ? stderr : stdout);
+        // Started with nowhere to write to, as from its icon: a box says it.
+        const std::wstring wide = request.text.toStdWString();
+        MessageBoxW(nullptr, wide.c_str(),
+                    QString::fromLatin1(kApplicationTitle).toStdWString().c_str(),
+                    MB_OK | MB_SETFOREGROUND | (failed ? MB_ICONWARNING : MB_ICONINFORMATION));
 #endif
+    }
     return failed ? kExitUsage : 0;
 }
 

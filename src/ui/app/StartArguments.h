@@ -20,9 +20,10 @@ struct StartRequest {
 StartRequest ReadStartArguments(const QStringList& arguments);
 
 // Tells what a request that opens no window says: on standard output, or on
-// standard error for a usage error, where the system has them; in a message
-// box where it has none (Windows). Returns the exit code: 0, or 2 for a
-// usage error.
+// standard error for a usage error, where the program has them (a console it
+// was started from, a file, a pipe); in a message box where it has none, as
+// a Windows program started from its icon. Returns the exit code: 0, or 2
+// for a usage error.
 int TellStartRequest(const StartRequest& request);
 
 } // namespace an1x::ui

@@ -21,7 +21,7 @@ namespace {
 QStringList KeeperEntries(const CAN1xEditDoc& bank, std::size_t count) {
     QStringList entries;
     for (std::size_t i = 0; i < count; ++i)
-        entries.append(FromBankText(ListEntryText(bank, static_cast<int>(i))));
+        entries.append(ShownBankText(ListEntryText(bank, static_cast<int>(i))));
     return entries;
 }
 

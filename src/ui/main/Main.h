@@ -3,6 +3,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/main/SessionList.h"
 #include "ui/midi/MidiMenu.h"
+#include "ui/previews/PreviewMenu.h"
 #include "ui/steering/SteeringMenu.h"
 
 #include <QButtonGroup>
@@ -163,6 +164,26 @@ private:
     // The offspring document as Save, a send and an export take it.
     VoicesToSend OffspringVoices() const;
 
+    // The "&Previews" menu (MainPreviews.cpp): recording the previews of a
+    // list's or the keepers' sounds, playing the selected sound's (alone or
+    // before its first parent's), playing on selection, marking the duds;
+    // and the previews' notes after the entries of the lists.
+    void SetUpPreviews();
+    void RecordOffspringClick();
+    void RecordSelectedClick();
+    void RecordKeepersClick();
+    void PlayPreviewClick();
+    void PlayWithParentClick();
+    void MarkDudsClick();
+    void ShowPreviewNotes();
+    // The sound page shows the preview of the sound chosen in a list, and
+    // its map, "By sound", places the children by their previews.
+    void ShowChosenPreview();
+    void ShowMapBySound();
+    // The list a preview item acts on: the one with the focus, or that had
+    // it last.
+    SessionList* PreviewList();
+
     // A list's selection, by mouse or keyboard, goes to the session and,
     // while auditioning, to the synth.
     void ListBoxClick(SessionList& list);
@@ -235,6 +256,9 @@ private:
     // What the steering items of the "&Breeding" menu do; the window gives
     // it the menu and shows its summary.
     SteeringMenu steering_;
+    // What the "&Previews" menu does; the window wires its items to it.
+    PreviewMenu previews_;
+    QAction* playOnSelection_ = nullptr;
 
     // What the sound page follows, and what its map shows.
     SoundSource soundSource_ = SoundSource::First;

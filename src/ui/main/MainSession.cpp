@@ -50,6 +50,7 @@ void TfrmMain::ShowSession() {
         soundSource_ = SourceOf(list->List());
     }
     ShowEmptyPositions();
+    ShowPreviewNotes();
     EnableItems();
 }
 
@@ -58,6 +59,9 @@ void TfrmMain::ListBoxClick(SessionList& list) {
         return;
     session_->Select(list.List(), SelectedPosition(list.Widget()));
     AuditionSelected(list);
+    if (const int position = session_->Selected(list.List()); position != kNoSelection)
+        if (const CAN1xEditDoc* bank = session_->Listed(list.List()))
+            previews_.Selected(this, *bank, session_->SlotAt(list.List(), position));
     EnableItems();
     SoundSelected(SourceOf(list.List()));
 }

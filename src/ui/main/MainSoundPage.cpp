@@ -22,7 +22,7 @@ SoundCopy CopyOf(const CAN1xEditDoc& bank, int slot) {
 
 // The name as the lists show it, without the spaces that pad it.
 QString NameOf(const SoundCopy& copy) {
-    QString name = FromBankText(sound::SoundView(copy.sound, copy.supplement).Name());
+    QString name = ShownBankText(sound::SoundView(copy.sound, copy.supplement).Name());
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     return name;
@@ -111,6 +111,8 @@ void TfrmMain::ShowSoundPage() {
     if (!soundPage_) {
         soundPage_ = std::make_unique<TfrmSound>(this);
         connect(soundPage_.get(), &TfrmSound::ChildChosen, this, &TfrmMain::MapChildChosen);
+        connect(soundPage_.get(), &TfrmSound::MapBySoundChanged, this,
+                &TfrmMain::ShowMapBySound);
         // Undo and Redo reach the steps from there too.
         soundPage_->addActions({components_->Undo1, components_->Redo1});
         // Children are marked, and rounds climbed, from the map too: by
@@ -152,6 +154,7 @@ void TfrmMain::ShowChosenSound() {
 void TfrmMain::FillSoundPage() {
     ShowOffspringMap();
     soundPage_->ShowSound(ChosenSound());
+    ShowChosenPreview();
 }
 
 std::optional<ShownSound> TfrmMain::ChosenSound() const {
@@ -209,6 +212,7 @@ void TfrmMain::ShowOffspringMap() {
     for (int i = 0; children != nullptr && i < static_cast<int>(bankfile::kSlotCount); ++i)
         marks.append(MarkOf(*session_, i));
     soundPage_->ShowMarks(marks);
+    ShowMapBySound();
     soundPage_->SelectChild(session_->Selected(BankList::Offspring));
 }
 

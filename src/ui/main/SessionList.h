@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QListWidget;
 
@@ -31,6 +32,10 @@ public:
     // Shows the session's bank, order and selection for this list. Returns
     // true when that selected a sound that was not selected before.
     bool Show(const BreedingSession& session);
+    // Shows `note` of each sound's slot after its entry (and mark), and
+    // `tip` as its tooltip: what its preview says.
+    void ShowNotes(const BreedingSession& session, const std::function<QString(int slot)>& note,
+                   const std::function<QString(int slot)>& tip);
 
 private:
     QListWidget* widget_;
@@ -40,8 +45,10 @@ private:
 
     const CAN1xEditDoc* shownBank_ = nullptr;
     PopulationOrder shownOrder_{};
+    void ShowRow(int row);
     QStringList entries_;
     QStringList marks_;
+    QStringList notes_;
 };
 
 } // namespace an1x::ui

@@ -139,17 +139,35 @@ void MidiMenu::ShowMessageLater(const QPointer<QWidget>& over, const QString& te
 
 void MidiMenu::EditSettings(QWidget* from) {
     midi::MidiSettings chosen = CurrentSettings();
-    if (!services_.EditMidiSettings(from, synth_->Ports(), midi::InputPorts(services_.MidiInput()),
-                                    chosen))
+    PreviewSettings preview = services_.ReadPreviewSettings();
+    const SettingsChoices choices{synth_->Ports(), midi::InputPorts(services_.MidiInput()),
+                                  services_.AudioPorts(true), services_.AudioPorts(false)};
+    if (!services_.EditMidiSettings(from, choices, chosen, preview))
         return;
     settings_ = chosen;
     // Kept for this run even when the store fails, so the user can go on.
-    if (!services_.WriteMidiSettings(chosen))
+    const bool midiStored = services_.WriteMidiSettings(chosen);
+    if (!services_.WritePreviewSettings(preview) || !midiStored)
         services_.ShowMessage(from, QStringLiteral("The MIDI settings could not be stored; they "
                                                    "hold until the program ends."));
     synthReady_ = true;
     if (const QString failure = synth_->Apply(chosen); !failure.isEmpty())
         services_.ShowMessage(from, midi::PortCannotBeOpened(chosen.port, failure));
+}
+
+midi::MidiOutput* MidiMenu::OutputForRecording(QString& why) {
+    if (Sending() || Receiving()) {
+        why = QStringLiteral("Previews cannot be recorded while a bank is on its way to or from "
+                             "the synth.");
+        return nullptr;
+    }
+    if (why = Synth().Unavailable(); !why.isEmpty())
+        return nullptr;
+    if (auditioning_) {
+        auditioning_ = false;
+        emit AuditioningChanged(false);
+    }
+    return &services_.MidiOutput();
 }
 
 void MidiMenu::SetAuditioning(QWidget* from, bool on) {

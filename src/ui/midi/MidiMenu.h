@@ -18,6 +18,7 @@ class QWidget;
 
 namespace an1x::midi {
 class BankReception;
+class MidiOutput;
 class SynthLink;
 } // namespace an1x::midi
 
@@ -89,6 +90,13 @@ public:
     // device of the settings, or the whole bank as a bank file. False when
     // nothing was written, which a box over `from` has said.
     [[nodiscard]] bool SaveBank(QWidget* from, const VoicesToSend& voices, const QString& path);
+
+    // For a recording of previews, which sends on its own from another
+    // thread: the synth's output, open on the port of the settings, with the
+    // settings; null with why in `why` when the synth cannot be reached or
+    // a send or a receive is on its way. Auditioning stops.
+    midi::MidiOutput* OutputForRecording(QString& why);
+    const midi::MidiSettings& Settings() { return CurrentSettings(); }
 
 signals:
     // Auditioning was turned on or off, by the user or by a failure.

@@ -40,7 +40,7 @@ void FillList(QListWidget& list, const CAN1xEditDoc& bank, const PopulationOrder
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(order.size()));
     for (const int slot : order)
-        entries.append(FromBankText(ListEntryText(bank, slot)));
+        entries.append(ShownBankText(ListEntryText(bank, slot)));
     list.clear();
     list.addItems(entries);
 }

@@ -1,5 +1,7 @@
 #include "ui/shared/NativeText.h"
 
+#include "sound/ShowLines.h"
+
 #include <QFile>
 
 namespace an1x::ui {
@@ -11,6 +13,10 @@ QString FromBankText(const std::string& bytes) {
 #else
     return QString::fromLatin1(bytes.data(), size);
 #endif
+}
+
+QString ShownBankText(const std::string& bytes) {
+    return FromBankText(sound::PrintableText(bytes));
 }
 
 std::filesystem::path ToFileSystemPath(const QString& path) {

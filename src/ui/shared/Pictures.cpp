@@ -24,8 +24,13 @@ QPixmap Picture(const char* name) {
 
 } // namespace
 
+// The program's icon, the same picture as the installed one's at each size
+// that title bars, task bars and window switchers use.
 QIcon WindowIcon() {
-    return QIcon(Picture("window-icon.png"));
+    QIcon icon(Picture("window-icon.png"));
+    for (const char* name : {"icon-16.png", "icon-24.png", "icon-48.png", "icon-64.png"})
+        icon.addPixmap(Picture(name));
+    return icon;
 }
 
 QPixmap GeneratePicture() {

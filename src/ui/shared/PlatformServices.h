@@ -2,12 +2,14 @@
 
 #include "breeding/Mutation.h"
 #include "midi/MidiSettings.h"
+#include "ui/shared/PreviewSettings.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -16,11 +18,17 @@ class MidiInput;
 class MidiOutput;
 } // namespace an1x::midi
 
+namespace an1x::audio {
+class SoundPlayer;
+} // namespace an1x::audio
+
 namespace an1x::ui {
 
-// What the bank dialogs offer: both kinds of bank file first, the editor's
+class PreviewSpeaker;
+
+// What the open dialog offers: both kinds of bank file first, the editor's
 // own files as a second choice. Load tells the two apart by their first byte,
-// and Save by the name's ending.
+// and Save by the name's ending; the save dialog offers each kind alone.
 inline constexpr char kBankFileFilter[] = "AN1x banks (*.an1 *.syx);;An1x Edit Files (*.an1)";
 inline constexpr char kBankFileSuffix[] = "an1";
 // What the SysEx export dialog offers.
@@ -33,6 +41,16 @@ class ProgressView {
 public:
     virtual ~ProgressView() = default;
     virtual void SetValue(int done) = 0;
+    // Says what the dialog waits for in other words (the time left, say).
+    virtual void SetText(const QString& text) { static_cast<void>(text); }
+};
+
+// The ports the settings dialog offers.
+struct SettingsChoices {
+    QStringList midiOutputs;
+    QStringList midiInputs;
+    QStringList audioInputs;
+    QStringList audioOutputs;
 };
 
 // Everything the main window asks of the desktop: the file dialogs, message
@@ -43,8 +61,9 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // The bank file dialogs, opened in `initialFolder` (the platform's default
-    // folder when empty) with no file name filled in. Each returns the chosen
+    // The bank file dialogs, opened in `initialFolder` (the user's Documents
+    // folder on Windows, the home folder elsewhere, when empty) with no file
+    // name filled in. Each returns the chosen
     // path, or an empty string when the user cancels. The open dialog accepts
     // a name that does not exist, so that the load reports it.
     virtual QString GetOpenFileName(QWidget* parent, const QString& initialFolder) = 0;
@@ -78,10 +97,10 @@ public:
     virtual midi::MidiSettings ReadMidiSettings() = 0;
     [[nodiscard]] virtual bool WriteMidiSettings(const midi::MidiSettings& settings) = 0;
 
-    // The settings dialog, offering the output and input ports. Returns
-    // false, leaving `settings` alone, when the user cancels.
-    virtual bool EditMidiSettings(QWidget* parent, const QStringList& outputs,
-                                  const QStringList& inputs, midi::MidiSettings& settings) = 0;
+    // The settings dialog, offering the MIDI and audio ports. Returns
+    // false, leaving both settings alone, when the user cancels.
+    virtual bool EditMidiSettings(QWidget* parent, const SettingsChoices& choices,
+                                  midi::MidiSettings& settings, PreviewSettings& preview) = 0;
 
     // The save dialog for a SysEx file, like the bank save dialog.
     virtual QString GetSysexSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
@@ -117,6 +136,25 @@ public:
     // writing returns false when the store could not be written.
     virtual bool ReadWholeParameters() = 0;
     [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
+
+    // ---- previews ----
+    // The audio settings and the recording's note, stored beside the MIDI
+    // settings; reading and writing as for those.
+    virtual PreviewSettings ReadPreviewSettings() = 0;
+    [[nodiscard]] virtual bool WritePreviewSettings(const PreviewSettings& settings) = 0;
+    // The audio ports with inputs (`inputs`) or outputs, by name; listing
+    // them may take a moment.
+    virtual QStringList AudioPorts(bool inputs) = 0;
+    // The folder the recorded previews are kept in; empty when there is none.
+    virtual QString PreviewCacheFolder() = 0;
+    // What plays each sound on the synth, through `output` (open already)
+    // and the audio input of `settings`, and hears it. None, with why in
+    // `reason`, when the input cannot be opened.
+    virtual std::unique_ptr<audio::SoundPlayer>
+    OpenSoundPlayer(midi::MidiOutput& output, const midi::MidiSettings& midi,
+                    const PreviewSettings& settings, std::string& reason) = 0;
+    // Where previews are played; it lives as long as these services.
+    virtual PreviewSpeaker& Speaker() = 0;
 };
 
 } // namespace an1x::ui

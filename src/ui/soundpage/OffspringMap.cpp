@@ -73,6 +73,22 @@ void OffspringMap::ShowChildren(std::vector<Child> children, bool crossing) {
     update();
 }
 
+void OffspringMap::ShowBySound(std::vector<std::optional<QPointF>> places) {
+    soundPlaces_ = std::move(places);
+    bySound_ = true;
+    update();
+}
+
+void OffspringMap::ShowByParameters() {
+    bySound_ = false;
+    update();
+}
+
+bool OffspringMap::Shown(int child) const {
+    return !bySound_ || (static_cast<std::size_t>(child) < soundPlaces_.size() &&
+                         soundPlaces_[static_cast<std::size_t>(child)].has_value());
+}
+
 void OffspringMap::SetMarks(const QStringList& marks) {
     if (marks == marks_)
         return;
@@ -101,7 +117,14 @@ QPointF OffspringMap::ToScreen(sound::Likeness place) const {
 }
 
 QPointF OffspringMap::DotCentre(int child) const {
-    return ToScreen(children_.at(static_cast<std::size_t>(child)).place);
+    if (!bySound_)
+        return ToScreen(children_.at(static_cast<std::size_t>(child)).place);
+    // A child without a dot stands far outside, where nothing reaches it.
+    if (!Shown(child))
+        return {-1e6, -1e6};
+    const QRectF plot = Plot();
+    const QPointF place = *soundPlaces_[static_cast<std::size_t>(child)];
+    return {plot.left() + place.x() * plot.width(), plot.bottom() - place.y() * plot.height()};
 }
 
 QPointF OffspringMap::ParentCentre(int number) const {
@@ -208,6 +231,11 @@ void OffspringMap::PaintAxes(QPainter& painter) const {
     painter.drawLine(QPointF(plot.left(), plot.top()), plot.bottomLeft());
     painter.setPen(colours.color(QPalette::Text));
     const QRectF above(plot.left() + 4, 0, plot.width(), kMargins.top());
+    if (bySound_) {
+        painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("by sound: alike stand together"));
+        return;
+    }
     painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter,
                      crossing_ ? QStringLiteral("\u2191 off the way between the parents")
                                : QStringLiteral("\u2191 how big the changes are"));
@@ -243,7 +271,9 @@ void OffspringMap::paintEvent(QPaintEvent*) {
     const QColor text = colours.color(QPalette::Text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(text);
-    for (const int number : crossing_ ? std::vector<int>{1, 2} : std::vector<int>{1}) {
+    for (const int number : bySound_    ? std::vector<int>{}
+                            : crossing_ ? std::vector<int>{1, 2}
+                                        : std::vector<int>{1}) {
         const QPointF at = ParentCentre(number);
         painter.drawRect(
             QRectF(at.x() - kParentSide / 2, at.y() - kParentSide / 2, kParentSide, kParentSide));
@@ -251,6 +281,8 @@ void OffspringMap::paintEvent(QPaintEvent*) {
     QColor dot = text;
     dot.setAlpha(150);
     for (int i = 0; i < Count(); ++i) {
+        if (!Shown(i))
+            continue;
         const QPointF at = DotCentre(i);
         painter.setPen(Qt::NoPen);
         painter.setBrush(dot);
@@ -265,7 +297,7 @@ void OffspringMap::paintEvent(QPaintEvent*) {
             painter.drawText(at + QPointF(kKeptRadius + 1, -kKeptRadius), marks_[i]);
         }
     }
-    if (selected_ >= 0) {
+    if (selected_ >= 0 && Shown(selected_)) {
         const QPointF at = DotCentre(selected_);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2.5));
         painter.setBrush(Qt::NoBrush);

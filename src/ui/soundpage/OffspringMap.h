@@ -2,8 +2,10 @@
 
 #include "sound/Likeness.h"
 
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace an1x::ui {
@@ -15,6 +17,10 @@ namespace an1x::ui {
 // strays from the straight way between them. After a mutation the one
 // parent stands at the bottom left: across is the share of parameters that
 // changed, up how big those changes are.
+//
+// "By sound" the children stand where their previews' fingerprints put
+// them instead (each coordinate from 0 to 1), so that children that sound
+// alike stand together; children without a preview are left out then.
 //
 // Keepers are ringed, picks and children to drop carry their mark beside
 // the dot, the selected child is marked. A click on a dot, or an
@@ -34,6 +40,12 @@ public:
 
     // A crossing's children (`crossing`), or a mutation's; none clears the map.
     void ShowChildren(std::vector<Child> children, bool crossing);
+    // Places the children by sound, each at its place (none: not shown),
+    // until ShowByParameters; the children stay those ShowChildren gave.
+    void ShowBySound(std::vector<std::optional<QPointF>> places);
+    void ShowByParameters();
+    bool BySound() const { return bySound_; }
+
     // The user's mark on each child, by position, drawn beside its dot:
     // "A", "B" or "C" for a pick, "x" to drop; empty or missing for none.
     void SetMarks(const QStringList& marks);
@@ -70,7 +82,12 @@ private:
     int Neighbour(QPointF direction, bool forward) const;
     void PaintAxes(QPainter& painter) const;
 
+    // Whether child `i` has a dot: always, but by sound without a place.
+    bool Shown(int child) const;
+
     std::vector<Child> children_;
+    std::vector<std::optional<QPointF>> soundPlaces_;
+    bool bySound_ = false;
     QStringList marks_;
     bool crossing_ = true;
     int selected_ = -1;

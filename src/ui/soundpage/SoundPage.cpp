@@ -7,6 +7,7 @@
 #include "ui_SoundPage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -96,6 +97,16 @@ TfrmSound::~TfrmSound() = default;
 
 void TfrmSound::SetUpControls() {
     setFont(WindowFont());
+    // Under the table, which gives up the room while a preview shows.
+    previewView_ = new PreviewView(this);
+    components_->TableColumn->insertWidget(1, previewView_);
+    previewView_->hide();
+    // Under the map: the children placed by their previews' sound.
+    bySound_ = new QCheckBox(QStringLiteral("By &sound (children with previews)"), this);
+    bySound_->setObjectName(QStringLiteral("CheckBySound"));
+    components_->PictureColumn->insertWidget(
+        components_->PictureColumn->indexOf(components_->Map) + 1, bySound_);
+    connect(bySound_, &QCheckBox::toggled, this, &TfrmSound::MapBySoundChanged);
     QTableView& table = *components_->TableParameters;
     table.setModel(&model_);
     table.verticalHeader()->hide();
@@ -291,6 +302,16 @@ OffspringMap& TfrmSound::Map() const {
 void TfrmSound::btnCopyClick() {
     if (shown_)
         QGuiApplication::clipboard()->setText(Text());
+}
+
+void TfrmSound::ShowPreview(std::shared_ptr<const preview::Preview> preview,
+                            const QString& figures) {
+    previewView_->setVisible(preview != nullptr);
+    previewView_->ShowPreview(std::move(preview), figures);
+}
+
+bool TfrmSound::MapBySound() const {
+    return bySound_->isChecked();
 }
 
 } // namespace an1x::ui

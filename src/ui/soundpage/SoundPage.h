@@ -3,6 +3,7 @@
 #include "breeding/OffspringOrigins.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/ParameterModel.h"
+#include "ui/soundpage/PreviewView.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QCheckBox;
 
 namespace Ui {
 class TfrmSound;
@@ -55,6 +58,10 @@ public:
     // The user's marks on the children (OffspringMap::Child::mark), by position.
     void ShowMarks(const QStringList& marks);
 
+    // The shown sound's preview with its figures; none hides the pictures.
+    void ShowPreview(std::shared_ptr<const preview::Preview> preview, const QString& figures);
+    PreviewView& Preview() const { return *previewView_; }
+
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
@@ -63,12 +70,17 @@ public:
     const std::optional<ShownSound>& Shown() const { return shown_; }
     OffspringMap& Map() const;
 
+    // Whether the map is to place the children by sound ("By sound").
+    bool MapBySound() const;
+
 protected:
     bool event(QEvent* event) override;
 
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
     void ChildChosen(int child);
+    // "By sound" was ticked or cleared.
+    void MapBySoundChanged(bool bySound);
 
 private:
     void btnCopyClick();
@@ -84,6 +96,8 @@ private:
     // Each column as wide as the widest value it can show.
     std::array<int, ParameterModel::kColumnCount> fittingWidths_{};
     std::optional<ShownSound> shown_;
+    PreviewView* previewView_ = nullptr;
+    QCheckBox* bySound_ = nullptr;
     bool placed_ = false;
     // Placed, but not yet by its own frame.
     bool framing_ = false;

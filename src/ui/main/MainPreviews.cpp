@@ -1,0 +1,201 @@
+// The main window's "&Previews" menu: its items wired to the preview menu's
+// operations, which do the work, and the previews' notes in the lists.
+
+#include "bank/BankFormat.h"
+#include "ui/main/Main.h"
+#include "ui/shared/PlatformServices.h"
+#include "ui/soundpage/SoundPage.h"
+#include "ui_Main.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace an1x::ui {
+namespace {
+
+const QString kOffspringBank = QStringLiteral("the offspring bank");
+const QString kKeepers = QStringLiteral("the keepers");
+
+QString ListName(BankList list) {
+    switch (list) {
+    case BankList::First:
+        return QStringLiteral("the first list");
+    case BankList::Second:
+        return QStringLiteral("the second list");
+    case BankList::Offspring:
+        break;
+    }
+    return kOffspringBank;
+}
+
+} // namespace
+
+void TfrmMain::SetUpPreviews() {
+    auto* menu = new QMenu(QStringLiteral("&Previews"), this);
+    menu->setObjectName(QStringLiteral("Previews1"));
+    menuBar()->insertMenu(components_->About1->menuAction(), menu);
+    const auto item = [this, menu](const char* name, const QString& text, auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    item("RecordOffspring1", QStringLiteral("&Record previews of offspring..."),
+         &TfrmMain::RecordOffspringClick);
+    item("RecordSelected1", QStringLiteral("Record previews of se&lected list..."),
+         &TfrmMain::RecordSelectedClick);
+    item("RecordKeepers1", QStringLiteral("Record previews of &keepers..."),
+         &TfrmMain::RecordKeepersClick);
+    menu->addSeparator();
+    item("PlayPreview1", QStringLiteral("&Play selected preview"), &TfrmMain::PlayPreviewClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    item("PlayWithParent1", QStringLiteral("Play with &first parent after"),
+         &TfrmMain::PlayWithParentClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    playOnSelection_ = menu->addAction(QStringLiteral("Play previews on s&election"));
+    playOnSelection_->setObjectName(QStringLiteral("PlayOnSelection1"));
+    playOnSelection_->setCheckable(true);
+    connect(playOnSelection_, &QAction::toggled, this,
+            [this](bool on) { previews_.SetPlayOnSelection(on); });
+    menu->addSeparator();
+    item("MarkDuds1", QStringLiteral("Mark &duds to drop"), &TfrmMain::MarkDudsClick);
+    connect(&previews_, &PreviewMenu::PreviewsChanged, this, [this] {
+        ShowPreviewNotes();
+        ShowChosenSoundLater();
+    });
+}
+
+SessionList* TfrmMain::PreviewList() {
+    if (!IsSetUp())
+        return nullptr;
+    for (SessionList& list : lists_)
+        if (list.Widget().hasFocus())
+            return &list;
+    return lastFocusedList_ ? &Shown(*lastFocusedList_) : nullptr;
+}
+
+void TfrmMain::RecordOffspringClick() {
+    if (IsSetUp() && session_->Generated())
+        previews_.Record(this, session_->Bank(BankList::Offspring), kOffspringBank);
+}
+
+void TfrmMain::RecordSelectedClick() {
+    SessionList* list = PreviewList();
+    if (list == nullptr) {
+        RecordOffspringClick();
+        return;
+    }
+    if (const CAN1xEditDoc* bank = session_->Listed(list->List()))
+        previews_.Record(this, *bank, ListName(list->List()));
+}
+
+void TfrmMain::RecordKeepersClick() {
+    if (!IsSetUp())
+        return;
+    if (session_->GetKeepers().Empty()) {
+        services_.ShowMessage(this, QStringLiteral("There are no keepers to record."));
+        return;
+    }
+    const CAN1xEditDoc keepers = session_->GetKeepers().ToBank();
+    previews_.Record(this, keepers, kKeepers);
+}
+
+void TfrmMain::PlayPreviewClick() {
+    SessionList* list = PreviewList();
+    if (list == nullptr)
+        return;
+    const int position = session_->Selected(list->List());
+    const CAN1xEditDoc* bank = session_->Listed(list->List());
+    if (bank != nullptr && position != kNoSelection)
+        previews_.Play(this, *bank, session_->SlotAt(list->List(), position));
+}
+
+// A child is compared with its first parent, or, where the round was
+// climbed from picks, with the first pick.
+void TfrmMain::PlayWithParentClick() {
+    if (!IsSetUp() || !session_->Generated())
+        return;
+    const int position = session_->Selected(BankList::Offspring);
+    const CAN1xEditDoc* children = session_->Listed(BankList::Offspring);
+    const std::shared_ptr<const OffspringOrigins>& origins = session_->Origins();
+    if (children == nullptr || position == kNoSelection || !origins) {
+        services_.ShowMessage(this, QStringLiteral("Select a child in the offspring list to "
+                                                   "compare it with its first parent."));
+        return;
+    }
+    const int slot = session_->SlotAt(BankList::Offspring, position);
+    previews_.PlayThen(this, *children, slot, origins->FirstParent(slot).sound);
+}
+
+void TfrmMain::MarkDudsClick() {
+    if (!IsSetUp() || !session_->Generated())
+        return;
+    const PreviewRound& round = previews_.RoundOf(session_->Bank(BankList::Offspring));
+    const std::vector<int> duds = round.Duds();
+    if (duds.empty()) {
+        services_.ShowMessage(this, QStringLiteral("No child with a preview is silent, clipped "
+                                                   "or sounds like an earlier one."));
+        return;
+    }
+    for (int position = 0; position < static_cast<int>(bankfile::kSlotCount); ++position) {
+        const int slot = session_->SlotAt(BankList::Offspring, position);
+        if (std::find(duds.begin(), duds.end(), slot) != duds.end())
+            static_cast<void>(session_->MarkDrop(position, true));
+    }
+}
+
+void TfrmMain::ShowPreviewNotes() {
+    if (!IsSetUp())
+        return;
+    for (SessionList& list : lists_)
+        if (const CAN1xEditDoc* bank = session_->Listed(list.List())) {
+            const PreviewRound& round = previews_.RoundOf(*bank);
+            list.ShowNotes(
+                *session_, [&round](int slot) { return PreviewNote(round, slot); },
+                [&round](int slot) { return PreviewFlagWords(round, slot); });
+        }
+}
+
+void TfrmMain::ShowChosenPreview() {
+    const std::optional<BankList> list =
+        soundSource_ == SoundSource::First       ? std::optional(BankList::First)
+        : soundSource_ == SoundSource::Second    ? std::optional(BankList::Second)
+        : soundSource_ == SoundSource::Offspring ? std::optional(BankList::Offspring)
+                                                 : std::nullopt;
+    const CAN1xEditDoc* bank = list ? session_->Listed(*list) : nullptr;
+    const int position = list ? session_->Selected(*list) : kNoSelection;
+    if (bank == nullptr || position == kNoSelection) {
+        soundPage_->ShowPreview(nullptr, QString());
+        return;
+    }
+    const int slot = session_->SlotAt(*list, position);
+    const PreviewRound& round = previews_.RoundOf(*bank);
+    soundPage_->ShowPreview(round.Has(slot) ? round.previews[static_cast<std::size_t>(slot)]
+                                            : nullptr,
+                            PreviewFigures(round, slot));
+}
+
+void TfrmMain::ShowMapBySound() {
+    if (!soundPage_)
+        return;
+    OffspringMap& map = soundPage_->Map();
+    const CAN1xEditDoc* children = IsSetUp() ? session_->Listed(BankList::Offspring) : nullptr;
+    if (!soundPage_->MapBySound() || children == nullptr) {
+        map.ShowByParameters();
+        return;
+    }
+    const PreviewRound& round = previews_.RoundOf(*children);
+    std::vector<std::optional<QPointF>> places(static_cast<std::size_t>(map.Count()));
+    for (int position = 0; position < map.Count(); ++position) {
+        const auto slot = static_cast<std::size_t>(session_->SlotAt(BankList::Offspring, position));
+        if (slot < round.analysis.map.size() && round.analysis.map[slot])
+            places[static_cast<std::size_t>(position)] =
+                QPointF(round.analysis.map[slot]->x, round.analysis.map[slot]->y);
+    }
+    map.ShowBySound(std::move(places));
+}
+
+} // namespace an1x::ui

@@ -1,0 +1,344 @@
+// The "&Previews" menu in the main window through the real session and the
+// real preview cache, with a stand-in for the synth that renders each sound
+// at once: recording a round off the window's thread behind its progress,
+// stopping it, the notes and flags in the lists, marking the duds, playing
+// and stopping a preview, comparing a child with its parent, the sound
+// page's pictures, and the clear word when there is no audio device.
+
+#include "MainWindowFixture.h"
+#include "TestBanks.h"
+#include "audio/SoundPlayer.h"
+#include "breeding/BreedingSession.h"
+#include "preview/Analysis.h"
+#include "preview/PlaybackGain.h"
+#include "preview/PreviewCache.h"
+#include "ui/soundpage/OffspringMap.h"
+#include "ui/soundpage/SoundPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <numbers>
+
+namespace {
+double Length(QPointF p) {
+    return std::hypot(p.x(), p.y());
+}
+} // namespace
+
+using namespace an1x;
+using namespace an1x::ui;
+using namespace an1x::ui::test;
+
+namespace {
+
+const QString kFakePort = QStringLiteral("Fake: synth");
+constexpr int kRate = 16000;
+
+// What the stand-in makes of the n-th sound it plays.
+enum class Render { kTone, kSilence, kLikeFirst };
+
+// Renders each sound as a decaying tone whose pitch and colour come from its
+// bytes, so that children differ; it can be told to make some silent or
+// exactly like the first sound played, and to wait before a given sound
+// until released.
+class StandInPlayer : public audio::SoundPlayer {
+public:
+    struct Shared {
+        std::map<int, Render> renders;
+        std::atomic<int> played = 0;
+        // Before the sound of this number (counted from 0) it waits for
+        // `released`.
+        int waitBefore = -1;
+        // Set once it waits there.
+        std::atomic<bool> waiting = false;
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+    };
+
+    explicit StandInPlayer(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    bool Ready(std::string&) override { return true; }
+
+    bool Play(const sysex::Voice& voice, const preview::RecordingSettings& settings,
+              preview::Preview& heard, std::string&) override {
+        const int number = shared_->played;
+        if (number == shared_->waitBefore) {
+            shared_->waiting = true;
+            std::unique_lock lock(shared_->mutex);
+            shared_->released.wait(lock, [this] { return shared_->release; });
+        }
+        const auto found = shared_->renders.find(number);
+        const Render render = found != shared_->renders.end() ? found->second : Render::kTone;
+        const auto frames =
+            static_cast<std::size_t>((settings.holdSeconds + settings.tailSeconds) * kRate);
+        heard = {kRate, 1, std::vector<float>(frames)};
+        const unsigned seed = render == Render::kLikeFirst ? first_ : Seed(voice);
+        if (number == 0)
+            first_ = seed;
+        if (render != Render::kSilence)
+            for (std::size_t i = 0; i < frames; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double hz = 110.0 * std::exp2((seed % 48) / 12.0);
+                const double bright = 0.2 + 0.6 * ((seed / 48) % 7) / 6.0;
+                const double phase = 2.0 * std::numbers::pi * hz * t;
+                heard.samples[i] = static_cast<float>(
+                    0.4 * std::exp(-3.0 * t) * (std::sin(phase) + bright * std::sin(3.0 * phase)));
+            }
+        ++shared_->played;
+        return true;
+    }
+
+    double SecondsPerSound(const preview::RecordingSettings& settings) const override {
+        return 0.7 + settings.holdSeconds + settings.tailSeconds;
+    }
+
+private:
+    static unsigned Seed(const sysex::Voice& voice) {
+        unsigned seed = 2166136261u;
+        for (const Byte byte : voice.sound)
+            seed = (seed ^ byte) * 16777619u;
+        return seed;
+    }
+
+    std::shared_ptr<Shared> shared_;
+    unsigned first_ = 0;
+};
+
+} // namespace
+
+class PreviewMenuTest : public MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QString bank;
+    std::unique_ptr<QTemporaryDir> cache;
+    std::shared_ptr<StandInPlayer::Shared> synth;
+
+    void PrepareServices(FakeServices& fake) override {
+        fake.storedMidi = {kFakePort, 1, 0};
+        fake.storedPreview.recording.holdSeconds = 0.4;
+        fake.storedPreview.recording.tailSeconds = 0.2;
+        cache = std::make_unique<QTemporaryDir>();
+        fake.previewFolder = cache->path();
+        synth = std::make_shared<StandInPlayer::Shared>();
+        fake.makePlayer = [shared = synth] { return std::make_unique<StandInPlayer>(shared); };
+    }
+
+    void Mutate() {
+        Load("Button1", bank);
+        ClickRow(List(1), 2);
+        Item("Mutate1")->trigger();
+        QCOMPARE(EntryTexts(*List(3)).size(), 128);
+    }
+
+    int CachedPreviews() const {
+        return static_cast<int>(QDir(cache->path()).entryList(QDir::Files).size());
+    }
+
+    // Records the offspring, answering the question, and waits for the end.
+    void RecordOffspring() {
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QVERIFY(!services->progresses.empty());
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
+    }
+
+    // Waits until the offspring list shows the previews' notes.
+    void WaitForNotes() {
+        QTRY_VERIFY_WITH_TIMEOUT(EntryTexts(*List(3)).first().contains(u'\u266a'), 60000);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        bank = WriteBank(folder, QStringLiteral("pads.an1"), LetterNames('p'));
+    }
+
+    void menu_standsBeforeHelpWithDistinctMnemonics() {
+        QStringList letters;
+        for (const QAction* item : Get<QMenu>("Previews1")->actions()) {
+            if (item->isSeparator())
+                continue;
+            const qsizetype amp = item->text().indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(item->text()));
+            const QString letter = item->text().mid(amp + 1, 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+            letters << letter;
+        }
+        QCOMPARE(Item("PlayPreview1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+
+    void record_keepsEveryPreviewInTheCacheAndMarksTheList() {
+        Mutate();
+        RecordOffspring();
+        const auto progress = services->progresses.back();
+        QCOMPARE(progress->total, 128);
+        QCOMPARE(progress->values.last(), 128);
+        QVERIFY(progress->texts.first().contains(QStringLiteral("about")));
+        QVERIFY(services->questions.last().contains(QStringLiteral("128 sounds")));
+        QCOMPARE(CachedPreviews(), 128);
+        QCOMPARE(synth->played.load(), 128);
+        WaitForNotes();
+        for (const QString& entry : EntryTexts(*List(3)))
+            QVERIFY2(entry.contains(u'\u266a'), qPrintable(entry));
+        // What was recorded once is not played again.
+        RecordOffspring();
+        QCOMPARE(synth->played.load(), 128);
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void flags_showBesideTheNamesAndTheDudsAreMarkedToDrop() {
+        synth->renders = {{5, Render::kSilence}, {9, Render::kLikeFirst}};
+        Mutate();
+        RecordOffspring();
+        WaitForNotes();
+        QTRY_VERIFY(EntryTexts(*List(3)).at(5).contains(QStringLiteral("\u266aS")));
+        QVERIFY(EntryTexts(*List(3)).at(9).contains(QStringLiteral("=1")));
+        QCOMPARE(List(3)->item(5)->toolTip(), QStringLiteral("silent"));
+        QVERIFY(List(3)->item(9)->toolTip().contains(QStringLiteral("sounds like 1")));
+        Item("MarkDuds1")->trigger();
+        const QStringList entries = EntryTexts(*List(3));
+        QVERIFY(entries.at(5).contains(QStringLiteral("[x]")));
+        QVERIFY(entries.at(9).contains(QStringLiteral("[x]")));
+        // Every child marked is flagged as a dud, and only those.
+        for (int row = 0; row < List(3)->count(); ++row) {
+            const QString tip = List(3)->item(row)->toolTip();
+            const bool dud = tip.contains(QStringLiteral("silent")) ||
+                             tip.contains(QStringLiteral("clipped")) ||
+                             tip.contains(QStringLiteral("like "));
+            QCOMPARE(entries.at(row).contains(QStringLiteral("[x]")), dud);
+        }
+        QVERIFY(!window->Session()->Drops()[0]);
+    }
+
+    void stop_keepsWhatWasRecorded() {
+        synth->waitBefore = 3;
+        Mutate();
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        services->progresses.back()->cancel();
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        QCOMPARE(synth->played.load(), 4);
+        QCOMPARE(CachedPreviews(), 4);
+    }
+
+    void play_startsAndTheSameKeyStopsAndComparesWithTheParent() {
+        Mutate();
+        RecordOffspring();
+        WaitForNotes();
+        ClickRow(List(3), 4);
+        List(3)->setFocus();
+        Press(Qt::Key_P);
+        QCOMPARE(services->speaker.played.size(), std::size_t{1});
+        QVERIFY(services->speaker.playing);
+        const FakeSpeaker::Played& played = services->speaker.played.front();
+        QCOMPARE(played.preview.sampleRate, kRate);
+        // Matched in loudness: played at the one loudness every preview has.
+        const preview::Analysis louder = preview::Analyse(
+            preview::WithGain(played.preview, played.gain), services->storedPreview.recording);
+        QVERIFY2(std::abs(louder.loudnessLufs - preview::kPlaybackLufs) < 1.0,
+                 qPrintable(QString::number(louder.loudnessLufs)));
+        Press(Qt::Key_P);
+        QVERIFY(!services->speaker.playing);
+        QCOMPARE(services->speaker.played.size(), std::size_t{1});
+        // The parent has no preview yet: the comparison says so.
+        Item("PlayWithParent1")->trigger();
+        QCOMPARE(services->messages.size(), qsizetype{1});
+        QVERIFY(services->messages.last().contains(QStringLiteral("Both sounds")));
+    }
+
+    void playOnSelection_playsEachSoundTheArrowKeysReach() {
+        Mutate();
+        RecordOffspring();
+        WaitForNotes();
+        Item("PlayOnSelection1")->trigger();
+        ClickRow(List(3), 0);
+        List(3)->setFocus();
+        Press(Qt::Key_Down, Qt::NoModifier);
+        Press(Qt::Key_Down, Qt::NoModifier);
+        QCOMPARE(services->speaker.played.size(), std::size_t{3});
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void soundPage_showsThePreviewWithItsFigures() {
+        Mutate();
+        RecordOffspring();
+        WaitForNotes();
+        ClickRow(List(3), 1);
+        Item("ShowSound1")->trigger();
+        auto* page = window->findChild<TfrmSound*>();
+        QVERIFY(page != nullptr);
+        QTRY_VERIFY(page->Preview().HasPreview());
+        QVERIFY(page->Preview().Figures().contains(QStringLiteral("LUFS")));
+    }
+
+    // "By sound" the map places the children by their previews: a child
+    // that renders as another stands on it, and only children with a
+    // preview have a dot.
+    void mapBySound_standsChildrenThatSoundAlikeTogether() {
+        synth->renders = {{9, Render::kLikeFirst}};
+        synth->waitBefore = 20;
+        Mutate();
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        services->progresses.back()->cancel();
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        WaitForNotes();
+        Item("ShowSound1")->trigger();
+        auto* page = window->findChild<TfrmSound*>();
+        QVERIFY(page != nullptr);
+        OffspringMap& map = page->Map();
+        const QPointF byParameters = map.DotCentre(9);
+        Child<QCheckBox>(*page, "CheckBySound")->setChecked(true);
+        QTRY_VERIFY(map.BySound());
+        QTRY_VERIFY(Length(map.DotCentre(9) - map.DotCentre(0)) < 1.0);
+        QVERIFY(map.DotCentre(9) != byParameters);
+        const QRectF inside = QRectF(map.rect());
+        for (int child = 0; child < 21; ++child)
+            QVERIFY2(inside.contains(map.DotCentre(child)), qPrintable(QString::number(child)));
+        QVERIFY(!inside.contains(map.DotCentre(21)));
+        Child<QCheckBox>(*page, "CheckBySound")->setChecked(false);
+        QVERIFY(!map.BySound());
+    }
+
+    void noAudioDevice_saysSoAndSendsNothing() {
+        services->makePlayer = {};
+        Mutate();
+        const std::size_t sent = services->fakeMidi.sent.size();
+        Item("RecordOffspring1")->trigger();
+        QCOMPARE(services->messages.size(), qsizetype{1});
+        QVERIFY(services->messages.last().contains(QStringLiteral("no audio input")));
+        QVERIFY(services->progresses.empty());
+        QCOMPARE(services->fakeMidi.sent.size(), sent);
+        QCOMPARE(CachedPreviews(), 0);
+        // Playing without a preview says how to make one.
+        ClickRow(List(3), 0);
+        List(3)->setFocus();
+        Press(Qt::Key_P);
+        QVERIFY(services->messages.last().contains(QStringLiteral("no preview")));
+    }
+};
+
+QTEST_MAIN(PreviewMenuTest)
+#include "PreviewMenuTest.moc"
