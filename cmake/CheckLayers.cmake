@@ -12,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 # include. The desktop program's folders under src/ui/, one a window, are
 # layers of their own.
 set(AN1X_LAYERS bank sound breeding sysex midi preview audio match cli
-    ui/shared ui/about ui/midi ui/steering ui/soundpage ui/previews ui/keepers ui/main ui/app)
+    ui/shared ui/about ui/midi ui/steering ui/soundpage ui/previews ui/match ui/keepers ui/main ui/app)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
 set(allowed_breeding bank sound breeding)
@@ -29,9 +29,10 @@ set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
 set(allowed_ui/steering ${core_and_midi} ui/shared ui/steering)
 set(allowed_ui/soundpage ${core_and_midi} ui/shared ui/soundpage)
 set(allowed_ui/previews ${core_and_midi} ui/shared ui/midi ui/previews)
+set(allowed_ui/match ${core_and_midi} ui/shared ui/midi ui/previews ui/match)
 set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
 set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/steering ui/soundpage
-    ui/previews ui/keepers ui/main)
+    ui/previews ui/match ui/keepers ui/main)
 set(allowed_ui/app ${core_and_midi} ui/shared ui/midi ui/keepers ui/main ui/app)
 
 cmake_path(SET source_root NORMALIZE "${SOURCE_DIR}/")

@@ -104,8 +104,8 @@ int RunMatch(const ParsedCall& call, Console& console) {
         return MatchError(err, "matching stopped: " + report.reason);
 
     const std::string output = *call.Get(kOutput);
-    if (const int code =
-            WriteOutput(*match::NearestBank(*bank, report.best), call, OutputName(output), {}, console))
+    if (const int code = WriteOutput(*match::NearestBank(*bank, report.best), call,
+                                     OutputName(output), {}, console))
         return code;
     if (const std::optional<std::string> path = call.Get(kReport)) {
         const std::string text = MatchReportText(report.best);

@@ -328,6 +328,26 @@ void PreviewMenu::PlayThen(QWidget* from, const CAN1xEditDoc& bank, int slot,
         playing_ = round.keys[static_cast<std::size_t>(slot)] + '+';
 }
 
+void PreviewMenu::PlayOneAfterOther(QWidget* from, const preview::Preview& first,
+                                    const preview::Preview& second,
+                                    const preview::RecordingSettings& settings) {
+    const auto both =
+        OneAfterTheOther(first, preview::PlaybackGain(preview::Analyse(first, settings)), second,
+                         preview::PlaybackGain(preview::Analyse(second, settings)));
+    if (!both) {
+        services_.ShowMessage(from, QStringLiteral("The two sounds were recorded at different "
+                                                   "rates and cannot be played together."));
+        return;
+    }
+    if (StartPlaying(from, *both, 1.0))
+        playing_.clear();
+}
+
+void PreviewMenu::CacheChanged() {
+    ForgetRounds();
+    emit PreviewsChanged();
+}
+
 void PreviewMenu::StopPlaying() {
     services_.Speaker().Stop();
     playing_.clear();

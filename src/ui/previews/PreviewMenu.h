@@ -66,7 +66,15 @@ public:
     // Plays the preview of `slot` of `bank`, then that of the sound `other`
     // (a parent, a pick), for comparing the two.
     void PlayThen(QWidget* from, const CAN1xEditDoc& bank, int slot, const SoundRecord& other);
+    // Plays `first` and then `second`, each at its own loudness-matched
+    // gain, heard as `settings` say: a recording and the sound nearest it.
+    void PlayOneAfterOther(QWidget* from, const preview::Preview& first,
+                           const preview::Preview& second,
+                           const preview::RecordingSettings& settings);
     void StopPlaying();
+    // Others put previews into the cache (a search that heard its rounds):
+    // the rounds read before are read again when next asked for.
+    void CacheChanged();
     // "Play previews on selection": a sound selected in a list plays its
     // preview (Selected), so that the arrow keys audition by ear.
     bool PlaysOnSelection() const { return playOnSelection_; }
