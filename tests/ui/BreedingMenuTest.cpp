@@ -218,7 +218,10 @@ private slots:
                                      "&Keep from first parent",
                                      "Breeding &amount",
                                      "Cross &whole parameters",
-                                     "Mutation &strength"}));
+                                     "Mutation &strength",
+                                     "&Jump size",
+                                     "Ma&tch a recording...",
+                                     "Play recording t&hen nearest"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
                                          "Ctrl+Shift+Z and Ctrl+Y",
                                          "Ctrl+1",
@@ -241,7 +244,10 @@ private slots:
                                          "",
                                          "",
                                          "",
-                                         ""}));
+                                         "",
+                                         "",
+                                         "",
+                                         "Ctrl+Shift+T"}));
         QVERIFY(!Item("Mutate1")->isEnabled());
         // Nothing can act before a bank is loaded, but the keepers window and
         // the sound page open.

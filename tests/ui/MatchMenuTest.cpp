@@ -295,7 +295,7 @@ private slots:
                                     .arg(figures.loudnessLufs)
                                     .arg(figures.truePeakDbtp)));
         }
-        // Ctrl+Alt+P does the same from the menu.
+        // Ctrl+Shift+T does the same from the menu.
         Item("PlayMatch1")->trigger();
         QCOMPARE(services->speaker.played.size(), std::size_t{2});
     }

@@ -189,7 +189,7 @@ private:
     // "&Breeding" menu (MainMatch.cpp): the search starts from the
     // offspring list's sounds, or the first list's where it has none; the
     // nearest sounds it found are listed as a round, and their distances
-    // follow the previews' notes.
+    // stand after their names, before the previews' notes.
     void SetUpMatch();
     void MatchClick();
     void ListNearest();

@@ -33,7 +33,7 @@ void TfrmMain::SetUpMatch() {
     connect(matchItem, &QAction::triggered, this, &TfrmMain::MatchClick);
     QAction* playItem = menu.addAction(QStringLiteral("Play recording t&hen nearest"));
     playItem->setObjectName(QStringLiteral("PlayMatch1"));
-    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     playItem->setEnabled(false);
     connect(playItem, &QAction::triggered, this, [this] { match_.PlayRecordingThenNearest(this); });
     connect(&match_, &MatchMenu::RunningChanged, this,

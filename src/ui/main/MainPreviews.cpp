@@ -156,7 +156,7 @@ void TfrmMain::ShowPreviewNotes() {
             list.ShowNotes(
                 *session_,
                 [this, &round, bank](int slot) {
-                    return (PreviewNote(round, slot) + QLatin1Char(' ') + DistanceNote(*bank, slot))
+                    return (DistanceNote(*bank, slot) + QLatin1Char(' ') + PreviewNote(round, slot))
                         .trimmed();
                 },
                 [&round](int slot) { return PreviewFlagWords(round, slot); });

@@ -12,6 +12,7 @@
 #include "ui/previews/PreviewMenu.h"
 #include "ui/shared/FileErrorBox.h"
 #include "ui/shared/NativeText.h"
+#include "ui/shared/Placement.h"
 #include "ui/shared/PlatformServices.h"
 
 #include <QFileInfo>
@@ -176,6 +177,10 @@ MatchWindow& MatchMenu::ShownWindow(QWidget* from) {
         connect(window_, &MatchWindow::StopAsked, this, &MatchMenu::Stop);
         connect(window_, &MatchWindow::PlayAsked, this,
                 [this] { PlayRecordingThenNearest(window_); });
+        // First beside the window it was asked from; later where the user
+        // left it.
+        if (from != nullptr)
+            PlaceBeside(*window_, *from->window());
     }
     window_->show();
     window_->raise();

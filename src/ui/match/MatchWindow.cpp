@@ -56,6 +56,7 @@ MatchWindow::MatchWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void MatchWindow::Started(const QString& target, int rounds) {
+    setWindowTitle(QStringLiteral("Matching a recording"));
     target_->setText(QStringLiteral("Breeding toward %1.").arg(target));
     round_->setText(QStringLiteral("Hearing the sounds started from."));
     left_->clear();
@@ -86,6 +87,7 @@ void MatchWindow::RoundDone(const MatchPlot::Point& point) {
 }
 
 void MatchWindow::Ended(const QString& outcome, bool found) {
+    setWindowTitle(QStringLiteral("Matching a recording: ended"));
     outcome_->setText(outcome);
     left_->clear();
     stop_->setEnabled(false);
