@@ -46,7 +46,9 @@ function(an1x_walk_links item)
         endforeach()
         return()
     endif()
-    if(item STREQUAL "" OR item MATCHES "^-[^l]")
+    # A link made from another folder (target_link_libraries there) comes
+    # between markers "::@(FOLDER)" and "::@", which are no libraries.
+    if(item STREQUAL "" OR item MATCHES "^-[^l]" OR item MATCHES "^::@")
         return()
     endif()
     get_property(seen GLOBAL PROPERTY AN1X_WALKED)

@@ -272,6 +272,94 @@ TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
     EXPECT_NE(ReadBytes(dir.File("o.an1")), expected);
 }
 
+// Three rounds in the window, each climbed from the round before, against
+// three runs of the tool, each from the file the one before wrote, with the
+// round before's A from its own file: the same bytes every round.
+TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
+    BreedingSession window;
+    ASSERT_EQ(window.LoadBank(BankList::First, File("one.an1"), reason), 1);
+    window.Select(BankList::First, 2);
+    ASSERT_TRUE(window.Mutate(true));
+    ASSERT_EQ(window.SaveBank(BankList::Offspring, File("r0.an1"), reason), 1);
+    const std::vector<std::vector<int>> picks = {{5, 9, 20}, {2, 7}, {4}};
+    std::string previous;
+    for (std::size_t round = 0; round < picks.size(); ++round) {
+        std::string list;
+        for (std::size_t k = 0; k < picks[round].size(); ++k) {
+            ASSERT_TRUE(window.MarkPick(picks[round][k] - 1, k));
+            list += (k == 0 ? "" : ",") + std::to_string(picks[round][k]);
+        }
+        ASSERT_TRUE(window.Climb(true));
+        const std::string in = File("r" + std::to_string(round) + ".an1");
+        const std::string out = File("r" + std::to_string(round + 1) + ".an1");
+        std::vector<std::string> call = {"climb", in, "--picks", list, "-o", out};
+        if (!previous.empty()) {
+            call.push_back("--previous");
+            call.push_back(previous);
+        }
+        ASSERT_EQ(Run(call), kExitSuccess) << err.str();
+        ASSERT_EQ(window.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        EXPECT_EQ(ReadBytes(dir.File("r" + std::to_string(round + 1) + ".an1")),
+                  ReadBytes(dir.File("expected.an1")))
+            << "round " << round + 1;
+        previous = in + ":" + std::to_string(picks[round][0]);
+    }
+}
+
+// Picks holding values the synth refuses: `check` finds none in the round
+// climbed from them, nor in a constriction of it.
+TEST_F(ClimbTool, breedsOnlyValuesTheSynthAcceptsWhateverThePicksHeld) {
+    Bytes bank = ReadBytes(dir.File("one.an1"));
+    for (const int slot : {0, 1})
+        for (std::size_t at = 40; at < 300; at += 7)
+            bank[SoundOffset(slot) + at] = 0x7F;
+    WriteBytes(dir.File("odd.an1"), bank);
+    ASSERT_EQ(Run({"check", File("odd.an1")}), 1) << "the picks hold values outside";
+    ASSERT_EQ(Run({"climb", File("odd.an1"), "--picks", "1,2", "-o", File("o.an1")}), kExitSuccess);
+    EXPECT_EQ(Run({"check", File("o.an1")}), kExitSuccess) << out.str();
+    ASSERT_EQ(Run({"constrict", File("odd.an1"), "--drop", "3-128", "--jump", "much-bigger", "-o",
+                   File("c.an1")}),
+              kExitSuccess);
+    EXPECT_EQ(Run({"check", File("c.an1")}), 1) << "the sounds left stay as they were";
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" outside the synth's ranges") != std::string::npos)
+            continue;
+        EXPECT_TRUE(line.find(": 1 ") != std::string::npos ||
+                    line.find(": 2 ") != std::string::npos)
+            << line;
+    }
+}
+
+TEST_F(ClimbTool, reportsEachChildsRecipeAndPicks) {
+    ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10", "--previous", "8", "--report",
+                   File("r.csv"), "-o", File("o.an1")}),
+              kExitSuccess);
+    const Bytes report = ReadBytes(dir.File("r.csv"));
+    const std::string text(report.begin(), report.end());
+    EXPECT_TRUE(text.starts_with("position,recipe,picks\n1,")) << text.substr(0, 80);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 129);
+    EXPECT_NE(text.find(",\"A+B, mutated "), std::string::npos);
+    EXPECT_NE(text.find(",3 10\n"), std::string::npos);
+    EXPECT_NE(text.find(",3 8\n"), std::string::npos) << "A-Z grew from A and Z";
+}
+
+TEST_F(ClimbTool, refusesPicksThatHoldNoSoundAndWritesNothing) {
+    WriteBytes(dir.File("few.an1"), MakeBankFile(10, true, 3));
+    const std::vector<std::vector<std::string>> calls = {
+        {"climb", File("few.an1"), "--picks", "20", "-o", File("o.an1")},
+        {"constrict", File("few.an1"), "--drop", "1-10", "-o", File("o.an1")},
+        {"climb", File("one.an1"), "--picks", "1", "--previous", File("few.an1") + ":20", "-o",
+         File("o.an1")},
+    };
+    for (const auto& call : calls) {
+        err.str({});
+        EXPECT_EQ(Run(call), kExitFileError) << testing::PrintToString(call);
+        EXPECT_NE(err.str().find("holds"), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(dir.File("o.an1")));
+    }
+}
+
 TEST_F(ClimbTool, constrictReplacesOnlyTheDroppedSounds) {
     ASSERT_EQ(Run({"constrict", File("one.an1"), "--drop", "1,4-120", "--mutation", "3", "-o",
                    File("o.an1")}),

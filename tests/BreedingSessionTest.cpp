@@ -144,7 +144,7 @@ TEST_F(Session, breedsThePinnedBanksOfEveryOtherWay) {
         {"wild", mutate(kWild, true), 6587329487705668977u},
         {"wild without Adjust Pitch", mutate(kWild, false), 3396935760789153869u},
         {"wild, steered", steered, 3201288216881222098u},
-        {"a climbing round", climb, 12259348155539579219u},
+        {"a climbing round", climb, 9439251325016956608u},
     };
     for (const Pinned& way : pinned) {
         BreedingSession fresh;

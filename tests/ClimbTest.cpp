@@ -3,6 +3,7 @@
 #include "breeding/ClimbRound.h"
 #include "breeding/LightMutation.h"
 #include "breeding/Recombination.h"
+#include "breeding/SoundFingerprint.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
@@ -43,7 +44,7 @@ bool IsFixed(const Parameter& parameter, const BreedingOptions& options) {
 int FarEnd(const Parameter& parameter, const sound::SoundView& sound, int x, int y,
            Direction direction) {
     const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
-    const int far = direction == Direction::Towards ? x + (y - x) * 3 / 4 : x - (y - x);
+    const int far = direction == Direction::Towards ? x + (y - x) * 3 / 4 : x - (y - x) * 3 / 4;
     return std::clamp(far, int{meaning.min}, int{meaning.max});
 }
 
@@ -95,7 +96,7 @@ TEST_P(RecombinationProperties, keepsEachValueWhereItsRecipeAllows) {
             } else if (parameter.kind == Kind::Points) {
                 for (std::size_t k = parameter.offset; k < parameter.End(); ++k) {
                     const int p = ViewOf(x).At(k);
-                    const int far = std::clamp(p + (run.direction == Direction::Towards ? 3 : -4) *
+                    const int far = std::clamp(p + (run.direction == Direction::Towards ? 3 : -3) *
                                                        (ViewOf(y).At(k) - p) / 4,
                                                int{parameter.min}, int{parameter.max});
                     ASSERT_GE(out.At(k), std::min(p, far));
@@ -283,6 +284,156 @@ TEST(ClimbRound, refusesWithoutAPick) {
     EXPECT_EQ(offspring->Contents().sounds, before->Contents().sounds);
 }
 
+// A sound tuned in octaves: each coarse pitch a whole number of octaves
+// from the middle, the two oscillators a fifth apart in scene 1.
+SoundCopy TunedInOctaves(std::uint32_t seed) {
+    SoundCopy sound = CopyOf(TestSound::InRange(seed));
+    sound::MutableSoundView view(sound.sound, sound.supplement);
+    int k = static_cast<int>(seed % 3);
+    for (const Parameter& parameter : sound::kParameters)
+        if (IsCoarsePitch(parameter))
+            view.SetValue(parameter, 64 + kOctave * (k++ % 5 - 2) + (parameter.offset % 2) * 7);
+    return sound;
+}
+
+struct TuningCase {
+    std::size_t picks;
+    bool withPrevious;
+};
+
+class ClimbTuning : public ::testing::TestWithParam<TuningCase> {};
+
+// With Adjust Pitch, every coarse pitch of every child of every recipe lies
+// whole octaves from its X's, so that X's intervals survive.
+TEST_P(ClimbTuning, keepsEveryCoarsePitchWholeOctavesFromItsX) {
+    ClimbPicks picks;
+    for (std::uint32_t k = 0; k < GetParam().picks; ++k)
+        picks.chosen.push_back(TunedInOctaves(41 + 7 * k));
+    if (GetParam().withPrevious)
+        picks.previous = TunedInOctaves(70);
+    auto offspring = std::make_unique<CAN1xEditDoc>();
+    int moved = 0;
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        RandomSource random(seed);
+        const std::optional<RoundRecipes> recipes =
+            ClimbRound(picks, {}, {.jump = JumpSize::MuchBigger}, random, *offspring);
+        ASSERT_TRUE(recipes);
+        for (std::size_t slot = 0; slot < bankfile::kSlotCount; ++slot) {
+            const Recipe& recipe = (*recipes)[slot].recipe;
+            const SoundCopy& x = recipe.x == Pick::Z
+                                     ? *picks.previous
+                                     : picks.chosen[static_cast<std::size_t>(recipe.x)];
+            const sound::SoundView child(offspring->Sound(static_cast<int>(slot)),
+                                         offspring->Supplement(static_cast<int>(slot)));
+            for (const Parameter& parameter : sound::kParameters) {
+                if (!IsCoarsePitch(parameter))
+                    continue;
+                const int from = ViewOf(x).Value(parameter);
+                EXPECT_EQ((child.Value(parameter) - from) % kOctave, 0)
+                    << Describe((*recipes)[slot]) << ", child " << slot + 1;
+                moved += child.Value(parameter) != from ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(moved, 0) << "pitches move, by octaves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Climb, ClimbTuning,
+                         ::testing::Values(TuningCase{1, false}, TuningCase{1, true},
+                                           TuningCase{2, false}, TuningCase{2, true},
+                                           TuningCase{3, false}, TuningCase{3, true}));
+
+// Picks holding values the synth refuses: every child lies in its ranges,
+// none is a pick or another child again, the first block's are heard to
+// differ from their picks, and each is named after its pick and number.
+TEST(ClimbRound, breedsOnlyLegalNewAudibleAndNamedChildren) {
+    for (const std::size_t count : {1u, 2u, 3u}) {
+        ClimbPicks picks;
+        for (std::uint32_t k = 0; k < count; ++k) {
+            SoundCopy pick = CopyOf(TestSound::InRange(51 + k));
+            for (std::size_t at = 40; at < 200; at += 9)
+                pick.sound[at] = 0x7F; // many outside their ranges
+            picks.chosen.push_back(pick);
+        }
+        auto offspring = std::make_unique<CAN1xEditDoc>();
+        RandomSource random(4);
+        const std::optional<RoundRecipes> recipes =
+            ClimbRound(picks, {}, {.jump = JumpSize::Smaller}, random, *offspring);
+        ASSERT_TRUE(recipes);
+        std::vector<SoundCopy> children;
+        for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+            const SoundCopy child{offspring->Sound(slot), offspring->Supplement(slot)};
+            const Recipe& recipe = (*recipes)[static_cast<std::size_t>(slot)].recipe;
+            SoundCopy x = picks.chosen[static_cast<std::size_t>(recipe.x)];
+            for (const Parameter& parameter : sound::kParameters)
+                ASSERT_TRUE(ViewOf(child).InRange(parameter))
+                    << parameter.name << " in child " << slot + 1;
+            for (const SoundCopy& other : children)
+                ASSERT_FALSE(SameSound(other, child)) << "child " << slot + 1;
+            for (const SoundCopy& pick : picks.chosen)
+                ASSERT_FALSE(SameSound(pick, child)) << "child " << slot + 1;
+            FoldIntoRanges(x);
+            if (slot < static_cast<int>(kRecipesPerBlock)) {
+                EXPECT_GE(AudibleMoves(x, child), 2)
+                    << Describe((*recipes)[static_cast<std::size_t>(slot)]);
+            }
+            std::string name = ChildName(ViewOf(x).Name(), slot + 1);
+            name.resize(bankfile::kNameSize, ' ');
+            EXPECT_EQ(ViewOf(child).Name(), name);
+            children.push_back(child);
+        }
+    }
+}
+
+TEST(ClimbRound, refusesAPickThatHoldsNoSoundAndTakesTheSameSoundAsOnePick) {
+    auto offspring = std::make_unique<CAN1xEditDoc>();
+    const auto before = std::make_unique<CAN1xEditDoc>(*offspring);
+    RandomSource random;
+    const SoundCopy sound = CopyOf(TestSound::InRange(3));
+    for (const ClimbPicks& picks :
+         {ClimbPicks{{sound, SoundCopy{}}, std::nullopt}, ClimbPicks{{SoundCopy{}}, std::nullopt},
+          ClimbPicks{{sound}, SoundCopy{}}}) {
+        EXPECT_TRUE(EmptyPick(picks));
+        EXPECT_FALSE(ClimbRound(picks, {}, {}, random, *offspring));
+        EXPECT_EQ(offspring->Contents().sounds, before->Contents().sounds);
+    }
+    SoundCopy renamed = sound;
+    renamed.sound[0] = 'Q';
+    const ClimbPicks same{{sound, renamed, CopyOf(TestSound::InRange(4))}, sound};
+    EXPECT_EQ(RepeatedPicks(same), (std::vector<std::pair<Pick, Pick>>{{Pick::B, Pick::A}}));
+    const ClimbPicks distinct = DistinctPicks(same);
+    EXPECT_EQ(distinct.chosen.size(), 2u);
+    EXPECT_FALSE(distinct.previous) << "a Z that is a pick is no round before";
+    const std::optional<RoundRecipes> recipes = ClimbRound(same, {}, {}, random, *offspring);
+    ASSERT_TRUE(recipes);
+    EXPECT_EQ((*recipes)[0].recipe.x == Pick::C, false) << "two picks' recipes";
+}
+
+std::shared_ptr<CAN1xEditDoc> RoundBank();
+
+TEST(Constrict, breedsOnlyFromPositionsThatHoldASound) {
+    auto round = std::make_unique<CAN1xEditDoc>(*RoundBank());
+    for (int slot = 10; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+        round->Sound(slot).fill(0);
+        round->Supplement(slot).fill(0);
+    }
+    DropSet drop;
+    for (int slot = 2; slot < 10; ++slot)
+        drop.set(static_cast<std::size_t>(slot));
+    std::vector<ChildOrigin> origins(bankfile::kSlotCount);
+    RandomSource random;
+    ASSERT_TRUE(Constrict(*round, drop, 5, {}, {}, random, origins));
+    for (int slot = 2; slot < 10; ++slot)
+        EXPECT_TRUE(origins[static_cast<std::size_t>(slot)].recipe.starts_with("1+2") ||
+                    origins[static_cast<std::size_t>(slot)].recipe.starts_with("2+1"))
+            << origins[static_cast<std::size_t>(slot)].recipe;
+    drop.set(0);
+    drop.set(1);
+    const auto before = std::make_unique<CAN1xEditDoc>(*round);
+    EXPECT_FALSE(Constrict(*round, drop, 0, {}, {}, random, origins)) << "none left holds a sound";
+    EXPECT_EQ(round->Contents().sounds, before->Contents().sounds);
+}
+
 // A bank of unlike sounds, as a round to work on.
 std::shared_ptr<CAN1xEditDoc> RoundBank() {
     auto bank = std::make_shared<CAN1xEditDoc>();
@@ -321,7 +472,8 @@ TEST(Constrict, keepsTheChildrenLeftAndFillsTheDroppedFromPairsOfThem) {
         EXPECT_TRUE(isKept(*origin.first));
         EXPECT_NE(origin.first->sound, origin.second->sound);
         for (const Parameter& parameter : sound::kParameters) {
-            if (parameter.kind != Kind::Number || Follows(parameter) || IsFixed(parameter, {}))
+            if (parameter.kind != Kind::Number || Follows(parameter) || IsFixed(parameter, {}) ||
+                IsCoarsePitch(parameter))
                 continue;
             const int a = ViewOf(*origin.first).Value(parameter);
             const int far = FarEnd(parameter, ViewOf(*origin.first), a,

@@ -252,13 +252,24 @@ TEST(PreviewsCsv, writesAPreviewsFiguresAndFlags) {
         PreviewsCsvRow row;
         std::string line;
     };
+    // Rows made field by field: MinGW's GCC 12 takes the names of rows made
+    // in braces for uninitialised.
+    const auto row = [](int position, const char* name, const Analysis* analysis,
+                        std::optional<int> like) {
+        PreviewsCsvRow made;
+        made.position = position;
+        made.name = name;
+        made.analysis = analysis;
+        made.likePosition = like;
+        return made;
+    };
     for (const Case& c : std::vector<Case>{
-             {{12, "Warm Pad", &loud, std::nullopt},
+             {row(12, "Warm Pad", &loud, std::nullopt),
               "12,Warm Pad,-14.3,0.0,261.6,1835,clipped sounding off-pitch"},
-             {{3, "Hush", &silent, std::nullopt}, "3,Hush,,,,0,silent"},
-             {{40, "Lead, \"Hot\"", &plain, 7},
+             {row(3, "Hush", &silent, std::nullopt), "3,Hush,,,,0,silent"},
+             {row(40, "Lead, \"Hot\"", &plain, 7),
               "40,\"Lead, \"\"Hot\"\"\",-23.0,-6.5,440.0,900,like:7"},
-             {{5, "Nothing", nullptr, std::nullopt}, "5,Nothing,,,,,"},
+             {row(5, "Nothing", nullptr, std::nullopt), "5,Nothing,,,,,"},
          })
         EXPECT_EQ(PreviewsCsvLine(c.row), c.line);
     EXPECT_EQ(PreviewsCsvText({{1, "One", &plain, std::nullopt}, {2, "Two", nullptr, 1}}),

@@ -60,8 +60,7 @@ public:
                const ClimbControls& controls, RandomSource& random)
         : picks_(picks), options_(options), controls_(controls), random_(random) {}
 
-    SoundCopy Make(const Recipe& recipe, const MutationStrength& strength) {
-        SoundCopy child;
+    void Make(const Recipe& recipe, const MutationStrength& strength, SoundCopy& child) {
         switch (recipe.op) {
         case RecipeOp::Towards:
             Planned(recipe.x, recipe.y, Direction::Towards).Make(random_, child);
@@ -80,12 +79,13 @@ public:
             break;
         }
         Mutate(recipe.x, child, strength);
-        return child;
     }
 
     // Mutates `child` further until a listener hears it differ from X.
     void MakeAudible(Pick x, SoundCopy& child, const MutationStrength& strength) {
-        for (int tries = 0; tries < kMostRedraws && AudibleMoves(Of(x), child) < kLeastAudibleMoves;
+        for (int tries = 0;
+             tries < kMostRedraws &&
+             AudibleMoves(Of(x), child, kLeastAudibleMoves) < kLeastAudibleMoves;
              ++tries)
             Mutate(x, child, strength);
     }
@@ -134,33 +134,37 @@ private:
 };
 
 // The sounds of a round so far, and its picks, by fingerprint, so that a
-// child the same as one of them is seen at once.
+// child the same as one of them is seen at once: the picks as they are, the
+// children where the round holds them.
 class RoundMembers {
 public:
-    explicit RoundMembers(const ClimbPicks& picks) {
+    RoundMembers(const ClimbPicks& picks, const CAN1xEditDoc& round) : round_(round) {
         for (const SoundCopy& pick : picks.chosen)
-            Add(pick);
+            picks_.emplace_back(Fingerprint(pick), &pick);
         if (picks.previous)
-            Add(*picks.previous);
+            picks_.emplace_back(Fingerprint(*picks.previous), &*picks.previous);
     }
 
-    bool Holds(const SoundCopy& sound) const {
-        const std::uint64_t fingerprint = Fingerprint(sound);
-        for (std::size_t k = 0; k < fingerprints_.size(); ++k)
-            if (fingerprints_[k] == fingerprint && SameSound(*members_[k], sound))
+    bool Holds(const SoundCopy& sound, std::uint64_t fingerprint) const {
+        for (const auto& [print, pick] : picks_)
+            if (print == fingerprint && SameSound(*pick, sound))
                 return true;
+        for (std::size_t slot = 0; slot < children_.size(); ++slot) {
+            const int at = static_cast<int>(slot);
+            if (children_[slot] == fingerprint &&
+                SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
+                return true;
+        }
         return false;
     }
 
-    // `sound` must outlive the members.
-    void Add(const SoundCopy& sound) {
-        fingerprints_.push_back(Fingerprint(sound));
-        members_.push_back(&sound);
-    }
+    // The next child, stored in the round.
+    void AddChild(std::uint64_t fingerprint) { children_.push_back(fingerprint); }
 
 private:
-    std::vector<std::uint64_t> fingerprints_;
-    std::vector<const SoundCopy*> members_;
+    const CAN1xEditDoc& round_;
+    std::vector<std::pair<std::uint64_t, const SoundCopy*>> picks_;
+    std::vector<std::uint64_t> children_; // by slot
 };
 
 // A name of the sound's own, trimmed of the spaces it is padded with.
@@ -242,9 +246,8 @@ std::optional<RoundRecipes> ClimbRound(const ClimbPicks& given, const BreedingOp
     for (std::size_t k = 0; k < picks.chosen.size(); ++k)
         names[k] = NameOf(picks.chosen[k]);
     RoundMaker maker(picks, options, controls, random);
-    RoundMembers members(picks);
-    // The children, as they are made, for the members to compare with.
-    std::vector<SoundCopy> children(bankfile::kSlotCount);
+    RoundMembers members(picks, offspring);
+    SoundCopy child;
     RoundRecipes made;
     for (std::size_t block = 0; block < kClimbBlocks; ++block) {
         const std::array<std::size_t, kRecipesPerBlock> order = ShuffledBlock(random);
@@ -254,15 +257,16 @@ std::optional<RoundRecipes> ClimbRound(const ClimbPicks& given, const BreedingOp
             const int percent = Scaled(
                 std::max(1, kBlockStrengths[block] * recipe.scale / kFullScale), controls.jump);
             const MutationStrength strength{percent, std::max(percent, kLeastDepth)};
-            SoundCopy& child = children[slot];
+            std::uint64_t fingerprint = 0;
             for (int draw = 0; draw < kMostRedraws; ++draw) {
-                child = maker.Make(recipe, strength);
+                maker.Make(recipe, strength, child);
                 if (block == 0)
                     maker.MakeAudible(recipe.x, child, strength);
-                if (!members.Holds(child))
+                fingerprint = Fingerprint(child);
+                if (!members.Holds(child, fingerprint))
                     break;
             }
-            members.Add(child);
+            members.AddChild(fingerprint);
             if (!options.Keeps(SoundSection::Name))
                 Rename(child.sound, names[static_cast<std::size_t>(recipe.x)],
                        static_cast<int>(slot) + 1);

@@ -54,18 +54,20 @@ void FoldIntoRanges(SoundCopy& copy) {
                     sound.At(k) = ' ';
             continue;
         }
-        if (sound.View().InRange(parameter))
-            continue;
         const ValueRange range = LegalRange(parameter, sound.View());
-        sound.SetValue(parameter, Folded(sound.View().Value(parameter), range.min, range.max));
+        const int value = sound.View().Value(parameter);
+        if (range.used && (value < range.min || value > range.max))
+            sound.SetValue(parameter, Folded(value, range.min, range.max));
     }
 }
 
-int AudibleMoves(const SoundCopy& fromCopy, const SoundCopy& toCopy) {
+int AudibleMoves(const SoundCopy& fromCopy, const SoundCopy& toCopy, int enough) {
     const sound::SoundView from(fromCopy.sound, fromCopy.supplement);
     const sound::SoundView to(toCopy.sound, toCopy.supplement);
     int moves = 0;
     for (const sound::Parameter& parameter : sound::kParameters) {
+        if (moves >= enough)
+            break;
         switch (parameter.kind) {
         case sound::Kind::Name:
             break;

@@ -5,6 +5,7 @@
 #include "breeding/OffspringOrigins.h"
 #include "breeding/RandomSource.h"
 #include "sound/Parameter.h"
+#include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
 namespace an1x {
@@ -32,9 +33,11 @@ void FoldIntoRanges(SoundCopy& sound);
 
 // How many parameters of `to` a listener hears moved from `from`: a list
 // item changed, or a number or a point of a free EG track moved by at least
-// kAudiblePercent of its range. The name does not count.
+// kAudiblePercent of its range. The name does not count. Counting stops at
+// `enough`.
 inline constexpr int kAudiblePercent = 2;
-int AudibleMoves(const SoundCopy& from, const SoundCopy& to);
+int AudibleMoves(const SoundCopy& from, const SoundCopy& to,
+                 int enough = static_cast<int>(sound::kParameters.size()));
 
 // The light mutation: the mutation's own rules (MutationPlan) at rate and
 // depth `percent`, a coarse pitch moving by whole octaves as with "Adjust

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <span>
 
@@ -12,22 +13,31 @@ constexpr std::uint64_t kMultiplier = 0x9E37'79B9'7F4A'7C15u;
 constexpr std::size_t kLanes = 4;
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 
+std::uint64_t LittleEndianWord(const Byte* bytes) {
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, kWord);
+    } else {
+        for (std::size_t b = 0; b < kWord; ++b)
+            word |= std::uint64_t{bytes[b]} << (8 * b);
+    }
+    return word;
+}
+
 // The bytes in words of eight, little-endian on every platform, each lane
 // mixing every fourth word, so that the multiplications overlap; the last
 // bytes make a word of their own.
 void Mix(std::span<const Byte> bytes, std::array<std::uint64_t, kLanes>& lanes) {
     std::size_t k = 0;
-    std::size_t lane = 0;
-    for (; k + kWord <= bytes.size(); k += kWord, lane = (lane + 1) % kLanes) {
-        std::uint64_t word = 0;
-        for (std::size_t b = 0; b < kWord; ++b)
-            word |= std::uint64_t{bytes[k + b]} << (8 * b);
-        lanes[lane] = (lanes[lane] ^ word) * kMultiplier;
-    }
+    for (; k + kLanes * kWord <= bytes.size(); k += kLanes * kWord)
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const std::uint64_t word = LittleEndianWord(bytes.data() + k + lane * kWord);
+            lanes[lane] = (lanes[lane] ^ word) * kMultiplier;
+        }
     std::uint64_t rest = bytes.size() - k;
     for (std::size_t b = 0; k + b < bytes.size(); ++b)
-        rest |= std::uint64_t{bytes[k + b]} << (8 * (b + 1));
-    lanes[lane] = (lanes[lane] ^ rest) * kMultiplier;
+        rest = (rest ^ bytes[k + b]) * kMultiplier;
+    lanes[0] = (lanes[0] ^ rest) * kMultiplier;
 }
 
 } // namespace

@@ -205,7 +205,7 @@ struct GivenPick {
 // left out), or the exit code of a failure.
 int ReadPicks(const ParsedCall& call, const CAN1xEditDoc& bank, std::vector<GivenPick>& picks,
               Console& console) {
-    const std::string& path = *call.Get(kBank);
+    const std::string path = *call.Get(kBank);
     for (const int position : call.Get(kPicks).value_or(std::vector<int>{})) {
         if (!HoldsSound(bank, position - 1))
             return NoSound(path, std::to_string(position), console);
@@ -318,7 +318,7 @@ int RunConstrict(const ParsedCall& call, Console& console) {
     session.SetJumpSize(call.Get(kJump, JumpSize::Normal));
     if (!session.Constrict(call.Get(kMutation, 0), !call.Has(kNoPitch))) {
         console.Err() << "an1x-breed: " << InputName(*call.Get(kBank))
-                      << ": no sound is left to breed from\n";
+                      << ": no position left holds a sound to breed from\n";
         return kExitFileError;
     }
     return SaveOffspring(session, call, console);
@@ -393,6 +393,79 @@ CommandSpec MutateCommand() {
             .run = RunMutate};
 }
 
+namespace {
+
+// The recipes for `picks` picks as the tables hold them, each name once,
+// with the scales of its repeats where they stray by other amounts:
+// "A+B (at 50, 100, 150 and 200 percent)".
+std::string RecipeList(std::size_t picks) {
+    const std::array<Recipe, kRecipesPerBlock> recipes = RecipesFor(picks, true);
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> scales;
+    for (const Recipe& recipe : recipes) {
+        const std::string name = RecipeName(recipe);
+        const auto found = std::ranges::find(names, name);
+        const auto index = static_cast<std::size_t>(found - names.begin());
+        if (found == names.end()) {
+            names.push_back(name);
+            scales.emplace_back();
+        }
+        const std::string scale = std::to_string(recipe.scale);
+        if (std::ranges::find(scales[index], scale) == scales[index].end())
+            scales[index].push_back(scale);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (scales[k] != std::vector<std::string>{"100"})
+            names[k] += " (at " + JoinedList(scales[k], "and") + " percent)";
+    return JoinedList(names, "and");
+}
+
+// The strongest light mutation of a round of `picks` picks, at a normal jump.
+int StrongestMutation(std::size_t picks) {
+    int strongest = 0;
+    for (const Recipe& recipe : RecipesFor(picks, true))
+        strongest = std::max(strongest, kBlockStrengths.back() * recipe.scale / 100);
+    return strongest;
+}
+
+std::string_view ClimbAbout() {
+    static const std::string about = [] {
+        std::vector<std::string> strengths;
+        for (const int strength : kBlockStrengths)
+            strengths.push_back(std::to_string(strength));
+        return "The children come in eight blocks of sixteen recipes, shuffled within each "
+               "block, each block mutated a little more than the last (" +
+               JoinedList(strengths, "and") +
+               " percent, which a recipe's own percentage scales, and --jump after it), so "
+               "that the top of the list stays closest to the picks. With three picks the "
+               "recipes are " +
+               RecipeList(3) + "; with two, " + RecipeList(2) + "; with one, " + RecipeList(1) +
+               " (so that a round's strongest mutation is " + std::to_string(StrongestMutation(3)) +
+               ", " + std::to_string(StrongestMutation(2)) + " or " +
+               std::to_string(StrongestMutation(1)) +
+               " percent). X+Y draws each number between X and three quarters of the way to Y "
+               "and takes a list item from Y now and then; X-Y draws each number between X and "
+               "three quarters of the distance beyond X, away from Y, and keeps X's lists; X "
+               "alone is X mutated. Without --previous, each recipe with Z moves towards A "
+               "instead.\n\n"
+               "Recipes work on whole parameters: a two-byte number is one value, a list comes "
+               "whole, each effect's parameters come with its type, and the name and the "
+               "controls a player relies on stay the pick's. Every value of a child lies in "
+               "the range its own types give (a pick's value outside is folded in first); "
+               "with Adjust Pitch (unless --no-pitch) each coarse pitch is X's moved by whole "
+               "octaves. No child is the same sound as a pick or another child, and each "
+               "child of the first block differs from its pick in at least two parameters "
+               "that are heard. A pick or --previous that holds no sound is refused; picks "
+               "that are the same sound count as one. Each child is named after the pick it "
+               "grows from (X) with its position at the end. OUT is a copy of BANK's file "
+               "with the sounds replaced; from the same picks, the same bytes as the desktop "
+               "program's Climb, whatever round it is.";
+    }();
+    return about;
+}
+
+} // namespace
+
 } // namespace an1x::cli
 
 namespace an1x::cli {
@@ -406,22 +479,7 @@ CommandSpec ClimbCommand() {
                         Accept(kKeep, "keeps these parts of the pick each child grows from, as "
                                       "classic's --keep names them"),
                         Accept(kSeed), Require(kOutput), Accept(kDevice)},
-            .about =
-                "The children come in eight blocks of sixteen recipes, shuffled within each "
-                "block, each block mutated a little more than the last (1 to 20 percent), so "
-                "that the top of the list stays closest to the picks. With three picks the "
-                "recipes are A+B, A+C, A+(B+C), B+C, A-B, A-C, B-A, C-A, B-C, C-B, A-Z, B-Z, "
-                "C-Z, A, B and C: X+Y draws each number between X and three quarters of the way "
-                "to Y and takes a list item from Y now and then; X-Y draws each number between X "
-                "and a point as far beyond X, away from Y, and keeps X's lists; X alone is X "
-                "mutated. Two picks use A+B, B+A, A-B, B-A, A-Z, B-Z, A and B at several "
-                "strengths, one pick A at rising strength and A-Z. Without --previous, each "
-                "recipe with Z moves towards A instead.\n\n"
-                "Recipes work on whole parameters: a two-byte number is one value, a list comes "
-                "whole, each effect's parameters come with its type, and the name and the "
-                "controls a player relies on stay the pick's. Each child keeps the name of the "
-                "pick it grows from (X). OUT is a copy of BANK's file with the sounds "
-                "replaced; the same steps give the same bytes as the desktop program's Climb.",
+            .about = ClimbAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunClimb};
 }
@@ -434,11 +492,13 @@ CommandSpec ConstrictCommand() {
                         Accept(kKeep, "keeps these parts of the first sound of each crossing, "
                                       "as classic's --keep names them"),
                         Accept(kSeed), Require(kOutput), Accept(kDevice)},
-            .about = "Each dropped sound becomes a crossing of two sounds drawn from those left: "
-                     "each number between the first and three quarters of the way to the "
-                     "second, lists whole. The sounds left stay as they are, so that rounds of "
-                     "constriction turn a bank into one sound and its relatives. OUT is a copy "
-                     "of BANK's file with the sounds replaced.",
+            .about = "Each dropped sound becomes a crossing of two sounds drawn from those left "
+                     "that hold a sound: each number between the first and three quarters of "
+                     "the way to the second, lists whole, a coarse pitch by whole octaves "
+                     "unless --no-pitch, then mutated by --mutation scaled by --jump. The "
+                     "sounds left stay as they are, so that rounds of constriction turn a bank "
+                     "into one sound and its relatives. OUT is a copy of BANK's file with the "
+                     "sounds replaced.",
             .check = CheckConstrict,
             .run = RunConstrict};
 }

@@ -6,10 +6,13 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
 #include "breeding/BreedingSession.h"
+#include "breeding/Mutation.h"
+#include "sound/ParameterTable.h"
 #include "ui/soundpage/OffspringMap.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -160,6 +163,75 @@ private slots:
         QVERIFY(!window->Session()->Origins()->RecipeOf(5).empty());
         Item("Undo1")->trigger();
         QVERIFY(Marked(5, "x") && Marked(6, "x"));
+    }
+
+    // A pick at a position that holds no sound: a box, and nothing changes.
+    void climb_refusesAPickThatHoldsNoSound() {
+        BankMaking making;
+        making.emptySlots = {5};
+        Load("Button1", WriteBank(folder, QStringLiteral("gaps.an1"), LetterNames('g'), making));
+        ClickRow(List(1), 2);
+        Item("KeepSelected1")->trigger();
+        Item("KeepersAsRound1")->trigger();
+        const std::size_t depth = window->Session()->UndoDepth();
+        Mark(0, "PickA1");
+        Mark(5, "PickB1");
+        services->messages.clear();
+        Item("Climb1")->trigger();
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY2(services->messages.front().contains(QStringLiteral("Pick B holds no sound")),
+                 qPrintable(services->messages.front()));
+        QCOMPARE(window->Session()->UndoDepth(), depth);
+        QVERIFY(Marked(5, "B"));
+    }
+
+    // Picks that are the same sound: the round grows, and a box says so.
+    void climb_tellsOfPicksThatAreTheSameSound() {
+        Mutate();
+        CAN1xEditDoc twins = *window->Session()->Listed(BankList::Offspring);
+        twins.Sound(1) = twins.Sound(0);
+        twins.Supplement(1) = twins.Supplement(0);
+        QVERIFY(window->Session()->ListAsRound(twins));
+        Mark(0, "PickA1");
+        Mark(1, "PickB1");
+        services->messages.clear();
+        const std::size_t depth = window->Session()->UndoDepth();
+        Item("Climb1")->trigger();
+        QCOMPARE(window->Session()->UndoDepth(), depth + 1);
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY2(services->messages.front().startsWith(
+                     QStringLiteral("Pick B is the same sound as pick A")),
+                 qPrintable(services->messages.front()));
+    }
+
+    // Adjust Pitch ticked keeps each child's coarse pitches whole octaves
+    // from its pick's; the Jump size menu steers the round and the label
+    // shows it.
+    void climb_followsAdjustPitchAndTheJumpSize() {
+        Mutate();
+        Item("Jump_much-bigger")->trigger();
+        QCOMPARE(window->Session()->GetJumpSize(), JumpSize::MuchBigger);
+        auto* label = window->findChild<QLabel*>(QStringLiteral("LabelSteering"));
+        QVERIFY(label != nullptr && label->text().contains(QStringLiteral("Jumps: Much bigger")));
+        auto* pitch = window->findChild<QCheckBox*>(QStringLiteral("chkbPitch"));
+        QVERIFY(pitch != nullptr && pitch->isChecked());
+        Mark(0, "PickA1");
+        Mark(2, "PickB1");
+        Item("Climb1")->trigger();
+        const CAN1xEditDoc& round = *window->Session()->Listed(BankList::Offspring);
+        int moved = 0;
+        for (int slot = 0; slot < 128; ++slot) {
+            const SoundCopy& x = *window->Session()->Origins()->Of(slot).first;
+            const sound::SoundView child(round.Sound(slot), round.Supplement(slot));
+            for (const sound::Parameter& parameter : sound::kParameters)
+                if (IsCoarsePitch(parameter)) {
+                    const int from = sound::SoundView(x.sound, x.supplement).Value(parameter);
+                    QCOMPARE((child.Value(parameter) - from) % kOctave, 0);
+                    moved += child.Value(parameter) != from ? 1 : 0;
+                }
+        }
+        QVERIFY(moved > 0);
+        Item("Jump_normal")->trigger();
     }
 
     void soundPage_namesTheRecipeAndShowsTheMarksOnTheMap() {

@@ -1,6 +1,7 @@
 // The real dialogs behind the MIDI menu: the settings dialog, the question
 // before a bank send, the progress dialog, and where the settings are kept.
 
+#include "FakeMidiOutput.h"
 #include "WindowTestSupport.h"
 #include "ui/app/LastDirSetting.h"
 #include "ui/app/QtPlatformServices.h"
@@ -126,6 +127,25 @@ private slots:
         const PreviewSettings read = ReadPreviewSettings(store);
         QCOMPARE(read.audio.noteChannel, 16);
         QCOMPARE(read.recording.holdSeconds, PreviewSettings{}.recording.holdSeconds);
+    }
+
+    // The real audio side, loaded from the ports module: without the device
+    // the settings name, recording and playing say why and make nothing, as
+    // on a machine (or under Wine) without any audio device.
+    void audioPorts_sayWhyWithoutTheDevice() {
+        QtPlatformServices services;
+        PreviewSettings settings;
+        settings.audio.input = settings.audio.output = "No such device 4711";
+        an1x::test::FakeMidiOutput midi;
+        std::string reason;
+        QVERIFY(services.OpenSoundPlayer(midi, {}, settings, reason) == nullptr);
+        QVERIFY2(reason.find("audio input") != std::string::npos, reason.c_str());
+        QVERIFY(midi.sent.empty());
+        reason.clear();
+        const preview::Preview blip{48000, 1, std::vector<float>(480, 0.1f)};
+        QVERIFY(!services.Speaker().Play(settings.audio.output, blip, 1.0, reason));
+        QVERIFY2(reason.find("audio output") != std::string::npos, reason.c_str());
+        QVERIFY(!services.Speaker().Playing());
     }
 
     // A chosen port that is not there now stays chosen, and the dialog says

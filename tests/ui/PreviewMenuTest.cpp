@@ -12,6 +12,7 @@
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"
+#include "ui/keepers/KeepersWindow.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/SoundPage.h"
 
@@ -152,6 +153,21 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
     }
 
+    // Records the offspring, stops while the stand-in plays the sound it
+    // waits in, lets it go on and waits for the end.
+    void RecordAndStopInside() {
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        services->progresses.back()->cancel();
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+    }
+
     // Waits until the offspring list shows the previews' notes.
     void WaitForNotes() {
         QTRY_VERIFY_WITH_TIMEOUT(EntryTexts(*List(3)).first().contains(u'\u266a'), 60000);
@@ -223,16 +239,7 @@ private slots:
     void stop_keepsWhatWasRecorded() {
         synth->waitBefore = 3;
         Mutate();
-        services->confirmAnswers.append(true);
-        Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
-        services->progresses.back()->cancel();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
-        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        RecordAndStopInside();
         QCOMPARE(synth->played.load(), 4);
         QCOMPARE(CachedPreviews(), 4);
     }
@@ -294,16 +301,7 @@ private slots:
         synth->renders = {{9, Render::kLikeFirst}};
         synth->waitBefore = 20;
         Mutate();
-        services->confirmAnswers.append(true);
-        Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
-        services->progresses.back()->cancel();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
-        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
+        RecordAndStopInside();
         WaitForNotes();
         Item("ShowSound1")->trigger();
         auto* page = window->findChild<TfrmSound*>();
@@ -320,6 +318,32 @@ private slots:
         QVERIFY(!inside.contains(map.DotCentre(21)));
         Child<QCheckBox>(*page, "CheckBySound")->setChecked(false);
         QVERIFY(!map.BySound());
+    }
+
+    // The keepers are recorded as a bank of their own, and the keepers
+    // window's list plays them by the same key.
+    void keepers_areRecordedAndPlayedFromTheirWindow() {
+        Load("Button1", bank);
+        for (const int row : {1, 4}) {
+            ClickRow(List(1), row);
+            Item("KeepSelected1")->trigger();
+        }
+        services->confirmAnswers.append(true);
+        Item("RecordKeepers1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
+        QCOMPARE(services->progresses.back()->total, 2);
+        QCOMPARE(CachedPreviews(), 2);
+        Item("ShowKeepers1")->trigger();
+        auto* keepers = window->findChild<TfrmKeepers*>();
+        QTRY_VERIFY(keepers != nullptr && keepers->isVisible());
+        auto* list = Child<QListWidget>(*keepers, "ListBoxKeepers");
+        ClickRow(list, 1);
+        // Before their round is read, the one preview is read at once.
+        QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(services->speaker.played.size(), std::size_t{1});
+        QVERIFY(services->messages.isEmpty());
+        QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!services->speaker.playing);
     }
 
     void noAudioDevice_saysSoAndSendsNothing() {

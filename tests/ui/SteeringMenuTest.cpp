@@ -60,7 +60,8 @@ private:
         for (const char* name : kKeepItems)
             QVERIFY2(!Item(name)->isChecked(), name);
         QVERIFY(Item("Amount100")->isChecked());
-        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %\nMutation: medium"));
+        QCOMPARE(Shown(),
+                 QStringLiteral("Keep: nothing\nAmount: 100 %\nMutation: medium\nJumps: Normal"));
         QVERIFY(window->Session()->Options().IsDefault());
     }
 
@@ -119,13 +120,16 @@ private slots:
         Item("KeepScene11")->trigger();
         Item("KeepName1")->trigger();
         Item("Amount25")->trigger();
-        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Scene 1\nAmount: 25 %\nMutation: medium"));
+        QCOMPARE(
+            Shown(),
+            QStringLiteral("Keep: Name, Scene 1\nAmount: 25 %\nMutation: medium\nJumps: Normal"));
         QVERIFY(Item("Amount25")->isChecked());
         QVERIFY(!Item("Amount100")->isChecked());
         for (const char* name : kKeepItems)
             if (!Item(name)->isChecked())
                 Item(name)->trigger();
-        QCOMPARE(Shown(), QStringLiteral("Keep: all\nAmount: 25 %\nMutation: medium"));
+        QCOMPARE(Shown(),
+                 QStringLiteral("Keep: all\nAmount: 25 %\nMutation: medium\nJumps: Normal"));
         Item("KeepName1")->trigger();
         QVERIFY(Shown().startsWith(QStringLiteral("Keep: Common and effects, Free EG, ")));
         QCOMPARE(window->Session()->UndoDepth(), depth);
@@ -140,7 +144,8 @@ private slots:
         options.SetAmount(33);
         window->Session()->SetOptions(options);
         window->Session()->SetMutationStrength(kGentle);
-        QCOMPARE(Shown(), QStringLiteral("Keep: Scene 2, LFO\nAmount: 33 %\nMutation: gentle"));
+        QCOMPARE(Shown(), QStringLiteral(
+                              "Keep: Scene 2, LFO\nAmount: 33 %\nMutation: gentle\nJumps: Normal"));
         QVERIFY(Item("KeepScene21")->isChecked());
         QVERIFY(Item("KeepGroupLfo1")->isChecked());
         QVERIFY(Item("AmountOther1")->isChecked());
@@ -153,7 +158,8 @@ private slots:
         services->amountAnswers = {33, std::nullopt};
         Item("AmountOther1")->trigger();
         QCOMPARE(services->amountAsked, QList<int>{50});
-        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 33 %\nMutation: medium"));
+        QCOMPARE(Shown(),
+                 QStringLiteral("Keep: nothing\nAmount: 33 %\nMutation: medium\nJumps: Normal"));
         QVERIFY(Item("AmountOther1")->isChecked());
 
         Item("Amount10")->trigger();
@@ -198,7 +204,9 @@ private slots:
         QCOMPARE(EntryTexts(*Get<QListWidget>("ListBox3")), plain);
         QVERIFY(window->Session()->Bank(BankList::Offspring).Contents() == before.Contents());
         // Undo takes back the run, not the settings.
-        QCOMPARE(Shown(), QStringLiteral("Keep: Name, Free EG\nAmount: 50 %\nMutation: medium"));
+        QCOMPARE(
+            Shown(),
+            QStringLiteral("Keep: Name, Free EG\nAmount: 50 %\nMutation: medium\nJumps: Normal"));
     }
 
     // Groups lock both scenes' parameters of a kind; the label names them.
@@ -207,8 +215,10 @@ private slots:
         Item("KeepGroupFilter1")->trigger();
         Item("KeepGroupOsc1")->trigger();
         Item("KeepName1")->trigger();
-        QCOMPARE(Shown(), QStringLiteral(
-                              "Keep: Name, Oscillators, Filter\nAmount: 100 %\nMutation: medium"));
+        QCOMPARE(
+            Shown(),
+            QStringLiteral(
+                "Keep: Name, Oscillators, Filter\nAmount: 100 %\nMutation: medium\nJumps: Normal"));
         QVERIFY(window->Session()->Options().KeepsGroup(sound::Group::Filter));
         QVERIFY(window->Session()->Options().KeepsGroup(sound::Group::Oscillators));
         Item("KeepGroupFilter1")->trigger();
@@ -221,8 +231,10 @@ private slots:
         Item("WholeParameters1")->trigger();
         QVERIFY(services->storedWhole);
         QVERIFY(window->Session()->Options().Whole());
-        QCOMPARE(Shown(), QStringLiteral(
-                              "Keep: nothing\nAmount: 100 %, whole parameters\nMutation: medium"));
+        QCOMPARE(
+            Shown(),
+            QStringLiteral(
+                "Keep: nothing\nAmount: 100 %, whole parameters\nMutation: medium\nJumps: Normal"));
         window.reset();
         Start();
         QVERIFY(Item("WholeParameters1")->isChecked());
@@ -242,7 +254,8 @@ private slots:
         services->strengthAnswers = {MutationStrength{30, 40}};
         Item("StrengthOther1")->trigger();
         QCOMPARE(services->strengthAsked, QList<MutationStrength>{kMedium});
-        QCOMPARE(Shown(), QStringLiteral("Keep: nothing\nAmount: 100 %\nMutation: 30 %, 40 %"));
+        QCOMPARE(Shown(), QStringLiteral(
+                              "Keep: nothing\nAmount: 100 %\nMutation: 30 %, 40 %\nJumps: Normal"));
         Get<QListWidget>("ListBox1")->setFocus();
         QTest::keyClick(Get<QListWidget>("ListBox1"), Qt::Key_Down);
         QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);

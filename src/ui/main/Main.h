@@ -181,6 +181,8 @@ private:
     // its map, "By sound", places the children by their previews.
     void ShowChosenPreview();
     void ShowMapBySound();
+    // The keepers window's list plays its previews by the same keys.
+    void ConnectKeepersPreviews();
     // The list a preview item acts on: the one with the focus, or that had
     // it last.
     SessionList* PreviewList();

@@ -65,10 +65,12 @@ bool TfrmMain::RefusedEmptyPick() {
 }
 
 void TfrmMain::TellRepeatedPicks(const std::vector<std::pair<Pick, Pick>>& repeated) {
+    // Only A, B and C repeat one another.
     for (const auto& [repeat, first] : repeated)
-        services_.ShowMessage(this, QStringLiteral("%1 is the same sound as %2: the round grows "
-                                                   "from them as from one pick.")
-                                        .arg(PickName(repeat), PickName(first).toLower()));
+        services_.ShowMessage(this, QStringLiteral("%1 is the same sound as pick %2: the round "
+                                                   "grows from them as from one pick.")
+                                        .arg(PickName(repeat))
+                                        .arg(QChar(u'A' + static_cast<int>(first))));
 }
 
 void TfrmMain::TellNothingLeftToConstrict() {

@@ -71,6 +71,7 @@ void TfrmMain::ShowKeepers() {
         // The sound page follows a keeper selected there.
         connect(keepersWindow_.get(), &TfrmKeepers::KeeperSelected, this,
                 [this] { SoundSelected(SoundSource::Keepers); });
+        ConnectKeepersPreviews();
     }
     keepersWindow_->ShowKeepers();
 }

@@ -2,6 +2,7 @@
 // operations, which do the work, and the previews' notes in the lists.
 
 #include "bank/BankFormat.h"
+#include "ui/keepers/KeepersWindow.h"
 #include "ui/main/Main.h"
 #include "ui/shared/PlatformServices.h"
 #include "ui/soundpage/SoundPage.h"
@@ -100,7 +101,7 @@ void TfrmMain::RecordKeepersClick() {
         return;
     }
     const CAN1xEditDoc keepers = session_->GetKeepers().ToBank();
-    previews_.Record(this, keepers, kKeepers);
+    previews_.Record(this, keepers, kKeepers, static_cast<int>(session_->GetKeepers().Size()));
 }
 
 void TfrmMain::PlayPreviewClick() {
@@ -200,6 +201,22 @@ void TfrmMain::ShowMapBySound() {
                 QPointF(round.analysis.map[slot]->x, round.analysis.map[slot]->y);
     }
     map.ShowBySound(std::move(places));
+}
+
+void TfrmMain::ConnectKeepersPreviews() {
+    auto* play = new QAction(QStringLiteral("Play selected preview"), keepersWindow_.get());
+    play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    keepersWindow_->addAction(play);
+    connect(play, &QAction::triggered, this, [this] {
+        const int keeper = keepersWindow_->SelectedKeeper();
+        if (keeper >= 0)
+            previews_.Play(keepersWindow_.get(), session_->GetKeepers().ToBank(), keeper);
+    });
+    connect(keepersWindow_.get(), &TfrmKeepers::KeeperSelected, this, [this] {
+        const int keeper = keepersWindow_->SelectedKeeper();
+        if (keeper >= 0 && previews_.PlaysOnSelection())
+            previews_.Selected(keepersWindow_.get(), session_->GetKeepers().ToBank(), keeper);
+    });
 }
 
 } // namespace an1x::ui

@@ -13,6 +13,7 @@
 #include "ui/shared/PreviewSpeaker.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -129,7 +130,7 @@ std::string PreviewMenu::CacheFolder() {
     return services_.PreviewCacheFolder().toStdString();
 }
 
-void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name) {
+void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name, int count) {
     if (Recording())
         return;
     const std::string folder = CacheFolder();
@@ -141,7 +142,7 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
     auto pending = std::make_unique<Pending>(folder);
     pending->settings = settings.recording;
     int sounds = 0;
-    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
+    for (int slot = 0; slot < std::min(count, static_cast<int>(bankfile::kSlotCount)); ++slot) {
         pending->positions.push_back(slot);
         sounds += HoldsSound(bank, slot) ? 1 : 0;
     }
@@ -287,20 +288,36 @@ bool PreviewMenu::StartPlaying(QWidget* from, const preview::Preview& preview, d
     return false;
 }
 
-void PreviewMenu::Play(QWidget* from, const CAN1xEditDoc& bank, int slot) {
+std::optional<PreviewMenu::Heard> PreviewMenu::PreviewOf(const CAN1xEditDoc& bank, int slot) {
     const PreviewRound& round = RoundOf(bank);
-    if (!round.Has(slot)) {
+    if (round.Has(slot))
+        return Heard{round.previews[static_cast<std::size_t>(slot)], GainOf(round, slot),
+                     round.keys[static_cast<std::size_t>(slot)]};
+    if (!round.keys.empty() || !HoldsSound(bank, slot) || CacheFolder().empty())
+        return std::nullopt;
+    // The round is still being read: the one preview is read and judged now.
+    const preview::RecordingSettings settings = services_.ReadPreviewSettings().recording;
+    const std::string key = preview::PreviewKey(bank.Sound(slot), settings);
+    auto found = preview::PreviewCache(CacheFolder()).Find(key);
+    if (!found)
+        return std::nullopt;
+    const double gain = preview::PlaybackGain(preview::Analyse(*found, settings));
+    return Heard{std::make_shared<const preview::Preview>(std::move(*found)), gain, key};
+}
+
+void PreviewMenu::Play(QWidget* from, const CAN1xEditDoc& bank, int slot) {
+    const std::optional<Heard> heard = PreviewOf(bank, slot);
+    if (!heard) {
         services_.ShowMessage(from, QStringLiteral("This sound has no preview yet: \"Record "
                                                    "previews\" in the Previews menu makes one."));
         return;
     }
-    const std::string& key = round.keys[static_cast<std::size_t>(slot)];
-    if (services_.Speaker().Playing() && playing_ == key) {
+    if (services_.Speaker().Playing() && playing_ == heard->key) {
         StopPlaying();
         return;
     }
-    if (StartPlaying(from, *round.previews[static_cast<std::size_t>(slot)], GainOf(round, slot)))
-        playing_ = key;
+    if (StartPlaying(from, *heard->preview, heard->gain))
+        playing_ = heard->key;
 }
 
 void PreviewMenu::PlayThen(QWidget* from, const CAN1xEditDoc& bank, int slot,
@@ -356,13 +373,13 @@ void PreviewMenu::StopPlaying() {
 void PreviewMenu::Selected(QWidget* from, const CAN1xEditDoc& bank, int slot) {
     if (!playOnSelection_)
         return;
-    const PreviewRound& round = RoundOf(bank);
-    if (!round.Has(slot)) {
+    const std::optional<Heard> heard = PreviewOf(bank, slot);
+    if (!heard) {
         StopPlaying();
         return;
     }
-    if (StartPlaying(from, *round.previews[static_cast<std::size_t>(slot)], GainOf(round, slot)))
-        playing_ = round.keys[static_cast<std::size_t>(slot)];
+    if (StartPlaying(from, *heard->preview, heard->gain))
+        playing_ = heard->key;
 }
 
 } // namespace an1x::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/BankFormat.h"
 #include "bank/CAN1xEditDoc.h"
 #include "ui/previews/PreviewRound.h"
 
@@ -45,12 +46,12 @@ public:
     PreviewMenu(PlatformServices& services, MidiMenu& midi, QObject* parent = nullptr);
     ~PreviewMenu() override;
 
-    // Asks, then records the previews of the sounds of `bank` that the cache
-    // lacks, behind a progress dialog with the time left that can stop it.
-    // `name` is how the user is told about them, lower case ("the offspring
-    // bank"). What was recorded stays, however the run ends. Does nothing
-    // while another recording is on its way.
-    void Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name);
+    // Asks, then records the previews of the sounds among the first `count`
+    // slots of `bank` that the cache lacks, behind a progress dialog with the time left that can
+    // stop it. `name` is how the user is told about them, lower case ("the offspring bank"). What
+    // was recorded stays, however the run ends. Does nothing while another recording is on its way.
+    void Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name,
+                int count = bankfile::kSlotCount);
     bool Recording() const { return worker_.joinable(); }
     // Ends the recording after the sound being played.
     void StopRecording();
@@ -89,6 +90,15 @@ signals:
 
 private:
     struct Pending;
+    // A preview to play, at its gain, and its key.
+    struct Heard {
+        preview::SharedPreview preview;
+        double gain = 1.0;
+        std::string key;
+    };
+    // The preview of `slot` of `bank`, from its round or, while the round is
+    // being read, from the cache at once; none where there is none.
+    std::optional<Heard> PreviewOf(const CAN1xEditDoc& bank, int slot);
     void Progressed(const audio::RecordingProgress& progress);
     void Finished(const audio::RecordingReport& report);
     void CollectAnalyses();

@@ -4,6 +4,7 @@
 #include "midi/MidiSettings.h"
 #include "ui/shared/MatchQuestion.h"
 #include "ui/shared/PreviewSettings.h"
+#include "ui/shared/PreviewSpeaker.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +25,6 @@ class SoundPlayer;
 } // namespace an1x::audio
 
 namespace an1x::ui {
-
-class PreviewSpeaker;
 
 // What the open dialog offers: both kinds of bank file first, the editor's
 // own files as a second choice. Load tells the two apart by their first byte,
