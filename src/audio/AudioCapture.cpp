@@ -10,6 +10,9 @@ namespace an1x::audio {
 namespace {
 
 constexpr unsigned kBufferFrames = 256;
+// The longest note (a minute held, a minute of tail) and the edit buffer's
+// time before it, with room to spare.
+constexpr double kMostKeptSeconds = 150.0;
 
 // RtAudio's stream errors come without a way to tell whose they are: the
 // last one said is kept for whichever stream has stopped.
@@ -46,6 +49,16 @@ struct AudioCapture::Stream {
                 stream.kept.insert(stream.kept.end(), samples, samples + count);
             else
                 stream.kept.resize(stream.kept.size() + count, 0.0f);
+            // An input left open with nobody reading it lets its oldest
+            // half go once it holds twice what the longest note needs.
+            const std::size_t most = static_cast<std::size_t>(kMostKeptSeconds * stream.rate) *
+                                     static_cast<std::size_t>(stream.channels);
+            if (stream.kept.size() > 2 * most) {
+                const std::size_t dropped = stream.kept.size() - most;
+                stream.kept.erase(stream.kept.begin(),
+                                  stream.kept.begin() + static_cast<long>(dropped));
+                stream.keptFrom += static_cast<std::int64_t>(dropped) / stream.channels;
+            }
         }
         stream.frames += frameCount;
         return 0;
@@ -79,18 +92,9 @@ bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
     input.deviceId = device->index;
     input.nChannels = static_cast<unsigned>(channels);
     input.firstChannel = static_cast<unsigned>(firstChannel - 1);
-    RtAudio::StreamOptions options;
-    options.streamName = "AN1x Splicor";
-    unsigned frames = kBufferFrames;
-    try {
-        stream->client->openStream(nullptr, &input, RTAUDIO_FLOAT32,
-                                   static_cast<unsigned>(stream->rate), &frames, &Stream::Arrived,
-                                   stream.get(), &options, &KeepError);
-        stream->client->startStream();
-    } catch (const std::exception& error) {
-        reason = OpeningFailure(port, error.what());
+    if (!StartStream(*stream->client, port, nullptr, &input, static_cast<unsigned>(stream->rate),
+                     kBufferFrames, &Stream::Arrived, stream.get(), &KeepError, reason))
         return false;
-    }
     stream_ = std::move(stream);
     port_ = port;
     return true;
@@ -99,14 +103,7 @@ bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
 void AudioCapture::Close() {
     if (!stream_)
         return;
-    try {
-        if (stream_->client->isStreamRunning())
-            stream_->client->stopStream();
-        if (stream_->client->isStreamOpen())
-            stream_->client->closeStream();
-    } catch (const std::exception&) {
-        // A device that has gone cannot be stopped; the stream goes with it.
-    }
+    EndStream(*stream_->client);
     stream_.reset();
     port_.clear();
 }

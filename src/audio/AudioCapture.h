@@ -33,7 +33,8 @@ public:
     int Channels() const;
     // Frames delivered since Open.
     std::int64_t Frames() const;
-    // Keeps what arrives from `frame` on (earlier frames are let go).
+    // Keeps what arrives from `frame` on (earlier frames are let go, and
+    // so are all but the last few minutes of an input nobody reads).
     void KeepFrom(std::int64_t frame);
     // The frames from `begin` to `end` that have arrived and are kept,
     // interleaved.

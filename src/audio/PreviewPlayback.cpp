@@ -91,18 +91,9 @@ bool PreviewPlayback::Open(const std::string& port, std::string& reason) {
     RtAudio::StreamParameters output;
     output.deviceId = device->index;
     output.nChannels = static_cast<unsigned>(stream->channels);
-    RtAudio::StreamOptions options;
-    options.streamName = "AN1x Splicor";
-    unsigned frames = kBufferFrames;
-    try {
-        stream->client->openStream(&output, nullptr, RTAUDIO_FLOAT32,
-                                   static_cast<unsigned>(stream->rate), &frames, &Stream::Wanted,
-                                   stream.get(), &options);
-        stream->client->startStream();
-    } catch (const std::exception& error) {
-        reason = OpeningFailure(port, error.what());
+    if (!StartStream(*stream->client, port, &output, nullptr, static_cast<unsigned>(stream->rate),
+                     kBufferFrames, &Stream::Wanted, stream.get(), nullptr, reason))
         return false;
-    }
     stream_ = std::move(stream);
     port_ = port;
     return true;
@@ -111,14 +102,7 @@ bool PreviewPlayback::Open(const std::string& port, std::string& reason) {
 void PreviewPlayback::Close() {
     if (!stream_)
         return;
-    try {
-        if (stream_->client->isStreamRunning())
-            stream_->client->stopStream();
-        if (stream_->client->isStreamOpen())
-            stream_->client->closeStream();
-    } catch (const std::exception&) {
-        // A device that has gone cannot be stopped; the stream goes with it.
-    }
+    EndStream(*stream_->client);
     stream_.reset();
     port_.clear();
 }

@@ -7,7 +7,6 @@ namespace an1x::audio {
 RecordingReport RecordingLoop::Run(const CAN1xEditDoc& bank, std::span<const int> slots,
                                    const preview::RecordingSettings& settings,
                                    const RecordingCalls& calls) {
-    stopping_ = false;
     RecordingReport report;
     std::vector<int> toRecord;
     for (const int slot : slots) {

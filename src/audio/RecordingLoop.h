@@ -65,7 +65,9 @@ struct RecordingCalls {
 
 // Records the previews of `slots` of `bank` through `player` into `store`,
 // in order. A run may go on any thread; Stop from any other ends it after
-// the sound being played.
+// the sound being played, or before the first when the run has not begun.
+// A stopped loop stays stopped: each run that may be stopped has a loop of
+// its own.
 class RecordingLoop {
 public:
     RecordingLoop(SoundPlayer& player, PreviewStore& store) : player_(player), store_(store) {}

@@ -92,7 +92,13 @@ std::optional<AudioPort> FindAudioPort(Direction direction, const std::string& t
             return port;
     const std::string kind = std::string("audio ") + DirectionName(direction);
     if (ports.empty()) {
-        reason = "there is no " + kind + " here";
+        std::string systems;
+        for (const RtAudio::Api api : Systems())
+            systems += (systems.empty() ? "" : ", ") + SystemName(api);
+        reason = "there is no " + kind + " here (" +
+                 (systems.empty() ? std::string("no audio system is built in")
+                                  : "none offered by " + systems) +
+                 ")";
         return std::nullopt;
     }
     reason = "no " + kind + " has \"" + text + "\" in its name; the " + kind + "s are:";
@@ -142,11 +148,37 @@ unsigned ChosenRate(const RtAudio::DeviceInfo& info) {
     return std::ranges::max(info.sampleRates);
 }
 
-std::string OpeningFailure(const std::string& port, const std::string& said) {
-    const std::string lowered = Lowered(said);
-    if (lowered.find("busy") != std::string::npos || lowered.find("in use") != std::string::npos)
-        return "the audio device \"" + port + "\" is taken by another program (" + said + ")";
-    return "the audio device \"" + port + "\" cannot be opened: " + said;
+bool StartStream(RtAudio& client, const std::string& port, RtAudio::StreamParameters* output,
+                 RtAudio::StreamParameters* input, unsigned rate, unsigned bufferFrames,
+                 RtAudioCallback callback, void* user, RtAudioErrorCallback errors,
+                 std::string& reason) {
+    RtAudio::StreamOptions options;
+    options.streamName = "AN1x Splicor";
+    try {
+        client.openStream(output, input, RTAUDIO_FLOAT32, rate, &bufferFrames, callback, user,
+                          &options, errors);
+        client.startStream();
+        return true;
+    } catch (const std::exception& error) {
+        const std::string said = error.what();
+        const std::string lowered = Lowered(said);
+        reason =
+            lowered.find("busy") != std::string::npos || lowered.find("in use") != std::string::npos
+                ? "the audio device \"" + port + "\" is taken by another program (" + said + ")"
+                : "the audio device \"" + port + "\" cannot be opened: " + said;
+        return false;
+    }
+}
+
+void EndStream(RtAudio& client) {
+    try {
+        if (client.isStreamRunning())
+            client.stopStream();
+        if (client.isStreamOpen())
+            client.closeStream();
+    } catch (const std::exception&) {
+        // Gone with its device.
+    }
 }
 
 } // namespace an1x::audio

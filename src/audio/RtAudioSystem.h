@@ -39,8 +39,16 @@ bool DeviceIsThere(const std::string& port, Direction direction);
 // it, else its highest.
 unsigned ChosenRate(const RtAudio::DeviceInfo& info);
 
-// A reason RtAudio gave, in the words a user knows: a busy device is taken
-// by another program.
-std::string OpeningFailure(const std::string& port, const std::string& said);
+// Opens and starts a stream of float samples on `client`, one way or the
+// other (the parameters of the other way null), named as the program; on
+// failure false, with why in `reason` in the words a user knows (a busy
+// device is taken by another program).
+[[nodiscard]] bool StartStream(RtAudio& client, const std::string& port,
+                               RtAudio::StreamParameters* output, RtAudio::StreamParameters* input,
+                               unsigned rate, unsigned bufferFrames, RtAudioCallback callback,
+                               void* user, RtAudioErrorCallback errors, std::string& reason);
+// Stops and closes `client`'s stream, if it has one; a device that has gone
+// cannot be stopped, and the stream goes with it.
+void EndStream(RtAudio& client);
 
 } // namespace an1x::audio

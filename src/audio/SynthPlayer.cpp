@@ -175,15 +175,17 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
         return false;
     }
     const auto noteOn = Clock::now();
+    const std::uint8_t off[] = {static_cast<std::uint8_t>(kNoteOff | channel), note,
+                                kReleaseVelocity};
     // While the note holds: a device that has gone away delivers silence on
-    // some systems rather than nothing, so it is looked for by name.
+    // some systems rather than nothing, so it is looked for by name. The
+    // note is let go all the same, so that the synth does not drone on.
     if (!DeviceIsThere(capture_.Port(), Direction::kInput)) {
+        (void)output_.Send(off);
         reason = StoppedGiving(capture_.Port());
         return false;
     }
     std::this_thread::sleep_until(noteOn + std::chrono::duration<double>(settings.holdSeconds));
-    const std::uint8_t off[] = {static_cast<std::uint8_t>(kNoteOff | channel), note,
-                                kReleaseVelocity};
     if (const std::string failure = output_.Send(off); !failure.empty()) {
         reason = "the MIDI output stopped taking messages: " + failure;
         return false;

@@ -148,6 +148,8 @@ int RunRecord(const ParsedCall& call, Console& console) {
     const audio::RecordingReport report =
         loop.Run(*bank, slots, settings, {.progress = progress, .previewed = previewed});
 
+    if (report.outcome == audio::RecordingOutcome::kFailed && written.empty())
+        return AudioError(err, "nothing was recorded: " + report.reason);
     std::sort(written.begin(), written.end(),
               [](const Written& a, const Written& b) { return a.slot < b.slot; });
     const std::string csv = CsvText(written, settings);

@@ -9,6 +9,7 @@
 #include "MemoryStore.h"
 #include "StandInTone.h"
 #include "SynthStandIn.h"
+#include "TestPrograms.h"
 #include "audio/AudioPorts.h"
 #include "audio/PreviewPlayback.h"
 #include "audio/SynthPlayer.h"
@@ -145,10 +146,7 @@ private slots:
         const QString bankFile = SaveBank(*bank, "tones.an1");
         StartSynth({});
         const QString folder = dir_.filePath("tones");
-        QCOMPARE(Breed(QStringList{"record", bankFile, "-o", folder, "--audio-in", "sounding",
-                                   "--port", "an1x-sounding", "--slots", "1-6"} +
-                       kNoteOptions),
-                 0);
+        QCOMPARE(Breed(RecordCall(bankFile, folder, 6)), 0);
         QVERIFY2(said_.contains("an1x-breed: recorded 6, 0 from the cache"), qPrintable(said_));
 
         const QStringList files = Previews(folder);
@@ -184,10 +182,7 @@ private slots:
 
         test::Interrupt(synth_);
         const QString again = dir_.filePath("tones-again");
-        QCOMPARE(Breed(QStringList{"record", bankFile, "-o", again, "--audio-in", "sounding",
-                                   "--port", "an1x-sounding", "--slots", "1-6"} +
-                       kNoteOptions),
-                 0);
+        QCOMPARE(Breed(RecordCall(bankFile, again, 6)), 0);
         QVERIFY2(said_.contains("an1x-breed: recorded 0, 6 from the cache"), qPrintable(said_));
         QCOMPARE(Previews(again), files);
         QCOMPARE(FlagsByPosition(QDir(again).filePath("previews.csv")), flags);
@@ -228,14 +223,13 @@ private slots:
         const QString bankFile = SaveBank(*bank, "gone.an1");
         const QString folder = dir_.filePath("gone");
         QProcess breed;
-        breed.start(AN1X_BREED,
-                    QStringList{"record", bankFile, "-o", folder, "--audio-in", "sounding",
-                                "--port", "an1x-sounding", "--slots", "1-8"} +
-                        kNoteOptions);
+        breed.start(AN1X_BREED, RecordCall(bankFile, folder, 8));
         QVERIFY(breed.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(Previews(folder).size() >= 2, kRunMs);
         synth_.kill();
         synth_.waitForFinished();
+        // The next stand-in takes its name once the server has let it go.
+        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::kInput, kStandInInput), 10000);
         QVERIFY(breed.waitForFinished(kRunMs));
         const QString said = QString::fromLocal8Bit(breed.readAllStandardError());
         QCOMPARE(breed.exitCode(), 1);
@@ -255,17 +249,11 @@ private slots:
         const auto bank = ToneBank(14, {kPlain});
         const QString bankFile = SaveBank(*bank, "unheard.an1");
         const QString folder = dir_.filePath("unheard");
-        QCOMPARE(Breed(QStringList{"record", bankFile, "-o", folder, "--audio-in", "no-such-input",
-                                   "--port", "an1x-sounding", "--slots", "1"} +
-                       kNoteOptions),
-                 1);
+        QCOMPARE(Breed(RecordCall(bankFile, folder, 1, "no-such-input")), 1);
         QVERIFY2(said_.contains("no audio input has \"no-such-input\" in its name; the audio "
                                 "inputs are:\n  JACK: system\n  JACK: an1x-sounding"),
                  qPrintable(said_));
-        QCOMPARE(Breed(QStringList{"record", bankFile, "-o", folder, "--audio-in", "sounding",
-                                   "--port", "an1x-sounding", "--slots", "1"} +
-                       kNoteOptions),
-                 1);
+        QCOMPARE(Breed(RecordCall(bankFile, folder, 1)), 1);
         QVERIFY2(said_.contains("the audio input \"JACK: an1x-sounding\" gives nothing at all"),
                  qPrintable(said_));
         QVERIFY(Previews(folder).isEmpty());
@@ -273,7 +261,7 @@ private slots:
     }
 
     // A quiet preview played at the matched loudness reaches a JACK input
-    // at it.
+    // at it, and stops when told.
     void playbackReachesACapturePortAtTheMatchedLoudness() {
         test::JackListener listener("an1x-listener");
         QCOMPARE(QString::fromStdString(listener.Failure()), QString());
@@ -304,6 +292,12 @@ private slots:
             {.sampleRate = listener.SampleRate(), .channels = 1, .samples = heard}, kNote);
         QVERIFY2(std::abs(played.loudnessLufs - preview::kPlaybackLufs) < 1.0,
                  qPrintable(QString::number(played.loudnessLufs)));
+
+        // The same key again stops it.
+        QVERIFY2(playback.Play(quiet, gain, reason), reason.c_str());
+        QVERIFY(playback.IsPlaying());
+        playback.Stop();
+        QVERIFY(!playback.IsPlaying());
     }
 
     // match through the real stack: the sounds of a bank of three heard on
@@ -359,31 +353,30 @@ private:
     }
 
     void StartSynth(const QStringList& arguments) {
-        test::Interrupt(synth_);
-        synth_.setProcessChannelMode(QProcess::SeparateChannels);
-        synth_.start(AN1X_SOUNDING_STANDIN,
-                     QStringList{"--name", kStandIn, "--device", QString::number(kDevice),
-                                 "--channel", QString::number(kChannel)} +
-                         arguments);
-        QVERIFY(synth_.waitForStarted());
-        QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += synth_.readAllStandardOutput(), said.contains("ready")) ||
-                                     synth_.state() != QProcess::Running,
-                                 5000);
-        QVERIFY2(synth_.state() == QProcess::Running, synth_.readAllStandardError().constData());
+        const QString failure = test::StartWhenReady(
+            synth_, AN1X_SOUNDING_STANDIN,
+            QStringList{"--name", kStandIn, "--device", QString::number(kDevice), "--channel",
+                        QString::number(kChannel)} +
+                arguments);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // an1x-breed record of `bank`'s first `count` positions into `folder`,
+    // with the short notes, the stand-in's ports and `input` as the audio
+    // input.
+    static QStringList RecordCall(const QString& bank, const QString& folder, int count,
+                                  const QString& input = "sounding") {
+        return QStringList{"record",     bank,
+                           "-o",         folder,
+                           "--audio-in", input,
+                           "--port",     "an1x-sounding",
+                           "--slots",    QString("1-%1").arg(count)} +
+               kNoteOptions;
     }
 
     // Runs an1x-breed to its end; keeps what it said on standard error.
     int Breed(const QStringList& arguments) {
-        QProcess breed;
-        breed.start(AN1X_BREED, arguments);
-        if (!breed.waitForFinished(kRunMs)) {
-            breed.kill();
-            breed.waitForFinished();
-            return -1;
-        }
-        said_ = QString::fromLocal8Bit(breed.readAllStandardError());
-        return breed.exitStatus() == QProcess::NormalExit ? breed.exitCode() : -1;
+        return test::RunToEnd(AN1X_BREED, arguments, kRunMs, said_);
     }
 
     test::JackServer jackd_;

@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
             return Usage();
     }
     jack_status_t status{};
-    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    jack_client_t* client = jack_client_open(
+        name.c_str(), static_cast<jack_options_t>(JackNoStartServer | JackUseExactName), &status);
     if (!client) {
         std::fprintf(stderr, "an1x-sounding-standin: no JACK server (status %d)\n", status);
         return 1;

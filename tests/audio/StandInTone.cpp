@@ -38,6 +38,18 @@ double Wave(int wave, double phase) {
 
 } // namespace
 
+StandInTone StandInTone::Drawn(std::mt19937& draws) {
+    StandInTone tone;
+    tone.wave = static_cast<int>(draws() % 2);
+    tone.cutoff = static_cast<int>(draws() % 128);
+    tone.resonance = static_cast<int>(draws() % 100);
+    tone.attack = static_cast<int>(draws() % 80);
+    tone.decay = static_cast<int>(draws() % 127);
+    tone.sustain = static_cast<int>(draws() % 128);
+    tone.release = static_cast<int>(draws() % 60);
+    return tone;
+}
+
 StandInTone StandInTone::Of(const sysex::Voice& voice) {
     const sound::SoundView view(voice.sound, voice.supplement);
     const auto value = [&view](const char* name) {

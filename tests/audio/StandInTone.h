@@ -6,6 +6,7 @@
 #include "sysex/VoiceMessage.h"
 
 #include <cstdint>
+#include <random>
 
 namespace an1x::test {
 
@@ -25,6 +26,10 @@ struct StandInTone {
     int volume = 100;
 
     static StandInTone Of(const sysex::Voice& voice);
+    // A tone drawn at random over the ranges the tests and benchmarks use:
+    // either wave, any cutoff, a resonance below self-oscillation, attacks
+    // and releases short enough to be heard within a short note.
+    static StandInTone Drawn(std::mt19937& draws);
     // Writes the tone's values into a sound's first scene.
     void WriteTo(SoundRecord& sound, SupplementRecord& supplement) const;
 };

@@ -127,14 +127,7 @@ std::unique_ptr<CAN1xEditDoc> RandomToneBank(std::uint32_t seed) {
     auto bank = std::make_unique<CAN1xEditDoc>();
     std::mt19937 draws(seed);
     for (int slot = 0; slot < 128; ++slot) {
-        StandInTone tone;
-        tone.wave = static_cast<int>(draws() % 2);
-        tone.cutoff = static_cast<int>(draws() % 128);
-        tone.resonance = static_cast<int>(draws() % 100);
-        tone.attack = static_cast<int>(draws() % 80);
-        tone.decay = static_cast<int>(draws() % 127);
-        tone.sustain = static_cast<int>(draws() % 128);
-        tone.release = static_cast<int>(draws() % 60);
+        const StandInTone tone = StandInTone::Drawn(draws);
         const sysex::Voice voice = VoiceOf(tone, seed * 1000 + static_cast<std::uint32_t>(slot));
         bank->Sound(slot) = voice.sound;
         bank->Supplement(slot) = voice.supplement;

@@ -7,6 +7,7 @@
 #include "FakeServices.h"
 #include "JackServer.h"
 #include "SynthStandIn.h"
+#include "TestPrograms.h"
 #include "WindowTestSupport.h"
 #include "midi/LazyMidiPorts.h"
 #include "ui/main/Main.h"
@@ -171,30 +172,16 @@ private:
     void StartSynth(const QStringList& arguments) { StartSynth(arguments, synth_); }
 
     void StartSynth(const QStringList& arguments, QProcess& synth) {
-        test::Interrupt(synth);
-        synth.setProcessChannelMode(QProcess::SeparateChannels);
-        synth.start(AN1X_STANDIN_SYNTH,
-                    QStringList{dir_.filePath("bank.an1"), "--device", QString::number(kDevice)} +
-                        arguments);
-        QVERIFY(synth.waitForStarted());
-        QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += synth.readAllStandardOutput(), said.contains("ready")) ||
-                                     synth.state() != QProcess::Running,
-                                 5000);
-        QVERIFY2(synth.state() == QProcess::Running, synth.readAllStandardError().constData());
+        const QString failure = test::StartWhenReady(
+            synth, AN1X_STANDIN_SYNTH,
+            QStringList{dir_.filePath("bank.an1"), "--device", QString::number(kDevice)} +
+                arguments);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Runs an1x-breed to its end; keeps what it said on standard error.
     int Breed(const QStringList& arguments) {
-        QProcess breed;
-        breed.start(AN1X_BREED, arguments);
-        if (!breed.waitForFinished(kRunMs)) {
-            breed.kill();
-            breed.waitForFinished();
-            return -1;
-        }
-        said_ = QString::fromLocal8Bit(breed.readAllStandardError());
-        return breed.exitStatus() == QProcess::NormalExit ? breed.exitCode() : -1;
+        return test::RunToEnd(AN1X_BREED, arguments, kRunMs, said_);
     }
 
     test::JackServer jackd_;
