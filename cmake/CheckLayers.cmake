@@ -29,7 +29,7 @@ set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
 set(allowed_ui/steering ${core_and_midi} ui/shared ui/steering)
 set(allowed_ui/soundpage ${core_and_midi} ui/shared ui/soundpage)
 set(allowed_ui/previews ${core_and_midi} ui/shared ui/midi ui/previews)
-set(allowed_ui/match ${core_and_midi} ui/shared ui/midi ui/previews ui/match)
+set(allowed_ui/match ${core_and_midi} ui/shared ui/previews ui/match)
 set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
 set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/steering ui/soundpage
     ui/previews ui/match ui/keepers ui/main)

@@ -112,9 +112,10 @@ private:
     }
 
     // Starts a search of `rounds` rounds toward the target from the first
-    // bank's sounds.
+    // bank's sounds, or from the offspring list's where it is filled.
     void StartMatch(int rounds) {
-        Load("Button1", bank);
+        if (!window->Session()->Loaded(BankList::First))
+            Load("Button1", bank);
         services->audioAnswers.append(target);
         MatchAnswer answer;
         answer.rounds = rounds;
@@ -242,10 +243,20 @@ private slots:
     }
 
     void stop_endsTheSearchAndKeepsWhatWasFound() {
+        // From a round of mutations.
+        Load("Button1", bank);
+        ClickRow(List(1), 2);
+        Item("Mutate1")->trigger();
+        QVERIFY(window->Session()->Generated());
         synth->waitBefore = 128 + 5;
         StartMatch(5);
         QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), kSearchTimeoutMs);
         QVERIFY(!Item("MatchRecording1")->isEnabled());
+        // The synth is taken meanwhile: a recording of previews is refused.
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QCOMPARE(services->messages.size(), 1);
+        QVERIFY(services->messages.last().contains(QStringLiteral("search toward a recording")));
         Shown()->findChild<QPushButton*>(QStringLiteral("MatchStop"))->click();
         {
             const std::lock_guard lock(synth->mutex);

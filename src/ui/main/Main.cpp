@@ -43,7 +43,7 @@ int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::str
 TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
-      match_(services, midiMenu_, previews_) {
+      match_(services, previews_) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());

@@ -8,7 +8,6 @@
 #include "match/Target.h"
 #include "preview/PreviewCache.h"
 #include "ui/match/MatchWindow.h"
-#include "ui/midi/MidiMenu.h"
 #include "ui/previews/PreviewMenu.h"
 #include "ui/shared/FileErrorBox.h"
 #include "ui/shared/NativeText.h"
@@ -80,9 +79,8 @@ struct MatchMenu::Search {
     match::MatchSearch search;
 };
 
-MatchMenu::MatchMenu(PlatformServices& services, MidiMenu& midi, PreviewMenu& previews,
-                     QObject* parent)
-    : QObject(parent), services_(services), midi_(midi), previews_(previews) {}
+MatchMenu::MatchMenu(PlatformServices& services, PreviewMenu& previews, QObject* parent)
+    : QObject(parent), services_(services), previews_(previews) {}
 
 MatchMenu::~MatchMenu() {
     if (worker_.joinable()) {
@@ -114,21 +112,11 @@ void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& 
         services_.ShowMessage(from, QStringLiteral("There is no folder to keep previews in."));
         return;
     }
-    QString why;
-    midi::MidiOutput* output = midi_.OutputForRecording(why);
-    if (output == nullptr) {
-        services_.ShowMessage(from, why);
-        return;
-    }
     const PreviewSettings previewSettings = services_.ReadPreviewSettings();
-    std::string reason;
-    auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), previewSettings, reason);
-    if (player == nullptr) {
-        services_.ShowMessage(
-            from,
-            QStringLiteral("The synth cannot be heard: %1").arg(QString::fromStdString(reason)));
+    auto player =
+        previews_.OpenPlayer(from, previewSettings, QStringLiteral("The synth cannot be heard"));
+    if (player == nullptr)
         return;
-    }
 
     match::MatchSettings settings;
     settings.recording = previewSettings.recording;
@@ -168,6 +156,8 @@ void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& 
         QMetaObject::invokeMethod(
             this, [this, report] { Finished(report); }, Qt::QueuedConnection);
     });
+    previews_.SetSynthBusy(QStringLiteral("Previews cannot be recorded while the synth plays "
+                                          "the sounds of a search toward a recording."));
     emit RunningChanged(true);
 }
 
@@ -210,6 +200,7 @@ void MatchMenu::RoundDone(const match::RoundFigures& figures) {
 void MatchMenu::Finished(const match::MatchReport& report) {
     worker_.join();
     const std::unique_ptr<Search> search = std::move(search_);
+    previews_.SetSynthBusy(QString());
     previews_.CacheChanged();
     emit RunningChanged(false);
     if (window_ != nullptr)

@@ -18,7 +18,6 @@ class QWidget;
 namespace an1x::ui {
 
 class MatchWindow;
-class MidiMenu;
 class PlatformServices;
 class PreviewMenu;
 
@@ -34,8 +33,7 @@ class MatchMenu : public QObject {
     Q_OBJECT
 
 public:
-    MatchMenu(PlatformServices& services, MidiMenu& midi, PreviewMenu& previews,
-              QObject* parent = nullptr);
+    MatchMenu(PlatformServices& services, PreviewMenu& previews, QObject* parent = nullptr);
     ~MatchMenu() override;
 
     // Asks for a recording (the dialog opened in `folder`) and how many
@@ -76,7 +74,6 @@ private:
     MatchWindow& ShownWindow(QWidget* from);
 
     PlatformServices& services_;
-    MidiMenu& midi_;
     PreviewMenu& previews_;
 
     // The search on its way, run by the worker thread.

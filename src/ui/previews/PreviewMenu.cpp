@@ -130,9 +130,29 @@ std::string PreviewMenu::CacheFolder() {
     return services_.PreviewCacheFolder().toStdString();
 }
 
+std::unique_ptr<audio::SoundPlayer>
+PreviewMenu::OpenPlayer(QWidget* from, const PreviewSettings& settings, const QString& refusal) {
+    QString why;
+    midi::MidiOutput* output = midi_.OutputForRecording(why);
+    if (output == nullptr) {
+        services_.ShowMessage(from, why);
+        return nullptr;
+    }
+    std::string reason;
+    auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
+    if (player == nullptr)
+        services_.ShowMessage(
+            from, QStringLiteral("%1: %2").arg(refusal, QString::fromStdString(reason)));
+    return player;
+}
+
 void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name, int count) {
     if (Recording())
         return;
+    if (!synthBusy_.isEmpty()) {
+        services_.ShowMessage(from, synthBusy_);
+        return;
+    }
     const std::string folder = CacheFolder();
     if (folder.empty()) {
         services_.ShowMessage(from, QStringLiteral("There is no folder to keep previews in."));
@@ -150,20 +170,9 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
         services_.ShowMessage(from, QStringLiteral("%1 holds no sound to record.").arg(name));
         return;
     }
-    QString why;
-    midi::MidiOutput* output = midi_.OutputForRecording(why);
-    if (output == nullptr) {
-        services_.ShowMessage(from, why);
+    auto player = OpenPlayer(from, settings, QStringLiteral("Previews cannot be recorded"));
+    if (player == nullptr)
         return;
-    }
-    std::string reason;
-    auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
-    if (player == nullptr) {
-        services_.ShowMessage(
-            from,
-            QStringLiteral("Previews cannot be recorded: %1").arg(QString::fromStdString(reason)));
-        return;
-    }
     const double each = player->SecondsPerSound(settings.recording);
     if (!services_.Confirm(from,
                            QStringLiteral("Record previews of the %1 sounds of %2? The synth "

@@ -3,6 +3,7 @@
 #include "bank/BankFormat.h"
 #include "bank/CAN1xEditDoc.h"
 #include "ui/previews/PreviewRound.h"
+#include "ui/shared/PreviewSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,6 +54,15 @@ public:
     void Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name,
                 int count = bankfile::kSlotCount);
     bool Recording() const { return worker_.joinable(); }
+    // What plays each sound on the synth and hears it, as `settings` wire
+    // it: for a recording, and for whatever else hears sounds (a search
+    // toward a recording). Null when the synth or the audio input cannot be
+    // reached, after a box that says why, beginning with `refusal`.
+    std::unique_ptr<audio::SoundPlayer> OpenPlayer(QWidget* from, const PreviewSettings& settings,
+                                                   const QString& refusal);
+    // Another search hears the synth (`why` says which, for the box a
+    // recording asked for meanwhile shows); empty: it is free again.
+    void SetSynthBusy(const QString& why) { synthBusy_ = why; }
     // Ends the recording after the sound being played.
     void StopRecording();
 
@@ -133,6 +143,7 @@ private:
     // What plays now: the key of its first preview.
     std::string playing_;
     bool playOnSelection_ = false;
+    QString synthBusy_;
 };
 
 } // namespace an1x::ui
