@@ -1,11 +1,11 @@
 #include "ui/previews/PreviewMenu.h"
 
+#include "audio/CachedPreviews.h"
 #include "audio/RecordingLoop.h"
 #include "audio/SoundPlayer.h"
 #include "bank/BankFormat.h"
 #include "bank/HeldSounds.h"
 #include "preview/Analysis.h"
-#include "preview/Onset.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"
 #include "ui/midi/MidiMenu.h"
@@ -81,34 +81,13 @@ double GainOf(const PreviewRound& round, int slot) {
     return found != nullptr ? preview::PlaybackGain(*found) : 1.0;
 }
 
-// The preview cache as the recording loop keeps previews in it.
-class CacheStore : public audio::PreviewStore {
-public:
-    explicit CacheStore(const std::string& folder) : cache_(folder) {}
-
-    bool Has(const sysex::Voice& voice, const preview::RecordingSettings& settings) override {
-        return cache_.Contains(preview::PreviewKey(voice.sound, settings));
-    }
-    std::optional<preview::Preview> Find(const sysex::Voice& voice,
-                                         const preview::RecordingSettings& settings) override {
-        return cache_.Find(preview::PreviewKey(voice.sound, settings));
-    }
-    bool Put(const sysex::Voice& voice, const preview::RecordingSettings& settings,
-             const preview::Preview& heard, std::string& reason) override {
-        return cache_.Store(preview::PreviewKey(voice.sound, settings),
-                            preview::TrimmedToOnset(heard), reason);
-    }
-
-private:
-    preview::PreviewCache cache_;
-};
-
 } // namespace
 
 // What the worker records into, and with what.
 struct PreviewMenu::Pending {
-    explicit Pending(const std::string& folder) : store(folder) {}
-    CacheStore store;
+    explicit Pending(const std::string& folder) : cache(folder), store(cache) {}
+    preview::PreviewCache cache;
+    audio::CachedPreviews store;
     preview::RecordingSettings settings;
     std::vector<int> positions;
 };
