@@ -139,11 +139,15 @@ windows-build: windows-configure
 
 # The tests run with an X server of their own for Wine (cmake/run-under-wine
 # says why), which the prefix's Wine server, started by the build without
-# one, is stopped to take up.
+# one, is stopped to take up. A test that fails is run once more: on a busy
+# machine Wine now and then fails to start a program at all (it ends within
+# a hundredth of a second and prints nothing), a different one each run,
+# which says nothing of the program; a test that fails twice fails.
 windows-test: windows-build
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 	xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/with-window-manager sh -c \
-		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)'
+		'AN1X_WINE_DISPLAY=$$DISPLAY ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS) \
+		--repeat until-pass:2'
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix wineserver -k 2>/dev/null || true
 
 windows-package: windows-build

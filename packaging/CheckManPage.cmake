@@ -6,7 +6,20 @@ cmake_minimum_required(VERSION 3.25)
 # each command's name and operands as the usage shows them
 # ("an1x-breed show BANK POS [--diff BANK2 POS2]", "an1x-splicor [FIRST [SECOND]]").
 #
-#   -DGROFF=groff -DMAN_PAGE=page -DTOOL=program -DREADME=README.md -P CheckManPage.cmake
+# The page in the source tree reads as it is, with no placeholder a build
+# fills in; the page built names the version in its title line.
+#
+#   -DGROFF=groff -DMAN_PAGE=page -DTOOL=program -DREADME=README.md
+#   -DSOURCE_PAGE=doc/program.1 -DVERSION=x.y.z -P CheckManPage.cmake
+file(READ ${SOURCE_PAGE} source)
+string(REGEX MATCH "@[A-Za-z_]+@" placeholder "${source}")
+if(placeholder)
+    message(FATAL_ERROR "${SOURCE_PAGE} holds ${placeholder}, which only a build fills in")
+endif()
+file(STRINGS ${MAN_PAGE} title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"AN1x Splicor ${VERSION}\"")
+    message(FATAL_ERROR "${MAN_PAGE}: the title line does not name version ${VERSION}: ${title}")
+endif()
 execute_process(COMMAND ${GROFF} -man -ww -z ${MAN_PAGE}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT output STREQUAL "")

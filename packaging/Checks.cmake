@@ -28,6 +28,7 @@ add_test(NAME bank_file_type_is_registered
 add_test(NAME man_page_covers_the_usage
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN_PAGE=${AN1X_MAN_PAGE}
             -DTOOL=$<TARGET_FILE:an1x-breed> -DREADME=${PROJECT_SOURCE_DIR}/README.md
+            -DSOURCE_PAGE=${PROJECT_SOURCE_DIR}/doc/an1x-breed.1 -DVERSION=${PROJECT_VERSION}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
 add_test(NAME readme_and_man_page_list_what_mutation_keeps
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:an1x-breed> -DMAN_PAGE=${AN1X_MAN_PAGE}
@@ -38,7 +39,8 @@ if(TARGET an1x-splicor)
     add_test(NAME desktop_man_page_covers_the_usage
         COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN_PAGE=${AN1X_DESKTOP_MAN_PAGE}
                 -DTOOL=$<TARGET_FILE:an1x-splicor> -DREADME=${PROJECT_SOURCE_DIR}/README.md
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
+                -DSOURCE_PAGE=${PROJECT_SOURCE_DIR}/doc/an1x-splicor.1
+                -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckManPage.cmake)
     set_tests_properties(desktop_man_page_covers_the_usage PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -101,30 +101,37 @@ TEST_F(AtomicFile, namesUpToTheLongestAFolderTakesAreWritten) {
 }
 
 #ifndef _WIN32
-// Runs `work` in a child process as an ordinary user (nobody, when this runs
-// as root); true when it returned true there.
-bool AsOrdinaryUser(const std::function<bool()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        ::_exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // Renaming over a file needs only the folder's permission; a file the user
 // may not write is refused as cp refuses it.
 TEST_F(AtomicFile, aFileTheUserMayNotWriteIsRefusedWithTheReason) {
     const fs::path target = Write("protected.an1", kOld);
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_TRUE(AsOrdinaryUser([&target] {
+    EXPECT_TRUE(test::AsOrdinaryUser([&target] {
         return WriteFailure(target, kNew) == std::generic_category().message(EACCES);
     }));
     EXPECT_EQ(test::ReadBytes(target), kOld);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"protected.an1"});
+}
+
+// A file the user may write, in a folder where no file may be made, cannot
+// be replaced safely: the reason says so, and what to do, where cp would
+// have written the file in place.
+TEST_F(AtomicFile, aWritableFileInAFolderThatMakesNoFileIsRefusedSayingWhy) {
+    const fs::path target = Write("open.an1", kOld);
+    fs::permissions(target, fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(test::AsOrdinaryUser([&target] {
+        const std::string failure = WriteFailure(target, kNew);
+        return failure.starts_with(std::generic_category().message(EACCES) +
+                                   ": the folder does not let the program make the new file") &&
+               failure.ends_with("allow writing in the folder, or save to another folder");
+    }));
+    fs::permissions(dir.Path(), fs::perms::all);
+    EXPECT_EQ(test::ReadBytes(target), kOld);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"open.an1"});
 }
 
 // A save stopped by SIGINT or SIGTERM takes its temporary file with it. The

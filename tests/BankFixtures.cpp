@@ -5,6 +5,11 @@
 #include <random>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace an1x::test {
 
 using namespace bankfile;
@@ -79,5 +84,18 @@ std::string WithoutForeignNotices(const std::string& err) {
             kept += line + '\n';
     return kept;
 }
+
+#ifndef _WIN32
+bool AsOrdinaryUser(const std::function<bool()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
 
 } // namespace an1x::test

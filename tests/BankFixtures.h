@@ -3,6 +3,7 @@
 #include "bank/BankRecords.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,5 +64,11 @@ Bytes ReadBytes(const std::filesystem::path& path);
 // of the synth's: MakeBankFile's sounds are random bytes, which the
 // breeding commands say so of.
 std::string WithoutForeignNotices(const std::string& err);
+
+#ifndef _WIN32
+// Runs `work` in a child process as an ordinary user (nobody, when this runs
+// as root, whom file permissions bind); true when it returned true there.
+bool AsOrdinaryUser(const std::function<bool()>& work);
+#endif
 
 } // namespace an1x::test

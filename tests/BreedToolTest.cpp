@@ -382,6 +382,40 @@ TEST_F(ClimbTool, constrictReplacesOnlyTheDroppedSounds) {
             << "position " << kept + 1;
 }
 
+// One rule for what options take, in every option, and the help says it:
+// words in any case, lists separated by commas, a list of positions with
+// runs ("1-3") where it takes positions.
+TEST_F(ClimbTool, everyOptionTakesWordsInAnyCaseAndRunsOfPositions) {
+    const std::string bank = File("one.an1");
+    const struct {
+        std::vector<std::string> call;
+        std::string written; // the value as the call writes it
+        std::string plain;   // the same in lower case, positions one by one
+    } cases[] = {
+        {{"climb", bank, "--picks"}, "1-3", "1,2,3"},
+        {{"climb", bank, "--picks", "1", "--jump"}, "Much-Bigger", "much-bigger"},
+        {{"constrict", bank, "--drop"}, "4-6,9", "4,5,6,9"},
+        {{"mutate", bank, "2", "--strength"}, "WILD", "wild"},
+        {{"mutate", bank, "2", "--strength"}, "Gentle", "gentle"},
+        {{"mutate", bank, "2", "--keep"}, "FILTER,Seq", "filter,seq"},
+        {{"classic", bank, "1", bank, "2", "--keep"}, "Scene1", "scene1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> call = c.call;
+        call.insert(call.end(), {c.plain, "-o", File("plain.an1")});
+        ASSERT_EQ(Run(call), kExitSuccess) << c.plain << ' ' << err.str();
+        call = c.call;
+        call.insert(call.end(), {c.written, "-o", File("written.an1")});
+        ASSERT_EQ(Run(call), kExitSuccess) << c.written << ' ' << err.str();
+        EXPECT_EQ(ReadBytes(dir.File("written.an1")), ReadBytes(dir.File("plain.an1")))
+            << c.written;
+    }
+    ASSERT_EQ(Run({"--help"}), kExitSuccess);
+    EXPECT_NE(out.str().find("any case"), std::string::npos) << out.str();
+    ASSERT_EQ(Run({"climb", "--help"}), kExitSuccess);
+    EXPECT_NE(out.str().find("\"1-3\" for a run"), std::string::npos) << out.str();
+}
+
 TEST_F(ClimbTool, badPicksAndDropsAreUsageErrorsThatLeaveOutAlone) {
     const std::vector<std::vector<std::string>> calls = {
         {"climb", File("one.an1"), "-o", File("o.an1")},

@@ -3,8 +3,9 @@
 # read what it reads from a file of the same bytes, first bytes included,
 # and what is neither a file nor a pipe it must refuse, saying what it is.
 # Then its standard streams where a careless user puts them: standard input
-# read from the very file that -o names, standard output on a device that
-# takes nothing (/dev/full), and /dev/stdout named as OUT.
+# read from the very file that -o names, standard output into an input,
+# standard output on a device that takes nothing (/dev/full), and
+# /dev/stdout named as OUT.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -111,11 +112,29 @@ foreach(written named.an1 piped.an1)
     endif()
 endforeach()
 
-# A full disk takes nothing: every command that prints says so and fails.
+# Standard output that is an input is refused as an OUT that is one is, by
+# the file behind it, whether it writes over the input in place or after it.
+file(SHA256 ${WORK}/in.an1 before)
+foreach(call "mutate in.an1 1 -o - 1<>in.an1" "mutate in.an1 1 -o - >> in.an1"
+             "syx in.an1 -o - >> in.an1" "convert in.an1 -o /dev/stdout >> in.an1"
+             "mutate - 1 -o - < in.an1 1<>in.an1")
+    shell_exits(err 2 "${tool} ${call}")
+    file(SHA256 ${WORK}/in.an1 after)
+    if(NOT after STREQUAL before OR NOT err MATCHES "writes to standard output, which is")
+        message(FATAL_ERROR "an1x-breed ${call} wrote into its input, or said: ${err}")
+    endif()
+endforeach()
+
+# A full disk takes nothing: every command that prints says so and fails,
+# with 1, or with 2, trouble, where 1 says what check and show --diff found.
 if(EXISTS /dev/full)
     foreach(call "list in.an1" "show in.an1 1" "info in.an1" "check in.an1" "--help"
-                 "list --help" "--version" "convert in.an1 -o -")
-        shell_exits(err 1 "${tool} ${call} > /dev/full")
+                 "list --help" "--version" "convert in.an1 -o -" "show in.an1 1 --diff in.an1 2")
+        set(code 1)
+        if(call MATCHES "^check|--diff")
+            set(code 2)
+        endif()
+        shell_exits(err ${code} "${tool} ${call} > /dev/full")
         if(NOT err STREQUAL
                 "an1x-breed: standard output: Error Writing File (No space left on device)\n")
             message(FATAL_ERROR "an1x-breed ${call} > /dev/full said: ${err}")

@@ -5,6 +5,7 @@
 #include "cli/BreedTool.h"
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
+#include "sysex/OpenedBankFile.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -275,6 +276,31 @@ TEST_F(CommandLine, dashAsABankReadsStandardInputOnce) {
                          "slot table)\n");
 }
 
+// Standard input follows the rule a file does, however large: a bank file
+// is read as far as its header announces, the bytes after it left alone,
+// and SysEx larger than any the synth sends is refused, in the same words.
+TEST_F(CommandLine, standardInputLargerThanAnyBankIsTakenAsTheSameFileIs) {
+    Bytes bank = test::ReadBytes(dir.File("one.an1"));
+    bank.resize(sysex::kMaxSysexFileSize + 100, 0x55);
+    test::WriteBytes(dir.File("long.an1"), bank);
+    Bytes sysex(sysex::kMaxSysexFileSize + 100, 0xF8);
+    sysex.front() = 0xF0;
+    test::WriteBytes(dir.File("long.syx"), sysex);
+    for (const std::string name : {"long.an1", "long.syx"}) {
+        const Bytes bytes = test::ReadBytes(dir.File(name));
+        const int fromFile = Run({"list", File(name)});
+        const std::string listed = out.str();
+        const std::string said = err.str();
+        EXPECT_EQ(Run({"list", "-"}, bytes), fromFile) << name;
+        EXPECT_EQ(out.str(), listed) << name;
+        std::string fromInput = said;
+        if (const std::size_t at = fromInput.find(File(name)); at != std::string::npos)
+            fromInput.replace(at, File(name).size(), "standard input");
+        EXPECT_EQ(err.str(), fromInput) << name;
+    }
+    ASSERT_EQ(Run({"list", "-"}, bank), kExitSuccess) << err.str();
+}
+
 // "-o -" writes what a file would hold to standard output, but never to a
 // terminal.
 TEST_F(CommandLine, dashAsOutWritesToStandardOutputButNotToATerminal) {
@@ -321,29 +347,34 @@ protected:
 };
 
 // What a command prints must all have gone to standard output: a failed
-// write there is a file error, told once, whatever printed it.
+// write there is a file error, told once, whatever printed it; for check
+// and show --diff, whose 1 says what they found, it is trouble, 2, as for
+// diff.
 TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
     const std::string one = File("one.an1");
-    const std::vector<std::vector<std::string>> calls = {
-        {"list", one},
-        {"show", one, "1"},
-        {"show", one, "1", "--diff", one, "2"},
-        {"info", one},
-        {"check", one},
-        {"--help"},
-        {"list", "--help"},
-        {"help", "classic"},
-        {"--version"},
-        {"convert", one, "-o", "-"},
-        {"mutate", one, "3", "-o", "/dev/stdout"},
+    const struct {
+        std::vector<std::string> call;
+        int code;
+    } calls[] = {
+        {{"list", one}, kExitFileError},
+        {{"show", one, "1"}, kExitFileError},
+        {{"show", one, "1", "--diff", one, "2"}, 2},
+        {{"info", one}, kExitFileError},
+        {{"check", one}, 2},
+        {{"--help"}, kExitFileError},
+        {{"list", "--help"}, kExitFileError},
+        {{"help", "classic"}, kExitFileError},
+        {{"--version"}, kExitFileError},
+        {{"convert", one, "-o", "-"}, kExitFileError},
+        {{"mutate", one, "3", "-o", "/dev/stdout"}, kExitFileError},
     };
-    for (const auto& call : calls) {
+    for (const auto& [call, code] : calls) {
         FullDisk full;
         std::ostream to(&full);
         std::istringstream in;
         err.str({});
         Console console(in, to, err);
-        EXPECT_EQ(RunBreedTool(call, console), kExitFileError) << testing::PrintToString(call);
+        EXPECT_EQ(RunBreedTool(call, console), code) << testing::PrintToString(call);
         EXPECT_EQ(WithoutForeignNotices(err.str()),
                   "an1x-breed: standard output: Error Writing File (cannot write to "
                   "standard output)\n")
@@ -357,7 +388,7 @@ TEST_F(CommandLine, aFailedWriteToStandardOutputIsAFileError) {
     Console console(in, to, err);
     console.SetOutputFailureReason([] { return std::string("No space left on device"); });
     EXPECT_EQ(RunBreedTool({"list", one}, console), kExitFileError);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
               "an1x-breed: standard output: Error Writing File (No space left on device)\n");
 }
 

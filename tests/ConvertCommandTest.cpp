@@ -57,7 +57,7 @@ protected:
 TEST_F(SysexBanks, convertGoesToSysexAndBackWithEverySoundByte) {
     ASSERT_EQ(Run({"convert", File("bank.an1"), "-o", File("bank.syx")}), kExitSuccess)
         << err.str();
-    EXPECT_EQ(out.str() + err.str(), "");
+    EXPECT_EQ(out.str() + test::WithoutForeignNotices(err.str()), "");
     ASSERT_EQ(Run({"syx", File("bank.an1"), "-o", File("by-syx.syx")}), kExitSuccess);
     EXPECT_EQ(test::ReadBytes(dir.File("bank.syx")), test::ReadBytes(dir.File("by-syx.syx")));
 
@@ -130,9 +130,10 @@ TEST_F(SysexBanks, convertToSysexRefusesAnUnsendableBankAsSyxDoes) {
     ASSERT_EQ(bank->Save(dir.File("bad.an1"), reason), 1);
     Write("out.syx", {0x01});
     EXPECT_EQ(Run({"convert", File("bad.an1"), "-o", File("out.syx")}), kExitFileError);
-    EXPECT_EQ(err.str(), "an1x-breed: " + File("bad.an1") +
-                             ": Cannot Send As SysEx (position 10: byte 3 of its supplement "
-                             "record is 0x90; only bytes below 0x80 can be sent there)\n");
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+              "an1x-breed: " + File("bad.an1") +
+                  ": Cannot Send As SysEx (position 10: byte 3 of its supplement "
+                  "record is 0x90; only bytes below 0x80 can be sent there)\n");
     EXPECT_EQ(test::ReadBytes(dir.File("out.syx")), Bytes{0x01});
 }
 

@@ -263,6 +263,26 @@ TEST(KeepersFile, readsAndWritesAtOnceAllSucceed) {
 }
 
 #ifndef _WIN32
+// A file that cannot be opened says nothing about what it holds: it is told
+// apart from one that holds no keepers, which alone is set aside.
+TEST(KeepersFile, aFileThatCannotBeOpenedIsNoDamagedFile) {
+    TempDir dir;
+    const auto path = dir.File("keepers");
+    ASSERT_EQ(WriteFailure(path, SomeKeepers(2)), "");
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_TRUE(AsOrdinaryUser([&path] {
+        std::string reason;
+        KeepersFault fault = KeepersFault::kDamaged;
+        return !ReadKeepersFile(path, reason, &fault) && fault == KeepersFault::kCannotOpen;
+    }));
+    WriteBytes(path, Bytes(20, 0x41));
+    std::string reason;
+    KeepersFault fault = KeepersFault::kCannotOpen;
+    EXPECT_FALSE(ReadKeepersFile(path, reason, &fault));
+    EXPECT_EQ(fault, KeepersFault::kDamaged);
+}
+
 // A process that keeps sounds one after another, killed at some moment in
 // between: the file holds all the keepers of one of the last writes, never a
 // damaged or emptied set. (A temporary file that the kill cut short may stay

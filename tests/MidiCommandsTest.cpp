@@ -151,7 +151,8 @@ TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
     EXPECT_EQ(err.str(), "an1x-breed: no MIDI output has \"USB\" in its name; the MIDI outputs "
                          "are:\n  Fake: Midi Through\n  Fake: UM-ONE\n");
     EXPECT_EQ(Run({"send", File("bank.an1"), "--port", "usb"}), kExitFileError);
-    EXPECT_TRUE(err.str().starts_with("an1x-breed: no MIDI output has \"usb\" in its name"));
+    EXPECT_TRUE(test::WithoutForeignNotices(err.str()).starts_with(
+        "an1x-breed: no MIDI output has \"usb\" in its name"));
     // The first port whose name holds the text is taken: here one that
     // leads nowhere, so no answer comes.
     EXPECT_EQ(Run({"receive", "-o", File("synth.syx"), "--port", "Fake"}), kExitFileError);
@@ -169,7 +170,8 @@ TEST_F(MidiCommands, portsThatCannotBeFoundOrUsedAreNamedWithWhatThereIs) {
           {"receive", "-o", File("synth.syx"), "--port", "x"},
           {"send", File("bank.an1"), "--port", "x"}}) {
         EXPECT_EQ(Run(call), kExitFileError);
-        EXPECT_EQ(err.str(), "an1x-breed: MIDI is not built into this an1x-breed\n");
+        EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+                  "an1x-breed: MIDI is not built into this an1x-breed\n");
     }
     EXPECT_EQ(dir.Entries(), std::vector<std::string>({"bank.an1"}));
 }
@@ -178,7 +180,8 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
     const std::vector<sysex::Message> dump = test::BankMessages(*bank, 1);
     ASSERT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitSuccess) << err.str();
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n");
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+              "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n");
     EXPECT_TRUE(synth->sent == dump);
     EXPECT_EQ(slept, std::vector<milliseconds>(128, milliseconds(625 + 100)));
 
@@ -188,23 +191,25 @@ TEST_F(MidiCommands, sendPausesAsTheWindowDoes) {
                    "--pause", "0"}),
               kExitSuccess)
         << err.str();
-    EXPECT_EQ(err.str(), "an1x-breed: sending 1 voice to user voice 3 of the synth\n");
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+              "an1x-breed: sending 1 voice to user voice 3 of the synth\n");
     EXPECT_TRUE(synth->sent == test::UserVoiceMessages(*bank, 2, 16));
     EXPECT_EQ(slept, std::vector<milliseconds>{milliseconds(625)});
 
     synth->sent.clear();
     synth->failAt = 5;
     EXPECT_EQ(Run({"send", File("bank.an1"), "--port", "UM-ONE"}), kExitFileError);
-    EXPECT_EQ(err.str(), "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n"
-                         "an1x-breed: sending stopped after 5 of 128 voices: the cable came out\n");
+    EXPECT_EQ(test::WithoutForeignNotices(err.str()),
+              "an1x-breed: sending 128 voices to user voices 1 to 128 of the synth\n"
+              "an1x-breed: sending stopped after 5 of 128 voices: the cable came out\n");
 
     // A bank that cannot be sent is refused before any port is opened.
     bank->Sound(9)[0] = 0x80;
     ASSERT_EQ(bank->Save(dir.File("eight-bit.an1"), reason), 1);
     synth->sent.clear();
     EXPECT_EQ(Run({"send", File("eight-bit.an1"), "--port", "UM-ONE"}), kExitFileError);
-    EXPECT_TRUE(err.str().starts_with("an1x-breed: " + File("eight-bit.an1") +
-                                      ": Cannot Send As SysEx (position 10: byte 0"))
+    EXPECT_TRUE(test::WithoutForeignNotices(err.str()).starts_with(
+        "an1x-breed: " + File("eight-bit.an1") + ": Cannot Send As SysEx (position 10: byte 0"))
         << err.str();
     EXPECT_TRUE(synth->sent.empty());
     EXPECT_EQ(Run({"send", File("missing.an1"), "--port", "UM-ONE"}), kExitFileError);
@@ -246,7 +251,7 @@ TEST_F(MidiCommands, sendLeavesOutPositionsThatHoldNoSound) {
     for (const Case& c : cases) {
         synth->sent.clear();
         EXPECT_EQ(Run(c.call), c.code) << c.call[1];
-        EXPECT_EQ(err.str(), c.said);
+        EXPECT_EQ(test::WithoutForeignNotices(err.str()), c.said);
         std::vector<Bytes> expected;
         for (const int slot : c.sent)
             expected.push_back(test::UserVoiceMessages(*bank, slot, 1).front());

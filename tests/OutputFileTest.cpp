@@ -167,5 +167,58 @@ TEST_F(OutputFile, anOutThatIsTheFileOnStandardInputIsAUsageError) {
         << err.str();
 }
 
+// Standard output that goes to an input ("1<>BANK", ">> BANK") would write
+// into it: every command that writes refuses "-o -" and the system's names
+// for standard output then, by the file behind it; a pipe, or a file that
+// is no input, takes the bank.
+TEST_F(OutputFile, standardOutputThatIsAnInputIsAUsageError) {
+    fs::create_hard_link(dir.File("one.an1"), dir.File("hard.an1"));
+    ASSERT_EQ(Run({"syx", File("one.an1"), "-o", File("one.syx")}), kExitSuccess);
+    const Bytes one = test::ReadBytes(dir.File("one.an1"));
+    const Bytes sysex = test::ReadBytes(dir.File("one.syx"));
+    const auto runInto = [&](std::vector<std::string> args, const std::string& output,
+                             const std::string& outputFile) {
+        std::istringstream in(std::string(one.begin(), one.end()));
+        out.str({});
+        err.str({});
+        Console console(in, out, err);
+        console.SetInputFile(dir.File("one.an1"));
+        console.SetOutputFile(outputFile);
+        args.insert(args.end(), {"-o", output});
+        return RunBreedTool(args, console);
+    };
+    const struct {
+        std::vector<std::string> call;
+        std::string input; // as the message names it
+    } calls[] = {
+        {{"mutate", File("one.an1"), "1"}, "the input " + File("one.an1")},
+        {{"classic", File("two.an1"), "1", File("one.an1"), "2"}, "the input " + File("one.an1")},
+        {{"chemical", File("two.an1"), File("one.an1")}, "the input " + File("one.an1")},
+        {{"convert", File("one.syx")}, "the input " + File("one.syx")},
+        {{"syx", File("one.an1")}, "the input " + File("one.an1")},
+        {{"mutate", "-", "1"}, "the file on standard input"},
+    };
+    for (const auto& c : calls) {
+        const std::string file = c.call[1] == File("one.syx") ? File("one.syx") : File("hard.an1");
+        for (const std::string output : {"-", "/dev/stdout"}) {
+            EXPECT_EQ(runInto(c.call, output, file), kExitUsage) << c.call[0] << ' ' << output;
+            EXPECT_EQ(err.str().rfind("an1x-breed: -o " + output +
+                                          " writes to standard output, which is " + c.input +
+                                          "; write to another file\n",
+                                      0),
+                      0u)
+                << err.str();
+            EXPECT_TRUE(out.str().empty()) << c.call[0];
+        }
+    }
+    EXPECT_EQ(test::ReadBytes(dir.File("one.an1")), one);
+    EXPECT_EQ(test::ReadBytes(dir.File("one.syx")), sysex);
+    // Into a file that is no input, or a pipe, the bank goes.
+    EXPECT_EQ(runInto({"mutate", File("one.an1"), "1"}, "-", File("one.syx")), kExitSuccess)
+        << err.str();
+    EXPECT_EQ(runInto({"mutate", File("one.an1"), "1"}, "-", ""), kExitSuccess) << err.str();
+    EXPECT_FALSE(out.str().empty());
+}
+
 } // namespace
 } // namespace an1x::cli

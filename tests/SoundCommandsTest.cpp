@@ -1,5 +1,6 @@
 #include "BankFixtures.h"
 #include "SoundFixtures.h"
+#include "bank/BankCodec.h"
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/BreedingSession.h"
 #include "cli/BreedTool.h"
@@ -230,6 +231,48 @@ TEST_F(SoundCommands, breedingSaysOnceThatABankDoesNotLookLikeTheSynths) {
                    examples + "/demo-bass-and-leads.an1", "-o", File("kids.an1")}),
               kExitSuccess);
     EXPECT_EQ(err.str(), "");
+}
+
+// Any file at all loads as a bank (its header says what to read), so a
+// header that no editor of the format writes is told too, by every command
+// that reads the file: a tag that holds other bytes than text, or no sound
+// announced. The good bank's header is one an editor writes.
+TEST_F(SoundCommands, everyCommandSaysThatAFileWithAForeignHeaderDoesNotLookLikeABank) {
+    Bytes program = MakeBankFile(128, true);
+    const Bytes elf = {0x7F, 'E', 'L', 'F', 0x02, 0x01, 0x01, 0x00, 0x00, 0x00};
+    std::copy(elf.begin(), elf.end(), program.begin());
+    Bytes empty(bankfile::AnnouncedFileSize(0, false), 0x00);
+    std::string reason;
+    auto good = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(good->Load(File("bank.an1"), reason), 1);
+    Bytes silent;
+    good->Contents().soundCount = 0;
+    ASSERT_TRUE(WriteBank(good->Contents(), silent, reason));
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } files[] = {{"program", program}, {"zeros", empty}, {"silent", silent}};
+    for (const auto& file : files) {
+        const std::string path = File(file.name);
+        WriteBytes(path, file.bytes);
+        const std::string notice = "an1x-breed: " + path + ": does not look like an AN1x bank: ";
+        const std::vector<std::vector<std::string>> calls = {
+            {"list", path},
+            {"check", path},
+            {"show", path, "1"},
+            {"convert", path, "-o", File("out.an1")},
+            {"mutate", path, "1", "-o", File("out.an1")},
+            {"chemical", path, File("bank.an1"), "-o", File("out.an1")},
+        };
+        for (const std::vector<std::string>& call : calls) {
+            Run(call);
+            EXPECT_EQ(err.str().substr(0, notice.size()), notice) << file.name << ' ' << call[0];
+        }
+    }
+    for (const char* command : {"list", "check"}) {
+        Run({command, File("bank.an1")});
+        EXPECT_EQ(err.str(), "") << command;
+    }
 }
 
 TEST_F(SoundCommands, newOptionsAreCheckedAndBelongToTheirCommands) {

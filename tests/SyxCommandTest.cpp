@@ -73,7 +73,7 @@ TEST(SyxCommand, writesEveryVoiceAsAUserVoiceMessage) {
     const ToolRun run =
         BreedTool({"syx", dir.File("bank.an1").string(), "-o", dir.File("bank.syx").string()});
     ASSERT_EQ(run.code, kExitSuccess) << run.err;
-    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(run.out + test::WithoutForeignNotices(run.err), "");
     const Bytes bytes = test::ReadBytes(dir.File("bank.syx"));
     ASSERT_EQ(bytes.size(), 249984u);
     const std::vector<Bytes> messages = Messages(bytes, 1);
@@ -108,9 +108,10 @@ TEST(SyxCommand, refusesABankWithAnEightBitCopiedByteAndKeepsTheOldOutput) {
     const std::string bad = dir.File("bad.an1").string();
     const ToolRun run = BreedTool({"syx", bad, "-o", dir.File("out.syx").string()});
     EXPECT_EQ(run.code, kExitFileError);
-    EXPECT_EQ(run.err, "an1x-breed: " + bad +
-                           ": Cannot Send As SysEx (position 41: byte 20 of its sound record is "
-                           "0xC8; only bytes below 0x80 can be sent there)\n");
+    EXPECT_EQ(test::WithoutForeignNotices(run.err),
+              "an1x-breed: " + bad +
+                  ": Cannot Send As SysEx (position 41: byte 20 of its sound record is "
+                  "0xC8; only bytes below 0x80 can be sent there)\n");
     EXPECT_EQ(test::ReadBytes(dir.File("out.syx")), (Bytes{0x01, 0x02}));
 
     // Another slot of the same bank can still go on its own.
@@ -130,7 +131,9 @@ TEST(SyxCommand, reportsFilesThatCannotBeReadOrWritten) {
     const std::string unwritable = dir.File("no-such-folder/out.syx").string();
     run = BreedTool({"syx", dir.File("bank.an1").string(), "-o", unwritable});
     EXPECT_EQ(run.code, kExitFileError);
-    EXPECT_EQ(run.err.rfind("an1x-breed: " + unwritable + ": Error Writing File (", 0), 0u)
+    EXPECT_EQ(test::WithoutForeignNotices(run.err).rfind(
+                  "an1x-breed: " + unwritable + ": Error Writing File (", 0),
+              0u)
         << run.err;
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"bank.an1"});
 }
@@ -205,7 +208,7 @@ TEST(SyxCommand, leavesOutPositionsThatHoldNoSound) {
         test::WriteBytes(out, {0x01});
         const ToolRun run = BreedTool(c.call);
         EXPECT_EQ(run.code, c.code) << c.call[1];
-        EXPECT_EQ(run.err, c.said);
+        EXPECT_EQ(test::WithoutForeignNotices(run.err), c.said);
         if (c.voices.empty()) {
             EXPECT_EQ(test::ReadBytes(out), Bytes{0x01}) << "nothing written";
             continue;

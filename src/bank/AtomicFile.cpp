@@ -1,6 +1,7 @@
 #include "bank/AtomicFile.h"
 
 #include "bank/FileInUse.h"
+#include "bank/FileOpen.h"
 #include "bank/Reason.h"
 #include "bank/RemovedOnSignal.h"
 
@@ -32,11 +33,6 @@ constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kMaxNameLength = 255;
 // Links followed from the target before giving up, as the system does.
 constexpr int kMaxLinks = 40;
-#ifdef _WIN32
-// How long a replacement that an open reader refuses is tried again.
-constexpr int kReplaceAttempts = 50;
-constexpr int kReplacePauseMs = 20;
-#endif
 
 std::string SystemError(int code) {
     return std::generic_category().message(code);
@@ -66,6 +62,8 @@ fs::path FolderOf(const fs::path& file) {
 
 // A file that the user may not write is refused, as cp refuses it, rather
 // than replaced by renaming, which only the folder's permissions govern.
+// (A file the user may write in a folder that lets no file be made cannot
+// be replaced safely, which CreateFailure says.)
 std::string CheckWritable(const fs::path& target) {
 #ifdef _WIN32
     const bool refused = _waccess(target.c_str(), 2) != 0;
@@ -114,14 +112,14 @@ bool ReplacementRefused(DWORD code) {
 }
 std::string ReplaceTarget(const fs::path& temporary, const fs::path& target) {
     DWORD code = ERROR_SUCCESS;
-    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kRefusedAttempts; ++attempt) {
         if (MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return {};
         code = GetLastError();
         if (!ReplacementRefused(code))
             break;
-        Sleep(kReplacePauseMs);
+        Sleep(kRefusedPauseMs);
     }
     // The target is left as it was; what kept it is worth naming.
     if (ReplacementRefused(code) && UsedByAnotherProgram(target, true))
@@ -195,6 +193,20 @@ std::string Utf8(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// A file the user may write, in a folder that lets no file be made: the
+// file is replaced by one made beside it, so that it is replaced whole or
+// not at all, and the folder refuses that one.
+std::string CreateFailure(int code, const fs::path& target) {
+    std::error_code error;
+    const bool refused = code == EACCES || code == EPERM || code == EROFS;
+    if (!refused || !fs::exists(target, error))
+        return SystemError(code);
+    return SystemError(code) +
+           ": the folder does not let the program make the new file beside this one, "
+           "which it writes first so that the file is replaced whole or not at all; allow "
+           "writing in the folder, or save to another folder";
+}
+
 } // namespace
 
 fs::path TemporaryPathFor(const fs::path& target) {
@@ -230,7 +242,7 @@ std::string WriteAtomically(const fs::path& target, std::span<const std::uint8_t
             break;
     }
     if (fd < 0)
-        return SystemError(errno != 0 ? errno : EEXIST);
+        return CreateFailure(errno != 0 ? errno : EEXIST, resolved);
 
     const RemovedOnSignal removedIfStopped(temporary);
     std::string failure = WriteAndClose(fd, bytes);

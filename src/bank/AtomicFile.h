@@ -13,7 +13,9 @@ namespace an1x {
 // target. A symbolic link is followed and kept, so the file it points to is
 // replaced, or made where the link names a file that does not exist yet in
 // a folder that does. A file the user may not write is refused, as cp
-// refuses it. Returns false on failure, with why in `reason` (Reason.h); no
+// refuses it; one the user may write, in a folder where no file may be
+// made, is refused saying that the folder does not let it be replaced
+// safely, and what to do. Returns false on failure, with why in `reason` (Reason.h); no
 // temporary file is left behind either way, nor when SIGINT or SIGTERM ends
 // the program during the write (RemovedOnSignal).
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target,

@@ -29,12 +29,20 @@ std::size_t SlotIndex(int slot) {
 CAN1xEditDoc::CAN1xEditDoc() : contents_(std::make_unique<BankContents>()) {}
 CAN1xEditDoc::~CAN1xEditDoc() = default;
 CAN1xEditDoc::CAN1xEditDoc(const CAN1xEditDoc& other)
-    : contents_(std::make_unique<BankContents>(*other.contents_)) {}
+    : contents_(std::make_unique<BankContents>(*other.contents_)),
+      announcedSounds_(other.announcedSounds_) {}
 
 CAN1xEditDoc& CAN1xEditDoc::operator=(const CAN1xEditDoc& other) {
-    if (this != &other)
+    if (this != &other) {
         *contents_ = *other.contents_;
+        announcedSounds_ = other.announcedSounds_;
+    }
     return *this;
+}
+
+void CAN1xEditDoc::MarkLoaded(BankContents& contents) {
+    announcedSounds_ = contents.soundCount;
+    MarkComplete(contents);
 }
 
 // An exception during a file operation is one more reason it failed.
@@ -45,7 +53,7 @@ int CAN1xEditDoc::Load(const std::filesystem::path& fileName, std::string& reaso
         // announce keep this document's bytes.
         if (!file || !ReadBank(file.get(), *contents_, reason))
             return 0;
-        MarkComplete(*contents_);
+        MarkLoaded(*contents_);
         return 1;
     } catch (const std::exception& error) {
         return Fail(reason, error.what());
@@ -56,7 +64,7 @@ int CAN1xEditDoc::LoadFromMemory(std::span<const Byte> image, std::string& reaso
     try {
         if (!ReadBank(image, *contents_, reason))
             return 0;
-        MarkComplete(*contents_);
+        MarkLoaded(*contents_);
         return 1;
     } catch (const std::exception& error) {
         return Fail(reason, error.what());
@@ -68,7 +76,7 @@ int CAN1xEditDoc::LoadWith(const ContentsReader& read, std::string& reason) {
         auto next = std::make_unique<BankContents>(*contents_);
         if (!read(*next, reason))
             return 0;
-        MarkComplete(*next);
+        MarkLoaded(*next);
         contents_ = std::move(next);
         return 1;
     } catch (const std::exception& error) {

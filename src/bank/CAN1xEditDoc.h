@@ -60,8 +60,16 @@ public:
     const BankContents& Contents() const { return *contents_; }
     BankContents& Contents() { return *contents_; }
 
+    // How many sounds the header of the last file loaded announced, which
+    // the contents no longer say once loaded (all 128); 128 for a document
+    // never loaded.
+    Byte AnnouncedSounds() const { return announcedSounds_; }
+
 private:
+    void MarkLoaded(BankContents& contents);
+
     std::unique_ptr<BankContents> contents_;
+    Byte announcedSounds_ = static_cast<Byte>(bankfile::kSlotCount);
 };
 
 } // namespace an1x

@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <share.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,13 +103,24 @@ UniqueFile OpenReadOnly(const std::filesystem::path& path) {
     // No other program may change the file while it is read, but others may
     // read it at the same time: two copies of the program look at their
     // keepers at once.
-    UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYWR));
-    // Windows refuses a folder as if access were denied: say what it is.
-    if (const int refusal = errno; !file && refusal == EACCES) {
+    for (int attempt = 1;; ++attempt) {
+        UniqueFile file(_wfsopen(path.c_str(), L"rb", _SH_DENYWR));
+        const int refusal = errno;
+        if (file || refusal != EACCES)
+            return file;
+        // Windows refuses a folder as if access were denied: say what it is.
         std::error_code error;
-        errno = std::filesystem::is_directory(path, error) ? EISDIR : refusal;
+        if (std::filesystem::is_directory(path, error)) {
+            errno = EISDIR;
+            return file;
+        }
+        // A file being replaced is refused as well, for a moment.
+        if (attempt == kRefusedAttempts) {
+            errno = refusal;
+            return file;
+        }
+        Sleep(kRefusedPauseMs);
     }
-    return file;
 #else
     return UniqueFile(std::fopen(path.c_str(), "rb"));
 #endif

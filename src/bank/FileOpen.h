@@ -14,10 +14,20 @@ struct FileCloser {
 };
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
+#ifdef _WIN32
+// Windows refuses to open a file that another program is replacing, and to
+// replace one that another program has open, even for reading, until it
+// lets go, which takes a moment only: each is tried again as often as this,
+// with this pause in between.
+inline constexpr int kRefusedAttempts = 50;
+inline constexpr int kRefusedPauseMs = 20;
+#endif
+
 // Opens an existing file for binary reading. On Windows no other program may
-// write it while we read, though others may read it; elsewhere this is the
-// ordinary open. Returns null on failure, with the system's words in
-// `reason` (Reason.h).
+// write it while we read, though others may read it, and an open refused
+// while another program replaces the file is tried again for a moment
+// (kRefusedAttempts); elsewhere this is the ordinary open. Returns null on
+// failure, with the system's words in `reason` (Reason.h).
 [[nodiscard]] UniqueFile OpenForReading(const std::filesystem::path& path, std::string& reason);
 
 // Whether a pipe (a named one, or standard input handed over as a path) is

@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, kSoundSectionCount> kNames = {"name",   "common", "freeeg",
                                                                      "scene1", "scene2", "seq"};
 
-// Names are taken in any case: "Filter" and "SEQ" are filter and seq.
+} // namespace
+
 std::string LowerCase(std::string_view word) {
     std::string lower(word);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
@@ -19,8 +20,6 @@ std::string LowerCase(std::string_view word) {
     });
     return lower;
 }
-
-} // namespace
 
 void BreedingOptions::SetAmount(int percent) {
     amount_ = std::clamp(percent, 0, kFullAmount);

@@ -103,6 +103,11 @@ std::string_view SectionName(SoundSection section);
 // Every section name, in order, joined by `separator`.
 std::string SectionNames(std::string_view separator);
 
+// Names of sections, groups and strengths are taken in any case: "Filter",
+// "SEQ" and "WILD" are filter, seq and wild. This gives the lower case of
+// the letters A to Z in `word`.
+std::string LowerCase(std::string_view word);
+
 // A comma-separated list of section names, each at least once ("scene1,seq"),
 // in any case ("Scene1,SEQ"). Returns nothing for an empty list, an empty
 // item or an unknown name.

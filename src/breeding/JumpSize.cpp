@@ -1,5 +1,7 @@
 #include "breeding/JumpSize.h"
 
+#include "breeding/BreedingOptions.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -42,8 +44,9 @@ std::string_view JumpName(JumpSize jump) {
 }
 
 std::optional<JumpSize> ParseJumpName(std::string_view name) {
+    const std::string word = LowerCase(name);
     for (const JumpSize jump : kJumpSizes)
-        if (JumpName(jump) == name)
+        if (JumpName(jump) == word)
             return jump;
     return std::nullopt;
 }

@@ -21,7 +21,8 @@ int JumpPercent(JumpSize jump);
 // A mutation of `percent` scaled by the jump, 1 to 100; 0 stays 0.
 int Scaled(int percent, JumpSize jump);
 
-// The command-line names: smaller, normal, bigger, much-bigger.
+// The command-line names: smaller, normal, bigger, much-bigger; read in any
+// case.
 std::string_view JumpName(JumpSize jump);
 [[nodiscard]] std::optional<JumpSize> ParseJumpName(std::string_view name);
 

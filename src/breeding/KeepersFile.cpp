@@ -70,7 +70,8 @@ std::string ReadOpened(std::FILE* file, KeepersRead& result) {
 
 } // namespace
 
-std::optional<KeepersRead> ReadKeepersFile(const fs::path& path, std::string& reason) {
+std::optional<KeepersRead> ReadKeepersFile(const fs::path& path, std::string& reason,
+                                           KeepersFault* fault) {
     KeepersRead result;
     std::error_code error;
     if (!fs::exists(path, error))
@@ -78,9 +79,11 @@ std::optional<KeepersRead> ReadKeepersFile(const fs::path& path, std::string& re
     result.found = true;
     std::string openFailure;
     const UniqueFile file = OpenForReading(path, openFailure);
-    std::string fault = file ? ReadOpened(file.get(), result) : openFailure;
-    if (!fault.empty()) {
-        reason = std::move(fault);
+    std::string why = file ? ReadOpened(file.get(), result) : openFailure;
+    if (!why.empty()) {
+        if (fault != nullptr)
+            *fault = file ? KeepersFault::kDamaged : KeepersFault::kCannotOpen;
+        reason = std::move(why);
         return std::nullopt;
     }
     return result;

@@ -24,9 +24,16 @@ struct KeepersRead {
     bool found = false; // false: no file yet, which is no error
 };
 
-// Nothing when a file that is there cannot be read.
+// Why a keepers file that is there was not read: it could not be opened
+// (no permission, or held by another program), which says nothing about
+// what it holds, or what it holds is no keepers file.
+enum class KeepersFault { kCannotOpen, kDamaged };
+
+// Nothing when a file that is there cannot be read; `fault`, when given,
+// then says which way.
 [[nodiscard]] std::optional<KeepersRead> ReadKeepersFile(const std::filesystem::path& path,
-                                                         std::string& reason);
+                                                         std::string& reason,
+                                                         KeepersFault* fault = nullptr);
 
 [[nodiscard]] bool WriteKeepersFile(const std::filesystem::path& path, const Keepers& keepers,
                                     std::string& reason);

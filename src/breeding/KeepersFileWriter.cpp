@@ -3,27 +3,53 @@
 #include "breeding/KeepersFile.h"
 #include "breeding/KeepersMerge.h"
 
+#include <utility>
+
 namespace an1x {
 namespace {
 
 // Reads the file and makes the change to what it holds. False when the file
 // cannot be read.
-bool MergeWithFile(const std::filesystem::path& path, const Keepers& base, const Keepers& target,
-                   KeepersSynced& synced) {
+bool MergeWithFile(const std::filesystem::path& path, Keepers base, const Keepers& target,
+                   bool restore, KeepersSynced& synced) {
     std::string reason;
-    std::optional<KeepersRead> read = ReadKeepersFile(path, reason);
+    KeepersFault fault = KeepersFault::kDamaged;
+    std::optional<KeepersRead> read = ReadKeepersFile(path, reason, &fault);
     synced.read = read.has_value();
+    synced.damaged = !read && fault == KeepersFault::kDamaged;
     synced.found = !read || read->found;
     if (!synced.read) {
         synced.failure = "it cannot be read (" + reason + ")";
         return false;
     }
+    if (restore)
+        base = SharedKeepers(target, read->keepers);
     MergedKeepers merged = MergeKeepers(base, target, read->keepers);
     synced.onDisk = std::move(read->keepers);
     synced.merged = std::move(merged.keepers);
     synced.dropped = merged.dropped;
     synced.failure.clear();
     return true;
+}
+
+// Moves a damaged file aside and writes the keepers `target` in its place,
+// in one step under the lock: no other copy ever finds the file missing, as
+// if it had been deleted, nor sets aside the file put back.
+void SetAsideAndRestore(const std::filesystem::path& path, const Keepers& target,
+                        KeepersSynced& synced) {
+    std::string notMoved;
+    synced.setAside = SetKeepersFileAside(path, notMoved);
+    if (synced.setAside.empty())
+        return;
+    synced.unreadable = std::exchange(synced.failure, std::string());
+    synced.read = true;
+    synced.damaged = false;
+    synced.found = false;
+    synced.onDisk = Keepers();
+    synced.merged = target;
+    synced.dropped = 0;
+    if (!target.Empty())
+        static_cast<void>(WriteKeepersFile(path, target, synced.failure));
 }
 
 } // namespace
@@ -41,10 +67,10 @@ KeepersFileWriter::~KeepersFileWriter() {
     thread_.join();
 }
 
-void KeepersFileWriter::Sync(Keepers base, Keepers target) {
+void KeepersFileWriter::Sync(Keepers base, Keepers target, bool restore) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back({std::move(base), std::move(target)});
+        waiting_.push_back({std::move(base), std::move(target), restore});
     }
     wake_.notify_one();
 }
@@ -66,24 +92,32 @@ void KeepersFileWriter::Flush() {
 KeepersSynced KeepersFileWriter::SyncFile(const Change& change) const {
     KeepersSynced synced;
     synced.target = change.target;
-    // Most syncs only look: nothing to write, so no lock to take.
-    if (!MergeWithFile(path_, change.base, change.target, synced) || synced.merged == synced.onDisk)
+    // Most syncs only look: nothing to write, so no lock to take. A file
+    // that cannot be opened is left as it is.
+    const bool read = MergeWithFile(path_, change.base, change.target, change.restore, synced);
+    if ((read && synced.merged == synced.onDisk) || (!read && !synced.damaged))
         return synced;
     // A read, a write or a lock that fails leaves why in synced.failure,
     // which is what the session is told (Stored).
-    const auto write = [&] {
+    const auto locked = [&] {
         // The file may have changed since it was read: the change is made
-        // to what it holds now.
-        if (!MergeWithFile(path_, change.base, change.target, synced) ||
-            synced.merged == synced.onDisk)
+        // to what it holds now. A file still damaged now is set aside here,
+        // under the lock, so that no copy sets aside the file another has
+        // just put back.
+        if (!MergeWithFile(path_, change.base, change.target, change.restore, synced)) {
+            if (synced.damaged)
+                SetAsideAndRestore(path_, change.target, synced);
+            return;
+        }
+        if (synced.merged == synced.onDisk)
             return;
         if (!WriteKeepersFile(path_, synced.merged, synced.failure))
             return;
     };
     if (!lock_)
-        write();
+        locked();
     else
-        lock_(write, synced.failure);
+        lock_(locked, synced.failure);
     return synced;
 }
 

@@ -21,6 +21,15 @@ struct KeepersSynced {
     // Whether the file could be read; when not, the keepers below mean
     // nothing and `failure` says why.
     bool read = false;
+    // Whether a file that was not read is damaged, rather than one that
+    // could not be opened, which may be read again later as it is.
+    bool damaged = false;
+    // Where a damaged file was moved aside, under the lock, so that it is
+    // never written over; empty when it was not (or could not be) moved.
+    // The keepers asked for then take its place at once (`merged`, with
+    // nothing `onDisk`), and `unreadable` says why it could not be read.
+    std::filesystem::path setAside;
+    std::string unreadable;
     // Whether there was a file to read: none reads as no keepers.
     bool found = false;
     // What the file held, and the same with the session's change made to it:
@@ -64,8 +73,11 @@ public:
     KeepersFileWriter& operator=(const KeepersFileWriter&) = delete;
 
     // Makes the change from `base` to `target` to the file. Syncs run in the
-    // order handed in.
-    void Sync(Keepers base, Keepers target);
+    // order handed in. A `restore` puts back keepers the file lost to no
+    // copy's change: it adds those of `target` that the file lacks as it is
+    // when written (the base is what the two share then), so that two copies
+    // putting back the same keepers store each once.
+    void Sync(Keepers base, Keepers target, bool restore = false);
     // The oldest outcome not taken yet.
     [[nodiscard]] std::optional<KeepersSynced> TakeResult();
     // Returns once every sync handed in is done.
@@ -75,6 +87,7 @@ private:
     struct Change {
         Keepers base;
         Keepers target;
+        bool restore = false;
     };
 
     void Run();

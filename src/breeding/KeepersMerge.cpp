@@ -237,4 +237,17 @@ MergedKeepers MergeKeepers(const Keepers& base, const Keepers& target, const Kee
     return merged;
 }
 
+Keepers SharedKeepers(const Keepers& mine, const Keepers& theirs) {
+    std::vector<bool> used(theirs.Size(), false);
+    std::vector<KeptSound> shared;
+    for (std::size_t i = 0; i < mine.Size(); ++i)
+        for (std::size_t j = 0; j < theirs.Size(); ++j)
+            if (!used[j] && theirs.At(j) == mine.At(i)) {
+                used[j] = true;
+                shared.push_back(mine.At(i));
+                break;
+            }
+    return shared.empty() ? Keepers() : Keepers::Restore(mine.SharedBase(), std::move(shared));
+}
+
 } // namespace an1x

@@ -33,4 +33,8 @@ struct MergedKeepers {
 // gives `onto`. Added keepers past the capacity are dropped and counted.
 MergedKeepers MergeKeepers(const Keepers& base, const Keepers& target, const Keepers& onto);
 
+// The keepers of `mine` that `theirs` has too, in `mine`'s order: of each
+// sound as many as both have; around `mine`'s bank.
+Keepers SharedKeepers(const Keepers& mine, const Keepers& theirs);
+
 } // namespace an1x

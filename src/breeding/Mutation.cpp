@@ -1,5 +1,6 @@
 #include "breeding/Mutation.h"
 
+#include "breeding/BreedingOptions.h"
 #include "breeding/SoundLayout.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
@@ -438,8 +439,9 @@ bool NeverMutated(const Parameter& parameter) {
 }
 
 std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
+    const std::string word = LowerCase(name);
     for (const NamedStrength& named : kNamedStrengths)
-        if (named.name == name)
+        if (named.name == word)
             return named.strength;
     return std::nullopt;
 }

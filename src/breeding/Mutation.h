@@ -50,7 +50,7 @@ bool IsCoarsePitch(const sound::Parameter& parameter);
 // what a player relies on (Parameter::playing).
 bool NeverMutated(const sound::Parameter& parameter);
 
-// The command-line and menu names: gentle, medium, wild.
+// The command-line and menu names: gentle, medium, wild, in any case.
 [[nodiscard]] std::optional<MutationStrength> ParseStrengthName(std::string_view name);
 // The name of a strength that has one, or nothing for another.
 std::optional<std::string_view> StrengthName(const MutationStrength& strength);

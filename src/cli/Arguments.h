@@ -69,7 +69,9 @@ inline constexpr Option<int> kDepth{"--depth", "PCT", kPercent,
                                     "how far a number may move either way, in whole percent of "
                                     "its range, in place of the strength's"};
 inline constexpr Option<std::vector<int>> kPicks{
-    "--picks", "A[,B[,C]]", kPickList, "the picks to climb from, best first: positions in BANK"};
+    "--picks", "A[,B[,C]]", kPickList,
+    "the picks to climb from, best first: positions in BANK, separated by commas (\"1-3\" for "
+    "a run)"};
 inline constexpr Option<std::string> kPrevious{
     "--previous", "Z", kPlace,
     "the pick A that bred BANK's round, which the round moves on away from: its position in "

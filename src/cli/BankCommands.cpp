@@ -45,6 +45,11 @@ std::string PrintStandardInput(Console& console) {
     const std::vector<std::uint8_t>* bytes = nullptr;
     if (std::string reason = StandardInputBytes(console, bytes); !reason.empty())
         return reason;
+    // What lies after the last section is told of the whole file, which
+    // standard input does not give where it holds more than any bank.
+    if (MoreThanAnyBank(*bytes))
+        return "holds more than any AN1x bank or SysEx data (more than " +
+               std::to_string(sysex::kMaxSysexFileSize) + " bytes)";
     if (!bytes->empty() && bytes->front() == sysex::kStart)
         return PrintSysex(*bytes, console.Out());
     return PrintBankInfo(*bytes, console.Out());

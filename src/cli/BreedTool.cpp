@@ -26,26 +26,41 @@ std::vector<std::string> InputFiles(const ParsedCall& call) {
     return inputs;
 }
 
-// Whether `output` names the same file as `input`: compared by identity,
-// so that a link, a hard link or another spelling of the same file counts;
-// an OUT that does not exist yet is none.
+// Whether `output` names the same file as `input`: compared by identity
+// (device and inode), so that a link, a hard link or another spelling of
+// the same file counts; an OUT that does not exist yet is none.
 bool IsSameFile(const std::filesystem::path& input, const std::filesystem::path& output) {
     std::error_code error;
-    return !input.empty() && std::filesystem::equivalent(input, output, error);
+    return !input.empty() && !output.empty() && std::filesystem::equivalent(input, output, error);
+}
+
+// The file that OUT writes into: standard output's own where it goes to a
+// regular file (a redirection, or "1<>"), else the one OUT names. Nothing
+// for a pipe or a terminal, which no input can be.
+std::filesystem::path OutputFileOf(const std::string& output, const Console& console) {
+    if (!IsStandardOutput(output))
+        return PathFromUtf8(output);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(console.OutputFile(), error))
+        return {};
+    return console.OutputFile();
 }
 
 // An OUT that is one of the inputs would be replaced by what was made of it,
-// standard input's file among them.
+// standard input's file among them; so would standard output's file.
 std::string CheckOutputIsNoInput(const ParsedCall& call, const Console& console) {
     const std::string* output = call.OptionText(kOutput.name);
-    if (!output || IsStandardOutput(*output))
+    if (!output)
         return {};
-    const std::filesystem::path path = PathFromUtf8(*output);
+    const std::filesystem::path path = OutputFileOf(*output, console);
     for (const std::string& input : InputFiles(call)) {
         const bool standard = IsStandardStream(input);
         if (!IsSameFile(standard ? console.InputFile() : PathFromUtf8(input), path))
             continue;
-        return "-o " + OutputName(*output) +
+        const std::string written = IsStandardOutput(*output)
+                                        ? "-o " + *output + " writes to standard output, which"
+                                        : "-o " + OutputName(*output);
+        return written +
                (standard ? " is the file on standard input" : " is the input " + InputName(input)) +
                "; write to another file";
     }
@@ -67,11 +82,23 @@ int UsageError(std::ostream& err, const CommandSpec* command, const std::string&
     return kExitUsage;
 }
 
+// What was printed must all have gone: a listing cut short by a full disk
+// is no success. Returns the exit code for that, or `code`.
+int FinishOutput(Console& console, int code, int trouble) {
+    if (const std::string reason = console.FinishOutput(); !reason.empty()) {
+        WriteError(console.Err(), OutputName(std::string(kStandardStream)), reason);
+        return trouble;
+    }
+    return code;
+}
+
 int Run(const ParsedCall& call, Console& console) {
     if (const std::string problem = CheckSurroundings(call, console); !problem.empty())
         return UsageError(console.Err(), &call.Command(), problem);
     // Each command prints its own failures, with their paths and reasons.
-    return call.Command().run(call, console);
+    const int code = call.Command().run(call, console);
+    const auto trouble = call.Command().troubleExit;
+    return FinishOutput(console, code, trouble ? trouble(call) : kExitFileError);
 }
 
 int RunCall(const std::vector<std::string>& args, Console& console) {
@@ -97,12 +124,8 @@ int RunCall(const std::vector<std::string>& args, Console& console) {
 } // namespace
 
 int RunBreedTool(const std::vector<std::string>& args, Console& console) {
-    const int code = RunCall(args, console);
-    // What was printed must all have gone: a listing cut short by a full
-    // disk is no success.
-    if (const std::string reason = console.FinishOutput(); !reason.empty())
-        return WriteError(console.Err(), OutputName(std::string(kStandardStream)), reason);
-    return code;
+    // The help too.
+    return FinishOutput(console, RunCall(args, console), kExitFileError);
 }
 
 int RunBreedTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -22,9 +22,6 @@ std::string Console::StandardInput(std::size_t limit, const std::vector<std::uin
         }
         if (in_.bad())
             inputProblem_ = "cannot read standard input";
-        else if (input_->size() > limit)
-            inputProblem_ = "holds more than any AN1x bank or SysEx data (more than " +
-                            std::to_string(limit) + " bytes)";
     }
     bytes = &*input_;
     return inputProblem_;

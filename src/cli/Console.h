@@ -28,11 +28,15 @@ public:
     // whether an OUT is that file; empty when there is none to tell.
     const std::filesystem::path& InputFile() const { return inputFile_; }
     void SetInputFile(std::filesystem::path file) { inputFile_ = std::move(file); }
+    // The same for the file behind standard output, for telling whether
+    // "-o -" writes into an input.
+    const std::filesystem::path& OutputFile() const { return outputFile_; }
+    void SetOutputFile(std::filesystem::path file) { outputFile_ = std::move(file); }
 
     // Standard input's bytes, read whole the first time they are asked for,
-    // so that "-" named twice gives the same bytes twice. Returns an empty
-    // string, or why they cannot be read: more than `limit` bytes, or a
-    // failed read.
+    // so that "-" named twice gives the same bytes twice, but never more
+    // than one past `limit`: that many says there is more, which is not
+    // read. Returns an empty string, or why they cannot be read.
     [[nodiscard]] std::string StandardInput(std::size_t limit,
                                             const std::vector<std::uint8_t>*& bytes);
 
@@ -61,6 +65,7 @@ private:
     std::ostream& err_;
     bool outIsTerminal_;
     std::filesystem::path inputFile_;
+    std::filesystem::path outputFile_;
     std::optional<std::vector<std::uint8_t>> input_;
     std::string inputProblem_;
     std::function<void()> toBinary_;

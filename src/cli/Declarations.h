@@ -153,6 +153,10 @@ struct CommandSpec {
     std::string (*check)(const ParsedCall& call) = nullptr;
     // Runs it once the words are checked; returns the exit code.
     int (*run)(const ParsedCall& call, Console& console) = nullptr;
+    // The exit code for trouble of its own, standard output that could not
+    // all be written among it, where its other codes give 1 another meaning
+    // (check, diff); kExitFileError when null.
+    int (*troubleExit)(const ParsedCall& call) = nullptr;
 };
 
 } // namespace an1x::cli

@@ -22,6 +22,8 @@ constexpr std::string_view kShared =
     "output, unless that is a terminal. OUT may not be one of the files read. POS is a list "
     "position, 1 to 128.\n\n"
     "Options come after the command, in any order, each at most once; \"--\" ends them. "
+    "The words an option takes may be written in any case; a list is separated by commas, "
+    "and a list of positions takes a run as \"5-9\". "
     "\"an1x-breed COMMAND --help\" (or \"an1x-breed help COMMAND\") tells what each of a "
     "command's operands and options takes.";
 

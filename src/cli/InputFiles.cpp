@@ -1,6 +1,7 @@
 #include "cli/InputFiles.h"
 
 #include "bank/BankCodec.h"
+#include "bank/Reason.h"
 #include "cli/Arguments.h"
 #include "cli/QuotedText.h"
 #include "cli/Utf8Path.h"
@@ -12,11 +13,15 @@
 namespace an1x::cli {
 namespace {
 
-// A file read whole: SysEx when its first byte is F0, a bank file otherwise,
-// as OpenedBankFile tells them apart.
+// Standard input's bytes: SysEx when its first byte is F0, a bank file
+// otherwise, as OpenedBankFile tells them apart, and under the same rule as
+// a file: a bank file is read as far as its header announces, whatever
+// follows, and SysEx data larger than any the synth sends is refused.
 bool ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents, std::string& reason) {
     if (bytes.empty() || bytes.front() != sysex::kStart)
         return ReadBank(bytes, contents, reason);
+    if (bytes.size() > sysex::kMaxSysexFileSize)
+        return Fail(reason, sysex::TooLargeForSysex());
     const std::optional<sysex::SysexBank> read = sysex::ReadSysexBank(bytes, reason);
     if (!read)
         return false;
@@ -54,18 +59,24 @@ std::string StandardInputBytes(Console& console, const std::vector<std::uint8_t>
     return console.StandardInput(sysex::kMaxSysexFileSize, bytes);
 }
 
+bool MoreThanAnyBank(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() > sysex::kMaxSysexFileSize;
+}
+
 int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
               std::string& reason) {
-    if (IsStandardStream(operand))
-        return LoadStandardInput(bank, console, reason);
-    return sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+    const int loaded = IsStandardStream(operand)
+                           ? LoadStandardInput(bank, console, reason)
+                           : sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+    if (loaded != 0)
+        TellIfForeign(bank, operand, console);
+    return loaded;
 }
 
 void TellIfForeign(const CAN1xEditDoc& bank, const std::string& operand, Console& console) {
-    if (sound::LooksForeign(bank))
+    if (const std::string why = sound::ForeignReason(bank); !why.empty())
         console.Err() << "an1x-breed: " << InputName(operand)
-                      << ": does not look like an AN1x bank: most of its sounds hold values the "
-                         "synth does not accept\n";
+                      << ": does not look like an AN1x bank: " << why << '\n';
 }
 
 BreedingSession::BankReader InputReader(Console& console) {

@@ -21,21 +21,25 @@ std::string InputName(const std::string& operand);
 
 // Loads the BANK `operand` as sysex::LoadBankFile loads a file, with its
 // contract (1 or 0, and why not in `reason`); "-" takes the bytes of
-// standard input, read once for every "-" of the call.
+// standard input, read once for every "-" of the call. A bank that does not
+// look like an AN1x bank is told as TellIfForeign tells it.
 [[nodiscard]] int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
                             std::string& reason);
 // The same for a session, whose paths come from the operands.
 BreedingSession::BankReader InputReader(Console& console);
 
-// Says on standard error, once for a parent bank just loaded, that it does
-// not look like a bank of the synth's sounds (sound::LooksForeign): breeding
-// from it gives noise. A session's loads read the first bank twice, so the
-// breeding commands say it after each load.
+// Says on standard error, once for a bank just loaded, that it does not look
+// like a bank of the synth's sounds (sound::ForeignReason): breeding from it
+// gives noise, and what is shown of it means little. A session's loads read the first bank twice,
+// so the breeding commands say it after each load.
 void TellIfForeign(const CAN1xEditDoc& bank, const std::string& operand, Console& console);
 
-// The bytes of standard input, as many as a bank or SysEx file may hold.
-// Returns an empty string, or why they cannot be had.
+// The bytes of standard input, as many as a bank or SysEx file may hold and
+// one more where there are more (MoreThanAnyBank). Returns an empty
+// string, or why they cannot be had.
 [[nodiscard]] std::string StandardInputBytes(Console& console,
                                              const std::vector<std::uint8_t>*& bytes);
+// Whether StandardInputBytes found more than that.
+bool MoreThanAnyBank(const std::vector<std::uint8_t>& bytes);
 
 } // namespace an1x::cli

@@ -97,10 +97,14 @@ std::size_t CheckBank(const std::string& path, const CAN1xEditDoc& bank, std::os
     return found;
 }
 
+int ShowTrouble(const ParsedCall& call) {
+    return call.Has(kDiff) ? kExitDiffTrouble : kExitFileError;
+}
+
 int RunShow(const ParsedCall& call, Console& console) {
     const auto bank = ReadBank(*call.Get(kBank), console);
     if (!bank)
-        return call.Has(kDiff) ? kExitDiffTrouble : kExitFileError;
+        return ShowTrouble(call);
     std::ostream& out = console.Out();
     const SoundView sound = ViewAt(*bank, *call.Get(kPos));
     if (!call.Has(kDiff)) {
@@ -130,6 +134,10 @@ std::string CheckShow(const ParsedCall& call) {
     if (compared && !call.OperandText(kPos2.name))
         return "show --diff takes BANK POS BANK2 POS2";
     return {};
+}
+
+int CheckTrouble(const ParsedCall&) {
+    return kExitCheckTrouble;
 }
 
 int RunCheck(const ParsedCall& call, Console& console) {
@@ -162,13 +170,15 @@ CommandSpec ShowCommand() {
                                       "with --diff: the bank of the sound to compare with"),
                          OptionalWith(kDiff, kPos2, "with --diff: its position in BANK2")},
             .options = {Accept(kDiff)},
-            .about = "Each line holds OFFSET, GROUP, NAME, VALUE and SHOWN (the value as the "
-                     "synth shows it, an effect's parameter by its type's own name, as in "
-                     "\"Stage: 6\"), separated by tabs, in the order the sound stores them. "
-                     "With --diff, exits with 0 when the sounds are the same, 1 when they "
-                     "differ, 2 on trouble.",
+            .about =
+                "Each line holds OFFSET, GROUP, NAME, VALUE and SHOWN (the value as the "
+                "synth shows it, an effect's parameter by its type's own name, as in "
+                "\"Stage: 6\"), separated by tabs, in the order the sound stores them. "
+                "With --diff, exits with 0 when the sounds are the same, 1 when they "
+                "differ, 2 on trouble (a bank that cannot be read, output that cannot be written).",
             .check = CheckShow,
-            .run = RunShow};
+            .run = RunShow,
+            .troubleExit = ShowTrouble};
 }
 
 CommandSpec CheckCommand() {
@@ -181,8 +191,9 @@ CommandSpec CheckCommand() {
                      "Positions that hold no sound at all are not checked. A bank that cannot be "
                      "read is named and the others are still checked. Exits with 0 when there "
                      "are no values outside, 1 when there are some, 2 when a bank could not be "
-                     "read or on a usage error.",
-            .run = RunCheck};
+                     "read, the list could not be written, or on a usage error.",
+            .run = RunCheck,
+            .troubleExit = CheckTrouble};
 }
 
 } // namespace an1x::cli

@@ -63,7 +63,9 @@ inline constexpr ValueType<std::vector<int>> kPositionList{
     "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
     ReadPositionList};
 inline constexpr ValueType<std::vector<int>> kPickList{
-    "one to three different list positions from 1 to 128, separated by commas", ReadPickList};
+    "one to three different list positions from 1 to 128, separated by commas (\"1-3\" for "
+    "a run)",
+    ReadPickList};
 inline constexpr ValueType<int> kPercent{"a whole percent from 0 to 100", ReadPercent};
 inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 18446744073709551615",
                                                       ReadSeed};

@@ -12,12 +12,14 @@ namespace {
 // through a buffer that keeps why a write failed.
 int RunOnStandardStreams(const std::vector<std::string>& args, bool outIsTerminal,
                          const std::filesystem::path& inputFile,
+                         const std::filesystem::path& outputFile,
                          std::function<void()> toBinary = nullptr) {
     an1x::cli::StandardOutputBuffer buffer(stdout);
     std::ostream out(&buffer);
     an1x::cli::Console console(std::cin, out, std::cerr, outIsTerminal);
     console.SetOutputFailureReason([&buffer] { return buffer.Failure(); });
     console.SetInputFile(inputFile);
+    console.SetOutputFile(outputFile);
     if (toBinary)
         console.SetBinaryOutputSwitch(std::move(toBinary));
     return an1x::cli::RunBreedTool(args, console);
@@ -40,10 +42,10 @@ std::string Utf8(const wchar_t* text) {
     return utf8;
 }
 
-// The file standard input was redirected from, by the path the system
-// gives its handle; nothing for a console or a pipe.
-std::filesystem::path StandardInputFile() {
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+// The file a standard stream was redirected to or from, by the path the
+// system gives its handle; nothing for a console or a pipe.
+std::filesystem::path StandardStreamFile(DWORD stream) {
+    const HANDLE input = GetStdHandle(stream);
     if (input == nullptr || input == INVALID_HANDLE_VALUE || GetFileType(input) != FILE_TYPE_DISK)
         return {};
     std::wstring path(MAX_PATH, L'\0');
@@ -78,8 +80,9 @@ int wmain(int argc, wchar_t** argv) {
     // bytes, not text: no "\r\n" in place of "\n", and no end at the first
     // 0x1A.
     _setmode(_fileno(stdin), _O_BINARY);
-    const int code = RunOnStandardStreams(args, _isatty(_fileno(stdout)) != 0, StandardInputFile(),
-                                          [] { _setmode(_fileno(stdout), _O_BINARY); });
+    const int code = RunOnStandardStreams(
+        args, _isatty(_fileno(stdout)) != 0, StandardStreamFile(STD_INPUT_HANDLE),
+        StandardStreamFile(STD_OUTPUT_HANDLE), [] { _setmode(_fileno(stdout), _O_BINARY); });
     if (consoleCodePage != 0)
         SetConsoleOutputCP(consoleCodePage);
     return code;
@@ -87,8 +90,10 @@ int wmain(int argc, wchar_t** argv) {
 #else
 #include <unistd.h>
 
-// The system names the file behind standard input /dev/stdin.
+// The system names the files behind standard input and output /dev/stdin
+// and /dev/stdout.
 int main(int argc, char** argv) {
-    return RunOnStandardStreams({argv + 1, argv + argc}, isatty(STDOUT_FILENO) != 0, "/dev/stdin");
+    return RunOnStandardStreams({argv + 1, argv + argc}, isatty(STDOUT_FILENO) != 0, "/dev/stdin",
+                                "/dev/stdout");
 }
 #endif

@@ -15,11 +15,6 @@ namespace {
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
 constexpr const char* kSysexExtension = ".syx";
 
-std::string TooLarge() {
-    return "is larger than any AN1x SysEx data (more than " + std::to_string(kMaxSysexFileSize) +
-           " bytes)";
-}
-
 std::string NotSysex(int first) {
     if (first == EOF)
         return "is empty, where a SysEx file starts with F0";
@@ -32,6 +27,11 @@ std::string ReadFailure() {
 }
 
 } // namespace
+
+std::string TooLargeForSysex() {
+    return "is larger than any AN1x SysEx data (more than " + std::to_string(kMaxSysexFileSize) +
+           " bytes)";
+}
 
 bool HasSysexName(const std::filesystem::path& path) {
     // As UTF-8: on Windows a narrow string() goes through the system's code
@@ -64,7 +64,7 @@ bool OpenedBankFile::Open(const std::filesystem::path& path, PipeUse pipes, std:
 
 bool OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes, std::string& reason) {
     if (size_ && *size_ > kMaxSysexFileSize)
-        return Fail(reason, TooLarge());
+        return Fail(reason, TooLargeForSysex());
     bytes.clear();
     errno = 0;
     // One byte past the limit tells a pipe that holds too much.
@@ -79,7 +79,7 @@ bool OpenedBankFile::ReadSysex(std::vector<std::uint8_t>& bytes, std::string& re
     if (std::ferror(file_.get()))
         return Fail(reason, ReadFailure());
     if (bytes.size() > kMaxSysexFileSize)
-        return Fail(reason, TooLarge());
+        return Fail(reason, TooLargeForSysex());
     return true;
 }
 

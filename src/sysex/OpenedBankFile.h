@@ -16,6 +16,9 @@ namespace an1x::sysex {
 // file is refused before it is read whole.
 inline constexpr std::size_t kMaxSysexFileSize = std::size_t{4} << 20;
 
+// Why SysEx data larger than kMaxSysexFileSize is refused.
+std::string TooLargeForSysex();
+
 // Whether a name asks for SysEx: it ends in ".syx", in any case.
 bool HasSysexName(const std::filesystem::path& path);
 

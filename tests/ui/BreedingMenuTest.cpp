@@ -29,7 +29,7 @@ namespace {
 constexpr int kSlots = 128;
 
 // Every item whose enabled state the user sees change with the session.
-// ("Show &keepers..." is not among them: the keepers window opens, empty or
+// ("Show kee&pers..." is not among them: the keepers window opens, empty or
 // not, from set-up on.)
 const char* const kItems[] = {
     "Undo1",         "Redo1",           "OffspringAsFirst1", "OffspringAsSecond1",
@@ -201,8 +201,8 @@ private slots:
                                      "Use offspring as &first bank",
                                      "Use offspring as &second bank",
                                      "&Keep selected sound",
-                                     "Show &keepers...",
-                                     "Show &sound...",
+                                     "Show kee&pers...",
+                                     "Show s&ound...",
                                      "Use keepers as first bank",
                                      "Use keepers as second bank",
                                      "Use keepers as a round to climb from",
@@ -212,16 +212,16 @@ private slots:
                                      "Mark as pick &C",
                                      "C&lear pick",
                                      "Mark to &drop",
-                                     "&Climb",
-                                     "&Retry",
+                                     "Cl&imb",
+                                     "Re&try",
                                      "Co&nstrict",
-                                     "&Keep from first parent",
-                                     "Breeding &amount",
+                                     "K&eep from first parent",
+                                     "Breedin&g amount",
                                      "Cross &whole parameters",
-                                     "Mutation &strength",
+                                     "Mutation strengt&h",
                                      "&Jump size",
-                                     "Ma&tch a recording...",
-                                     "Play recording t&hen nearest"}));
+                                     "Match a recording b&y ear...",
+                                     "Play recording, then nearest"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
                                          "Ctrl+Shift+Z and Ctrl+Y",
                                          "Ctrl+1",

@@ -8,6 +8,8 @@
 #include "TestBanks.h"
 #include "breeding/BreedingSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,8 +121,39 @@ private slots:
         QVERIFY2(services->messages.front().startsWith(
                      QStringLiteral("noise.an1 does not look like an AN1x bank")),
                  qPrintable(services->messages.front()));
-        // It loads all the same.
+        // It loads all the same; nothing failed, so it is a warning.
         QCOMPARE(EntryName(List(2)->item(0)->text()), QStringLiteral("n000nnnnnn"));
+        QCOMPARE(services->kinds, QList{PlatformServices::MessageKind::Warning});
+    }
+
+    // Any file loads as a bank: one whose header no editor of the format
+    // writes is named as it loads too, a tag of other bytes than text or
+    // no sound announced.
+    void aFileWithAForeignHeader_isNamedAsItLoads_data() {
+        QTest::addColumn<QByteArray>("header"); // the bytes that start the file
+        QTest::addColumn<int>("size");
+        QTest::newRow("a program") << QByteArray("\x7f"
+                                                 "ELF\x02\x01\x01",
+                                                 7)
+                                   << 200000;
+        QTest::newRow("zeros") << QByteArray() << 100000;
+    }
+
+    void aFileWithAForeignHeader_isNamedAsItLoads() {
+        QFETCH(QByteArray, header);
+        QFETCH(int, size);
+        QByteArray bytes(size, '\0');
+        bytes.replace(0, header.size(), header);
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("odd.an1")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Load("Button1", file.fileName());
+        QCOMPARE(services->messages,
+                 QStringList{"odd.an1 does not look like an AN1x bank: its header is not one "
+                             "that an editor of AN1x banks writes, and what is bred from it is "
+                             "noise."});
+        QCOMPARE(services->kinds, QList{PlatformServices::MessageKind::Warning});
     }
 };
 

@@ -36,9 +36,11 @@ QString FakeServices::GetSaveFileName(QWidget*, const QString& initialFolder) {
     return NextAnswer(saveAnswers);
 }
 
-void FakeServices::ShowMessage(QWidget*, const QString& text, const QString& detail) {
+void FakeServices::ShowMessage(QWidget*, const QString& text, const QString& detail,
+                               MessageKind kind) {
     messages.append(text);
     details.append(detail);
+    kinds.append(kind);
 }
 
 QString FakeServices::ReadLastDir() {

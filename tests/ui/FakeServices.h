@@ -46,6 +46,7 @@ public:
     // Every message box shown, and the detailed text of each (empty for none).
     QStringList messages;
     QStringList details;
+    QList<MessageKind> kinds;
 
     // The store: the folder kept there, and the errors reading or writing it
     // throw when set.
@@ -138,8 +139,8 @@ public:
 
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
     QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
-    void ShowMessage(QWidget* parent, const QString& text,
-                     const QString& detail = QString()) override;
+    void ShowMessage(QWidget* parent, const QString& text, const QString& detail = QString(),
+                     MessageKind kind = MessageKind::Error) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override { return keepersFile; }

@@ -74,7 +74,7 @@ private slots:
             shortcuts.append(item->shortcut().toString());
         }
         QCOMPARE(items, (QStringList{"Open &First Bank...", "Open &Second Bank...",
-                                     "&Save Offspring...", "&Quit"}));
+                                     "Save &Offspring...", "&Quit"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+O", "", "Ctrl+S", "Ctrl+Q"}));
     }
 

@@ -97,6 +97,20 @@ private:
             return QTest::qWaitFor([&] { return KeepersList()->count() == count; }, kWaitMs)
                        ? QStringLiteral("ok")
                        : QStringLiteral("timeout at %1").arg(KeepersList()->count());
+        } else if (command == QLatin1String("told")) {
+            // Waits for a message that holds the words, and takes it.
+            const auto told = [&] {
+                for (qsizetype i = 0; i < services.messages.size(); ++i)
+                    if (services.messages[i].contains(operand)) {
+                        services.messages.removeAt(i);
+                        return true;
+                    }
+                return false;
+            };
+            return QTest::qWaitFor(told, kWaitMs)
+                       ? QStringLiteral("ok")
+                       : QStringLiteral("timeout: %1")
+                             .arg(services.messages.join(QLatin1Char('|')));
         } else if (command == QLatin1String("list")) {
             QStringList names;
             for (const QString& entry : EntryTexts(*KeepersList()))

@@ -321,6 +321,58 @@ private slots:
                  qPrintable(told));
     }
 
+    // Two copies running when the file is damaged: one sets it aside and
+    // puts the keepers back in one step, under the lock; the other finds
+    // the file good again. Neither says the keepers cannot be stored, the
+    // file set aside is named once by each that tells of it, and a later
+    // deletion is told as a deletion, with no word of that file again.
+    void twoCopiesMeetingADamagedFileEachSayWhatIsTrueOnce() {
+        const std::unique_ptr<Run> first = StartRun(storePath);
+        const std::unique_ptr<Run> second = StartRun(storePath);
+        QVERIFY(first && second);
+        for (const int row : {3, 4})
+            QVERIFY(Keep(*first, row));
+        QCOMPARE(Stored(*first).Size(), std::size_t{2});
+        QTRY_COMPARE(second->session.GetKeepers(), first->session.GetKeepers());
+        const Keepers kept = first->session.GetKeepers();
+        const auto settled = [&] {
+            first->store.Flush();
+            second->store.Flush();
+            return first->store.Stored() && second->store.Stored() &&
+                   StoredKeepers(storePath) == kept && first->session.GetKeepers() == kept &&
+                   second->session.GetKeepers() == kept;
+        };
+
+        QVERIFY(WriteBytes(storePath, "AN1xKEEP\x01\x05 and then it ends"));
+        QTRY_VERIFY(QFile::exists(storePath + QStringLiteral(".unreadable")) && settled());
+        QVERIFY(!QFile::exists(storePath + QStringLiteral(".unreadable-2")));
+        const QString aside = QDir::toNativeSeparators(storePath + QStringLiteral(".unreadable"));
+        int setAsideTold = 0;
+        for (const Run* run : {first.get(), second.get()}) {
+            for (const QString& message : run->services.messages) {
+                QVERIFY2(!message.contains(QLatin1String("cannot be stored")), qPrintable(message));
+                QVERIFY2(message.contains(aside), qPrintable(message));
+                setAsideTold += message.contains(QLatin1String("It has been kept as")) ? 1 : 0;
+            }
+            QVERIFY(run->services.messages.size() <= 1);
+        }
+        QCOMPARE(setAsideTold, 1);
+
+        first->services.messages.clear();
+        second->services.messages.clear();
+        QVERIFY(QFile::remove(storePath));
+        QTRY_VERIFY(QFile::exists(storePath) && settled());
+        int deletionTold = 0;
+        for (const Run* run : {first.get(), second.get()}) {
+            for (const QString& message : run->services.messages) {
+                QVERIFY2(message.contains(QLatin1String("has been deleted")), qPrintable(message));
+                ++deletionTold;
+            }
+            QVERIFY(run->services.messages.size() <= 1);
+        }
+        QVERIFY(deletionTold >= 1);
+    }
+
     // A failed write is told once, after the keep is done, not at every
     // keep; the next change tries again, and a failure after a success is
     // told again.

@@ -9,6 +9,7 @@
 #include "ui/shared/NativeText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -162,6 +163,31 @@ private slots:
         QVERIFY(a.Quit());
         QVERIFY(b.Quit());
         QCOMPARE(StoredNames(), names);
+    }
+
+    // A file deleted while both copies run gets their keepers back once
+    // each: both copies put back what they show, and neither adds again
+    // what the other has put back.
+    void aFileDeletedUnderBothCopiesGetsEachKeeperBackOnce() {
+        QFile::remove(keepersFile);
+        Copy a(keepersFile);
+        Copy b(keepersFile);
+        QCOMPARE(a.Answer(), QStringLiteral("ready"));
+        QCOMPARE(b.Answer(), QStringLiteral("ready"));
+        QCOMPARE(a.Ask(QStringLiteral("load ") + redBank), QStringLiteral("ok"));
+        for (const int row : {0, 1})
+            QCOMPARE(a.Ask(QStringLiteral("keep %1").arg(row)), QStringLiteral("ok"));
+        const QStringList kept{"r000rrrrrr", "r001rrrrrr"};
+        QCOMPARE(NotBothShowing(a, b, kept), QString());
+
+        // Each copy that found the file gone puts the keepers back; quitting
+        // finishes every write.
+        QVERIFY(QFile::remove(keepersFile));
+        QTRY_COMPARE_WITH_TIMEOUT(StoredNames().isEmpty(), false, kAnswerMs);
+        QCOMPARE(NotBothShowing(a, b, kept), QString());
+        QVERIFY(a.Quit());
+        QVERIFY(b.Quit());
+        QCOMPARE(StoredNames(), kept);
     }
 };
 

@@ -1,4 +1,4 @@
-// The keepers window and store wired into the main window: "Show &keepers..."
+// The keepers window and store wired into the main window: "Show kee&pers..."
 // opens the window beside it, keeps from the main window show there at once,
 // steps taken there are the main window's steps (Undo included, from either
 // window), its save shares the main window's folder, and what was kept is
@@ -37,6 +37,14 @@ private:
     TfrmKeepers* Keepers() { return window->findChild<TfrmKeepers*>(); }
     QListWidget* KeepersList() { return Child<QListWidget>(*Keepers(), "ListBoxKeepers"); }
 
+    // How many keepers the file holds (earlier rows of a test share it).
+    std::size_t StoredKeepers() {
+        std::string reason;
+        const std::optional<KeepersRead> read =
+            ReadKeepersFile(ToFileSystemPath(services->keepersFile), reason);
+        return read ? read->keepers.Size() : 0;
+    }
+
     void Press(QWidget* where, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(where, key, modifiers);
     }
@@ -67,6 +75,39 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
+    }
+
+    // The keyboard that moves into a list selects the item it lands on, so
+    // that Ctrl+K keeps it, whatever key follows that stays on it.
+    void keyboardMovedIntoAList_selectsTheItemItLandsOn_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("home"); // Home pressed before Ctrl+K
+        for (const int list : {1, 2, 3}) {
+            QTest::addRow("Alt+%d, Ctrl+K", list) << list << false;
+            QTest::addRow("Alt+%d, Home, Ctrl+K", list) << list << true;
+        }
+    }
+
+    void keyboardMovedIntoAList_selectsTheItemItLandsOn() {
+        QFETCH(int, list);
+        QFETCH(bool, home);
+        Load("Button1", redBank);
+        Load("Button2", redBank);
+        Click(Get<QPushButton>("btnDoIt"));
+        QCOMPARE(List(3)->count(), 128);
+        for (const int number : {1, 2, 3})
+            List(number)->clearSelection();
+        Get<QPushButton>("Button1")->setFocus();
+        QVERIFY(Activate(window.get()));
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_0 + list), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), List(list));
+        if (home)
+            Press(List(list), Qt::Key_Home, Qt::NoModifier);
+        const std::size_t before = StoredKeepers();
+        Press(List(list), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(List(list)->selectedItems().size(), 1);
+        QCOMPARE(List(list)->row(List(list)->selectedItems().first()), 0);
+        QTRY_COMPARE(StoredKeepers(), before + 1);
     }
 
     // Ctrl+Shift+K opens the window; it shows keeps
@@ -220,6 +261,27 @@ private slots:
             QVERIFY(window->close());
             QCOMPARE(services->questions.size(), 2);
         }
+    }
+
+    // Keepers stored before a write failed are in the file and survive the
+    // close: the question counts only the ones that are not. Here the
+    // file's lock cannot be had once the first keeper is stored.
+    void close_withSomeKeepersNotStored_countsOnlyThose() {
+        LoadRedAndKeep({1});
+        QTRY_VERIFY(QFile::exists(services->keepersFile));
+        QVERIFY(QDir().mkpath(services->keepersFile + QStringLiteral(".lock/held")));
+        for (const int row : {2, 3}) {
+            ClickRow(List(1), row);
+            Press(List(1), Qt::Key_K, Qt::ControlModifier);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(services->messages.size(), 1, 60000);
+        services->saveQuestionAnswers.append(PlatformServices::SaveAnswer::Discard);
+        QVERIFY(window->close());
+        QCOMPARE(services->questions.size(), 1);
+        const QString& asked = services->questions.first();
+        QVERIFY2(asked.contains(QLatin1String("2 of the 3 sounds kept are not in it")) &&
+                     asked.contains(QLatin1String("the file holds the other 1.")),
+                 qPrintable(asked));
     }
 };
 

@@ -10,10 +10,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #ifndef _WIN32
@@ -94,6 +98,19 @@ QString WriteTaggedBank(const QTemporaryDir& folder, const QString& fileName, ch
     return bank->Save(ToFileSystemPath(path), reason) == 1 ? path : QString();
 }
 
+// The letter after the "&" of a menu text, in lower case; none for a text
+// without one ("&&" is an ampersand, no mnemonic).
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 } // namespace
 
 class MainWindowTest : public MainWindowFixture {
@@ -141,6 +158,38 @@ private:
     }
 
 private slots:
+    // Within each menu, the menu bar's own among them, no two items share
+    // a mnemonic (the letter after "&"), so that Alt and a letter reach
+    // exactly one: every menu the window has, however many items it holds,
+    // submenus too.
+    void everyMenu_hasDistinctMnemonics() {
+        QStringList clashes;
+        QStringList walked;
+        std::function<void(const QString&, const QList<QAction*>&)> walk =
+            [&](const QString& where, const QList<QAction*>& actions) {
+                walked.append(where);
+                QMap<QChar, QString> taken;
+                for (const QAction* action : actions) {
+                    if (action->isSeparator())
+                        continue;
+                    const QChar mnemonic = MnemonicOf(action->text());
+                    if (!mnemonic.isNull()) {
+                        if (taken.contains(mnemonic))
+                            clashes.append(QStringLiteral("%1: \"%2\" and \"%3\"")
+                                               .arg(where, taken[mnemonic], action->text()));
+                        else
+                            taken.insert(mnemonic, action->text());
+                    }
+                    if (action->menu() != nullptr)
+                        walk(where + QStringLiteral(" > ") + action->text(),
+                             action->menu()->actions());
+                }
+            };
+        walk(QStringLiteral("menu bar"), window->menuBar()->actions());
+        QVERIFY2(walked.size() > 4, qPrintable(walked.join(QLatin1Char('\n'))));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
     void initTestCase() {
         QVERIFY(folder.isValid());
         redBank = WriteBank(folder, QStringLiteral("red.an1"), LetterNames('r'));
@@ -285,8 +334,13 @@ private slots:
         LoadSecond(QDir(folder.path()).filePath(QStringLiteral("missing/none.an1")));
 
         QCOMPARE(services->messages, (QStringList{"Error Opening File", "Error Opening File"}));
-        // The box's text stays as it is; why is its detailed text.
-        QCOMPARE(services->details, QStringList(2, QStringLiteral("No such file or directory")));
+        // The box's text stays as it is; why, and the file tried, are its
+        // detailed text.
+        QCOMPARE(
+            services->details,
+            QStringList(
+                2, CouldNotRead(QDir(folder.path()).filePath(QStringLiteral("missing/none.an1")),
+                                "No such file or directory")));
         QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    r000rrrrrr"));
         QCOMPARE(SelectedRow(controls->ListBox1), 3);
         QCOMPARE(controls->ListBox2->count(), 0);
@@ -296,6 +350,52 @@ private slots:
         // The second bank never loaded, so there is nothing to generate.
         Click(controls->btnDoIt);
         QCOMPARE(controls->ListBox3->count(), 0);
+    }
+
+    // A name typed without an ending is the ".an1" file of that name, as
+    // Windows' dialogs have it: the box of a failed load names the file
+    // tried, and where the name as typed is a file too, the window says
+    // which of the two it opened.
+    void typedNameWithoutEnding_opensItsAn1File_data() {
+        QTest::addColumn<bool>("withEnding"); // "noext.an1" is there
+        QTest::addColumn<bool>("asTyped");    // "noext" is there
+        QTest::addColumn<QStringList>("messages");
+        const QString both = QStringLiteral("Opened %1, the name typed with \".an1\" added. The "
+                                            "file %2, named as typed, is there too and was not "
+                                            "opened; to open it, give it a name that ends in "
+                                            "\".an1\" or \".syx\".");
+        QTest::newRow("only with the ending") << true << false << QStringList();
+        QTest::newRow("both") << true << true << QStringList{both};
+        QTest::newRow("only as typed") << false << true << QStringList{"Error Opening File"};
+        QTest::newRow("neither") << false << false << QStringList{"Error Opening File"};
+    }
+
+    void typedNameWithoutEnding_opensItsAn1File() {
+        QFETCH(bool, withEnding);
+        QFETCH(bool, asTyped);
+        QFETCH(QStringList, messages);
+        const QString typed = QDir(folder.path()).filePath(QStringLiteral("noext"));
+        const QString opened = typed + QStringLiteral(".an1");
+        QFile::remove(typed);
+        QFile::remove(opened);
+        if (withEnding)
+            QVERIFY(!WriteBank(folder, QStringLiteral("noext.an1"), LetterNames('r')).isEmpty());
+        if (asTyped)
+            QVERIFY(!WriteBank(folder, QStringLiteral("noext"), LetterNames('b')).isEmpty());
+
+        LoadFirst(typed);
+        for (QString& message : messages)
+            message =
+                message.arg(QDir::toNativeSeparators(opened), QDir::toNativeSeparators(typed));
+        QCOMPARE(services->messages, messages);
+        if (!withEnding) {
+            QCOMPARE(services->details,
+                     QStringList{CouldNotRead(opened, "No such file or directory")});
+            return;
+        }
+        QCOMPARE(controls->ListBox1->item(0)->text(), QStringLiteral("1    r000rrrrrr"));
+        if (asTyped)
+            QCOMPARE(services->kinds, QList{PlatformServices::MessageKind::Information});
     }
 
     // ---- generating and saving ----
@@ -608,7 +708,8 @@ private slots:
         QCOMPARE(services->messages, QStringList{"Error Opening File"});
         // The byte at fault, as the command line names it.
         QCOMPARE(services->details,
-                 QStringList{"at byte 0: the file ends before this message's F7"});
+                 QStringList{CouldNotRead(broken.fileName(),
+                                          "at byte 0: the file ends before this message's F7")});
         QCOMPARE(EntryTexts(*controls->ListBox1), red);
     }
 
@@ -622,7 +723,8 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         LoadFirst(pipe);
         QCOMPARE(services->messages, QStringList{"Error Opening File"});
-        QCOMPARE(services->details, QStringList{"is a pipe, not a regular file"});
+        QCOMPARE(services->details,
+                 QStringList{CouldNotRead(pipe, "is a pipe, not a regular file")});
         QCOMPARE(EntryTexts(*controls->ListBox1), red);
         QFile::remove(pipe);
     }

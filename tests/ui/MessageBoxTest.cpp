@@ -14,17 +14,33 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // No title of the program's own: the system's default caption, as the
-    // box of a program that gives none has it. Why a file operation failed
-    // is the box's detailed text, below the same text and title.
-    void message_carriesTheSystemsDefaultCaptionAndOneOk_data() {
+    // No title of the program's own: a failure has the system's default
+    // caption, as the box of a program that gives none has it; a warning or
+    // a note, where nothing failed, the system's words and icon for its
+    // kind. Why a file operation failed is the box's detailed text, below
+    // the same text and title.
+    void message_carriesTheSystemsCaptionForItsKindAndOneOk_data() {
+        using Kind = PlatformServices::MessageKind;
         QTest::addColumn<QString>("detail");
-        QTest::newRow("without a reason") << QString();
-        QTest::newRow("with its reason") << QStringLiteral("No such file or directory");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<QMessageBox::Icon>("expectedIcon");
+        QTest::newRow("failure without a reason")
+            << QString() << Kind::Error << QStringLiteral("Error") << QMessageBox::NoIcon;
+        QTest::newRow("failure with its reason")
+            << QStringLiteral("No such file or directory") << Kind::Error << QStringLiteral("Error")
+            << QMessageBox::NoIcon;
+        QTest::newRow("warning") << QString() << Kind::Warning << QStringLiteral("Warning")
+                                 << QMessageBox::Warning;
+        QTest::newRow("information") << QString() << Kind::Information
+                                     << QStringLiteral("Information") << QMessageBox::Information;
     }
 
-    void message_carriesTheSystemsDefaultCaptionAndOneOk() {
+    void message_carriesTheSystemsCaptionForItsKindAndOneOk() {
         QFETCH(QString, detail);
+        QFETCH(PlatformServices::MessageKind, kind);
+        QFETCH(QString, expectedTitle);
+        QFETCH(QMessageBox::Icon, expectedIcon);
         QApplication::setApplicationDisplayName(QStringLiteral("AN1x Splicor"));
         QtPlatformServices services;
         QWidget parent;
@@ -36,7 +52,7 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::Critical;
         AnswerBox(
             [&] {
-                services.ShowMessage(&parent, QStringLiteral("Error Opening File"), detail);
+                services.ShowMessage(&parent, QStringLiteral("Error Opening File"), detail, kind);
                 return true;
             },
             [&](QMessageBox& box) {
@@ -48,11 +64,11 @@ private slots:
                 nameWhileOpen = QApplication::applicationDisplayName();
                 box.button(QMessageBox::Ok)->click();
             });
-        QCOMPARE(title, QStringLiteral("Error"));
+        QCOMPARE(title, expectedTitle);
         QCOMPARE(text, QStringLiteral("Error Opening File"));
         QCOMPARE(shownDetail, detail);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(icon, expectedIcon);
         // Only the box's own title goes without the display name.
         QCOMPARE(nameWhileOpen, QStringLiteral("AN1x Splicor"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("AN1x Splicor"));

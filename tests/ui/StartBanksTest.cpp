@@ -112,6 +112,8 @@ private slots:
                  QStringLiteral("Only the first two banks named were opened, into the first and "
                                 "the second list. These were left out:\n\n%1\n%2")
                      .arg(QDir::toNativeSeparators(third), QDir::toNativeSeparators(fourth)));
+        // Nothing failed: a note, not an error.
+        QCOMPARE(services->kinds, QList{PlatformServices::MessageKind::Information});
     }
 
     void cleanup() {

@@ -1,5 +1,5 @@
-// The "&Breeding" menu's steering: "&Keep from first parent", "Breeding
-// &amount", "Cross &whole parameters" and "Mutation &strength", the label
+// The "&Breeding" menu's steering: "K&eep from first parent", "Breeding
+// &amount", "Cross &whole parameters" and "Mutation strengt&h", the label
 // that shows them, and the runs that follow them.
 
 #include "MainWindowFixture.h"
@@ -75,8 +75,8 @@ private slots:
     void menu_offersBothControlsInTheBreedingMenu() {
         const QMenu* keep = Get<QMenu>("KeepFromFirst1");
         const QMenu* amount = Get<QMenu>("Amount1");
-        QCOMPARE(keep->title(), QStringLiteral("&Keep from first parent"));
-        QCOMPARE(amount->title(), QStringLiteral("Breeding &amount"));
+        QCOMPARE(keep->title(), QStringLiteral("K&eep from first parent"));
+        QCOMPARE(amount->title(), QStringLiteral("Breedin&g amount"));
         QVERIFY(Get<QMenu>("Breeding1")->actions().contains(keep->menuAction()));
         QVERIFY(Get<QMenu>("Breeding1")->actions().contains(amount->menuAction()));
         QCOMPARE(Texts(keep), (QStringList{"&Name",
@@ -84,7 +84,7 @@ private slots:
                                            "&Free EG",
                                            "Scene &1",
                                            "Scene &2",
-                                           "&Step sequence",
+                                           "Step seq&uence",
                                            "",
                                            "&Voice",
                                            "&Oscillators",
@@ -99,7 +99,7 @@ private slots:
                                            "Effect&s",
                                            "E&Q",
                                            "&Arp/Seq",
-                                           "Contro&ller matrix"}));
+                                           "Cont&roller matrix"}));
         QCOMPARE(Texts(Get<QMenu>("MutationStrength1")),
                  (QStringList{"&Gentle", "&Medium", "&Wild", "Other..."}));
         QVERIFY(Item("WholeParameters1")->isCheckable());

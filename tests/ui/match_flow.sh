@@ -39,7 +39,7 @@ shot() {
 start_window_manager
 start_program
 mutate_third_sound_of "$bank"
-xdotool key --delay 300 alt+b t
+xdotool key --delay 300 alt+b y
 wait_for_window Open shown
 sleep 0.3
 xdotool type --delay 10 "$target"

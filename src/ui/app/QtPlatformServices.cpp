@@ -34,11 +34,15 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     // Also for opening: a typed name that does not exist goes on to the load,
     // which reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    // A bare name gets the ending of the kind chosen in the dialog.
-    dialog.setDefaultSuffix(SuffixOfFilter(dialog.selectedNameFilter()));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString& kind) { dialog.setDefaultSuffix(SuffixOfFilter(kind)); });
+    // A bare name gets the ending of the kind chosen in a save dialog. The
+    // open dialog gives a name as typed: the window adds the ending itself,
+    // so that it knows when it did (TypedBankName).
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(SuffixOfFilter(dialog.selectedNameFilter()));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& kind) { dialog.setDefaultSuffix(SuffixOfFilter(kind)); });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
@@ -116,8 +120,24 @@ private:
 };
 
 // What the system's message box shows as its title when the program gives
-// none: Windows' own default.
-constexpr char kSystemDefaultCaption[] = "Error";
+// none: Windows' own default, for a failure; the others take the system's
+// words for their kind and its icon.
+struct MessageLook {
+    const char* title;
+    QMessageBox::Icon icon;
+};
+
+MessageLook LookOf(PlatformServices::MessageKind kind) {
+    switch (kind) {
+    case PlatformServices::MessageKind::Warning:
+        return {"Warning", QMessageBox::Warning};
+    case PlatformServices::MessageKind::Information:
+        return {"Information", QMessageBox::Information};
+    case PlatformServices::MessageKind::Error:
+        break;
+    }
+    return {"Error", QMessageBox::NoIcon};
+}
 
 // Qt's platform plugins add the application's display name to every window
 // title that does not already end with it ("Error - AN1x Splicor"). While
@@ -163,9 +183,10 @@ QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& init
     return RunSaveDialog(parent, initialFolder, kBankSaveFilter);
 }
 
-void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text, const QString& detail) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kSystemDefaultCaption), text,
-                    QMessageBox::Ok, parent);
+void QtPlatformServices::ShowMessage(QWidget* parent, const QString& text, const QString& detail,
+                                     MessageKind kind) {
+    const MessageLook look = LookOf(kind);
+    QMessageBox box(look.icon, QString::fromLatin1(look.title), text, QMessageBox::Ok, parent);
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     {

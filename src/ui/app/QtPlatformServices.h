@@ -11,8 +11,8 @@ class QtPlatformServices : public PlatformServices {
 public:
     QString GetOpenFileName(QWidget* parent, const QString& initialFolder) override;
     QString GetSaveFileName(QWidget* parent, const QString& initialFolder) override;
-    void ShowMessage(QWidget* parent, const QString& text,
-                     const QString& detail = QString()) override;
+    void ShowMessage(QWidget* parent, const QString& text, const QString& detail = QString(),
+                     MessageKind kind = MessageKind::Error) override;
     QString ReadLastDir() override;
     void WriteLastDir(const QString& folder) override;
     QString KeepersFile() override;

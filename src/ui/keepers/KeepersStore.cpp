@@ -4,6 +4,7 @@
 #include "breeding/BreedingSession.h"
 #include "breeding/KeepersFile.h"
 #include "breeding/KeepersFileWriter.h"
+#include "breeding/KeepersMerge.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
 
@@ -61,21 +62,6 @@ KeepersFileWriter::Lock LockBeside(const QString& path) {
         locked();
         return true;
     };
-}
-
-// The keepers of `mine` that `theirs` has too, in `mine`'s order: of each
-// sound as many as both have.
-Keepers Shared(const Keepers& mine, const Keepers& theirs) {
-    std::vector<bool> used(theirs.Size(), false);
-    std::vector<KeptSound> shared;
-    for (std::size_t i = 0; i < mine.Size(); ++i)
-        for (std::size_t j = 0; j < theirs.Size(); ++j)
-            if (!used[j] && theirs.At(j) == mine.At(i)) {
-                used[j] = true;
-                shared.push_back(mine.At(i));
-                break;
-            }
-    return shared.empty() ? Keepers() : Keepers::Restore(mine.SharedBase(), std::move(shared));
 }
 
 } // namespace
@@ -136,6 +122,13 @@ bool KeepersStore::Stored() const {
     return writer_ && !syncing_ && !lastFailed_ && session_.GetKeepers() == synced_;
 }
 
+std::size_t KeepersStore::UnstoredCount() const {
+    const Keepers& keepers = session_.GetKeepers();
+    if (!writer_)
+        return keepers.Size();
+    return keepers.Size() - SharedKeepers(keepers, synced_).Size();
+}
+
 void KeepersStore::Sync(SyncKind kind) {
     if (!writer_)
         return;
@@ -152,7 +145,8 @@ void KeepersStore::Submit(SyncKind kind) {
     again_.reset();
     // Looking makes no change of the session's own to the file: it only
     // takes over what the file holds.
-    writer_->Sync(synced_, kind == SyncKind::Store ? session_.GetKeepers() : synced_);
+    const bool restore = kind == SyncKind::Store && std::exchange(restoreNext_, false);
+    writer_->Sync(synced_, kind == SyncKind::Store ? session_.GetKeepers() : synced_, restore);
 }
 
 void KeepersStore::Flush() {
@@ -197,16 +191,19 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
     const std::optional<QString> loss = LossOf(synced);
     if (!loss)
         return false;
-    setAside_ = SetAsideFiles();
     // Told with the outcome of storing the keepers again.
     if (!loss->isEmpty())
         lossToTell_ += (lossToTell_.isEmpty() ? QString() : QStringLiteral("\n\n")) + *loss;
     // The file holds only by chance what this copy last saw there: every
     // keeper shown here that it lacks is added to what it holds now (which
     // a keep made as the file was lost may have written already).
+    // Another copy may put its keepers back first: the store adds only the
+    // ones the file lacks when it writes, not those it lacked when it was
+    // lost (KeepersFileWriter's restore).
     const Keepers inFile = synced.Stored() ? synced.merged : synced.onDisk;
-    synced_ = Shared(session_.GetKeepers(), synced.read ? inFile : Keepers());
+    synced_ = SharedKeepers(session_.GetKeepers(), synced.read ? inFile : Keepers());
     lastFailed_ = false;
+    restoreNext_ = true;
     Sync(SyncKind::Store);
     return true;
 }
@@ -214,24 +211,37 @@ bool KeepersStore::TakeBackLostFile(const KeepersSynced& synced) {
 // What happened to a file that lost its keepers, to tell the user (empty
 // when told already); nothing when nothing did.
 std::optional<QString> KeepersStore::LossOf(const KeepersSynced& synced) {
-    if (!synced.read) {
-        // Never written over: it goes where the one found at start goes.
-        std::string notMoved;
-        const std::filesystem::path aside = SetKeepersFileAside(ToFileSystemPath(path_), notMoved);
-        if (aside.empty())
-            return std::nullopt;
+    // A file that could not be opened is no loss: it is as it was, and
+    // the failure to store in it is told as any other.
+    if (!synced.read && !synced.damaged)
+        return std::nullopt;
+    // A damaged file is never written over: the writer moved it where the
+    // one found at start goes, unless it could not.
+    if (!synced.setAside.empty()) {
+        setAside_ = SetAsideFiles();
         return QStringLiteral("The keepers file %1 has changed, and %2. It has been kept as %3.")
-            .arg(ShownPath(), Reason(synced.failure), Native(aside));
+            .arg(ShownPath(), Reason(synced.unreadable), Native(synced.setAside));
     }
+    if (!synced.read)
+        return std::nullopt;
+    // The files set aside since this copy last looked, which it has now seen
+    // whatever it tells: each is told once, while it is news.
+    QStringList newlyAside;
+    const QStringList aside = SetAsideFiles();
+    for (const QString& name : aside)
+        if (!setAside_.contains(name))
+            newlyAside.append(name);
+    setAside_ = aside;
     // A file that held nothing, or still holds what it held, lost nothing.
     if (synced_.Empty() || synced.onDisk == synced_)
         return std::nullopt;
+    // Another copy puts its keepers in the place of a file it sets aside at
+    // once: a file that is not there was deleted.
     const QFileInfo file(path_);
-    for (const QString& name : SetAsideFiles())
-        if (!setAside_.contains(name))
-            return QStringLiteral("Another copy of the program could not read the keepers file "
-                                  "%1 and has kept it as %2, starting with no keepers.")
-                .arg(ShownPath(), QDir::toNativeSeparators(file.dir().filePath(name)));
+    if (!newlyAside.isEmpty() && synced.found)
+        return QStringLiteral("Another copy of the program could not read the keepers file "
+                              "%1 and has kept it as %2.")
+            .arg(ShownPath(), QDir::toNativeSeparators(file.dir().filePath(newlyAside.first())));
     if (synced.found)
         return std::nullopt;
     if (std::exchange(deletionTold_, true))

@@ -76,6 +76,9 @@ public:
     // while a change is on its way, after a failed write, and throughout a
     // run that stores nothing.
     bool Stored() const;
+    // How many of the session's keepers the file does not hold, as this
+    // copy last saw it: all of them throughout a run that stores nothing.
+    std::size_t UnstoredCount() const;
 
 private:
     // False when the stored file must be left alone.
@@ -122,6 +125,9 @@ private:
     // The unreadable files set aside beside the file, by any copy, when this
     // one last looked: a new one means the file was started anew.
     QStringList setAside_;
+    // The next store puts back the keepers of a lost file: it adds what the
+    // file lacks when it is written.
+    bool restoreNext_ = false;
     // Whether the user was told that the file was deleted.
     bool deletionTold_ = false;
     // What happened to a lost file, told once its keepers are stored again.

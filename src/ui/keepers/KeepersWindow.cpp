@@ -4,6 +4,7 @@
 #include "breeding/BreedingSession.h"
 #include "ui/midi/MidiMenu.h"
 #include "ui/shared/Fonts.h"
+#include "ui/shared/KeyboardLanding.h"
 #include "ui/shared/ListRows.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/Placement.h"
@@ -79,6 +80,7 @@ void TfrmKeepers::ConnectHandlers() {
             &QCheckBox::setChecked);
     connect(components_->ListBoxKeepers, &QListWidget::itemSelectionChanged, this,
             &TfrmKeepers::ListBoxKeepersClick);
+    new SelectsWhereKeyboardLands(*components_->ListBoxKeepers);
 
     for (const QKeySequence& keys :
          {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)})

@@ -6,9 +6,11 @@
 #include "ui/keepers/KeepersStore.h"
 #include "ui/keepers/KeepersWindow.h"
 #include "ui/main/BankDrop.h"
+#include "ui/main/TypedBankName.h"
 #include "ui/shared/FileErrorBox.h"
 #include "ui/shared/FolderPart.h"
 #include "ui/shared/Fonts.h"
+#include "ui/shared/KeyboardLanding.h"
 #include "ui/shared/ListRows.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/Pictures.h"
@@ -138,6 +140,7 @@ void TfrmMain::ConnectHandlers() {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + number)), this);
         connect(shortcut, &QShortcut::activated, &list.Widget(),
                 [widget = &list.Widget()] { widget->setFocus(Qt::ShortcutFocusReason); });
+        new SelectsWhereKeyboardLands(list.Widget());
     }
     connect(new BankDropTarget(*components_->ListBox1), &BankDropTarget::BankDropped, this,
             [this](const QString& path) { LoadBank(BankList::First, path); });
@@ -199,10 +202,12 @@ void TfrmMain::OpenStartBanks() {
     QStringList leftOut;
     for (const QString& bank : banks.sliced(std::ssize(lists)))
         leftOut.append(QDir::toNativeSeparators(bank));
-    services_.ShowMessage(this, QStringLiteral("Only the first two banks named were opened, into "
-                                               "the first and the second list. These were left "
-                                               "out:\n\n%1")
-                                    .arg(leftOut.join(QLatin1Char('\n'))));
+    services_.ShowMessage(this,
+                          QStringLiteral("Only the first two banks named were opened, into "
+                                         "the first and the second list. These were left "
+                                         "out:\n\n%1")
+                              .arg(leftOut.join(QLatin1Char('\n'))),
+                          QString(), PlatformServices::MessageKind::Information);
 }
 
 void TfrmMain::FormClose() {
@@ -218,29 +223,41 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::Button1Click() {
-    if (!IsSetUp())
-        return;
-    const QString path = services_.GetOpenFileName(this, lastDir);
-    if (!path.isEmpty())
-        LoadBank(BankList::First, path);
+    OpenChosenBank(BankList::First);
 }
 
 void TfrmMain::Button2Click() {
-    if (!IsSetUp())
-        return;
-    const QString path = services_.GetOpenFileName(this, lastDir);
-    if (!path.isEmpty())
-        LoadBank(BankList::Second, path);
+    OpenChosenBank(BankList::Second);
 }
 
-void TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
+void TfrmMain::OpenChosenBank(BankList list) {
+    if (!IsSetUp())
+        return;
+    const QString typed = services_.GetOpenFileName(this, lastDir);
+    if (typed.isEmpty())
+        return;
+    const TypedBankName name = BankFileNamed(typed);
+    if (!LoadBank(list, name.path, BankOrigin::Typed) || name.alsoThere.isEmpty())
+        return;
+    services_.ShowMessage(
+        this,
+        QStringLiteral("Opened %1, the name typed with \".%2\" added. The file %3, named as "
+                       "typed, is there too and was not opened; to open it, give it a name "
+                       "that ends in \".%2\" or \".syx\".")
+            .arg(QDir::toNativeSeparators(name.path), QLatin1String(kBankFileSuffix),
+                 QDir::toNativeSeparators(name.alsoThere)),
+        QString(), PlatformServices::MessageKind::Information);
+}
+
+bool TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
-    if (PerformLoad(
+    if (!PerformLoad(
             [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
-            origin == BankOrigin::NamedAtStart ? path : QString())) {
-        RememberFolderOf(path);
-        TellIfForeign(list, path);
-    }
+            origin == BankOrigin::Dropped ? QString() : path))
+        return false;
+    RememberFolderOf(path);
+    TellIfForeign(list, path);
+    return true;
 }
 
 // The first bank's file is read into the offspring document too. When only

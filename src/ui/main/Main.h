@@ -85,7 +85,7 @@ private:
     void ButtonDisperse2Click();
 
     // The "&Breeding" menu: each item is one session action, but for
-    // "Show &keepers...", which opens the keepers window.
+    // "Show kee&pers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
     // The items that mark children and climb, for the lists' and the map's
@@ -138,7 +138,7 @@ private:
     void ShowEmptyPositions();
     void TellIfForeign(BankList list, const QString& path);
 
-    // "Show &sound..." (Ctrl+I): the sound page and its offspring map, made
+    // "Show s&ound..." (Ctrl+I): the sound page and its offspring map, made
     // on first use, show the sound selected last in a list or in the keepers
     // window (MainSoundPage.cpp).
     enum class SoundSource { First, Second, Offspring, Keepers };
@@ -187,7 +187,7 @@ private:
     // it last.
     SessionList* PreviewList();
 
-    // "Ma&tch a recording..." and "Play recording t&hen nearest" in the
+    // "Match a recording b&y ear..." and "Play recording, then nearest" in the
     // "&Breeding" menu (MainMatch.cpp): the search starts from the
     // offspring list's sounds, or the first list's where it has none; the
     // nearest sounds it found are listed as a round, and their distances
@@ -201,11 +201,16 @@ private:
     // while auditioning, to the synth.
     void ListBoxClick(SessionList& list);
 
-    // What a "..." button does once its dialog has given a path; a dropped
-    // bank file and one named at start take the same way. The error box
-    // names a bank named at start, which the user did not just choose.
-    enum class BankOrigin { Chosen, NamedAtStart };
-    void LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Chosen);
+    // What a "..." button does: asks for a bank file and opens it into
+    // `list`, saying which file it opened where the name typed could stand
+    // for two.
+    void OpenChosenBank(BankList list);
+    // Opens a bank file into `list`: one chosen in the dialog, dropped, or
+    // named at start. The error box names the file where the user cannot
+    // tell which it was from what they did: one named at start, and one
+    // from the dialog, which may have added the ending. True when it opened.
+    enum class BankOrigin { Dropped, Typed, NamedAtStart };
+    bool LoadBank(BankList list, const QString& path, BankOrigin origin = BankOrigin::Dropped);
     // Opens the first two banks named at start and says which it left out.
     void OpenStartBanks();
     // Runs one of the session's loads as one of the window's actions, and
@@ -272,7 +277,7 @@ private:
     // What the "&Previews" menu does; the window wires its items to it.
     PreviewMenu previews_;
     QAction* playOnSelection_ = nullptr;
-    // What "Match a recording..." does; declared after the menus it uses.
+    // What "Match a recording by ear..." does; declared after the menus it uses.
     MatchMenu match_;
 
     // What the sound page follows, and what its map shows.

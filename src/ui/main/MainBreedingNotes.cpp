@@ -97,12 +97,15 @@ void TfrmMain::ShowEmptyPositions() {
 }
 
 void TfrmMain::TellIfForeign(BankList list, const QString& path) {
-    if (!sound::LooksForeign(session_->Bank(list)))
+    const std::string why = sound::ForeignReason(session_->Bank(list));
+    if (why.empty())
         return;
-    services_.ShowMessage(this, QStringLiteral("%1 does not look like an AN1x bank: most of its "
-                                               "sounds hold values the synth does not accept, "
-                                               "and what is bred from them is noise.")
-                                    .arg(QFileInfo(path).fileName()));
+    // Nothing failed: the bank is open, only perhaps not what the user meant.
+    services_.ShowMessage(this,
+                          QStringLiteral("%1 does not look like an AN1x bank: %2, and what is "
+                                         "bred from it is noise.")
+                              .arg(QFileInfo(path).fileName(), QString::fromStdString(why)),
+                          QString(), PlatformServices::MessageKind::Warning);
 }
 
 } // namespace an1x::ui

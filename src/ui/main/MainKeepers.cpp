@@ -1,4 +1,4 @@
-// "Show &keepers..." in the main window's "&Breeding" menu, and the store
+// "Show kee&pers..." in the main window's "&Breeding" menu, and the store
 // that keeps the keepers between runs.
 
 #include "ui/keepers/KeepersStore.h"
@@ -31,11 +31,27 @@ bool TfrmMain::KeepersMayClose() {
     const std::size_t count = session_->GetKeepers().Size();
     if (count == 0 || keepersStore_->Stored())
         return true;
-    const QString kept = count == 1 ? QStringLiteral("the sound kept is")
-                                    : QStringLiteral("the %1 sounds kept are").arg(count);
-    const QString text = QStringLiteral("The keepers could not be stored in %1, so %2 lost when "
-                                        "the program closes.\n\nSave them as a bank file first?")
-                             .arg(QDir::toNativeSeparators(keepersStore_->Path()), kept);
+    // The file may hold some of them, from before the write that failed.
+    const std::size_t lost = keepersStore_->UnstoredCount();
+    const QString folder = QDir::toNativeSeparators(keepersStore_->Path());
+    QString text;
+    if (lost >= count) {
+        const QString kept = count == 1 ? QStringLiteral("the sound kept is")
+                                        : QStringLiteral("the %1 sounds kept are").arg(count);
+        text = QStringLiteral("The keepers could not be stored in %1, so %2 lost when the "
+                              "program closes.")
+                   .arg(folder, kept);
+    } else {
+        text = QStringLiteral("Not all the keepers could be stored in %1: %2 of the %3 sounds "
+                              "kept %4 not in it, and lost when the program closes; the "
+                              "file holds the other %5.")
+                   .arg(folder)
+                   .arg(lost)
+                   .arg(count)
+                   .arg(lost == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                   .arg(count - lost);
+    }
+    text += QStringLiteral("\n\nSave them as a bank file first?");
     return MayCloseAfterAsking(text, [this] { return SaveKeepers(); });
 }
 

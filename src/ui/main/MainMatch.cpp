@@ -1,4 +1,4 @@
-// The main window's "Match a recording..." and "Play recording then
+// The main window's "Match a recording by ear..." and "Play recording then
 // nearest" in the "&Breeding" menu, wired to the match menu, which does the
 // work; what it found is listed as a round through the session, so that
 // Undo and the climbing items work on it as on any round.
@@ -28,10 +28,10 @@ bool HoldsAnySound(const CAN1xEditDoc& bank) {
 void TfrmMain::SetUpMatch() {
     QMenu& menu = *components_->Breeding1;
     menu.addSeparator();
-    QAction* matchItem = menu.addAction(QStringLiteral("Ma&tch a recording..."));
+    QAction* matchItem = menu.addAction(QStringLiteral("Match a recording b&y ear..."));
     matchItem->setObjectName(QStringLiteral("MatchRecording1"));
     connect(matchItem, &QAction::triggered, this, &TfrmMain::MatchClick);
-    QAction* playItem = menu.addAction(QStringLiteral("Play recording t&hen nearest"));
+    QAction* playItem = menu.addAction(QStringLiteral("Play recording, then nearest"));
     playItem->setObjectName(QStringLiteral("PlayMatch1"));
     playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     playItem->setEnabled(false);

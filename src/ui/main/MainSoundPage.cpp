@@ -1,4 +1,4 @@
-// "Show &sound..." (Ctrl+I) in the main window's "&Breeding" menu: the sound
+// "Show s&ound..." (Ctrl+I) in the main window's "&Breeding" menu: the sound
 // page and its map of the offspring. The page is made the first time it is
 // asked for; until then the window only remembers where the user selected a
 // sound last. While the page is open it follows every selection in the

@@ -232,8 +232,9 @@ std::optional<double> MatchMenu::DistanceOf(const SoundRecord& sound) const {
 
 void MatchMenu::PlayRecordingThenNearest(QWidget* from) {
     if (!CanPlay()) {
-        services_.ShowMessage(from, QStringLiteral("\"Match a recording...\" finds the sounds "
-                                                   "to compare with a recording first."));
+        services_.ShowMessage(from,
+                              QStringLiteral("\"Match a recording by ear...\" finds the sounds "
+                                             "to compare with a recording first."));
         return;
     }
     const std::string folder = services_.PreviewCacheFolder().toStdString();

@@ -21,7 +21,7 @@ class MatchWindow;
 class PlatformServices;
 class PreviewMenu;
 
-// What "Match a recording..." does: asks for a recording and how far to go,
+// What "Match a recording by ear..." does: asks for a recording and how far to go,
 // then climbs by ear from the sounds of a bank toward it, off the window's
 // thread, playing each sound with the player the previews use and keeping
 // what it hears in their cache, in a window of its own that shows the

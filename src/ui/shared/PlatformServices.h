@@ -68,15 +68,22 @@ public:
     // folder on Windows, the home folder elsewhere, when empty) with no file
     // name filled in. Each returns the chosen
     // path, or an empty string when the user cancels. The open dialog accepts
-    // a name that does not exist, so that the load reports it.
+    // a name that does not exist, so that the load reports it, and gives a
+    // name as typed, without the ending the save dialog adds.
     virtual QString GetOpenFileName(QWidget* parent, const QString& initialFolder) = 0;
     virtual QString GetSaveFileName(QWidget* parent, const QString& initialFolder) = 0;
 
-    // A message box with one OK button and no title of the program's own;
-    // a non-empty `detail` (why a file operation failed, say) is its detailed
-    // text, shown on request.
+    // What a message box tells: that something failed, titled "Error" as
+    // the system titles a box given no title; that something may not be
+    // what the user meant (a warning); or only how things stand.
+    enum class MessageKind { Error, Warning, Information };
+
+    // A message box with one OK button and no title of the program's own,
+    // titled and marked for its kind; a non-empty `detail` (why a file
+    // operation failed, say) is its detailed text, shown on request.
     virtual void ShowMessage(QWidget* parent, const QString& text,
-                             const QString& detail = QString()) = 0;
+                             const QString& detail = QString(),
+                             MessageKind kind = MessageKind::Error) = 0;
 
     // The remembered folder. Reading gives an empty folder when nothing is
     // stored or the store cannot be opened; both throw SettingsError for a

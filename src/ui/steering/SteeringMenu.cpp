@@ -26,7 +26,7 @@ constexpr Item<SoundSection> kSectionItems[] = {
     {SoundSection::FreeEg, "&Free EG", "KeepFreeEg1"},
     {SoundSection::Scene1, "Scene &1", "KeepScene11"},
     {SoundSection::Scene2, "Scene &2", "KeepScene21"},
-    {SoundSection::StepSequence, "&Step sequence", "KeepStepSequence1"},
+    {SoundSection::StepSequence, "Step seq&uence", "KeepStepSequence1"},
 };
 
 // The parameter groups, below the sections; each covers both scenes. The
@@ -45,7 +45,7 @@ constexpr Item<sound::Group> kGroupItems[] = {
     {sound::Group::Effects, "Effect&s", "KeepGroupEffects1"},
     {sound::Group::Eq, "E&Q", "KeepGroupEq1"},
     {sound::Group::ArpSeq, "&Arp/Seq", "KeepGroupArp1"},
-    {sound::Group::Matrix, "Contro&ller matrix", "KeepGroupMatrix1"},
+    {sound::Group::Matrix, "Cont&roller matrix", "KeepGroupMatrix1"},
 };
 
 constexpr int kAmountPresets[] = {100, 75, 50, 25, 10};
@@ -138,7 +138,7 @@ void SteeringMenu::AddTo(QMenu& menu) {
 }
 
 void SteeringMenu::AddKeepMenu(QMenu& menu) {
-    QMenu* keep = new QMenu(QStringLiteral("&Keep from first parent"), &menu);
+    QMenu* keep = new QMenu(QStringLiteral("K&eep from first parent"), &menu);
     keep->setObjectName(QStringLiteral("KeepFromFirst1"));
     sectionItems_ = AddToggles(*keep, kSectionItems, this, [this](SoundSection section, bool kept) {
         KeepSectionClick(section, kept);
@@ -151,7 +151,7 @@ void SteeringMenu::AddKeepMenu(QMenu& menu) {
 }
 
 void SteeringMenu::AddAmountMenu(QMenu& menu) {
-    QMenu* amount = new QMenu(QStringLiteral("Breeding &amount"), &menu);
+    QMenu* amount = new QMenu(QStringLiteral("Breedin&g amount"), &menu);
     amount->setObjectName(QStringLiteral("Amount1"));
     auto* choices = new QActionGroup(amount);
     for (const int percent : kAmountPresets) {
@@ -173,7 +173,7 @@ void SteeringMenu::AddWholeItem(QMenu& menu) {
 }
 
 void SteeringMenu::AddStrengthMenu(QMenu& menu) {
-    QMenu* strength = new QMenu(QStringLiteral("Mutation &strength"), &menu);
+    QMenu* strength = new QMenu(QStringLiteral("Mutation strengt&h"), &menu);
     strength->setObjectName(QStringLiteral("MutationStrength1"));
     auto* choices = new QActionGroup(strength);
     for (const NamedStrength& named : kNamedStrengths) {

@@ -16,12 +16,13 @@ namespace an1x::ui {
 
 class PlatformServices;
 
-// What the steering items of the "&Breeding" menu do: "&Keep from first
-// parent" (sections and parameter groups), "Breeding &amount", "Cross &whole
-// parameters", "Mutation &strength" and "&Jump size" (climbing), and the summary of what the next
-// run follows. The session holds the options and the strength; the menu turns clicks on its items
-// into them and shows them whenever they change, whoever changed them. Changing them is no action,
-// so there is nothing to undo.
+// What the steering items of the "&Breeding" menu do: "K&eep from first
+// parent" (sections and parameter groups), "Breedin&g amount", "Cross &whole
+// parameters", "Mutation strengt&h" and "&Jump size" (climbing), and the
+// summary of what the next run follows. The session holds the options and
+// the strength; the menu turns clicks on its items into them and shows them
+// whenever they change, whoever changed them. Changing them is no action, so
+// there is nothing to undo.
 class SteeringMenu : public QObject {
     Q_OBJECT
 
