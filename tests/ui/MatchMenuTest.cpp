@@ -247,7 +247,7 @@ private slots:
         services->confirmAnswers.append(true);
         Item("RecordOffspring1")->trigger();
         QCOMPARE(services->messages.size(), 1);
-        QVERIFY(services->messages.last().contains(QStringLiteral("search toward a recording")));
+        QVERIFY(services->messages.last().contains(QStringLiteral("recorded already")));
         Shown()->findChild<QPushButton*>(QStringLiteral("MatchStop"))->click();
         {
             const std::lock_guard lock(synth->mutex);

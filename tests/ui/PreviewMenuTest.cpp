@@ -244,6 +244,31 @@ private slots:
         QCOMPARE(CachedPreviews(), 4);
     }
 
+    // While the recording's thread has the synth, nothing else is sent to
+    // it: auditioning stays off, with a word; once it is done, it may.
+    void recording_keepsTheSynthToItselfUntilItEnds() {
+        synth->waitBefore = 1;
+        Mutate();
+        services->confirmAnswers.append(true);
+        Item("RecordOffspring1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        const qsizetype said = services->messages.size();
+        Item("Audition1")->trigger();
+        QVERIFY(!Item("Audition1")->isChecked());
+        QCOMPARE(services->messages.size(), said + 1);
+        QVERIFY2(services->messages.back().contains("recording previews"),
+                 qPrintable(services->messages.back()));
+        {
+            const std::lock_guard lock(synth->mutex);
+            synth->release = true;
+        }
+        synth->released.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
+        Item("Audition1")->trigger();
+        QVERIFY(Item("Audition1")->isChecked());
+        Item("Audition1")->trigger();
+    }
+
     void play_startsAndTheSameKeyStopsAndComparesWithTheParent() {
         Mutate();
         RecordOffspring();

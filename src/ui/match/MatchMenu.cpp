@@ -131,8 +131,11 @@ void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& 
     question.roundSounds = static_cast<int>(bankfile::kSlotCount);
     question.secondsPerSound = player->SecondsPerSound(settings.recording);
     const std::optional<MatchAnswer> answer = services_.AskMatch(from, question);
-    if (!answer)
+    if (!answer) {
+        player.reset();
+        previews_.PlayerDone();
         return;
+    }
     settings.rounds = answer->rounds;
     settings.until = answer->until;
     settings.recording.note = answer->note;
@@ -156,8 +159,6 @@ void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& 
         QMetaObject::invokeMethod(
             this, [this, report] { Finished(report); }, Qt::QueuedConnection);
     });
-    previews_.SetSynthBusy(QStringLiteral("Previews cannot be recorded while the synth plays "
-                                          "the sounds of a search toward a recording."));
     emit RunningChanged(true);
 }
 
@@ -199,8 +200,9 @@ void MatchMenu::RoundDone(const match::RoundFigures& figures) {
 
 void MatchMenu::Finished(const match::MatchReport& report) {
     worker_.join();
-    const std::unique_ptr<Search> search = std::move(search_);
-    previews_.SetSynthBusy(QString());
+    std::unique_ptr<Search> search = std::move(search_);
+    search->player.reset();
+    previews_.PlayerDone();
     previews_.CacheChanged();
     emit RunningChanged(false);
     if (window_ != nullptr)

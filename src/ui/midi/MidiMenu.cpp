@@ -19,6 +19,10 @@
 namespace an1x::ui {
 namespace {
 
+// While previews are recorded, the recording's thread alone talks to the synth.
+const QString kBusyRecording = QStringLiteral(
+    "The synth is recording previews. Try again once they are recorded, or stop the recording.");
+
 const QString kSendAnswer = QStringLiteral("Send");
 
 // The user voices that the slots `filled` replace: "user voice 5", "user
@@ -156,6 +160,10 @@ void MidiMenu::EditSettings(QWidget* from) {
 }
 
 midi::MidiOutput* MidiMenu::OutputForRecording(QString& why) {
+    if (lent_) {
+        why = QStringLiteral("Previews are being recorded already.");
+        return nullptr;
+    }
     if (Sending() || Receiving()) {
         why = QStringLiteral("Previews cannot be recorded while a bank is on its way to or from "
                              "the synth.");
@@ -167,10 +175,20 @@ midi::MidiOutput* MidiMenu::OutputForRecording(QString& why) {
         auditioning_ = false;
         emit AuditioningChanged(false);
     }
+    lent_ = true;
     return &services_.MidiOutput();
 }
 
+void MidiMenu::ReturnOutput() {
+    lent_ = false;
+}
+
 void MidiMenu::SetAuditioning(QWidget* from, bool on) {
+    if (on && lent_) {
+        emit AuditioningChanged(false);
+        services_.ShowMessage(from, kBusyRecording);
+        return;
+    }
     if (on) {
         if (const QString why = Synth().Unavailable(); !why.isEmpty()) {
             auditioning_ = false;
@@ -208,6 +226,10 @@ void MidiMenu::Audition(QWidget* from, const CAN1xEditDoc& bank, int slot) {
 void MidiMenu::SendVoices(QWidget* from, const VoicesToSend& voices) {
     if (Sending() || Receiving())
         return;
+    if (lent_) {
+        services_.ShowMessage(from, kBusyRecording);
+        return;
+    }
     midi::SynthLink& link = Synth();
     if (const QString why = link.CheckBank(voices.bank, voices.count); !why.isEmpty()) {
         services_.ShowMessage(from, why);
@@ -270,6 +292,10 @@ void MidiMenu::BatchEnded(quint64 batch, bool complete) {
 void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived received) {
     if (Sending() || Receiving())
         return;
+    if (lent_) {
+        services_.ShowMessage(from, kBusyRecording);
+        return;
+    }
     midi::SynthLink& link = Synth();
     if (const QString why = link.Unavailable(); !why.isEmpty()) {
         services_.ShowMessage(from, why);

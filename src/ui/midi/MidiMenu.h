@@ -96,6 +96,11 @@ public:
     // settings; null with why in `why` when the synth cannot be reached or
     // a send or a receive is on its way. Auditioning stops.
     midi::MidiOutput* OutputForRecording(QString& why);
+    // The output lent for recording is the menu's again. Until then nothing
+    // else goes to the synth (auditioning, sending, receiving), so that only
+    // the recording's thread uses the port.
+    void ReturnOutput();
+    bool OutputLent() const { return lent_; }
     const midi::MidiSettings& Settings() { return CurrentSettings(); }
 
 signals:
@@ -125,6 +130,7 @@ private:
     bool synthReady_ = false;
 
     bool auditioning_ = false;
+    bool lent_ = false; // to a recording, OutputForRecording to ReturnOutput
     QPointer<QWidget> auditionFrom_;
 
     // The voices on their way to the synth, while they are.

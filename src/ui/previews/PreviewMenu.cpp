@@ -119,19 +119,21 @@ PreviewMenu::OpenPlayer(QWidget* from, const PreviewSettings& settings, const QS
     }
     std::string reason;
     auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
-    if (player == nullptr)
+    if (player == nullptr) {
+        midi_.ReturnOutput();
         services_.ShowMessage(
             from, QStringLiteral("%1: %2").arg(refusal, QString::fromStdString(reason)));
+    }
     return player;
+}
+
+void PreviewMenu::PlayerDone() {
+    midi_.ReturnOutput();
 }
 
 void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name, int count) {
     if (Recording())
         return;
-    if (!synthBusy_.isEmpty()) {
-        services_.ShowMessage(from, synthBusy_);
-        return;
-    }
     const std::string folder = CacheFolder();
     if (folder.empty()) {
         services_.ShowMessage(from, QStringLiteral("There is no folder to keep previews in."));
@@ -161,8 +163,10 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
                                .arg(name)
                                .arg(Minutes(each))
                                .arg(Minutes(each * sounds)),
-                           QStringLiteral("Record")))
+                           QStringLiteral("Record"))) {
+        midi_.ReturnOutput();
         return;
+    }
     player_ = std::move(player);
     pending_ = std::move(pending);
     recorded_ = std::make_unique<CAN1xEditDoc>(bank);
@@ -207,6 +211,7 @@ void PreviewMenu::Finished(const audio::RecordingReport& report) {
     progress_.reset();
     loop_.reset();
     player_.reset();
+    midi_.ReturnOutput();
     recorded_.reset();
     pending_.reset();
     ForgetRounds();

@@ -56,13 +56,14 @@ public:
     bool Recording() const { return worker_.joinable(); }
     // What plays each sound on the synth and hears it, as `settings` wire
     // it: for a recording, and for whatever else hears sounds (a search
-    // toward a recording). Null when the synth or the audio input cannot be
-    // reached, after a box that says why, beginning with `refusal`.
+    // toward a recording), which alone talks to the synth until PlayerDone.
+    // Null when the synth or the audio input cannot be reached, after a box
+    // that says why, beginning with `refusal`.
     std::unique_ptr<audio::SoundPlayer> OpenPlayer(QWidget* from, const PreviewSettings& settings,
                                                    const QString& refusal);
-    // Another search hears the synth (`why` says which, for the box a
-    // recording asked for meanwhile shows); empty: it is free again.
-    void SetSynthBusy(const QString& why) { synthBusy_ = why; }
+    // The player OpenPlayer gave is gone: the synth is free for the MIDI
+    // menu again.
+    void PlayerDone();
     // Ends the recording after the sound being played.
     void StopRecording();
 
@@ -143,7 +144,6 @@ private:
     // What plays now: the key of its first preview.
     std::string playing_;
     bool playOnSelection_ = false;
-    QString synthBusy_;
 };
 
 } // namespace an1x::ui
