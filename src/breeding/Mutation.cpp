@@ -227,6 +227,51 @@ constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
     return weights;
 }();
 
+// The smooth step's weights in 16 bits, for lanes of that width: a weight
+// of 2^15 or more is held 2^16 lower, with a mask that says so. Then
+// (rise * weight) >> 16 is the high half of rise times the held weight, plus
+// rise where the mask is set, exactly, for any rise that fits 16 bits.
+struct HalfWeights {
+    std::array<std::int16_t, kShapeSpan> held{};
+    std::array<std::int16_t, kShapeSpan> lowered{}; // -1 where held 2^16 lower
+};
+constexpr int kHalfRange = 1 << (kStepBits - 1);
+constexpr HalfWeights kHalfWeights = [] {
+    HalfWeights weights;
+    for (std::size_t t = 0; t < kShapeSpan; ++t) {
+        const bool lowered = kSmoothStep[t] >= kHalfRange;
+        weights.held[t] =
+            static_cast<std::int16_t>(kSmoothStep[t] - (lowered ? 2 * kHalfRange : 0));
+        weights.lowered[t] = static_cast<std::int16_t>(lowered ? -1 : 0);
+    }
+    return weights;
+}();
+
+// One segment of a track: the points from `from` on moved by `rise` along
+// the smooth step and folded into [low, high]. Every value fits 16 bits (a
+// point, an offset of at most twice a range's width), so that the compiler
+// moves many points at once.
+void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high) {
+    const auto start = static_cast<std::int16_t>(from);
+    const auto climb = static_cast<std::int16_t>(rise);
+    const auto below = static_cast<std::int16_t>(2 * low - 1);
+    const auto above = static_cast<std::int16_t>(2 * high + 1);
+    const auto bottom = static_cast<std::int16_t>(low);
+    const auto top = static_cast<std::int16_t>(high);
+    for (std::size_t t = 0; t < kShapeSpan; ++t) {
+        // An arithmetic shift: the step rounds down on either side of 0.
+        const auto part =
+            static_cast<std::int16_t>((int{climb} * int{kHalfWeights.held[t]}) >> kStepBits);
+        const auto offset = static_cast<std::int16_t>(
+            start + part + static_cast<std::int16_t>(climb & kHalfWeights.lowered[t]));
+        const auto value = static_cast<std::int16_t>(points[t] + offset);
+        // Fold, in 16 bits.
+        const auto inside = value < bottom ? static_cast<std::int16_t>(below - value) : value;
+        points[t] =
+            static_cast<Byte>(value > top ? static_cast<std::int16_t>(above - value) : inside);
+    }
+}
+
 // Adds a smooth curve through the control points' offsets to the track, in
 // whole numbers so that every platform breeds the same bytes. Not inlined,
 // so that the moves of single values, many more, stay short.
@@ -241,13 +286,7 @@ constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
     for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
         const int from = controls[static_cast<std::size_t>(segment)];
         const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
-        for (int t = 0; t < kShapeSpan; ++t) {
-            Byte& point = points[segment * kShapeSpan + t];
-            // An arithmetic shift: the step rounds down on either side of 0.
-            const int offset =
-                from + ((rise * kSmoothStep[static_cast<std::size_t>(t)]) >> kStepBits);
-            point = static_cast<Byte>(Fold(point + offset, step.low, step.high));
-        }
+        MoveSegment(points + segment * kShapeSpan, from, rise, step.low, step.high);
     }
 }
 

@@ -94,6 +94,7 @@ private slots:
         PreviewSettings preview;
         preview.audio = {"JACK: gone", 3, 2, "ALSA: speakers", 10};
         preview.recording = {48, 90, 2.5, 0.5};
+        preview.cacheLimitMb = 300;
         TfrmMidiSettings dialog({}, preview, {{}, {}, {"ALSA: line in"}, {"ALSA: speakers"}});
         QCOMPARE(dialog.Previews(), preview);
         auto* input = Child<QComboBox>(dialog, "cbAudioInput");
@@ -105,7 +106,9 @@ private slots:
         input->setCurrentIndex(1);
         note->setCurrentIndex(60);
         Child<QSpinBox>(dialog, "seNoteChannel")->setValue(16);
+        Child<QSpinBox>(dialog, "seCacheLimit")->setValue(2000);
         const PreviewSettings chosen = dialog.Previews();
+        QCOMPARE(chosen.cacheLimitMb, 2000);
         QCOMPARE(chosen.audio.input, std::string("ALSA: line in"));
         QCOMPARE(chosen.audio.noteChannel, 16);
         QCOMPARE(chosen.recording.note, 60);
@@ -120,13 +123,16 @@ private slots:
         PreviewSettings preview;
         preview.audio = {"ALSA: line in", 2, 1, "ALSA: speakers", 4};
         preview.recording = {62, 127, 3.0, 1.5};
+        preview.cacheLimitMb = 250;
         QVERIFY(WritePreviewSettings(store, preview));
         QCOMPARE(ReadPreviewSettings(store), preview);
         store.setValue("MidiNoteChannel", 40);
+        store.setValue("PreviewCacheLimitMB", 1);
         store.setValue("PreviewHoldSeconds", "long");
         const PreviewSettings read = ReadPreviewSettings(store);
         QCOMPARE(read.audio.noteChannel, 16);
         QCOMPARE(read.recording.holdSeconds, PreviewSettings{}.recording.holdSeconds);
+        QCOMPARE(read.cacheLimitMb, kSmallestCacheMb);
     }
 
     // The real audio side, loaded from the ports module: without the device

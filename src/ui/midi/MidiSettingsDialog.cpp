@@ -95,6 +95,11 @@ void TfrmMidiSettings::AddPreviewFields(const SettingsChoices& choices,
     tail_ = seconds(r.tailSeconds);
     tail_->setObjectName(QStringLiteral("seTail"));
     fields->addRow(QStringLiteral("&Tail after release:"), tail_);
+    cacheLimit_ = spin(kSmallestCacheMb, kLargestCacheMb, preview.cacheLimitMb);
+    cacheLimit_->setObjectName(QStringLiteral("seCacheLimit"));
+    cacheLimit_->setSuffix(QStringLiteral(" MB"));
+    cacheLimit_->setSingleStep(100);
+    fields->addRow(QStringLiteral("Previews &kept, at most:"), cacheLimit_);
     // Above the note that explains the MIDI fields.
     components_->Layout->insertWidget(1, box);
 }
@@ -127,6 +132,7 @@ PreviewSettings TfrmMidiSettings::Previews() const {
     preview.recording.velocity = velocity_->value();
     preview.recording.holdSeconds = hold_->value();
     preview.recording.tailSeconds = tail_->value();
+    preview.cacheLimitMb = cacheLimit_->value();
     return preview;
 }
 

@@ -55,6 +55,7 @@ private:
     QSpinBox* velocity_ = nullptr;
     QDoubleSpinBox* hold_ = nullptr;
     QDoubleSpinBox* tail_ = nullptr;
+    QSpinBox* cacheLimit_ = nullptr;
 };
 
 // The names of notes as the synth shows them: 60 is "C3".

@@ -85,7 +85,8 @@ double GainOf(const PreviewRound& round, int slot) {
 
 // What the worker records into, and with what.
 struct PreviewMenu::Pending {
-    explicit Pending(const std::string& folder) : cache(folder), store(cache) {}
+    Pending(const std::string& folder, std::uintmax_t limitBytes)
+        : cache(folder, limitBytes), store(cache) {}
     preview::PreviewCache cache;
     audio::CachedPreviews store;
     preview::RecordingSettings settings;
@@ -140,7 +141,7 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
         return;
     }
     const PreviewSettings settings = services_.ReadPreviewSettings();
-    auto pending = std::make_unique<Pending>(folder);
+    auto pending = std::make_unique<Pending>(folder, settings.CacheLimitBytes());
     pending->settings = settings.recording;
     int sounds = 0;
     for (int slot = 0; slot < std::min(count, static_cast<int>(bankfile::kSlotCount)); ++slot) {

@@ -18,6 +18,7 @@ constexpr char kNoteValue[] = "PreviewNote";
 constexpr char kVelocityValue[] = "PreviewVelocity";
 constexpr char kHoldValue[] = "PreviewHoldSeconds";
 constexpr char kTailValue[] = "PreviewTailSeconds";
+constexpr char kCacheLimitValue[] = "PreviewCacheLimitMB";
 
 // The highest input channel offered; devices with more are rare.
 constexpr int kHighestInputChannel = 64;
@@ -49,7 +50,8 @@ bool operator==(const PreviewSettings& a, const PreviewSettings& b) {
     const auto note = [](const preview::RecordingSettings& s) {
         return std::tie(s.note, s.velocity, s.holdSeconds, s.tailSeconds);
     };
-    return audio(a.audio) == audio(b.audio) && note(a.recording) == note(b.recording);
+    return audio(a.audio) == audio(b.audio) && note(a.recording) == note(b.recording) &&
+           a.cacheLimitMb == b.cacheLimitMb;
 }
 
 PreviewSettings ReadPreviewSettings(QSettings& settings) {
@@ -71,6 +73,8 @@ PreviewSettings ReadPreviewSettings(QSettings& settings) {
         ReadNumber(settings, kHoldValue, r.holdSeconds, kShortestSeconds, kLongestSeconds);
     r.tailSeconds =
         ReadNumber(settings, kTailValue, r.tailSeconds, kShortestSeconds, kLongestSeconds);
+    preview.cacheLimitMb = ReadNumber(settings, kCacheLimitValue, preview.cacheLimitMb,
+                                      kSmallestCacheMb, kLargestCacheMb);
     return preview;
 }
 
@@ -86,6 +90,7 @@ bool WritePreviewSettings(QSettings& settings, const PreviewSettings& preview) {
     settings.setValue(QLatin1String(kVelocityValue), r.velocity);
     settings.setValue(QLatin1String(kHoldValue), r.holdSeconds);
     settings.setValue(QLatin1String(kTailValue), r.tailSeconds);
+    settings.setValue(QLatin1String(kCacheLimitValue), preview.cacheLimitMb);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

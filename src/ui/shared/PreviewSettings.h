@@ -3,6 +3,8 @@
 #include "audio/AudioSettings.h"
 #include "preview/RecordingSettings.h"
 
+#include <cstdint>
+
 class QSettings;
 
 namespace an1x::ui {
@@ -12,6 +14,14 @@ namespace an1x::ui {
 struct PreviewSettings {
     audio::AudioSettings audio;
     preview::RecordingSettings recording;
+    // How much the preview cache may hold, in megabytes; past it the
+    // previews used longest ago go first.
+    int cacheLimitMb = kDefaultCacheLimitMb;
+
+    static constexpr int kDefaultCacheLimitMb = 1024;
+    std::uintmax_t CacheLimitBytes() const {
+        return static_cast<std::uintmax_t>(cacheLimitMb) * 1024 * 1024;
+    }
 };
 
 bool operator==(const PreviewSettings& a, const PreviewSettings& b);
@@ -23,6 +33,9 @@ inline constexpr int kLowestVelocity = 1;
 inline constexpr int kHighestVelocity = 127;
 inline constexpr double kShortestSeconds = 0.1;
 inline constexpr double kLongestSeconds = 10.0;
+// The cache limits the settings dialog offers, in megabytes.
+inline constexpr int kSmallestCacheMb = 50;
+inline constexpr int kLargestCacheMb = 1024 * 1024;
 
 // A missing or unreadable value reads as its default, and a number out of
 // range as the nearest allowed one, as the MIDI settings do.
