@@ -64,8 +64,9 @@ QString Outcome(const match::MatchReport& report, const MatchQuestion& asked) {
 struct MatchMenu::Search {
     Search(std::shared_ptr<const match::Target> heardTarget,
            std::unique_ptr<audio::SoundPlayer> soundPlayer, const std::string& folder,
-           const CAN1xEditDoc& bank, const match::MatchSettings& matchSettings)
-        : target(std::move(heardTarget)), player(std::move(soundPlayer)), cache(folder),
+           std::uintmax_t limitBytes, const CAN1xEditDoc& bank,
+           const match::MatchSettings& matchSettings)
+        : target(std::move(heardTarget)), player(std::move(soundPlayer)), cache(folder, limitBytes),
           store(cache), start(bank), settings(matchSettings),
           search(*player, store, *target, settings) {}
 
@@ -140,7 +141,8 @@ void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& 
     settings.until = answer->until;
     settings.recording.note = answer->note;
 
-    search_ = std::make_unique<Search>(target, std::move(player), cacheFolder, start, settings);
+    search_ = std::make_unique<Search>(target, std::move(player), cacheFolder,
+                                       previewSettings.CacheLimitBytes(), start, settings);
     search_->asked = question;
     from_ = from;
     MatchWindow& window = ShownWindow(from);
