@@ -87,6 +87,7 @@ public:
                                                std::function<void()>) override {
         return nullptr;
     }
+    std::optional<int> AskVoiceNumber(QWidget*) override { return std::nullopt; }
     std::optional<int> AskAmount(QWidget*, int) override { return std::nullopt; }
     std::optional<MutationStrength> AskMutationStrength(QWidget*,
                                                         const MutationStrength&) override {
@@ -94,6 +95,11 @@ public:
     }
     bool ReadWholeParameters() override { return false; }
     bool WriteWholeParameters(bool) override { return true; }
+    QMap<QString, QString> ReadLockSets() override { return {}; }
+    bool WriteLockSets(const QMap<QString, QString>&) override { return true; }
+    std::optional<QString> AskLockSetName(QWidget*, const QStringList&, bool) override {
+        return std::nullopt;
+    }
 
 private:
     NoMidiOutput midi_;
@@ -317,7 +323,7 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
     const auto fill = [&](CAN1xEditDoc& bank, std::string&) {
         sysex::PutVoices(*received, bank.Contents());
         bank.Contents().soundCount = static_cast<Byte>(kSlots);
-        return 1;
+        return true;
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -325,7 +331,7 @@ void BM_WindowReceivedBankIntoList(benchmark::State& state) {
         w.Settle();
         state.ResumeTiming();
         std::string why;
-        if (w.window->Session()->LoadBank(BankList::First, fill, why) == 0)
+        if (!w.window->Session()->LoadBank(BankList::First, fill, why))
             state.SkipWithError(why.c_str());
         w.Settle();
     }

@@ -11,29 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 # including file's own folder, where the compiler looks first for a quoted
 # include. The desktop program's folders under src/ui/, one a window, are
 # layers of their own.
-set(AN1X_LAYERS bank sound breeding sysex midi preview audio match cli
-    ui/shared ui/about ui/midi ui/steering ui/soundpage ui/previews ui/match ui/keepers ui/main ui/app)
-set(allowed_bank bank)
-set(allowed_sound bank sound)
-set(allowed_breeding bank sound breeding)
-set(allowed_sysex bank sound breeding sysex)
-set(allowed_midi bank sound breeding sysex midi)
-set(allowed_preview bank sound breeding sysex preview)
-set(allowed_audio bank sound breeding sysex midi preview audio)
-set(allowed_match bank sound breeding sysex midi preview audio match)
-set(allowed_cli bank sound breeding sysex midi preview audio match cli)
-set(core_and_midi bank sound breeding sysex midi preview audio match)
-set(allowed_ui/shared ${core_and_midi} ui/shared)
-set(allowed_ui/about ${core_and_midi} ui/shared ui/about)
-set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
-set(allowed_ui/steering ${core_and_midi} ui/shared ui/steering)
-set(allowed_ui/soundpage ${core_and_midi} ui/shared ui/soundpage)
-set(allowed_ui/previews ${core_and_midi} ui/shared ui/midi ui/previews)
-set(allowed_ui/match ${core_and_midi} ui/shared ui/previews ui/match)
-set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
-set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/steering ui/soundpage
-    ui/previews ui/match ui/keepers ui/main)
-set(allowed_ui/app ${core_and_midi} ui/shared ui/midi ui/keepers ui/main ui/app)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 cmake_path(SET source_root NORMALIZE "${SOURCE_DIR}/")
 
@@ -87,6 +65,5 @@ endforeach()
 
 if(violations)
     message(FATAL_ERROR "These includes run back up a layer "
-        "(bank <- sound <- breeding <- sysex <- midi <- cli, ui; in ui: "
-        "shared <- about, midi, steering, soundpage <- keepers <- main <- app):\n${violations}")
+        "(cmake/Layers.cmake lists what each layer may include):\n${violations}")
 endif()

@@ -16,7 +16,7 @@ using namespace sysex;
 using bankfile::kSlotCount;
 
 bool Filled(const SysexSlot& slot) {
-    return slot.source != SlotSource::kNone;
+    return slot.source != SlotSource::Empty;
 }
 
 std::string CheckRefused(const SysexBank& bank, const std::string& reason) {
@@ -60,7 +60,7 @@ std::string CompareSlots(const SysexBank& first, const SysexBank& second) {
             continue;
         }
         ++filled;
-        if (after.source != SlotSource::kUserVoice)
+        if (after.source != SlotSource::UserVoice)
             return "slot " + std::to_string(slot) + " did not read back as a user voice";
         if (after.voice != before.voice)
             return "slot " + std::to_string(slot) + " read back with another voice";

@@ -51,8 +51,8 @@ protected:
         }
     }
 
-    int Load(const fs::path& path) { return LoadBankFile(*doc, path, reason); }
-    int LoadRegular(const fs::path& path) { return LoadRegularBankFile(*doc, path, reason); }
+    bool Load(const fs::path& path) { return LoadBankFile(*doc, path, reason); }
+    bool LoadRegular(const fs::path& path) { return LoadRegularBankFile(*doc, path, reason); }
 
     test::TempDir dir;
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
@@ -94,16 +94,16 @@ TEST_F(BankFileRead, aSysexNameMustHoldSysex) {
 TEST_F(BankFileRead, aSysexFileLargerThanAnyAn1xDataIsRefused) {
     Bytes bytes = ThreeVoices();
     bytes.resize(kMaxSysexFileSize, 0xF8); // real-time bytes, skipped between messages
-    ASSERT_EQ(Load(Write("largest.syx", bytes)), 1) << reason;
+    ASSERT_TRUE(Load(Write("largest.syx", bytes))) << reason;
     bytes.push_back(0xF8);
-    EXPECT_EQ(Load(Write("larger.syx", bytes)), 0);
+    EXPECT_FALSE(Load(Write("larger.syx", bytes)));
     EXPECT_EQ(reason, "is larger than any AN1x SysEx data (more than 4194304 bytes)");
 }
 
 TEST_F(BankFileRead, foldersAreRefusedAsWhatTheyAre) {
-    EXPECT_EQ(Load(dir.Path()), 0);
+    EXPECT_FALSE(Load(dir.Path()));
     EXPECT_EQ(reason, "is a folder");
-    EXPECT_EQ(LoadRegular(dir.Path()), 0);
+    EXPECT_FALSE(LoadRegular(dir.Path()));
     EXPECT_EQ(reason, "is a folder");
     EXPECT_TRUE(doc->Contents() == BankContents{});
 }
@@ -159,14 +159,14 @@ struct PipeOf {
 TEST_F(BankFileRead, aPipeGivesEveryByteOfEitherKind) {
     {
         const PipeOf pipe(ThreeVoices());
-        ASSERT_EQ(Load(pipe.Path()), 1) << reason;
+        ASSERT_TRUE(Load(pipe.Path())) << reason;
         ExpectVoices(*doc, 3);
     }
     const Bytes an1 = test::MakeBankFile(128, true, 5);
     auto expected = std::make_unique<CAN1xEditDoc>();
     ASSERT_EQ(expected->Load(Write("bank.an1", an1), reason), 1);
     const PipeOf pipe(an1);
-    ASSERT_EQ(Load(pipe.Path()), 1) << reason;
+    ASSERT_TRUE(Load(pipe.Path())) << reason;
     EXPECT_TRUE(doc->Contents() == expected->Contents());
 }
 
@@ -174,7 +174,7 @@ TEST_F(BankFileRead, aPipeThatHoldsTooMuchIsRefusedAtTheLimit) {
     Bytes bytes = ThreeVoices();
     bytes.resize(kMaxSysexFileSize + 1, 0xF8);
     const PipeOf pipe(bytes);
-    EXPECT_EQ(Load(pipe.Path()), 0);
+    EXPECT_FALSE(Load(pipe.Path()));
     EXPECT_EQ(reason, "is larger than any AN1x SysEx data (more than 4194304 bytes)");
 }
 
@@ -183,7 +183,7 @@ TEST_F(BankFileRead, aPipeThatHoldsTooMuchIsRefusedAtTheLimit) {
 TEST_F(BankFileRead, aNamedPipeIsReadOrRefusedWithoutWaiting) {
     const fs::path fifo = dir.File("voices.syx");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(LoadRegular(fifo), 0);
+    EXPECT_FALSE(LoadRegular(fifo));
     EXPECT_EQ(reason, "is a pipe, not a regular file");
 
     std::thread writer([&fifo] {
@@ -192,7 +192,7 @@ TEST_F(BankFileRead, aNamedPipeIsReadOrRefusedWithoutWaiting) {
         EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         ::close(fd);
     });
-    EXPECT_EQ(Load(fifo), 1) << reason;
+    EXPECT_TRUE(Load(fifo)) << reason;
     writer.join();
     ExpectVoices(*doc, 3);
 }

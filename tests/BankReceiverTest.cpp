@@ -77,11 +77,40 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     test::WriteBytes(dir.File("bank.syx"), file);
     const auto fromFile = std::make_unique<CAN1xEditDoc>();
     std::string reason;
-    ASSERT_EQ(LoadBankFile(*fromFile, dir.File("bank.syx"), reason), 1) << reason;
+    ASSERT_TRUE(LoadBankFile(*fromFile, dir.File("bank.syx"), reason)) << reason;
     const auto received = std::make_unique<CAN1xEditDoc>();
-    ASSERT_EQ(receiver.LoadInto(*received, reason), 1) << reason;
+    ASSERT_TRUE(receiver.LoadInto(*received, reason)) << reason;
     EXPECT_EQ(received->Contents(), fromFile->Contents());
     EXPECT_EQ(received->Sound(127), MakeVoice(127).sound);
+}
+
+// One voice asked for on its own: its answer alone completes the receive,
+// another voice's answer fails it, and the voice lands at the first
+// position of a bank that holds nothing else.
+TEST(BankReceiver, receivesOneVoiceIntoTheFirstPosition) {
+    BankReceiver receiver = BankReceiver::OneVoice(41, 3);
+    EXPECT_EQ(receiver.Expected(), 1);
+    ASSERT_EQ(receiver.Start(), Step::kSend);
+    EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
+    EXPECT_EQ(receiver.TimedOut(), Step::kSend);
+    EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
+    ASSERT_EQ(receiver.Take(Answer(41, 3)), Step::kComplete) << receiver.Error();
+    EXPECT_EQ(receiver.Answers(), std::vector<Bytes>{Answer(41, 3)});
+    const auto received = std::make_unique<CAN1xEditDoc>();
+    std::string reason;
+    ASSERT_EQ(receiver.LoadInto(*received, reason), 1) << reason;
+    EXPECT_EQ(received->Sound(0), MakeVoice(41).sound);
+    EXPECT_EQ(received->Supplement(0), MakeVoice(41).supplement);
+    EXPECT_EQ(received->Sound(1), SoundRecord{});
+
+    BankReceiver wrong = BankReceiver::OneVoice(41, 1);
+    ASSERT_EQ(wrong.Start(), Step::kSend);
+    EXPECT_EQ(wrong.Take(Answer(40)), Step::kFailed);
+    EXPECT_EQ(wrong.Error().rfind("voice 42: ", 0), 0u) << wrong.Error();
+    EXPECT_EQ(wrong.LoadInto(*received, reason), 0);
+    EXPECT_EQ(reason, "the synth's voice has not been received");
+    EXPECT_THROW(BankReceiver::OneVoice(128, 1), std::out_of_range);
+    EXPECT_THROW(BankReceiver::OneVoice(0, 0), std::out_of_range);
 }
 
 TEST(BankReceiver, ignoresWhatIsNoUserVoiceDump) {
@@ -121,7 +150,7 @@ TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     const auto document = std::make_unique<CAN1xEditDoc>();
     std::string reason;
-    EXPECT_EQ(receiver.LoadInto(*document, reason), 0);
+    EXPECT_FALSE(receiver.LoadInto(*document, reason));
     EXPECT_EQ(reason, "the synth's bank has not been received whole");
     EXPECT_EQ(document->Contents(), CAN1xEditDoc().Contents());
 }
@@ -179,7 +208,7 @@ TEST(BankReceiver, aDamagedAnswerFailsItsVoice) {
         EXPECT_EQ(receiver.Received(), 9) << c.name;
         const auto document = std::make_unique<CAN1xEditDoc>();
         std::string reason;
-        EXPECT_EQ(receiver.LoadInto(*document, reason), 0) << c.name;
+        EXPECT_FALSE(receiver.LoadInto(*document, reason)) << c.name;
     }
 }
 

@@ -241,9 +241,9 @@ class ClimbTool : public BreedTool {
 protected:
     Bytes SavedAfter(const std::function<void(BreedingSession&)>& step) {
         BreedingSession session;
-        EXPECT_EQ(session.LoadBank(BankList::First, File("one.an1"), reason), 1);
+        EXPECT_TRUE(session.LoadBank(BankList::First, File("one.an1"), reason));
         step(session);
-        EXPECT_EQ(session.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        EXPECT_TRUE(session.SaveBank(BankList::Offspring, File("expected.an1"), reason));
         return ReadBytes(dir.File("expected.an1"));
     }
 
@@ -272,15 +272,43 @@ TEST_F(ClimbTool, climbBreedsWhatTheSessionClimbsFromThePicks) {
     EXPECT_NE(ReadBytes(dir.File("o.an1")), expected);
 }
 
+// --lock names parameters as `show` prints them, in any case, and combines
+// with --keep, in climbs as in mutations.
+TEST_F(ClimbTool, locksBreedWhatTheSessionBreedsWithTheSameLocks) {
+    const std::string locks = "scene 1 vco1 pitch coarse,Tempo,Scene 2 VCF Type";
+    std::string unknown;
+    BreedingOptions options;
+    options.SetLocked(*ParseLockList(locks, unknown));
+    options.SetGroupKept(sound::Group::Lfo);
+    ASSERT_EQ(Run({"climb", File("one.an1"), "--picks", "3,10", "--lock", locks, "--keep", "lfo",
+                   "-o", File("o.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), SavedAfter([&](BreedingSession& session) {
+                  session.SetOptions(options);
+                  EXPECT_TRUE(session.Climb({{SoundAt(session, 2), SoundAt(session, 9)}, {}}));
+              }));
+    ASSERT_EQ(Run({"mutate", File("one.an1"), "4", "--strength", "wild", "--lock", locks, "--keep",
+                   "lfo", "-o", File("o.an1")}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.File("o.an1")), SavedAfter([&](BreedingSession& session) {
+                  session.SetOptions(options);
+                  session.SetMutationStrength(kWild);
+                  session.Select(BankList::First, 3);
+                  EXPECT_TRUE(session.Mutate(true));
+              }));
+}
+
 // Three rounds in the window, each climbed from the round before, against
 // three runs of the tool, each from the file the one before wrote, with the
 // round before's A from its own file: the same bytes every round.
 TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
     BreedingSession window;
-    ASSERT_EQ(window.LoadBank(BankList::First, File("one.an1"), reason), 1);
+    ASSERT_TRUE(window.LoadBank(BankList::First, File("one.an1"), reason));
     window.Select(BankList::First, 2);
     ASSERT_TRUE(window.Mutate(true));
-    ASSERT_EQ(window.SaveBank(BankList::Offspring, File("r0.an1"), reason), 1);
+    ASSERT_TRUE(window.SaveBank(BankList::Offspring, File("r0.an1"), reason));
     const std::vector<std::vector<int>> picks = {{5, 9, 20}, {2, 7}, {4}};
     std::string previous;
     for (std::size_t round = 0; round < picks.size(); ++round) {
@@ -298,7 +326,7 @@ TEST_F(ClimbTool, goesOnFromAnyRoundAsTheWindowClimbs) {
             call.push_back(previous);
         }
         ASSERT_EQ(Run(call), kExitSuccess) << err.str();
-        ASSERT_EQ(window.SaveBank(BankList::Offspring, File("expected.an1"), reason), 1);
+        ASSERT_TRUE(window.SaveBank(BankList::Offspring, File("expected.an1"), reason));
         EXPECT_EQ(ReadBytes(dir.File("r" + std::to_string(round + 1) + ".an1")),
                   ReadBytes(dir.File("expected.an1")))
             << "round " << round + 1;

@@ -160,8 +160,8 @@ void FillRandomBanks(CAN1xEditDoc& bank1, CAN1xEditDoc& bank2, std::mt19937& pic
             bank1.Supplement(slot)[k] = static_cast<Byte>(pick());
             bank2.Supplement(slot)[k] = byte(bank1.Supplement(slot)[k]);
         }
-        bank1.Sound(slot)[sound::kModeByte] = static_cast<Byte>(pick() % 5);
-        bank2.Sound(slot)[sound::kModeByte] = static_cast<Byte>(pick() % 5);
+        bank1.Sound(slot)[kModeByte] = static_cast<Byte>(pick() % 5);
+        bank2.Sound(slot)[kModeByte] = static_cast<Byte>(pick() % 5);
     }
 }
 
@@ -173,7 +173,7 @@ bool InKeptSection(const SectionSet& kept, bool inSupplement, std::size_t offset
     };
     if (inSupplement)
         return keeps(SoundSection::StepSequence);
-    if (offset == sound::kModeByte)
+    if (offset == kModeByte)
         return false;
     if (offset <= 9)
         return keeps(SoundSection::Name);

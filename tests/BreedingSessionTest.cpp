@@ -61,8 +61,8 @@ protected:
     }
 
     void LoadBoth() {
-        ASSERT_EQ(session.LoadBank(BankList::First, one, reason), 1);
-        ASSERT_EQ(session.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(session.LoadBank(BankList::First, one, reason));
+        ASSERT_TRUE(session.LoadBank(BankList::Second, two, reason));
     }
 
     TempDir dir;
@@ -85,8 +85,8 @@ TEST_F(Session, breedsTheGoldenBanksFromTheSameActions) {
          {Golden{false, false, 15265277922364336125u}, Golden{false, true, 12730322493746779232u},
           Golden{true, false, 7908259583383673868u}, Golden{true, true, 8445798990873815574u}}) {
         BreedingSession fresh;
-        ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
-        ASSERT_EQ(fresh.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(fresh.LoadBank(BankList::First, one, reason));
+        ASSERT_TRUE(fresh.LoadBank(BankList::Second, two, reason));
         fresh.SetChemical(golden.chemical);
         ASSERT_TRUE(fresh.Disperse(BankList::First));
         fresh.Select(BankList::First, 3);
@@ -148,8 +148,8 @@ TEST_F(Session, breedsThePinnedBanksOfEveryOtherWay) {
     };
     for (const Pinned& way : pinned) {
         BreedingSession fresh;
-        ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
-        ASSERT_EQ(fresh.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(fresh.LoadBank(BankList::First, one, reason));
+        ASSERT_TRUE(fresh.LoadBank(BankList::Second, two, reason));
         ASSERT_TRUE(fresh.Disperse(BankList::First));
         fresh.Select(BankList::First, 3);
         fresh.Select(BankList::Second, 120);
@@ -164,7 +164,7 @@ TEST_F(Session, breedsThePinnedBanksOfEveryOtherWay) {
 TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
     BreedingSession fresh;
     EXPECT_FALSE(fresh.Mutate(true));
-    ASSERT_EQ(fresh.LoadBank(BankList::First, one, reason), 1);
+    ASSERT_TRUE(fresh.LoadBank(BankList::First, one, reason));
     ASSERT_TRUE(fresh.Disperse(BankList::First));
     fresh.Select(BankList::First, 7);
     ASSERT_TRUE(fresh.Mutate(true));
@@ -182,8 +182,8 @@ TEST_F(Session, mutatesTheFirstListsSelectedSoundRepeatably) {
 // A classic run or a mutation from a chosen position that holds no sound is
 // refused and changes nothing; a chemical run still crosses every position.
 TEST_F(Session, refusesToBreedFromAChosenPositionThatHoldsNoSound) {
-    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
-    ASSERT_EQ(session.LoadBank(BankList::Second, one, reason), 1);
+    ASSERT_TRUE(session.LoadBank(BankList::First, three, reason));
+    ASSERT_TRUE(session.LoadBank(BankList::Second, one, reason));
     ASSERT_FALSE(HoldsSound(session.Bank(BankList::First), 100));
     session.Select(BankList::First, 100);
     session.Select(BankList::Second, 5);
@@ -216,9 +216,9 @@ TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
     using Action = std::function<bool(BreedingSession&)>;
     const std::vector<std::pair<std::string, Action>> actions{
         {"load first",
-         [&](BreedingSession& s) { return s.LoadBank(BankList::First, three, reason) == 1; }},
+         [&](BreedingSession& s) { return s.LoadBank(BankList::First, three, reason); }},
         {"load second",
-         [&](BreedingSession& s) { return s.LoadBank(BankList::Second, one, reason) == 1; }},
+         [&](BreedingSession& s) { return s.LoadBank(BankList::Second, one, reason); }},
         {"disperse first", [](BreedingSession& s) { return s.Disperse(BankList::First); }},
         {"disperse second", [](BreedingSession& s) { return s.Disperse(BankList::Second); }},
         {"generate", [](BreedingSession& s) { return s.Generate(true); }},
@@ -237,8 +237,8 @@ TEST_F(Session, undoAndRedoRestoreWhatTheListsShowedAroundEveryAction) {
     };
     for (const auto& [name, action] : actions) {
         BreedingSession s;
-        ASSERT_EQ(s.LoadBank(BankList::First, one, reason), 1);
-        ASSERT_EQ(s.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(s.LoadBank(BankList::First, one, reason));
+        ASSERT_TRUE(s.LoadBank(BankList::Second, two, reason));
         ASSERT_TRUE(s.Disperse(BankList::Second));
         s.Select(BankList::First, 7);
         ASSERT_TRUE(s.Generate(true));
@@ -331,14 +331,14 @@ TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
                 return Fail(why, "the second reading failed");
             return document.Load(path, why) != 0;
         });
-    ASSERT_EQ(failing.LoadBank(BankList::First, one, reason), 1);
+    ASSERT_TRUE(failing.LoadBank(BankList::First, one, reason));
     // The load went on, and says why the second reading failed.
     EXPECT_EQ(reason, "the second reading failed");
     EXPECT_EQ(failing.Bank(BankList::Offspring).Contents(),
               failing.Bank(BankList::First).Contents());
-    ASSERT_EQ(failing.LoadBank(BankList::Second, two, reason), 1);
+    ASSERT_TRUE(failing.LoadBank(BankList::Second, two, reason));
     ASSERT_TRUE(failing.Generate(true));
-    ASSERT_EQ(failing.SaveBank(BankList::Offspring, dir.File("out.an1"), reason), 1);
+    ASSERT_TRUE(failing.SaveBank(BankList::Offspring, dir.File("out.an1"), reason));
     const Bytes saved = ReadBytes(dir.File("out.an1"));
     ASSERT_EQ(saved.size(), bankfile::kFullFileSize);
     const Bytes source = ReadBytes(one);
@@ -355,7 +355,7 @@ TEST_F(Session, aFailedSecondReadingLeavesTheOffspringACopyOfTheFirstBank) {
 TEST_F(Session, saveAndUseAsTakeTheChildrenListedAfterALaterFirstBankLoad) {
     const auto saved = [&](BankList list) {
         const std::filesystem::path path = dir.File("saved.an1");
-        EXPECT_EQ(session.SaveBank(list, path, reason), 1);
+        EXPECT_TRUE(session.SaveBank(list, path, reason));
         return ReadBytes(path);
     };
     const auto header = [](const Bytes& file) {
@@ -368,7 +368,7 @@ TEST_F(Session, saveAndUseAsTakeTheChildrenListedAfterALaterFirstBankLoad) {
     const auto children = std::make_unique<CAN1xEditDoc>(*session.Listed(BankList::Offspring));
     ASSERT_EQ(header(bred), header(ReadBytes(one))) << "bred into a copy of the first bank's file";
 
-    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
+    ASSERT_TRUE(session.LoadBank(BankList::First, three, reason));
     EXPECT_EQ(saved(BankList::Offspring), bred);
     for (const BankList list : {BankList::First, BankList::Second}) {
         ASSERT_TRUE(session.UseOffspringAs(list));
@@ -394,9 +394,9 @@ TEST_F(Session, aFailedLoadChangesNothingAndIsNoStep) {
     const auto before = Look(session);
     const std::size_t depth = session.UndoDepth();
     WriteBytes(dir.File("short.an1"), Bytes(100, 1));
-    EXPECT_EQ(session.LoadBank(BankList::First, dir.File("short.an1"), reason), 0);
+    EXPECT_FALSE(session.LoadBank(BankList::First, dir.File("short.an1"), reason));
     EXPECT_EQ(reason, "file ends inside the slot table");
-    EXPECT_EQ(session.LoadBank(BankList::Second, dir.File("missing.an1"), reason), 0);
+    EXPECT_FALSE(session.LoadBank(BankList::Second, dir.File("missing.an1"), reason));
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_EQ(*Look(session), *before);
     EXPECT_EQ(session.UndoDepth(), depth);
@@ -455,7 +455,7 @@ TEST_F(Session, keepsTheSoundEachListShowsAtItsSelection) {
     // A first bank loaded after the run reads the offspring document anew;
     // the list, and so a keep from it and the offspring bank, still has the
     // children.
-    ASSERT_EQ(session.LoadBank(BankList::First, three, reason), 1);
+    ASSERT_TRUE(session.LoadBank(BankList::First, three, reason));
     ASSERT_TRUE(session.KeepSelected(BankList::Offspring));
     EXPECT_EQ(session.GetKeepers().At(2), keepers.At(1));
     EXPECT_TRUE(session.Bank(BankList::Offspring).Contents() ==
@@ -481,15 +481,14 @@ TEST_F(Session, tellsEverySubscriberOfEachChangeOnce) {
     BreedingOptions kept;
     kept.SetKept(SoundSection::Scene1);
     const auto load = [this](BankList list, const std::filesystem::path& path) {
-        return [this, list, path](BreedingSession& s) {
-            ASSERT_EQ(s.LoadBank(list, path, reason), 1);
-        };
+        return
+            [this, list, path](BreedingSession& s) { ASSERT_TRUE(s.LoadBank(list, path, reason)); };
     };
     const std::vector<Case> cases{
         {"load", load(BankList::First, one), step},
         {"failed load",
          [this](BreedingSession& s) {
-             ASSERT_EQ(s.LoadBank(BankList::First, dir.File("none"), reason), 0);
+             ASSERT_FALSE(s.LoadBank(BankList::First, dir.File("none"), reason));
          },
          {}},
         {"disperse", [](BreedingSession& s) { ASSERT_TRUE(s.Disperse(BankList::Second)); }, step},
@@ -610,16 +609,15 @@ TEST_F(Session, recordsEachChildsParentsWithTheRun) {
     // may pair the other way round (tested with OffspringOrigins).
     const auto sameSource = [](const SoundCopy& copy, const CAN1xEditDoc& bank, int slot) {
         const SoundRecord& stored = bank.Sound(slot);
-        return std::equal(stored.begin(), stored.begin() + sound::kHalfABegin,
-                          copy.sound.begin()) &&
+        return std::equal(stored.begin(), stored.begin() + kScene1Begin, copy.sound.begin()) &&
                copy.supplement == bank.Supplement(slot);
     };
     for (const Case c : {Case{"classic", Run::Classic}, Case{"chemical", Run::Chemical},
                          Case{"mutation", Run::Mutation}}) {
         SCOPED_TRACE(c.name);
         BreedingSession s;
-        ASSERT_EQ(s.LoadBank(BankList::First, one, reason), 1);
-        ASSERT_EQ(s.LoadBank(BankList::Second, two, reason), 1);
+        ASSERT_TRUE(s.LoadBank(BankList::First, one, reason));
+        ASSERT_TRUE(s.LoadBank(BankList::Second, two, reason));
         ASSERT_TRUE(s.Disperse(BankList::First));
         ASSERT_TRUE(s.Disperse(BankList::Second));
         s.Select(BankList::First, 9);
@@ -647,7 +645,7 @@ TEST_F(Session, recordsEachChildsParentsWithTheRun) {
             }
         };
         check("after the run");
-        ASSERT_EQ(s.LoadBank(BankList::First, three, reason), 1);
+        ASSERT_TRUE(s.LoadBank(BankList::First, three, reason));
         ASSERT_TRUE(s.Disperse(BankList::Second));
         check("after another first bank and a disperse");
         ASSERT_TRUE(s.Undo());
@@ -684,6 +682,55 @@ TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {
         ASSERT_TRUE(keepers.Add(other, 0));
     EXPECT_FALSE(keepers.Add(other, 0));
     EXPECT_EQ(keepers.Size(), Keepers::kCapacity);
+}
+
+} // namespace
+} // namespace an1x
+
+namespace an1x {
+namespace {
+
+using namespace test;
+
+// A received voice takes the place of the sound at the list's selection,
+// through the list's order, as one step that Undo takes back; a list
+// without a bank takes it at its first position.
+TEST(SessionPutSound, replacesTheSelectedSoundAsOneStep) {
+    TempDir dir;
+    std::string reason;
+    WriteBytes(dir.File("one.an1"), MakeBankFile(64, false, 3));
+    BreedingSession session;
+    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("one.an1"), reason), 1);
+    ASSERT_TRUE(session.Disperse(BankList::First));
+    session.Select(BankList::First, 70);
+    const PopulationOrder order = *session.Order(BankList::First);
+    const int slot = session.SlotAt(BankList::First, 70);
+    const BankContents before = session.Bank(BankList::First).Contents();
+    const BankContents offspring = session.Bank(BankList::Offspring).Contents();
+    SoundCopy voice;
+    voice.sound.fill(0x21);
+    voice.supplement.fill(0x05);
+    ASSERT_TRUE(session.PutSound(BankList::First, voice));
+    const CAN1xEditDoc& bank = session.Bank(BankList::First);
+    EXPECT_EQ(bank.Sound(slot), voice.sound);
+    EXPECT_EQ(bank.Supplement(slot), voice.supplement);
+    EXPECT_EQ(*session.Order(BankList::First), order);
+    EXPECT_EQ(session.Selected(BankList::First), 70);
+    EXPECT_EQ(bank.Contents().soundCount, 128);
+    BankContents others = bank.Contents();
+    others.sounds[static_cast<std::size_t>(slot)] = before.sounds[static_cast<std::size_t>(slot)];
+    others.supplement[static_cast<std::size_t>(slot)] =
+        before.supplement[static_cast<std::size_t>(slot)];
+    others.soundCount = before.soundCount;
+    EXPECT_EQ(others, before) << "no other byte changes";
+    EXPECT_EQ(session.Bank(BankList::Offspring).Contents(), offspring);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Bank(BankList::First).Contents(), before);
+
+    EXPECT_FALSE(session.PutSound(BankList::Offspring, voice));
+    ASSERT_TRUE(session.PutSound(BankList::Second, voice));
+    EXPECT_TRUE(session.Loaded(BankList::Second));
+    EXPECT_EQ(session.Bank(BankList::Second).Sound(0), voice.sound);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ offers() {
 offers "an1x-breed c" "check classic chemical climb constrict convert"
 offers "an1x-breed --v" "--version"
 offers "an1x-breed list -" "--help"
-offers "an1x-breed classic --" "--no-pitch --seed --keep --amount --whole --device --help"
+offers "an1x-breed classic --" "--no-pitch --seed --keep --lock --amount --whole --device --help"
 offers "an1x-breed mutate a.an1 3 --s" "--strength --seed"
 offers "an1x-breed mutate --strength " "gentle medium wild"
 offers "an1x-breed chemical --keep filter" "filter filter-eg"

@@ -35,8 +35,8 @@ bool Follows(const Parameter& parameter) {
 }
 
 bool IsFixed(const Parameter& parameter, const BreedingOptions& options) {
-    return parameter.offset == sound::kModeByte || parameter.kind == Kind::Name ||
-           parameter.playing || options.KeepsParameter(parameter);
+    return parameter.offset == kModeByte || parameter.kind == Kind::Name || parameter.playing ||
+           options.KeepsParameter(parameter);
 }
 
 // The far end of a number's draw: three quarters of the way to Y, or as
@@ -505,14 +505,14 @@ struct ClimbingSession {
     ClimbingSession() {
         std::string reason;
         const std::shared_ptr<CAN1xEditDoc> bank = RoundBank();
-        const int loaded = session.LoadBank(
+        const bool loaded = session.LoadBank(
             BankList::First,
             [&](CAN1xEditDoc& document, std::string&) {
                 document = *bank;
-                return 1;
+                return true;
             },
             reason);
-        EXPECT_EQ(loaded, 1) << reason;
+        EXPECT_TRUE(loaded) << reason;
         session.Select(BankList::First, 3);
         session.SetMutationStrength(kGentle);
         EXPECT_TRUE(session.Mutate(true));

@@ -74,7 +74,7 @@ public:
         auto parent = std::make_unique<Sound>();
         Fill(parent->sound, other ? &other->sound : nullptr);
         Fill(parent->supplement, other ? &other->supplement : nullptr);
-        parent->sound[sound::kModeByte] = mode;
+        parent->sound[kModeByte] = mode;
         return parent;
     }
 

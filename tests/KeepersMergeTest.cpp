@@ -109,14 +109,13 @@ TEST(KeepersMerge, countsTheKeepsThatFindNoRoom) {
 TEST(KeepersMerge, anAdoptedChangeSurvivesUndoAndRedo) {
     BreedingSession session;
     std::string reason;
-    ASSERT_EQ(session.LoadBank(
-                  BankList::First,
-                  [](CAN1xEditDoc& bank, std::string&) {
-                      bank = LetterBank();
-                      return 1;
-                  },
-                  reason),
-              1);
+    ASSERT_TRUE(session.LoadBank(
+        BankList::First,
+        [](CAN1xEditDoc& bank, std::string&) {
+            bank = LetterBank();
+            return true;
+        },
+        reason));
     for (const char letter : std::string("ab")) {
         session.Select(BankList::First, SlotOfLetter(letter));
         ASSERT_TRUE(session.KeepSelected(BankList::First));

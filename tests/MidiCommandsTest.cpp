@@ -100,6 +100,42 @@ TEST_F(MidiCommands, receiveAsksTheChosenDeviceAndWaitsAsLongAsItIsTold) {
     EXPECT_TRUE(test::ReadBytes(dir.File("synth.syx")) == synth->StandIn().Dump());
 }
 
+// --voice asks for that one voice only, and OUT holds it at position 1: as
+// a bank, or as the one message that stores it as the synth's first voice.
+TEST_F(MidiCommands, receiveOfOneVoicePutsItAtTheFirstPosition) {
+    ASSERT_EQ(Run({"receive", "--voice", "23", "-o", File("one.an1"), "--port", "UM-ONE"}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_EQ(out.str() + err.str(), "");
+    EXPECT_TRUE(synth->sent == Requests(1, 22, 23));
+    const auto received = std::make_unique<CAN1xEditDoc>();
+    ASSERT_EQ(received->Load(dir.File("one.an1"), reason), 1);
+    EXPECT_TRUE(received->Sound(0) == bank->Sound(22));
+    EXPECT_TRUE(received->Supplement(0) == bank->Supplement(22));
+    EXPECT_TRUE(received->Sound(1) == SoundRecord{});
+
+    UseSynth(3);
+    ASSERT_EQ(Run({"receive", "--voice", "23", "--device", "3", "-o", File("one.syx"), "--port",
+                   "UM-ONE"}),
+              kExitSuccess)
+        << err.str();
+    EXPECT_TRUE(synth->sent == Requests(3, 22, 23));
+    ASSERT_EQ(
+        Run({"syx", File("one.an1"), "--slot", "1", "--device", "3", "-o", File("expected.syx")}),
+        kExitSuccess)
+        << err.str();
+    EXPECT_TRUE(test::ReadBytes(dir.File("one.syx")) == test::ReadBytes(dir.File("expected.syx")));
+
+    UseSynth(1);
+    synth->StandIn().SetFault(22, Fault::kSilent);
+    EXPECT_EQ(Run({"receive", "--voice", "23", "-o", File("two.an1"), "--port", "UM-ONE"}),
+              kExitFileError);
+    EXPECT_TRUE(err.str().starts_with("an1x-breed: the synth's voice could not be received: "
+                                      "voice 23: no answer"))
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("two.an1")));
+}
+
 TEST_F(MidiCommands, aFailedReceiveNamesTheVoiceAndWritesNothing) {
     const Bytes existing(10, 0x5A);
     const struct {

@@ -32,8 +32,8 @@ TestSound InRangeSound(std::uint32_t seed) {
     TestSound made = TestSound::InRange(seed);
     made.Set("VCO2 Pitch Coarse", 64 + 7, Scene::First);
     for (std::size_t i = 0; i < kTrackSize; ++i) {
-        made.sound[sound::kFreeEgBegin + i] = 128;
-        made.sound[sound::kFreeEgBegin + kTrackSize + i] = static_cast<Byte>(60 + i / 3);
+        made.sound[kFreeEgBegin + i] = 128;
+        made.sound[kFreeEgBegin + kTrackSize + i] = static_cast<Byte>(60 + i / 3);
     }
     return made;
 }
@@ -129,7 +129,7 @@ TEST(MutateRun, keepsEveryPromiseOverWholeRunsAtEachStrength) {
         std::set<std::string> names{parent.Name()};
         for (int slot = 0; slot < kChildren; ++slot) {
             const sound::SoundView child = run.Child(slot);
-            EXPECT_EQ(child.At(sound::kModeByte), 3);
+            EXPECT_EQ(child.At(kModeByte), 3);
             for (const std::size_t reserved : sound::kReservedBytes)
                 EXPECT_EQ(child.At(reserved), parent.At(reserved));
             names.insert(child.Name());
@@ -200,8 +200,8 @@ TEST(MutateRun, turnsAFlatFreeEgTrackIntoASmoothCurve) {
         const SoundRecord& child = run.offspring->Sound(slot);
         int turns = 0;
         for (std::size_t i = 1; i + 1 < kTrackSize; ++i) {
-            const int before = child[sound::kFreeEgBegin + i] - child[sound::kFreeEgBegin + i - 1];
-            const int after = child[sound::kFreeEgBegin + i + 1] - child[sound::kFreeEgBegin + i];
+            const int before = child[kFreeEgBegin + i] - child[kFreeEgBegin + i - 1];
+            const int after = child[kFreeEgBegin + i + 1] - child[kFreeEgBegin + i];
             turns += (before > 0 && after < 0) || (before < 0 && after > 0) ? 1 : 0;
         }
         // Between two control points the added curve only rises or only

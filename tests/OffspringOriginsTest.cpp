@@ -20,9 +20,9 @@ std::shared_ptr<CAN1xEditDoc> BankWith(int slot, Byte fill, Byte mode, Byte half
     SoundRecord& sound = bank->Sound(slot);
     sound.fill(fill);
     bank->Supplement(slot).fill(fill);
-    sound[sound::kModeByte] = mode;
-    std::fill_n(sound.begin() + sound::kHalfABegin, sound::kHalfSize, halfA);
-    std::fill_n(sound.begin() + sound::kHalfBBegin, sound::kHalfSize, halfB);
+    sound[kModeByte] = mode;
+    std::fill_n(sound.begin() + kScene1Begin, sound::kSceneSize, halfA);
+    std::fill_n(sound.begin() + kScene2Begin, sound::kSceneSize, halfB);
     return bank;
 }
 
@@ -40,7 +40,7 @@ TEST(OffspringOrigins, secondParentStandsWhereTheCrossingMetIt) {
             const SoundCopy first = origins.FirstParent(3);
             const SoundCopy second = origins.SecondParent(3);
             EXPECT_EQ(first.sound, bank1->Sound(kSlot1));
-            EXPECT_EQ(second.sound[sound::kModeByte], mode2);
+            EXPECT_EQ(second.sound[kModeByte], mode2);
             RandomSource random;
             for (int child = 0; child < 8; ++child) {
                 SoundCopy bred;
@@ -48,7 +48,7 @@ TEST(OffspringOrigins, secondParentStandsWhereTheCrossingMetIt) {
                            {bank2->Sound(kSlot2), bank2->Supplement(kSlot2)},
                            {bred.sound, bred.supplement}, false, random);
                 for (std::size_t k = 0; k < bankfile::kSoundSize; ++k) {
-                    if (k == sound::kModeByte)
+                    if (k == kModeByte)
                         continue;
                     const auto [low, high] = std::minmax(first.sound[k], second.sound[k]);
                     ASSERT_TRUE(bred.sound[k] >= low && bred.sound[k] <= high) << "byte " << k;

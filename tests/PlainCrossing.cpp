@@ -19,12 +19,12 @@ struct HalfPairing {
 
 HalfPairing PairHalves(Byte mode1, Byte mode2) {
     if ((mode1 == 1 && mode2 == 2) || (mode1 == 2 && mode2 == 1))
-        return {kHalfBBegin, kHalfABegin};
+        return {kScene2Begin, kScene1Begin};
     if (mode1 == 3 && mode2 == 1)
-        return {kHalfABegin, kHalfABegin};
+        return {kScene1Begin, kScene1Begin};
     if (mode1 == 3 && mode2 == 2)
-        return {kHalfBBegin, kHalfBBegin};
-    return {kHalfABegin, kHalfBBegin};
+        return {kScene2Begin, kScene2Begin};
+    return {kScene1Begin, kScene2Begin};
 }
 
 bool IsPitchOffset(std::size_t j) {
@@ -82,7 +82,7 @@ void MixHalf(const SoundRecord& parent1, std::size_t ownHalf, const SoundRecord&
     // The pitch bytes belong to the oscillators: kept with them, never snapped.
     const bool snap =
         adjustPitch && !options.Keeps(section) && !options.KeepsGroup(Group::Oscillators);
-    for (std::size_t j = 0; j < kHalfSize; ++j) {
+    for (std::size_t j = 0; j < kSceneSize; ++j) {
         Byte& out = child[ownHalf + j];
         out = SteeredMix(parent1[ownHalf + j], parent2[pairedHalf + j], Kept(ownHalf + j, options),
                          options, random);
@@ -100,10 +100,10 @@ struct ParentBytes {
     Byte At(std::size_t offset) const {
         if (offset >= bankfile::kSoundSize)
             return parent.supplement[offset - bankfile::kSoundSize];
-        if (offset >= kHalfBBegin)
-            return parent.sound[pairing.forHalfB + offset - kHalfBBegin];
-        if (offset >= kHalfABegin)
-            return parent.sound[pairing.forHalfA + offset - kHalfABegin];
+        if (offset >= kScene2Begin)
+            return parent.sound[pairing.forHalfB + offset - kScene2Begin];
+        if (offset >= kScene1Begin)
+            return parent.sound[pairing.forHalfA + offset - kScene1Begin];
         return parent.sound[offset];
     }
 };
@@ -200,18 +200,18 @@ void PlainBreedSound(const ParentSound& parent1, const ParentSound& parent2,
     for (std::size_t k = kCommonBegin; k < kCommonEnd; ++k)
         out[k] =
             k == kModeByte ? p1[k] : SteeredMix(p1[k], p2[k], Kept(k, options), options, random);
-    for (std::size_t k = kBlocksBegin; k < kBlocksEnd; ++k)
+    for (std::size_t k = kFreeEgBegin; k < kScene1Begin; ++k)
         out[k] = SteeredMix(p1[k], p2[k], Kept(k, options), options, random);
 
     const HalfPairing pairing = PairHalves(p1[kModeByte], p2[kModeByte]);
-    MixHalf(p1, kHalfABegin, p2, pairing.forHalfA, out, adjustPitch, options, random);
-    MixHalf(p1, kHalfBBegin, p2, pairing.forHalfB, out, adjustPitch, options, random);
+    MixHalf(p1, kScene1Begin, p2, pairing.forHalfA, out, adjustPitch, options, random);
+    MixHalf(p1, kScene2Begin, p2, pairing.forHalfB, out, adjustPitch, options, random);
 
     for (std::size_t k = 0; k < bankfile::kSupplementSize; ++k)
         child.supplement[k] = SteeredMix(parent1.supplement[k], parent2.supplement[k],
                                          Kept(bankfile::kSoundSize + k, options), options, random);
     if (options.Whole())
-        RewriteWhole({parent1, {kHalfABegin, kHalfBBegin}}, {parent2, pairing}, child, draws,
+        RewriteWhole({parent1, {kScene1Begin, kScene2Begin}}, {parent2, pairing}, child, draws,
                      options);
 }
 

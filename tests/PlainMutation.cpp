@@ -26,7 +26,7 @@ struct Range {
 
 bool IsCoarsePitch(const Parameter& parameter) {
     for (const std::size_t pitch : kPitchOffsets)
-        if (parameter.offset == kHalfABegin + pitch || parameter.offset == kHalfBBegin + pitch)
+        if (parameter.offset == kScene1Begin + pitch || parameter.offset == kScene2Begin + pitch)
             return true;
     return false;
 }

@@ -170,7 +170,7 @@ TEST_F(SoundCommands, mutateBreedsWhatTheSessionBreeds) {
               kExitSuccess)
         << err.str();
     BreedingSession session(9);
-    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1"), reason), 1);
+    ASSERT_TRUE(session.LoadBank(BankList::First, dir.File("bank.an1"), reason));
     session.Select(BankList::First, 1);
     BreedingOptions options;
     options.SetGroupKept(sound::Group::Filter);
@@ -303,8 +303,8 @@ TEST_F(SoundCommands, wholeAndGroupsReachTheCrossing) {
                    File("o.an1")}),
               kExitSuccess);
     BreedingSession session;
-    ASSERT_EQ(session.LoadBank(BankList::First, dir.File("bank.an1"), reason), 1);
-    ASSERT_EQ(session.LoadBank(BankList::Second, dir.File("bank.an1"), reason), 1);
+    ASSERT_TRUE(session.LoadBank(BankList::First, dir.File("bank.an1"), reason));
+    ASSERT_TRUE(session.LoadBank(BankList::Second, dir.File("bank.an1"), reason));
     session.Select(BankList::Second, 1);
     BreedingOptions options;
     options.SetWhole(true);

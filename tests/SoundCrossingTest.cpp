@@ -24,17 +24,17 @@ std::unique_ptr<Parent> Filled(Byte value, Byte mode) {
     auto parent = std::make_unique<Parent>();
     parent->sound.fill(value);
     parent->supplement.fill(value);
-    parent->sound[sound::kModeByte] = mode;
+    parent->sound[kModeByte] = mode;
     return parent;
 }
 
 void FillHalf(Parent& parent, std::size_t half, Byte value) {
-    std::fill_n(parent.sound.begin() + static_cast<std::ptrdiff_t>(half), sound::kHalfSize, value);
+    std::fill_n(parent.sound.begin() + static_cast<std::ptrdiff_t>(half), sound::kSceneSize, value);
 }
 
 bool IsPitch(std::size_t offset) {
-    for (const std::size_t half : {sound::kHalfABegin, sound::kHalfBBegin})
-        for (const std::size_t pitch : sound::kPitchOffsets)
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t pitch : kPitchOffsets)
             if (offset == half + pitch)
                 return true;
     return false;
@@ -100,9 +100,9 @@ TEST(BreedSound, everyByteLiesBetweenTheParentsAndTheModeComesFromParentOne) {
     RandomSource random;
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
-    EXPECT_EQ(child.sound[sound::kModeByte], 7);
+    EXPECT_EQ(child.sound[kModeByte], 7);
     for (std::size_t k = 0; k < bankfile::kSoundSize; ++k) {
-        if (k == sound::kModeByte)
+        if (k == kModeByte)
             continue;
         ASSERT_GE(child.sound[k], 10) << k;
         ASSERT_LE(child.sound[k], 200) << k;
@@ -126,14 +126,14 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
     const PairingCase c = GetParam();
     auto parent1 = Filled(100, c.mode1);
     auto parent2 = Filled(100, c.mode2);
-    FillHalf(*parent2, sound::kHalfABegin, 0);
-    FillHalf(*parent2, sound::kHalfBBegin, 255);
+    FillHalf(*parent2, kScene1Begin, 0);
+    FillHalf(*parent2, kScene2Begin, 255);
     RandomSource random;
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
 
     const auto expectSide = [&](std::size_t half, bool metB) {
-        for (std::size_t j = 0; j < sound::kHalfSize; ++j) {
+        for (std::size_t j = 0; j < sound::kSceneSize; ++j) {
             const Byte byte = child.sound[half + j];
             if (metB)
                 ASSERT_GE(byte, 100) << half + j;
@@ -141,8 +141,8 @@ TEST_P(HalfPairing, pairsParentTwoHalvesByTheModeBytes) {
                 ASSERT_LE(byte, 100) << half + j;
         }
     };
-    expectSide(sound::kHalfABegin, c.halfAMeetsB);
-    expectSide(sound::kHalfBBegin, c.halfBMeetsB);
+    expectSide(kScene1Begin, c.halfAMeetsB);
+    expectSide(kScene2Begin, c.halfBMeetsB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,8 +159,8 @@ TEST(BreedSound, adjustPitchLeavesOnlyStepsOfTwelveAroundForty) {
     for (int run = 0; run < 50; ++run) {
         Child child;
         BreedSound(parent1->View(), parent2->View(), child.View(), true, random);
-        for (const std::size_t half : {sound::kHalfABegin, sound::kHalfBBegin})
-            for (const std::size_t pitch : sound::kPitchOffsets)
+        for (const std::size_t half : {kScene1Begin, kScene2Begin})
+            for (const std::size_t pitch : kPitchOffsets)
                 ASSERT_EQ((child.sound[half + pitch] + 8) % 12, 0);
     }
 }
@@ -173,7 +173,7 @@ TEST(BreedSound, drawsInTheFixedOrderOfTheRecord) {
     Child child;
     BreedSound(parent1->View(), parent2->View(), child.View(), false, random);
     for (std::size_t k = 0; k < bankfile::kSoundSize; ++k) {
-        if (k != sound::kModeByte) {
+        if (k != kModeByte) {
             ASSERT_EQ(child.sound[k], reference.R31() % 256) << k;
         }
     }

@@ -115,14 +115,14 @@ TEST(ReadSysexBank, putsEachMessageWhereTheRulesSay) {
         SlotSource source;
         const Voice* voice;
     } expected[] = {
-        {0, SlotSource::kUserVoice, &b},   {1, SlotSource::kEditBuffer, &e1},
-        {2, SlotSource::kUserVoice, &d},   {3, SlotSource::kEditBuffer, &e2},
-        {4, SlotSource::kEditBuffer, &e3}, {5, SlotSource::kUserVoice, &a},
-        {127, SlotSource::kUserVoice, &c},
+        {0, SlotSource::UserVoice, &b},   {1, SlotSource::EditBuffer, &e1},
+        {2, SlotSource::UserVoice, &d},   {3, SlotSource::EditBuffer, &e2},
+        {4, SlotSource::EditBuffer, &e3}, {5, SlotSource::UserVoice, &a},
+        {127, SlotSource::UserVoice, &c},
     };
     std::size_t filled = 0;
     for (const auto& slot : bank.slots)
-        filled += slot.source != SlotSource::kNone;
+        filled += slot.source != SlotSource::Empty;
     EXPECT_EQ(filled, std::size(expected));
     for (const auto& x : expected) {
         EXPECT_EQ(bank.slots[x.slot].source, x.source) << x.slot;
@@ -253,7 +253,7 @@ protected:
         return dir.File(name);
     }
 
-    int Load(const std::filesystem::path& path) { return LoadBankFile(*doc, path, reason); }
+    bool Load(const std::filesystem::path& path) { return LoadBankFile(*doc, path, reason); }
 
     test::TempDir dir;
     std::unique_ptr<CAN1xEditDoc> doc = std::make_unique<CAN1xEditDoc>();
@@ -266,7 +266,7 @@ TEST_F(BankFileLoad, sysexFillsItsSlotsAndKeepsEverythingElse) {
     const Bytes file = Join({UserVoiceMessage(MakeVoice(1), 4), EditBufferMessages(MakeVoice(2))});
     doc->Contents().soundCount = 3;
     doc->Contents().extensionFlag = 0;
-    ASSERT_EQ(Load(Write("in.syx", file)), 1) << reason;
+    ASSERT_TRUE(Load(Write("in.syx", file))) << reason;
     EXPECT_EQ(reason, "");
 
     BankContents expected = earlier;
@@ -285,7 +285,7 @@ TEST_F(BankFileLoad, aRefusedFileChangesNothingAndSaysWhy) {
     file[kVoiceMessage + 1951] ^= 0x01;
     doc->Contents().soundCount = 3;
     earlier = doc->Contents();
-    EXPECT_EQ(Load(Write("bad.syx", file)), 0);
+    EXPECT_FALSE(Load(Write("bad.syx", file)));
     EXPECT_EQ(doc->Contents(), earlier);
     EXPECT_EQ(reason.rfind("at byte 3904: checksum ", 0), 0u) << reason;
 }
@@ -296,7 +296,7 @@ TEST_F(BankFileLoad, anythingNotStartingWithF0IsReadAsBeforeAndFailsAsBefore) {
     auto plain = std::make_unique<CAN1xEditDoc>(*doc);
     std::string plainReason;
     ASSERT_EQ(plain->Load(Write("short.an1", an1), plainReason), 1);
-    ASSERT_EQ(Load(dir.File("short.an1")), 1);
+    ASSERT_TRUE(Load(dir.File("short.an1")));
     EXPECT_EQ(doc->Contents(), plain->Contents());
 
     for (const auto& [name, bytes] :
@@ -304,11 +304,11 @@ TEST_F(BankFileLoad, anythingNotStartingWithF0IsReadAsBeforeAndFailsAsBefore) {
         const auto path = Write(name, bytes);
         ASSERT_EQ(plain->Load(path, plainReason), 0);
         const BankContents before = doc->Contents();
-        EXPECT_EQ(Load(path), 0);
+        EXPECT_FALSE(Load(path));
         EXPECT_EQ(reason, plainReason) << name;
         EXPECT_EQ(doc->Contents(), before);
     }
-    EXPECT_EQ(Load(dir.File("missing.syx")), 0);
+    EXPECT_FALSE(Load(dir.File("missing.syx")));
     EXPECT_EQ(reason, "No such file or directory");
 }
 
@@ -326,7 +326,7 @@ TEST_F(BankFileLoad, aSendableBankComesBackWholeThroughSysex) {
         const std::optional<Dump> dump = BankDump(*bank, device, reason);
         ASSERT_TRUE(dump) << reason;
         auto read = std::make_unique<CAN1xEditDoc>();
-        ASSERT_EQ(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason), 1)
+        ASSERT_TRUE(LoadBankFile(*read, Write("bank.syx", Concatenate(dump->messages)), reason))
             << reason;
         EXPECT_EQ(read->Contents().sounds, bank->Contents().sounds);
         EXPECT_EQ(read->Contents().supplement, bank->Contents().supplement);

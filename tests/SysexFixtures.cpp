@@ -14,7 +14,7 @@ Voice MakeVoice(unsigned seed) {
     Voice voice;
     for (std::size_t k = 0; k < voice.sound.size(); ++k)
         voice.sound[k] = static_cast<Byte>((k * 5 + seed * 11) % kDataLimit);
-    for (std::size_t k = sound::kBlocksBegin; k < sound::kBlocksEnd; ++k)
+    for (std::size_t k = kFreeEgBegin; k < kScene1Begin; ++k)
         voice.sound[k] = static_cast<Byte>(k * 3 + seed);
     for (std::size_t k = 0; k < voice.supplement.size(); ++k)
         voice.supplement[k] = static_cast<Byte>((k + seed * 7) % kDataLimit);

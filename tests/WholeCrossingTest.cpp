@@ -219,7 +219,7 @@ TEST(KeptGroups, giveParentOnesBytesInBothScenesWithTheDrawsStillMade) {
     TestSound parent2;
     parent2.sound.fill(100);
     parent2.supplement.fill(100);
-    parent2.sound[sound::kModeByte] = 1;
+    parent2.sound[kModeByte] = 1;
     BreedingOptions options;
     options.SetGroupKept(sound::Group::Oscillators);
     options.SetGroupKept(sound::Group::Lfo);

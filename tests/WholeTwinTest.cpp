@@ -26,7 +26,7 @@ std::unique_ptr<TestSound> Parent(std::mt19937& draws, const TestSound* other, B
         const std::size_t k = 10 + draws() % (made->sound.size() - 10);
         made->sound[k] = static_cast<Byte>(draws());
     }
-    made->sound[sound::kModeByte] = mode;
+    made->sound[kModeByte] = mode;
     return made;
 }
 

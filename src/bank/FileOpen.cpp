@@ -19,66 +19,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class FileKind { kRegular, kPipe, kFolder, kDevice, kSocket, kOther, kUnknown };
+enum class FileKind { Regular, Pipe, Folder, Device, Socket, Other, Unknown };
 
 FileKind KindOf(fs::file_type type) {
     switch (type) {
     case fs::file_type::regular:
-        return FileKind::kRegular;
+        return FileKind::Regular;
     case fs::file_type::fifo:
-        return FileKind::kPipe;
+        return FileKind::Pipe;
     case fs::file_type::directory:
-        return FileKind::kFolder;
+        return FileKind::Folder;
     case fs::file_type::character:
     case fs::file_type::block:
-        return FileKind::kDevice;
+        return FileKind::Device;
     case fs::file_type::socket:
-        return FileKind::kSocket;
+        return FileKind::Socket;
     case fs::file_type::none:
     case fs::file_type::not_found:
     case fs::file_type::unknown:
-        return FileKind::kUnknown; // the open says what is wrong
+        return FileKind::Unknown; // the open says what is wrong
     default:
-        return FileKind::kOther;
+        return FileKind::Other;
     }
 }
 
 FileKind KindOf(unsigned mode) {
     switch (mode & S_IFMT) {
     case S_IFREG:
-        return FileKind::kRegular;
+        return FileKind::Regular;
     case S_IFIFO:
-        return FileKind::kPipe;
+        return FileKind::Pipe;
     case S_IFDIR:
-        return FileKind::kFolder;
+        return FileKind::Folder;
     case S_IFCHR:
 #ifdef S_IFBLK
     case S_IFBLK:
 #endif
-        return FileKind::kDevice;
+        return FileKind::Device;
 #ifdef S_IFSOCK
     case S_IFSOCK:
-        return FileKind::kSocket;
+        return FileKind::Socket;
 #endif
     default:
-        return FileKind::kOther;
+        return FileKind::Other;
     }
 }
 
 std::string Refusal(FileKind kind, PipeUse pipes) {
     switch (kind) {
-    case FileKind::kRegular:
-    case FileKind::kUnknown:
+    case FileKind::Regular:
+    case FileKind::Unknown:
         return {};
-    case FileKind::kPipe:
-        return pipes == PipeUse::kRead ? std::string() : "is a pipe, not a regular file";
-    case FileKind::kFolder:
+    case FileKind::Pipe:
+        return pipes == PipeUse::Read ? std::string() : "is a pipe, not a regular file";
+    case FileKind::Folder:
         return "is a folder";
-    case FileKind::kDevice:
+    case FileKind::Device:
         return "is a device, not a file";
-    case FileKind::kSocket:
+    case FileKind::Socket:
         return "is a socket, not a file";
-    case FileKind::kOther:
+    case FileKind::Other:
         break;
     }
     return "is not a regular file";
@@ -154,7 +154,7 @@ bool StatOpened(std::FILE* file, unsigned& mode, std::uintmax_t& size) {
 // Where pipes are refused, the open does not wait for a writer: a file that
 // became a pipe after it was looked at is then refused, not waited on.
 UniqueFile OpenChecked(const fs::path& path, PipeUse pipes) {
-    const int noWait = pipes == PipeUse::kRefuse ? O_NONBLOCK : 0;
+    const int noWait = pipes == PipeUse::Refuse ? O_NONBLOCK : 0;
     int fd = -1;
     do
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | noWait);
@@ -201,7 +201,7 @@ OpenedFile OpenFileOrPipe(const std::filesystem::path& path, PipeUse pipes, std:
         return Refused(reason, OpenFailure(path, errno));
     if (std::string refusal = Refusal(KindOf(mode), pipes); !refusal.empty())
         return Refused(reason, std::move(refusal));
-    if (KindOf(mode) == FileKind::kRegular)
+    if (KindOf(mode) == FileKind::Regular)
         opened.size = size;
     return opened;
 }

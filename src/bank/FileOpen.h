@@ -33,7 +33,7 @@ inline constexpr int kRefusedPauseMs = 20;
 // Whether a pipe (a named one, or standard input handed over as a path) is
 // read like a file: the command line reads them, while the window, which
 // must never wait for a writer that may not come, refuses them.
-enum class PipeUse { kRead, kRefuse };
+enum class PipeUse { Read, Refuse };
 
 struct OpenedFile {
     UniqueFile file; // null when refused

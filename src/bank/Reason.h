@@ -10,8 +10,9 @@
 // alone when it works. What it returns says which:
 //
 //   - bool, true when it worked;
-//   - int, 1 or 0, where a call keeps the bank document's Load and Save
-//     contract (Load, Save, the session's loads and saves, LoadBankFile);
+//   - int, 1 or 0, from the bank document's own loads and saves only
+//     (CAN1xEditDoc::Load, Save and their kin), the contract that document
+//     has always kept; whatever calls them answers with a bool;
 //   - what it made, empty or null when it failed (an optional, a file);
 //   - an outcome enum where the caller tells kinds of failure apart
 //     (SaveBankFile).

@@ -31,7 +31,7 @@ bool BreedingOptions::KeepsGroupOf(const sound::Parameter& parameter) const {
 }
 
 bool BreedingOptions::KeepsParameter(const sound::Parameter& parameter) const {
-    return Keeps(sound::SectionAt(parameter.offset)) || KeepsGroupOf(parameter);
+    return Keeps(SectionAt(parameter.offset)) || KeepsGroupOf(parameter) || Locks(parameter);
 }
 
 std::string_view SectionName(SoundSection section) {
@@ -78,6 +78,41 @@ std::optional<KeptParts> ParseKeepList(std::string_view list) {
             return kept;
         begin = comma + 1;
     }
+}
+
+std::optional<ParameterSet> ParseLockList(std::string_view list, std::string& unknown) {
+    ParameterSet locks;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = std::min(list.find(',', begin), list.size());
+        std::string_view item = list.substr(begin, comma - begin);
+        item.remove_prefix(std::min(item.find_first_not_of(' '), item.size()));
+        item.remove_suffix(item.size() - std::min(item.find_last_not_of(' ') + 1, item.size()));
+        const std::string word = LowerCase(item);
+        const auto found = std::ranges::find_if(sound::kParameters, [&word](const auto& parameter) {
+            return LowerCase(sound::FullName(parameter)) == word;
+        });
+        if (found == sound::kParameters.end()) {
+            unknown = item;
+            return std::nullopt;
+        }
+        locks.set(sound::ParameterIndex(*found));
+        if (comma == list.size())
+            return locks;
+        begin = comma + 1;
+    }
+}
+
+std::string LockList(const ParameterSet& locks) {
+    std::string list;
+    for (std::size_t index = 0; index < locks.size(); ++index) {
+        if (!locks[index])
+            continue;
+        if (!list.empty())
+            list += ',';
+        list += sound::FullName(sound::kParameters[index]);
+    }
+    return list;
 }
 
 std::string KeepWords(std::string_view separator) {

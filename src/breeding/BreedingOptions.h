@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/Parameter.h"
+#include "sound/ParameterTable.h"
 
 #include <array>
 #include <bitset>
@@ -26,6 +27,9 @@ using SectionSet = std::bitset<kSoundSectionCount>;
 // A set of the synth's parameter groups, one bit each, indexed by the enum's
 // value; only the lockable ones (sound/GroupNames.h) are ever set.
 using GroupSet = std::bitset<sound::kGroupCount>;
+
+// A set of single parameters, one bit each, indexed as sound::kParameters.
+using ParameterSet = std::bitset<sound::kParameters.size()>;
 
 // What a user keeps from the first parent: whole sections and parameter groups.
 struct KeptParts {
@@ -57,8 +61,22 @@ public:
     // labels them all "freeeg".
     bool KeepsGroupOf(const sound::Parameter& parameter) const;
     bool KeepsAnyGroup() const { return groups_.any() || Keeps(SoundSection::FreeEg); }
+
+    // Parameters locked one by one, beside the sections and groups kept.
+    bool Locks(const sound::Parameter& parameter) const {
+        return locks_[sound::ParameterIndex(parameter)];
+    }
+    void SetLocked(const sound::Parameter& parameter, bool locked = true) {
+        locks_.set(sound::ParameterIndex(parameter), locked);
+    }
+    const ParameterSet& Locked() const { return locks_; }
+    void SetLocked(const ParameterSet& locks) { locks_ = locks; }
+
+    // Whether some parameter is kept by its group or locked on its own:
+    // the crossing then has bytes to keep beyond whole sections.
+    bool KeepsAnyParameter() const { return KeepsAnyGroup() || locks_.any(); }
     // Whether a parameter stays the first parent's: its section or its
-    // group is kept.
+    // group is kept, or it is locked.
     bool KeepsParameter(const sound::Parameter& parameter) const;
     void SetKeptGroups(const GroupSet& groups) { groups_ = groups; }
     void SetKept(const KeptParts& kept) {
@@ -78,7 +96,7 @@ public:
     void SetAmount(int percent);
 
     bool IsDefault() const {
-        return kept_.none() && groups_.none() && amount_ == kFullAmount && !whole_;
+        return kept_.none() && groups_.none() && locks_.none() && amount_ == kFullAmount && !whole_;
     }
     bool operator==(const BreedingOptions&) const = default;
 
@@ -92,6 +110,7 @@ public:
 private:
     SectionSet kept_;
     GroupSet groups_;
+    ParameterSet locks_;
     int amount_ = kFullAmount;
     bool whole_ = false;
 };
@@ -117,5 +136,14 @@ std::string LowerCase(std::string_view word);
 [[nodiscard]] std::optional<KeptParts> ParseKeepList(std::string_view list);
 // Every word that ParseKeepList takes, sections first, joined by `separator`.
 std::string KeepWords(std::string_view separator);
+
+// A comma-separated list of parameters by the names `an1x-breed show`
+// prints ("Scene 1 VCF Cutoff,Portamento Time"), in any case, each name's
+// spaces around it ignored. Returns nothing for an empty item or an unknown
+// name, with the name in `unknown`.
+[[nodiscard]] std::optional<ParameterSet> ParseLockList(std::string_view list,
+                                                        std::string& unknown);
+// The same list for a set, in record order; empty for none.
+std::string LockList(const ParameterSet& locks);
 
 } // namespace an1x

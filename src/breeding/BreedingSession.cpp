@@ -45,15 +45,15 @@ void BreedingSession::Record() {
     redo_.clear();
 }
 
-int BreedingSession::LoadBank(BankList list, const std::filesystem::path& path,
-                              std::string& reason) {
+bool BreedingSession::LoadBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason) {
     return LoadBank(
         list,
         [&](CAN1xEditDoc& document, std::string& why) { return reader_(document, path, why); },
         reason);
 }
 
-int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& reason) {
+bool BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& reason) {
     if (!IsParent(list))
         return Fail(reason, "only the first and second lists take a bank");
     const bool first = list == BankList::First;
@@ -61,7 +61,7 @@ int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& 
     // earlier steps stay as they were for Undo.
     auto bank = std::make_shared<CAN1xEditDoc>(*now_[list].bank);
     if (!fill(*bank, reason))
-        return 0;
+        return false;
     std::shared_ptr<const CAN1xEditDoc> offspring = now_.offspring;
     if (first) {
         auto copy = std::make_shared<CAN1xEditDoc>(*now_.offspring);
@@ -77,7 +77,7 @@ int BreedingSession::LoadBank(BankList list, const BankFill& fill, std::string& 
     loaded.filled = true;
     loaded.selected = 0;
     changes_.Notify({.step = true});
-    return 1;
+    return true;
 }
 
 bool BreedingSession::UseOffspringAs(BankList list) {
@@ -89,12 +89,34 @@ bool BreedingSession::UseOffspringAs(BankList list) {
     return CopyInto(list, *children);
 }
 
-int BreedingSession::SaveBank(BankList list, const std::filesystem::path& path,
-                              std::string& reason) {
+bool BreedingSession::PutSound(BankList list, const SoundCopy& sound) {
+    if (!IsParent(list))
+        return false;
+    const ListState& before = now_[list];
+    const int position = before.selected == kNoSelection ? 0 : before.selected;
+    const int slot = SlotAt(list, position);
+    auto bank = std::make_shared<CAN1xEditDoc>(*before.bank);
+    BankContents& contents = bank->Contents();
+    // A bank that held fewer sounds holds them all now, as every bank the
+    // program writes does.
+    contents.soundCount = static_cast<Byte>(bankfile::kSlotCount);
+    bank->Sound(slot) = sound.sound;
+    bank->Supplement(slot) = sound.supplement;
+    Record();
+    ListState& changed = now_[list];
+    changed.bank = std::move(bank);
+    changed.filled = true;
+    changed.selected = position;
+    changes_.Notify({.step = true});
+    return true;
+}
+
+bool BreedingSession::SaveBank(BankList list, const std::filesystem::path& path,
+                               std::string& reason) {
     return Save(Bank(list), path, reason);
 }
 
-int BreedingSession::SaveKeepers(const std::filesystem::path& path, std::string& reason) {
+bool BreedingSession::SaveKeepers(const std::filesystem::path& path, std::string& reason) {
     if (GetKeepers().Empty())
         return Fail(reason, "no sound is kept");
     return Save(GetKeepers().ToBank(), path, reason);
@@ -102,21 +124,21 @@ int BreedingSession::SaveKeepers(const std::filesystem::path& path, std::string&
 
 // Save works on a copy: documents are shared with the history, and Save
 // marks the one it writes complete.
-int BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path,
-                          std::string& reason) {
-    return document.Save(path, reason);
+bool BreedingSession::Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                           std::string& reason) {
+    return document.Save(path, reason) != 0;
 }
 
 // A copy cannot fail, so there is no reason to keep.
 bool BreedingSession::CopyInto(BankList list, const CAN1xEditDoc& source) {
     std::string reason;
     return LoadBank(
-               list,
-               [&](CAN1xEditDoc& document, std::string&) {
-                   document = source;
-                   return 1;
-               },
-               reason) != 0;
+        list,
+        [&](CAN1xEditDoc& document, std::string&) {
+            document = source;
+            return true;
+        },
+        reason);
 }
 
 bool BreedingSession::UseKeepersAs(BankList list) {

@@ -107,14 +107,14 @@ struct SessionChange {
 // The flavor and Adjust Pitch are controls that the next action reads.
 class BreedingSession {
 public:
-    // Loads, saves and fills return 1 or 0, with why in `reason`, as
-    // CAN1xEditDoc::Load does (Reason.h).
+    // Loads, saves and fills return whether they worked, with why not in
+    // `reason` (Reason.h).
 
     // Reads a bank file into a document.
     using BankReader =
-        std::function<int(CAN1xEditDoc&, const std::filesystem::path&, std::string& reason)>;
+        std::function<bool(CAN1xEditDoc&, const std::filesystem::path&, std::string& reason)>;
     // Fills a document from something already read.
-    using BankFill = std::function<int(CAN1xEditDoc&, std::string& reason)>;
+    using BankFill = std::function<bool(CAN1xEditDoc&, std::string& reason)>;
 
     static constexpr std::size_t kHistoryLimit = 128;
 
@@ -123,21 +123,27 @@ public:
 
     // Loads a parent bank from a file, as its "..." button does: the first
     // bank's file is read a second time into the offspring document. When
-    // only that second reading fails, the load goes on and returns 1, with
+    // only that second reading fails, the load goes on and returns true, with
     // why that reading failed in `reason` (the window shows it as it shows a
     // failed load); the offspring then becomes a copy of the first bank just
     // read, so a later Save never writes an emptied bank.
-    [[nodiscard]] int LoadBank(BankList list, const std::filesystem::path& path,
-                               std::string& reason);
+    [[nodiscard]] bool LoadBank(BankList list, const std::filesystem::path& path,
+                                std::string& reason);
     // The same from something already read (received from the synth, the
     // keepers, the offspring).
-    [[nodiscard]] int LoadBank(BankList list, const BankFill& fill, std::string& reason);
+    [[nodiscard]] bool LoadBank(BankList list, const BankFill& fill, std::string& reason);
     [[nodiscard]] bool UseOffspringAs(BankList list);
+    // Puts `sound` (a voice received from the synth) in place of the sound
+    // at the selected position of a parent's list, or at its first position
+    // when none is selected; the list keeps its order. An action: Undo
+    // gives the sound there back. The copy the next run breeds into is left
+    // as it was, as the run replaces its sounds.
+    [[nodiscard]] bool PutSound(BankList list, const SoundCopy& sound);
     // Writes a list's bank (see Bank), or the keepers as a bank, to a file;
     // not an action, so nothing to undo.
-    [[nodiscard]] int SaveBank(BankList list, const std::filesystem::path& path,
-                               std::string& reason);
-    [[nodiscard]] int SaveKeepers(const std::filesystem::path& path, std::string& reason);
+    [[nodiscard]] bool SaveBank(BankList list, const std::filesystem::path& path,
+                                std::string& reason);
+    [[nodiscard]] bool SaveKeepers(const std::filesystem::path& path, std::string& reason);
     [[nodiscard]] bool UseKeepersAs(BankList list);
 
     [[nodiscard]] bool Disperse(BankList list);
@@ -292,8 +298,8 @@ private:
     // Tells the subscribers of `change`, with `keepers` set when the keepers
     // are no longer `before`.
     void Tell(SessionChange change, const std::shared_ptr<const Keepers>& before);
-    [[nodiscard]] static int Save(CAN1xEditDoc document, const std::filesystem::path& path,
-                                  std::string& reason);
+    [[nodiscard]] static bool Save(CAN1xEditDoc document, const std::filesystem::path& path,
+                                   std::string& reason);
     // Loads a copy of `source` into a parent's list, as UseOffspringAs and
     // UseKeepersAs do.
     [[nodiscard]] bool CopyInto(BankList list, const CAN1xEditDoc& source);

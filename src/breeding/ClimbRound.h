@@ -68,9 +68,10 @@ std::string Describe(const ChildRecipe& child);
 // parameters `options` keep stay that pick's, the name too. Returns
 // nothing, and changes nothing, without a pick or with one that holds no
 // sound (EmptyPick).
-std::optional<RoundRecipes> ClimbRound(const ClimbPicks& picks, const BreedingOptions& options,
-                                       const ClimbControls& controls, RandomSource& random,
-                                       CAN1xEditDoc& offspring);
+[[nodiscard]] std::optional<RoundRecipes> ClimbRound(const ClimbPicks& picks,
+                                                     const BreedingOptions& options,
+                                                     const ClimbControls& controls,
+                                                     RandomSource& random, CAN1xEditDoc& offspring);
 
 // The origins of a round: each child's recipe and the picks it was drawn
 // from (the second with its scenes where the recipe met them).
@@ -85,7 +86,7 @@ using DropSet = std::bitset<bankfile::kSlotCount>;
 // mutated. Returns false, and changes nothing, when every child or none is
 // marked, or none left holds a sound. `origins`, those of the round before,
 // are updated to say where the new children came from.
-bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
+[[nodiscard]] bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
                const BreedingOptions& options, const ClimbControls& controls, RandomSource& random,
                std::vector<ChildOrigin>& origins);
 

@@ -37,9 +37,9 @@ constexpr std::array<DrawRun, kRunCount> DrawRuns(HalfPairing halves) {
          kModeByte - kCommonSectionBegin},
         {SoundSection::Common, false, kModeByte + 1, kModeByte + 1,
          kCommonSectionEnd - kModeByte - 1},
-        {SoundSection::FreeEg, false, kFreeEgBegin, kFreeEgBegin, kFreeEgEnd - kFreeEgBegin},
-        {SoundSection::Scene1, false, kScene1Begin, halves.forHalfA, kHalfSize},
-        {SoundSection::Scene2, false, kScene2Begin, halves.forHalfB, kHalfSize},
+        {SoundSection::FreeEg, false, kFreeEgBegin, kFreeEgBegin, kScene1Begin - kFreeEgBegin},
+        {SoundSection::Scene1, false, kScene1Begin, halves.forHalfA, kSceneSize},
+        {SoundSection::Scene2, false, kScene2Begin, halves.forHalfB, kSceneSize},
         {SoundSection::StepSequence, true, 0, 0, bankfile::kSupplementSize},
     }};
 }
@@ -68,8 +68,8 @@ constexpr bool BlocksStayInside(HalfPairing halves) {
     return k == kDrawsPerCrossing;
 }
 
-static_assert(BlocksStayInside({kHalfABegin, kHalfBBegin}) &&
-              BlocksStayInside({kHalfBBegin, kHalfABegin}));
+static_assert(BlocksStayInside({kScene1Begin, kScene2Begin}) &&
+              BlocksStayInside({kScene2Begin, kScene1Begin}));
 
 // One block of ranges between the parents' bytes a and b.
 void FullBlock(const Block& a, const Block& b, Block& low, Block& span) {
@@ -135,18 +135,20 @@ struct RunRanges {
     }
 };
 
-static_assert(kHalfBBegin + kHalfSize == bankfile::kSoundSize);
+static_assert(kScene2Begin + kSceneSize == bankfile::kSoundSize);
 
 Byte ByteAt(const ParentSound& parent, std::size_t offset) {
     return offset < bankfile::kSoundSize ? parent.sound[offset]
                                          : parent.supplement[offset - bankfile::kSoundSize];
 }
 
-// Every byte of the kept groups draws parent 1's value, as a kept section's;
-// keeping the Free EG keeps its own settings among the common bytes too.
-void KeepGroups(const ParentSound& parent1, const BreedingOptions& options, CrossingPlan& plan) {
+// Every byte of the kept groups and of the locked parameters draws parent
+// 1's value, as a kept section's; keeping the Free EG keeps its own
+// settings among the common bytes too.
+void KeepParameters(const ParentSound& parent1, const BreedingOptions& options,
+                    CrossingPlan& plan) {
     for (const sound::Parameter& parameter : sound::kParameters) {
-        if (!options.KeepsGroupOf(parameter))
+        if (!options.KeepsGroupOf(parameter) && !options.Locks(parameter))
             continue;
         for (std::size_t offset = parameter.offset; offset < parameter.End(); ++offset) {
             if (offset == kModeByte)
@@ -193,9 +195,10 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
     CrossingPlan plan;
     plan.mode = parent1.sound[kModeByte];
     // The pitch bytes belong to the oscillators.
-    const bool oscillatorsKept = options.KeepsGroup(sound::Group::Oscillators);
-    plan.snapHalfA = !options.Keeps(SoundSection::Scene1) && !oscillatorsKept;
-    plan.snapHalfB = !options.Keeps(SoundSection::Scene2) && !oscillatorsKept;
+    std::size_t pitch = 0;
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t offset : kPitchOffsets)
+            plan.snapPitch[pitch++] = !options.KeepsParameter(*ParameterAt(half + offset));
     const HalfPairing halves = PairHalves(plan.mode, parent2.sound[kModeByte]);
     const bool narrowed = options.Amount() < BreedingOptions::kFullAmount;
     const std::uint16_t multiplier = narrowed ? ReachMultiplier(options.Amount()) : 0;
@@ -212,8 +215,8 @@ CrossingPlan PlanCrossing(const ParentSound& parent1, const ParentSound& parent2
             ranges.Full();
         k += run.size;
     }
-    if (options.KeepsAnyGroup())
-        KeepGroups(parent1, options, plan);
+    if (options.KeepsAnyParameter())
+        KeepParameters(parent1, options, plan);
     PlanWhole(parent1, parent2, options, {halves.forHalfA, halves.forHalfB}, plan.whole);
     return plan;
 }
@@ -234,11 +237,13 @@ void BreedFromPlan(const CrossingPlan& plan, const ChildSound& child, bool adjus
 
     // No later draw reads a pitch byte, so snapping after all draws is the
     // same as snapping right after each.
-    for (const auto& [half, snap] :
-         {std::pair{kHalfABegin, plan.snapHalfA}, std::pair{kHalfBBegin, plan.snapHalfB}})
-        if (adjustPitch && snap)
-            for (const std::size_t pitch : kPitchOffsets)
-                SnapPitch(child.sound[half + pitch]);
+    if (!adjustPitch)
+        return;
+    std::size_t pitch = 0;
+    for (const std::size_t half : {kScene1Begin, kScene2Begin})
+        for (const std::size_t offset : kPitchOffsets)
+            if (plan.snapPitch[pitch++])
+                SnapPitch(child.sound[half + offset]);
 }
 
 } // namespace an1x

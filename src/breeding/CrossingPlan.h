@@ -4,6 +4,7 @@
 #include "breeding/BreedingOptions.h"
 #include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
+#include "breeding/SoundLayout.h"
 #include "breeding/WholeParameters.h"
 
 #include <array>
@@ -26,8 +27,9 @@ inline constexpr std::size_t kDrawsPerCrossing =
 // fills every byte, so the arrays are not zeroed first.)
 struct CrossingPlan {
     Byte mode;
-    bool snapHalfA; // the half's section is not kept
-    bool snapHalfB;
+    // Whether each pitch byte may be snapped, half A's first, in the order
+    // of kPitchOffsets: not where its section, its group or it is kept.
+    std::array<bool, 2 * std::size(kPitchOffsets)> snapPitch;
     std::array<Byte, kDrawsPerCrossing> low;
     std::array<Byte, kDrawsPerCrossing> span; // high - low
     WholePlan whole;

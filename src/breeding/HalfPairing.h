@@ -17,10 +17,10 @@ struct HalfPairing {
 
 constexpr HalfPairing PairHalves(Byte mode1, Byte mode2) {
     using namespace sound;
-    constexpr HalfPairing kStraight{kHalfABegin, kHalfBBegin};
-    constexpr HalfPairing kSwapped{kHalfBBegin, kHalfABegin};
-    constexpr HalfPairing kBothA{kHalfABegin, kHalfABegin};
-    constexpr HalfPairing kBothB{kHalfBBegin, kHalfBBegin};
+    constexpr HalfPairing kStraight{kScene1Begin, kScene2Begin};
+    constexpr HalfPairing kSwapped{kScene2Begin, kScene1Begin};
+    constexpr HalfPairing kBothA{kScene1Begin, kScene1Begin};
+    constexpr HalfPairing kBothB{kScene2Begin, kScene2Begin};
     if ((mode1 == 1 && mode2 == 2) || (mode1 == 2 && mode2 == 1))
         return kSwapped;
     if (mode1 == 3 && mode2 == 1)
@@ -33,9 +33,9 @@ constexpr HalfPairing PairHalves(Byte mode1, Byte mode2) {
 // The offset in parent 2 that a child's byte at `offset` is drawn against.
 constexpr std::size_t OffsetInParent2(HalfPairing halves, std::size_t offset) {
     using namespace sound;
-    if (offset >= kScene1Begin && offset < kScene1End)
+    if (offset >= kScene1Begin && offset < kScene2Begin)
         return offset - kScene1Begin + halves.forHalfA;
-    if (offset >= kScene2Begin && offset < kScene2End)
+    if (offset >= kScene2Begin && offset < bankfile::kSoundSize)
         return offset - kScene2Begin + halves.forHalfB;
     return offset;
 }

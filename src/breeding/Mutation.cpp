@@ -2,6 +2,7 @@
 
 #include "breeding/BreedingOptions.h"
 #include "breeding/SoundLayout.h"
+#include "sound/PairValue.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
@@ -18,9 +19,6 @@ using sound::Parameter;
 using Move = MutationPlan::Move;
 
 constexpr int kPercent = 100;
-// A pair's high byte is its value shifted by this (sound::kPairRadix).
-constexpr int kPairBits = 7;
-static_assert(1 << kPairBits == sound::kPairRadix);
 
 // A free EG track's shape: control points this many points apart, the last
 // one past the track's end, joined by smooth steps.
@@ -435,7 +433,7 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.parameter = static_cast<std::uint16_t>(index);
     unit.offset = parameter.offset;
     unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
-    unit.highShift = static_cast<std::uint8_t>(pair ? kPairBits : 0);
+    unit.highShift = static_cast<std::uint8_t>(pair ? sound::kPairBits : 0);
     unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
     unit.move = move;
     unit.value = value;
@@ -467,9 +465,9 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 } // namespace
 
 bool IsCoarsePitch(const Parameter& parameter) {
-    return std::ranges::any_of(sound::kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == sound::kHalfABegin + pitch ||
-               parameter.offset == sound::kHalfBBegin + pitch;
+    return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == kScene1Begin + pitch ||
+               parameter.offset == kScene2Begin + pitch;
     });
 }
 

@@ -20,14 +20,13 @@ std::size_t Index(int child) {
 
 SoundCopy PairedWith(const SoundCopy& first, const SoundCopy& second) {
     SoundCopy paired = second;
-    const HalfPairing halves =
-        PairHalves(first.sound[sound::kModeByte], second.sound[sound::kModeByte]);
+    const HalfPairing halves = PairHalves(first.sound[kModeByte], second.sound[kModeByte]);
     const auto half = [&](std::size_t from, std::size_t to) {
-        std::copy_n(second.sound.begin() + static_cast<std::ptrdiff_t>(from), sound::kHalfSize,
+        std::copy_n(second.sound.begin() + static_cast<std::ptrdiff_t>(from), sound::kSceneSize,
                     paired.sound.begin() + static_cast<std::ptrdiff_t>(to));
     };
-    half(halves.forHalfA, sound::kHalfABegin);
-    half(halves.forHalfB, sound::kHalfBBegin);
+    half(halves.forHalfA, kScene1Begin);
+    half(halves.forHalfB, kScene2Begin);
     return paired;
 }
 

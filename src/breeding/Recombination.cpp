@@ -4,6 +4,7 @@
 #include "breeding/LightMutation.h"
 #include "breeding/Mutation.h"
 #include "breeding/SoundLayout.h"
+#include "sound/PairValue.h"
 #include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
@@ -36,7 +37,7 @@ constexpr std::uint32_t kFromYBelow =
 // What a recombination leaves as X has it: the mode byte, which pairs the
 // scenes, the parameters that never change and those `options` keep.
 bool Fixed(const Parameter& parameter, const BreedingOptions& options) {
-    return parameter.offset == sound::kModeByte || NeverMutated(parameter) ||
+    return parameter.offset == kModeByte || NeverMutated(parameter) ||
            options.KeepsParameter(parameter);
 }
 
@@ -124,7 +125,7 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         return true;
     };
     const auto value = [](const sound::SoundView& sound, std::size_t offset, std::size_t size) {
-        return size == 2 ? sound.At(offset) * sound::kPairRadix + sound.At(offset + 1)
+        return size == 2 ? sound::JoinPair(sound.At(offset), sound.At(offset + 1))
                          : int{sound.At(offset)};
     };
     // The ListStep of each candidate list that may come from Y; kNoStep
@@ -157,8 +158,8 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
             }
         } else if (c.kind == Kind::Points) {
             tracks_.push_back({c.offset, c.size, c.min, c.max});
-        } else if (c.used && (c.size != 2 || (x.At(c.offset + 1u) < sound::kPairRadix &&
-                                              y.At(c.offset + 1u) < sound::kPairRadix))) {
+        } else if (c.used && (c.size != 2 || (sound::IsSevenBit(x.At(c.offset + 1u)) &&
+                                              sound::IsSevenBit(y.At(c.offset + 1u))))) {
             // A parameter its types leave unused in the child stays X's.
             const int a = value(x, c.offset, c.size);
             const int b = value(y, c.offset, c.size);
@@ -208,9 +209,10 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     const std::uint32_t* next = draws.data();
     for (const NumberStep& step : pairs_) {
         const int value = step.low + static_cast<int>(Scaled(*next++, step.values));
+        const sound::PairBytes pair = sound::SplitPair(value);
         Byte* bytes = &byteAt(step.place);
-        bytes[0] = static_cast<Byte>(value / sound::kPairRadix);
-        bytes[1] = static_cast<Byte>(value % sound::kPairRadix);
+        bytes[0] = pair.high;
+        bytes[1] = pair.low;
     }
     for (const NumberStep& step : octaves_)
         byteAt(step.place) =

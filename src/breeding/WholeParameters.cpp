@@ -3,6 +3,7 @@
 #include "breeding/RandomSource.h"
 #include "breeding/SoundCrossing.h"
 #include "breeding/SoundLayout.h"
+#include "sound/PairValue.h"
 #include "sound/ParameterTable.h"
 
 #include <array>
@@ -18,7 +19,7 @@ using sound::Parameter;
 constexpr bool IsRewritten(const Parameter& parameter) {
     return (parameter.kind == Kind::List || parameter.IsPair() ||
             sound::LeaderIndexOf(parameter) != sound::detail::kNoIndex) &&
-           parameter.offset != sound::kModeByte;
+           parameter.offset != kModeByte;
 }
 
 constexpr std::size_t kRewrittenCount = [] {
@@ -96,14 +97,14 @@ constexpr std::size_t kAreaCount = 4;
 constexpr Area AreaOf(std::size_t recordOffset) {
     if (recordOffset >= bankfile::kSoundSize)
         return Area::Supplement;
-    if (recordOffset >= sound::kScene2Begin)
+    if (recordOffset >= kScene2Begin)
         return Area::Scene2;
-    return recordOffset >= sound::kScene1Begin ? Area::Scene1 : Area::Common;
+    return recordOffset >= kScene1Begin ? Area::Scene1 : Area::Common;
 }
 
 constexpr std::size_t AreaStart(Area area) {
-    constexpr std::array<std::size_t, kAreaCount> kStarts = {
-        0, sound::kScene1Begin, sound::kScene2Begin, bankfile::kSoundSize};
+    constexpr std::array<std::size_t, kAreaCount> kStarts = {0, kScene1Begin, kScene2Begin,
+                                                             bankfile::kSoundSize};
     return kStarts[static_cast<std::size_t>(area)];
 }
 
@@ -167,7 +168,7 @@ struct Layout {
 
 Slot SlotOf(const Parameter& parameter) {
     const Area area = AreaOf(parameter.offset);
-    return {RandomSource::DrawAhead(sound::DrawIndex(parameter.offset)),
+    return {RandomSource::DrawAhead(DrawIndex(parameter.offset)),
             static_cast<std::uint16_t>(parameter.offset - AreaStart(area)), area};
 }
 
@@ -229,12 +230,10 @@ class ChildAreas {
 public:
     ChildAreas(const WholePlan& plan, const ChildSound& child)
         : areas_{{{plan.sound1->data(), plan.sound2->data(), child.sound.data()},
-                  {plan.sound1->data() + sound::kScene1Begin,
-                   plan.sound2->data() + plan.scenes.forScene1,
-                   child.sound.data() + sound::kScene1Begin},
-                  {plan.sound1->data() + sound::kScene2Begin,
-                   plan.sound2->data() + plan.scenes.forScene2,
-                   child.sound.data() + sound::kScene2Begin},
+                  {plan.sound1->data() + kScene1Begin, plan.sound2->data() + plan.scenes.forScene1,
+                   child.sound.data() + kScene1Begin},
+                  {plan.sound1->data() + kScene2Begin, plan.sound2->data() + plan.scenes.forScene2,
+                   child.sound.data() + kScene2Begin},
                   {plan.supplement1->data(), plan.supplement2->data(), child.supplement.data()}}} {}
 
     const AreaBytes& operator[](std::size_t area) const { return areas_[area]; }
@@ -331,12 +330,8 @@ void CrossNumberFollowers(const Layout& layout, const ChildAreas& areas,
     }
 }
 
-bool IsSevenBit(Byte low) {
-    return low < sound::kPairRadix;
-}
-
 int PairValue(const Byte* bytes) {
-    return bytes[0] * sound::kPairRadix + bytes[1];
+    return sound::JoinPair(bytes[0], bytes[1]);
 }
 
 // A raw draw scaled onto 0 to values - 1: 31 bits of draw, so the top 31
@@ -349,7 +344,7 @@ std::uint32_t Scaled(std::uint32_t draw, std::uint32_t values) {
 // share of the way to parent 2's. Without a branch: which parent's value is
 // the higher is as likely as not.
 void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int amount) {
-    if (!IsSevenBit(bytes.first[at + 1]) || !IsSevenBit(bytes.second[at + 1]))
+    if (!sound::IsSevenBit(bytes.first[at + 1]) || !sound::IsSevenBit(bytes.second[at + 1]))
         return;
     const int a = PairValue(bytes.first + at);
     const int b = PairValue(bytes.second + at);
@@ -359,8 +354,9 @@ void DrawPair(const AreaBytes& bytes, std::size_t at, std::uint32_t draw, int am
                                 static_cast<std::uint32_t>(BreedingOptions::kFullAmount);
     const auto low = static_cast<std::uint32_t>(a) - (reach & static_cast<std::uint32_t>(below));
     const std::uint32_t value = low + Scaled(draw, reach + 1u);
-    bytes.child[at] = static_cast<Byte>(value / sound::kPairRadix);
-    bytes.child[at + 1] = static_cast<Byte>(value % sound::kPairRadix);
+    const sound::PairBytes pair = sound::SplitPair(value);
+    bytes.child[at] = pair.high;
+    bytes.child[at + 1] = pair.low;
 }
 
 // A two-byte number that follows a leader whose parents differ takes the

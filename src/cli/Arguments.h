@@ -45,6 +45,10 @@ inline constexpr Option<std::uint64_t> kSeed{
 // Its help names the words that --keep takes from their own lists
 // (KeepHelp); each command that takes it gives that help.
 inline constexpr Option<KeptParts> kKeep{"--keep", "LIST", kKeepList, {}};
+inline constexpr Option<ParameterSet> kLock{
+    "--lock", "NAMES", kLockList,
+    "keeps these parameters, named as `show` prints them, the first parent's (the pick's) in "
+    "every child, beside any part --keep names"};
 inline constexpr Option<int> kAmount{
     "--amount", "PCT", kPercent,
     "lets each byte move only PCT percent (0 to 100, default 100) of the way from the first "
@@ -95,6 +99,9 @@ inline constexpr Option<int> kMutation{
 inline constexpr Flag kDiff{"--diff",
                             "prints only the parameters that differ from those of the sound at "
                             "POS2 of BANK2, with that sound's VALUE and SHOWN after"};
+inline constexpr Option<int> kVoice{
+    "--voice", "N", kPosition,
+    "brings only the synth's user voice N (1 to 128), at position 1 of OUT"};
 inline constexpr Option<int> kSlot{"--slot", "POS", kPosition,
                                    "takes only the sound at POS, as one message"};
 

@@ -31,7 +31,7 @@ std::string PrintSysex(std::span<const std::uint8_t> bytes, std::ostream& out) {
 // all it holds.
 std::string PrintFile(const std::string& path, std::ostream& out) {
     sysex::OpenedBankFile file;
-    if (std::string reason; !file.Open(PathFromUtf8(path), PipeUse::kRead, reason))
+    if (std::string reason; !file.Open(PathFromUtf8(path), PipeUse::Read, reason))
         return reason;
     if (!file.IsSysex())
         return PrintBankInfo(file.Stream(), out);

@@ -336,6 +336,7 @@ std::string CheckConstrict(const ParsedCall& call) {
 BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
     BreedingOptions options;
     options.SetKept(call.Get(kKeep, KeptParts{}));
+    options.SetLocked(call.Get(kLock, ParameterSet{}));
     options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
     options.SetWhole(call.Has(kWhole));
     return options;
@@ -362,8 +363,8 @@ CommandSpec ClassicCommand() {
             .summary = "crosses sound POS1 of BANK1 with sound POS2 of BANK2 128 times",
             .operands = {One(kBank1), One(kPos1), One(kBank2), One(kPos2)},
             .options = {Require(kOutput), Accept(kNoPitch), Accept(kSeed),
-                        Accept(kKeep, CrossingKeepHelp()), Accept(kAmount), Accept(kWhole),
-                        Accept(kDevice)},
+                        Accept(kKeep, CrossingKeepHelp()), Accept(kLock), Accept(kAmount),
+                        Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunClassic};
@@ -374,8 +375,8 @@ CommandSpec ChemicalCommand() {
             .summary = "crosses position i of BANK1 with position i of BANK2, for each i",
             .operands = {One(kBank1), One(kBank2)},
             .options = {Require(kOutput), Accept(kDisperse1), Accept(kDisperse2), Accept(kNoPitch),
-                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kAmount),
-                        Accept(kWhole), Accept(kDevice)},
+                        Accept(kSeed), Accept(kKeep, CrossingKeepHelp()), Accept(kLock),
+                        Accept(kAmount), Accept(kWhole), Accept(kDevice)},
             .about = kPitchAndSeed,
             .check = CheckDeviceForSysexOutput,
             .run = RunChemical};
@@ -386,8 +387,8 @@ CommandSpec MutateCommand() {
             .summary = "makes 128 variations of the sound at POS of BANK",
             .operands = {One(kBank), One(kPos)},
             .options = {Require(kOutput), Accept(kStrength), Accept(kRate), Accept(kDepth),
-                        Accept(kKeep, MutationKeepHelp()), Accept(kNoPitch), Accept(kSeed),
-                        Accept(kDevice)},
+                        Accept(kKeep, MutationKeepHelp()), Accept(kLock), Accept(kNoPitch),
+                        Accept(kSeed), Accept(kDevice)},
             .about = MutationAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunMutate};
@@ -478,7 +479,7 @@ CommandSpec ClimbCommand() {
                         Accept(kReport),
                         Accept(kKeep, "keeps these parts of the pick each child grows from, as "
                                       "classic's --keep names them"),
-                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+                        Accept(kLock), Accept(kSeed), Require(kOutput), Accept(kDevice)},
             .about = ClimbAbout(),
             .check = CheckDeviceForSysexOutput,
             .run = RunClimb};
@@ -491,7 +492,7 @@ CommandSpec ConstrictCommand() {
             .options = {Require(kDrop), Accept(kMutation), Accept(kJump), Accept(kNoPitch),
                         Accept(kKeep, "keeps these parts of the first sound of each crossing, "
                                       "as classic's --keep names them"),
-                        Accept(kSeed), Require(kOutput), Accept(kDevice)},
+                        Accept(kLock), Accept(kSeed), Require(kOutput), Accept(kDevice)},
             .about = "Each dropped sound becomes a crossing of two sounds drawn from those left "
                      "that hold a sound: each number between the first and three quarters of "
                      "the way to the second, lists whole, a coarse pitch by whole octaves "

@@ -29,15 +29,15 @@ bool ReadBytes(std::span<const std::uint8_t> bytes, BankContents& contents, std:
     return true;
 }
 
-int LoadStandardInput(CAN1xEditDoc& bank, Console& console, std::string& reason) {
-    return bank.LoadWith(
-        [&console](BankContents& contents, std::string& why) {
-            const std::vector<std::uint8_t>* bytes = nullptr;
-            if (why = StandardInputBytes(console, bytes); !why.empty())
-                return false;
-            return ReadBytes(*bytes, contents, why);
-        },
-        reason);
+bool LoadStandardInput(CAN1xEditDoc& bank, Console& console, std::string& reason) {
+    return 0 != bank.LoadWith(
+                    [&console](BankContents& contents, std::string& why) {
+                        const std::vector<std::uint8_t>* bytes = nullptr;
+                        if (why = StandardInputBytes(console, bytes); !why.empty())
+                            return false;
+                        return ReadBytes(*bytes, contents, why);
+                    },
+                    reason);
 }
 
 } // namespace
@@ -63,12 +63,12 @@ bool MoreThanAnyBank(const std::vector<std::uint8_t>& bytes) {
     return bytes.size() > sysex::kMaxSysexFileSize;
 }
 
-int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
-              std::string& reason) {
-    const int loaded = IsStandardStream(operand)
-                           ? LoadStandardInput(bank, console, reason)
-                           : sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
-    if (loaded != 0)
+bool LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
+               std::string& reason) {
+    const bool loaded = IsStandardStream(operand)
+                            ? LoadStandardInput(bank, console, reason)
+                            : sysex::LoadBankFile(bank, PathFromUtf8(operand), reason);
+    if (loaded)
         TellIfForeign(bank, operand, console);
     return loaded;
 }

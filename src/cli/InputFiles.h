@@ -19,12 +19,12 @@ bool IsStandardOutput(std::string_view output);
 // input".
 std::string InputName(const std::string& operand);
 
-// Loads the BANK `operand` as sysex::LoadBankFile loads a file, with its
-// contract (1 or 0, and why not in `reason`); "-" takes the bytes of
-// standard input, read once for every "-" of the call. A bank that does not
-// look like an AN1x bank is told as TellIfForeign tells it.
-[[nodiscard]] int LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
-                            std::string& reason);
+// Loads the BANK `operand` as sysex::LoadBankFile loads a file: whether it
+// worked, and why not in `reason`; "-" takes the bytes of standard input,
+// read once for every "-" of the call. A bank that does not look like an
+// AN1x bank is told as TellIfForeign tells it.
+[[nodiscard]] bool LoadInput(CAN1xEditDoc& bank, const std::string& operand, Console& console,
+                             std::string& reason);
 // The same for a session, whose paths come from the operands.
 BreedingSession::BankReader InputReader(Console& console);
 

@@ -108,8 +108,11 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
 int WriteReceived(const sysex::BankReceiver& receiver, const ParsedCall& call, Console& console) {
     const std::string output = *call.Get(kOutput);
     const std::filesystem::path file = PathFromUtf8(output);
+    // One voice goes to position 1, as a bank's first voice or the message
+    // that sends it there, whichever voice it was on the synth.
+    const bool oneVoice = receiver.Expected() == 1;
     // The answers as they came.
-    if (!IsStandardOutput(output) && sysex::HasSysexName(file)) {
+    if (!oneVoice && !IsStandardOutput(output) && sysex::HasSysexName(file)) {
         std::string reason;
         return WriteFileAtomically(file, sysex::Concatenate(receiver.Answers()), reason)
                    ? kExitSuccess
@@ -119,7 +122,10 @@ int WriteReceived(const sysex::BankReceiver& receiver, const ParsedCall& call, C
     const auto bank = std::make_unique<CAN1xEditDoc>();
     if (std::string reason; !receiver.LoadInto(*bank, reason))
         return WriteError(console.Err(), OutputName(output), reason);
-    return WriteOutput(*bank, call, OutputName(output), {}, console);
+    sysex::SysexVoices voices;
+    if (oneVoice)
+        voices.count = 1;
+    return WriteOutput(*bank, call, OutputName(output), voices, console);
 }
 
 // Before anything goes out: how many voices replace which of the synth's,
@@ -174,14 +180,18 @@ int RunReceive(const ParsedCall& call, Console& console) {
         !problem.empty())
         return MidiError(err, problem);
 
-    sysex::BankReceiver receiver(call.Get(kDevice, sysex::kDefaultDevice),
-                                 call.Get(kTimeoutOption, sysex::kDefaultAnswerTimeoutMs));
+    const int device = call.Get(kDevice, sysex::kDefaultDevice);
+    const int timeoutMs = call.Get(kTimeoutOption, sysex::kDefaultAnswerTimeoutMs);
+    const std::optional<int> voice = call.Get(kVoice);
+    sysex::BankReceiver receiver =
+        voice ? sysex::BankReceiver::OneVoice(*voice - 1, device, timeoutMs)
+              : sysex::BankReceiver(device, timeoutMs);
     const std::string failure = ReceiveBank(*midi.input, *midi.output, receiver);
     midi.input->Close();
     midi.output->Close();
     if (!failure.empty())
-        return MidiError(err, "the synth's bank could not be received: " + failure +
-                                  "; nothing was written");
+        return MidiError(err, std::string(voice ? "the synth's voice" : "the synth's bank") +
+                                  " could not be received: " + failure + "; nothing was written");
     return WriteReceived(receiver, call, console);
 }
 
@@ -243,20 +253,23 @@ CommandSpec PortsCommand() {
 CommandSpec ReceiveCommand() {
     return {
         .name = "receive",
-        .summary = "brings the synth's 128 user voices in over MIDI and writes them to OUT",
+        .summary = "brings the synth's 128 user voices, or one, in over MIDI and writes them "
+                   "to OUT",
         .operands = {},
         .options = {Require(kOutput, "the file to write: .syx for the answers as they came, "
                                      ".an1 for a new bank file of them; \"-\" writes a bank file "
                                      "to standard output"),
-                    Accept(kPort), Accept(kInPort), Accept(kOutPort),
+                    Accept(kVoice), Accept(kPort), Accept(kInPort), Accept(kOutPort),
                     Accept(kDevice, "the synth's device number (default 1), which it "
                                     "answers to"),
                     Accept(kTimeoutOption)},
         .about = "It asks for one voice at a time and asks once more for a voice that does "
                  "not answer; the whole bank takes about a minute and a half. A damaged "
                  "answer or a voice that never answers stops it: nothing is written, and the "
-                 "message names the voice and what was wrong. It needs --port, or --in and "
-                 "--out.",
+                 "message names the voice and what was wrong. With --voice N only that voice "
+                 "comes, in a moment, and OUT holds it at position 1: a bank of that one sound, "
+                 "or a .syx file whose one message stores it as user voice 1. It needs --port, "
+                 "or --in and --out.",
         .check = CheckReceive,
         .run = RunReceive};
 }

@@ -38,8 +38,8 @@ void PrintSysexInfo(std::size_t fileSize, const sysex::SysexBank& bank, std::ost
     out << "format:           SysEx\n"
         << "file size:        " << fileSize << " bytes\n"
         << "user voices:      " << Counted(counts.userVoices, "message", "messages")
-        << Positions(bank, SlotSource::kUserVoice) << '\n'
-        << "edit-buffer sets: " << counts.editBufferSets << Positions(bank, SlotSource::kEditBuffer)
+        << Positions(bank, SlotSource::UserVoice) << '\n'
+        << "edit-buffer sets: " << counts.editBufferSets << Positions(bank, SlotSource::EditBuffer)
         << '\n'
         << "skipped:          " << Counted(counts.an1xWithoutVoice, "AN1x message", "AN1x messages")
         << " without a voice, " << Counted(counts.otherMessages, "other message", "other messages")

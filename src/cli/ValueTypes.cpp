@@ -170,6 +170,19 @@ std::string KeepListRefusal(std::string_view text) {
     }
 }
 
+std::optional<ParameterSet> ReadLockList(std::string_view text) {
+    std::string unknown;
+    return ParseLockList(text, unknown);
+}
+
+std::string LockListRefusal(std::string_view text) {
+    std::string unknown;
+    if (ParseLockList(text, unknown))
+        return {};
+    return unknown.empty() ? "an empty name in " + Quoted(text)
+                           : "no parameter named " + Quoted(unknown);
+}
+
 std::optional<MutationStrength> ReadStrength(std::string_view text) {
     return ParseStrengthName(text);
 }

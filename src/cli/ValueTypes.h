@@ -44,6 +44,10 @@ inline constexpr double kMaxNoteSeconds = 60.0;
 // What is wrong with a list that ReadKeepList refuses: its first word that
 // names nothing.
 [[nodiscard]] std::string KeepListRefusal(std::string_view text);
+// Parameters by the names `show` prints, separated by commas.
+[[nodiscard]] std::optional<ParameterSet> ReadLockList(std::string_view text);
+// The name in such a list that names no parameter.
+[[nodiscard]] std::string LockListRefusal(std::string_view text);
 [[nodiscard]] std::optional<MutationStrength> ReadStrength(std::string_view text);
 [[nodiscard]] std::optional<JumpSize> ReadJump(std::string_view text);
 // A position, or a bank file and a position in it: "5", "round1.an1:5".
@@ -89,6 +93,10 @@ inline constexpr ValueType<double> kDistanceValue{"a distance of 0 or more, e.g.
 inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
                                                 Completion::kWordList, KeepWordList,
                                                 KeepListRefusal};
+inline constexpr ValueType<ParameterSet> kLockList{
+    "a comma-separated list of parameter names as `an1x-breed show` prints them (\"Scene 1 VCF "
+    "Cutoff,Portamento Time\")",
+    ReadLockList, Completion::kNothing, nullptr, LockListRefusal};
 inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
                                                            StrengthWords};
 inline constexpr ValueType<JumpSize> kJumpName{"", ReadJump, Completion::kWords, JumpWords};

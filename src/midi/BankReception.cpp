@@ -1,6 +1,7 @@
 #include "midi/BankReception.h"
 
 #include <chrono>
+#include <utility>
 
 namespace an1x::midi {
 namespace {
@@ -13,11 +14,15 @@ constexpr int kPollMs = 10;
 
 BankReception::BankReception(MidiInput& input, MidiOutput& output, int device, int timeoutMs,
                              QObject* parent)
-    : QObject(parent), input_(input), output_(output), receiver_(device, timeoutMs) {
+    : BankReception(input, output, sysex::BankReceiver(device, timeoutMs), parent) {}
+
+BankReception::BankReception(MidiInput& input, MidiOutput& output, sysex::BankReceiver receiver,
+                             QObject* parent)
+    : QObject(parent), input_(input), output_(output), receiver_(std::move(receiver)) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &BankReception::Poll);
     wait_.setSingleShot(true);
-    wait_.setInterval(timeoutMs);
+    wait_.setInterval(receiver_.TimeoutMs());
     connect(&wait_, &QTimer::timeout, this, [this] { Follow(receiver_.TimedOut()); });
 }
 

@@ -12,7 +12,7 @@
 
 namespace an1x::midi {
 
-// Receives the synth's user bank on the user-interface thread: the steps of
+// Receives the synth's user bank, or one voice, on the user-interface thread: the steps of
 // a BankReceiver, driven by what arrives at the input (looked at every few
 // milliseconds) and by a timer for each wait, so that the window stays
 // usable and the receive can be cancelled at any time.
@@ -26,6 +26,9 @@ public:
     // Both ports must be open.
     BankReception(MidiInput& input, MidiOutput& output, int device,
                   int timeoutMs = sysex::kDefaultAnswerTimeoutMs, QObject* parent = nullptr);
+    // The steps of `receiver`, which has not started: one voice, say.
+    BankReception(MidiInput& input, MidiOutput& output, sysex::BankReceiver receiver,
+                  QObject* parent = nullptr);
 
     // Sends the first request.
     void Start();

@@ -21,6 +21,9 @@ std::string LockableGroupWords(std::string_view separator);
 
 // The group's title as the synth's manual heads it: "Filter EG".
 std::string_view GroupTitle(Group group);
+// A lockable group's title as its menu item shows it, with the letter marked
+// for the keyboard: "Filter &EG".
+std::string GroupMenuText(Group group);
 
 // A parameter's name with its scene: "Scene 2 VCF Cutoff".
 std::string FullName(const Parameter& parameter);

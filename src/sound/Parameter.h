@@ -74,8 +74,9 @@ enum class Leader : std::uint8_t {
     ReverbType,
     ArpSeqSelect,
     Algorithm,
-    PolyMode,
+    PolyMode, // the last
 };
+inline constexpr std::size_t kLeaderKinds = static_cast<std::size_t>(Leader::PolyMode) + 1;
 
 // What a parameter is under one value of its leader.
 struct Meaning {
@@ -89,14 +90,11 @@ struct Meaning {
     bool used = true;
 };
 
-// A two-byte value is stored as hi * 128 + lo, seven bits in each byte.
-inline constexpr int kPairRadix = 128;
-
 struct Parameter {
     // Offset of the first byte in the sound: the 1104-byte sound record,
     // then its 70-byte supplement numbered on from 1104.
     std::uint16_t offset;
-    std::uint16_t size; // 2 for a value stored as hi * 128 + lo
+    std::uint16_t size; // 2 for a value stored as a pair (PairValue.h)
     std::string_view name;
     // The stored values the synth accepts; for a two-byte parameter, of
     // the combined value. For a parameter with a leader, the widest range

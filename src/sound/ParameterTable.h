@@ -485,6 +485,11 @@ constexpr const Parameter* ParameterAt(std::size_t offset) {
     return index < 0 ? nullptr : &kParameters[static_cast<std::size_t>(index)];
 }
 
+// The index in kParameters of a parameter of the table.
+constexpr std::size_t ParameterIndex(const Parameter& parameter) {
+    return static_cast<std::size_t>(detail::kParameterIndexes[parameter.offset]);
+}
+
 // The index in kParameters of the list whose value decides what a parameter
 // means, or kNoIndex: the table names it (Parameter::leader).
 constexpr int LeaderIndexOf(const Parameter& parameter) {
@@ -564,7 +569,10 @@ constexpr bool FollowsItsLeader(const Parameter& parameter, const Parameter& lea
 }
 
 constexpr bool LeadersComeFirst() {
-    int followers = 0;
+    // Each kind of leader is followed by some parameter: a Leader that no
+    // row names is a row that lost its leader.
+    std::array<bool, kLeaderKinds> followed{};
+    followed[static_cast<std::size_t>(Leader::None)] = true;
     for (const Parameter& parameter : kParameters) {
         const int index = LeaderIndexOf(parameter);
         if (index == kNoIndex) {
@@ -574,12 +582,12 @@ constexpr bool LeadersComeFirst() {
         }
         if (!FollowsItsLeader(parameter, kParameters[static_cast<std::size_t>(index)]))
             return false;
-        ++followers;
+        followed[static_cast<std::size_t>(parameter.leader)] = true;
     }
-    // The effects' parameters and both scenes' dry:wet; the arpeggio's or
-    // sequence's type, keyboard mode and hold; each scene's VCO1 wave and
-    // portamento mode.
-    return followers == 6 + 7 + 7 + 2 + 3 + 2 + 2;
+    for (const bool each : followed)
+        if (!each)
+            return false;
+    return true;
 }
 static_assert(LeadersComeFirst());
 

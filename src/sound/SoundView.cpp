@@ -42,8 +42,9 @@ bool SoundView::InRange(const Parameter& parameter) const {
 
 void MutableSoundView::SetValue(const Parameter& parameter, int value) {
     if (parameter.size == 2) {
-        At(parameter.offset) = static_cast<Byte>(value / kPairRadix);
-        At(parameter.offset + 1u) = static_cast<Byte>(value % kPairRadix);
+        const PairBytes bytes = SplitPair(value);
+        At(parameter.offset) = bytes.high;
+        At(parameter.offset + 1u) = bytes.low;
     } else {
         At(parameter.offset) = static_cast<Byte>(value);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankRecords.h"
+#include "sound/PairValue.h"
 #include "sound/Parameter.h"
 
 #include <span>
@@ -23,8 +24,8 @@ public:
     // A number or list value; a two-byte value combined as hi * 128 + lo.
     // Here, as breeding reads hundreds of values a sound.
     int Value(const Parameter& parameter) const {
-        const int high = At(parameter.offset);
-        return parameter.size == 2 ? high * kPairRadix + At(parameter.offset + 1u) : high;
+        const Byte high = At(parameter.offset);
+        return parameter.size == 2 ? JoinPair(high, At(parameter.offset + 1u)) : int{high};
     }
     // The parameter's stored bytes, as they lie in the record.
     std::span<const Byte> Bytes(const Parameter& parameter) const;

@@ -26,25 +26,25 @@ bool ReadOpened(OpenedBankFile& file, BankContents& contents, std::string& reaso
     return true;
 }
 
-int Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
-         std::string& reason) {
-    return bank.LoadWith(
-        [&](BankContents& contents, std::string& why) {
-            OpenedBankFile file;
-            return file.Open(path, pipes, why) && ReadOpened(file, contents, why);
-        },
-        reason);
+bool Load(CAN1xEditDoc& bank, const std::filesystem::path& path, PipeUse pipes,
+          std::string& reason) {
+    return 0 != bank.LoadWith(
+                    [&](BankContents& contents, std::string& why) {
+                        OpenedBankFile file;
+                        return file.Open(path, pipes, why) && ReadOpened(file, contents, why);
+                    },
+                    reason);
 }
 
 } // namespace
 
-int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
-    return Load(bank, path, PipeUse::kRead, reason);
+bool LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
+    return Load(bank, path, PipeUse::Read, reason);
 }
 
-int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
-                        std::string& reason) {
-    return Load(bank, path, PipeUse::kRefuse, reason);
+bool LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                         std::string& reason) {
+    return Load(bank, path, PipeUse::Refuse, reason);
 }
 
 std::string CannotSendAsSysex(const std::string& reason) {

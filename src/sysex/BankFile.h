@@ -11,8 +11,8 @@
 
 namespace an1x::sysex {
 
-// Opens a bank file of either kind into `bank`, with Load's contract for
-// both: 1 on success; 0 on failure, with why in `reason` (Reason.h) and the
+// Opens a bank file of either kind into `bank`, as Load opens a bank file:
+// true on success; false on failure, with why in `reason` (Reason.h) and the
 // document left as it was. Slots the file does not fill keep their bytes,
 // and a success marks the document complete.
 //
@@ -21,12 +21,12 @@ namespace an1x::sysex {
 // PutVoices, any other file is read as a bank file, as Load reads it. A
 // name ending in ".syx" must hold SysEx. Folders, devices and sockets are
 // refused; a pipe is read.
-[[nodiscard]] int LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
-                               std::string& reason);
+[[nodiscard]] bool LoadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                                std::string& reason);
 // The same for the window, which must never wait on a pipe: a pipe is
 // refused too, without waiting for a writer.
-[[nodiscard]] int LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
-                                      std::string& reason);
+[[nodiscard]] bool LoadRegularBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                                       std::string& reason);
 
 // The voices a bank written as SysEx holds: `count` slots from `first`, as
 // user-voice messages for synth device `device`.

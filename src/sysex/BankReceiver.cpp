@@ -23,7 +23,15 @@ bool IsUserVoiceDump(std::span<const std::uint8_t> message) {
 } // namespace
 
 BankReceiver::BankReceiver(int device, int timeoutMs)
-    : device_(device), timeoutMs_(timeoutMs), request_(UserVoiceRequest(0, device)) {}
+    : BankReceiver(device, timeoutMs, 0, kBankVoices) {}
+
+BankReceiver::BankReceiver(int device, int timeoutMs, int first, int count)
+    : device_(device), first_(first), count_(count), timeoutMs_(timeoutMs),
+      request_(UserVoiceRequest(first, device)) {}
+
+BankReceiver BankReceiver::OneVoice(int voice, int device, int timeoutMs) {
+    return BankReceiver(device, timeoutMs, voice, 1);
+}
 
 BankReceiver::Step BankReceiver::Start() {
     if (step_ != Step::kWait || requests_ != 0 || Received() != 0)
@@ -35,7 +43,7 @@ BankReceiver::Step BankReceiver::Start() {
 BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
     if (step_ != Step::kWait || !IsUserVoiceDump(message))
         return step_;
-    const int voice = Received();
+    const int voice = Asked();
     Fault fault;
     std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
     if (!decoded) {
@@ -46,11 +54,11 @@ BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
     answers_.emplace_back(message.begin(), message.end());
     voices_.push_back(*decoded);
     askedTwice_ = requests_ > 1;
-    if (Received() == kBankVoices) {
+    if (Received() == count_) {
         step_ = Step::kComplete;
         return step_;
     }
-    request_ = UserVoiceRequest(Received(), device_);
+    request_ = UserVoiceRequest(Asked(), device_);
     requests_ = 1;
     return Step::kSend;
 }
@@ -71,7 +79,7 @@ BankReceiver::Step BankReceiver::SendFailed(const std::string& reason) {
 }
 
 BankReceiver::Step BankReceiver::Fail(std::string why) {
-    error_ = "voice " + std::to_string(Received() + 1) + ": " + std::move(why);
+    error_ = "voice " + std::to_string(Asked() + 1) + ": " + std::move(why);
     step_ = Step::kFailed;
     return step_;
 }
@@ -80,21 +88,23 @@ SysexBank BankReceiver::Bank() const {
     SysexBank bank;
     bank.slots.resize(bankfile::kSlotCount);
     for (std::size_t slot = 0; slot < voices_.size(); ++slot)
-        bank.slots[slot] = {SlotSource::kUserVoice, voices_[slot]};
+        bank.slots[slot] = {SlotSource::UserVoice, voices_[slot]};
     bank.counts.userVoices = voices_.size();
     return bank;
 }
 
-int BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
+bool BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
     if (step_ != Step::kComplete)
-        return an1x::Fail(reason, "the synth's bank has not been received whole");
+        return an1x::Fail(reason, count_ == kBankVoices
+                                      ? "the synth's bank has not been received whole"
+                                      : "the synth's voice has not been received");
     const SysexBank bank = Bank();
-    return document.LoadWith(
-        [&bank](BankContents& contents, std::string&) {
-            PutVoices(bank, contents);
-            return true;
-        },
-        reason);
+    return 0 != document.LoadWith(
+                    [&bank](BankContents& contents, std::string&) {
+                        PutVoices(bank, contents);
+                        return true;
+                    },
+                    reason);
 }
 
 } // namespace an1x::sysex

@@ -22,7 +22,7 @@ inline constexpr int kDefaultAnswerTimeoutMs = 3000;
 inline constexpr int kRequestsPerVoice = 2;
 
 // Receives the synth's 128 user voices one at a time: asks for voice 0,
-// waits for its answer, asks for voice 1, and so on. It keeps no clock and
+// waits for its answer, asks for voice 1, and so on; or only one of them. It keeps no clock and
 // touches no port, so that the window's event loop and the command line's
 // blocking loop drive the very same steps:
 //
@@ -32,7 +32,7 @@ inline constexpr int kRequestsPerVoice = 2;
 //     kSend      send Request() (the next voice's, or the same one again)
 //                and wait anew;
 //     kWait      go on waiting; the time of the wait runs on;
-//     kComplete  all 128 voices are in;
+//     kComplete  all 128 voices (or the one) are in;
 //     kFailed    Error() names the voice, as the user counts it, and why.
 //   A request that cannot be sent goes to SendFailed().
 //   After kComplete or kFailed, every call says the same again.
@@ -46,6 +46,10 @@ public:
 
     // Throws std::out_of_range for a device number outside 1 to 16.
     explicit BankReceiver(int device, int timeoutMs = kDefaultAnswerTimeoutMs);
+    // Receives only the user voice `voice` (0 to 127), which the bank then
+    // holds at its first position. Throws std::out_of_range for a voice or
+    // a device outside its range.
+    static BankReceiver OneVoice(int voice, int device, int timeoutMs = kDefaultAnswerTimeoutMs);
 
     [[nodiscard]] Step Start();
     [[nodiscard]] Step Take(std::span<const std::uint8_t> message);
@@ -55,24 +59,36 @@ public:
 
     const Message& Request() const { return request_; }
     int TimeoutMs() const { return timeoutMs_; }
-    // How many voices are in; the voice asked for now has this number.
+    // How many voices are in.
     int Received() const { return static_cast<int>(answers_.size()); }
+    // How many voices the receive brings: 128, or 1.
+    int Expected() const { return count_; }
     const std::string& Error() const { return error_; }
 
     // The answers as they arrived, voice 0 first: once complete, the
-    // synth's user bank as a SysEx file of its own would hold it.
+    // synth's user bank (or its one voice) as a SysEx file of its own
+    // would hold it.
     const std::vector<Message>& Answers() const { return answers_; }
-    // The voices received, read as that file would be read.
+    // The voices received, in the order they arrived.
+    const std::vector<Voice>& Voices() const { return voices_; }
+    // The voices received, read as that file would be read; a voice
+    // received on its own lies at the first position.
     SysexBank Bank() const;
     // Puts the voices received into `document` as loading that file would
-    // (LoadBankFile): 1 on success, 0 with why in `reason` before the receive
-    // is complete.
-    [[nodiscard]] int LoadInto(CAN1xEditDoc& document, std::string& reason) const;
+    // (LoadBankFile): false, with why in `reason`, before the receive is
+    // complete.
+    [[nodiscard]] bool LoadInto(CAN1xEditDoc& document, std::string& reason) const;
 
 private:
+    BankReceiver(int device, int timeoutMs, int first, int count);
+
     [[nodiscard]] Step Fail(std::string why);
+    // The voice asked for now.
+    int Asked() const { return first_ + Received(); }
 
     int device_;
+    int first_;
+    int count_;
     int timeoutMs_;
     Step step_ = Step::kWait;
     Message request_;

@@ -108,7 +108,7 @@ private:
         std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
         if (!decoded)
             return Shifted(std::move(fault), start);
-        bank_.slots[voice] = {SlotSource::kUserVoice, *decoded};
+        bank_.slots[voice] = {SlotSource::UserVoice, *decoded};
         ++bank_.counts.userVoices;
         return std::nullopt;
     }
@@ -155,12 +155,12 @@ private:
             return Fault{file_.size(), "the file ends without an AN1x voice"};
         std::size_t slot = 0;
         for (auto& [start, voice] : editBufferVoices_) {
-            while (slot < kSlotCount && bank_.slots[slot].source != SlotSource::kNone)
+            while (slot < kSlotCount && bank_.slots[slot].source != SlotSource::Empty)
                 ++slot;
             if (slot == kSlotCount)
                 return Fault{start, "no slot is left for this edit-buffer set; a bank holds " +
                                         std::to_string(kSlotCount) + " voices"};
-            bank_.slots[slot] = {SlotSource::kEditBuffer, voice};
+            bank_.slots[slot] = {SlotSource::EditBuffer, voice};
         }
         return std::nullopt;
     }
@@ -189,7 +189,7 @@ void PutVoices(const SysexBank& bank, BankContents& contents) {
         SetNewBankLayout(contents);
     for (std::size_t slot = 0; slot < bank.slots.size(); ++slot) {
         const SysexSlot& filled = bank.slots[slot];
-        if (filled.source == SlotSource::kNone)
+        if (filled.source == SlotSource::Empty)
             continue;
         contents.sounds.at(slot) = filled.voice.sound;
         contents.supplement.at(slot) = filled.voice.supplement;

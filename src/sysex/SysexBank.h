@@ -12,11 +12,11 @@
 namespace an1x::sysex {
 
 // Where a slot's voice in a SysEx file came from.
-enum class SlotSource : std::uint8_t { kNone, kUserVoice, kEditBuffer };
+enum class SlotSource : std::uint8_t { Empty, UserVoice, EditBuffer };
 
 struct SysexSlot {
-    SlotSource source = SlotSource::kNone;
-    Voice voice; // only meaningful when source is not kNone
+    SlotSource source = SlotSource::Empty;
+    Voice voice; // only meaningful when source is not Empty
 };
 
 // What a SysEx file holds besides its voices, for reports.

@@ -55,16 +55,15 @@ using Address = std::array<std::uint8_t, 3>;
 // Where the record bytes go in a voice's data. Record bytes 0-103 are copied,
 // 104-871 are spread to pairs, the two 116-byte halves 872-1103 are copied,
 // and the supplement record follows.
-inline constexpr std::size_t kPairedBegin = sound::kBlocksBegin;
-inline constexpr std::size_t kPairedEnd = sound::kBlocksEnd;
+inline constexpr std::size_t kPairedBegin = kFreeEgBegin;
+inline constexpr std::size_t kPairedEnd = kScene1Begin;
 inline constexpr std::size_t kPairedDataEnd = kPairedBegin + 2 * (kPairedEnd - kPairedBegin);
-inline constexpr std::size_t kHalfSize = sound::kHalfSize;
+inline constexpr std::size_t kHalfSize = sound::kSceneSize;
 inline constexpr std::size_t kHalfAData = kPairedDataEnd;
 inline constexpr std::size_t kHalfBData = kHalfAData + kHalfSize;
 inline constexpr std::size_t kSupplementData = kHalfBData + kHalfSize;
 inline constexpr std::size_t kVoiceDataSize = kSupplementData + bankfile::kSupplementSize;
-static_assert(kPairedEnd == sound::kHalfABegin &&
-              sound::kHalfBBegin + kHalfSize == bankfile::kSoundSize);
+static_assert(kPairedEnd == kScene1Begin && kScene2Begin + kHalfSize == bankfile::kSoundSize);
 static_assert(kPairedDataEnd == 1640 && kVoiceDataSize == 1942);
 // A pair carries one record byte, so high x 128 + low stays below this.
 inline constexpr unsigned kPairedValueLimit = 0x100;

@@ -85,6 +85,20 @@ private slots:
         }
     }
 
+    void receiveOfOneVoiceBringsThatVoiceToTheFirstPosition() {
+        StartSynth({"--noise"});
+        const QString an1 = dir_.filePath("one.an1");
+        QCOMPARE(Breed({"receive", "--voice", "100", "-o", an1, "--port", "an1x-standin",
+                        "--device", QString::number(kDevice)}),
+                 0);
+        const auto received = std::make_unique<CAN1xEditDoc>();
+        std::string reason;
+        QCOMPARE(received->Load(an1.toStdString(), reason), 1);
+        QVERIFY(received->Sound(0) == bank_->Sound(99));
+        QVERIFY(received->Supplement(0) == bank_->Supplement(99));
+        QVERIFY(received->Sound(1) == SoundRecord{});
+    }
+
     void aWrongAnswerFailsTheReceiveWithNothingWritten() {
         for (const char* fault : {"9:checksum", "9:voice"}) {
             StartSynth({"--fault", fault});

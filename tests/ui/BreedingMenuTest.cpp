@@ -480,17 +480,17 @@ private slots:
 
         BreedingSession session;
         std::string reason;
-        QCOMPARE(session.LoadBank(BankList::First, ToPath(redBank), reason), 1);
-        QCOMPARE(session.LoadBank(BankList::Second, ToPath(blueBank), reason), 1);
+        QVERIFY(session.LoadBank(BankList::First, ToPath(redBank), reason));
+        QVERIFY(session.LoadBank(BankList::Second, ToPath(blueBank), reason));
         QVERIFY(session.Generate(true));
         QVERIFY(session.UseOffspringAs(BankList::First));
         QVERIFY(session.Generate(true));
         const QString undone = QDir(folder.path()).filePath(QStringLiteral("undone.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(undone), reason), 1);
+        QVERIFY(session.SaveBank(BankList::Offspring, ToPath(undone), reason));
         QVERIFY(session.Undo());
         QVERIFY(session.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(session.SaveBank(BankList::Offspring, ToPath(expected), reason), 1);
+        QVERIFY(session.SaveBank(BankList::Offspring, ToPath(expected), reason));
 
         QCOMPARE(FileBytes(saved).size(), FileBytes(expected).size());
         QVERIFY(FileBytes(saved) == FileBytes(expected));

@@ -155,6 +155,10 @@ std::unique_ptr<ProgressView> FakeServices::OpenProgress(QWidget*, const QString
     return std::make_unique<FakeProgressView>(shown);
 }
 
+std::optional<int> FakeServices::AskVoiceNumber(QWidget*) {
+    return voiceAnswers.isEmpty() ? std::nullopt : voiceAnswers.takeFirst();
+}
+
 std::optional<int> FakeServices::AskAmount(QWidget*, int current) {
     amountAsked.append(current);
     return amountAnswers.isEmpty() ? std::nullopt : amountAnswers.takeFirst();
@@ -164,6 +168,20 @@ std::optional<MutationStrength> FakeServices::AskMutationStrength(QWidget*,
                                                                   const MutationStrength& current) {
     strengthAsked.append(current);
     return strengthAnswers.isEmpty() ? std::nullopt : strengthAnswers.takeFirst();
+}
+
+QMap<QString, QString> FakeServices::ReadLockSets() {
+    return storedLockSets;
+}
+
+bool FakeServices::WriteLockSets(const QMap<QString, QString>& sets) {
+    storedLockSets = sets;
+    return true;
+}
+
+std::optional<QString> FakeServices::AskLockSetName(QWidget*, const QStringList& names, bool) {
+    lockSetsOffered.append(names);
+    return lockSetAnswers.isEmpty() ? std::nullopt : lockSetAnswers.takeFirst();
 }
 
 bool FakeServices::ReadWholeParameters() {

@@ -116,6 +116,8 @@ public:
 
     // The next answers of the amount dialog (none left: cancelled), and the
     // amount each one started at.
+    // The answers to "which user voice", first first; none answers Cancel.
+    QList<std::optional<int>> voiceAnswers;
     QList<std::optional<int>> amountAnswers;
     QList<int> amountAsked;
     // The same for the mutation strength dialog.
@@ -123,6 +125,11 @@ public:
     QList<MutationStrength> strengthAsked;
     // The stored "WholeParameters" value, and whether writing it fails.
     bool storedWhole = false;
+    QMap<QString, QString> storedLockSets;
+    // The answers to the lock set's name, first first; none answers Cancel.
+    QList<std::optional<QString>> lockSetAnswers;
+    // The names each of those dialogs offered.
+    QList<QStringList> lockSetsOffered;
     bool wholeWriteFails = false;
 
     // Every progress dialog opened, open or not.
@@ -155,11 +162,16 @@ public:
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
                          const QString& discard) override;
+    std::optional<int> AskVoiceNumber(QWidget* parent) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
     [[nodiscard]] bool WriteWholeParameters(bool whole) override;
+    QMap<QString, QString> ReadLockSets() override;
+    [[nodiscard]] bool WriteLockSets(const QMap<QString, QString>& sets) override;
+    std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                          bool saving) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 

@@ -68,7 +68,7 @@ private:
         auto run = std::make_unique<Run>(path);
         run->store.Start();
         std::string reason;
-        if (run->session.LoadBank(BankList::First, ToFileSystemPath(redBank), reason) != 1)
+        if (!run->session.LoadBank(BankList::First, ToFileSystemPath(redBank), reason))
             return nullptr;
         return run;
     }

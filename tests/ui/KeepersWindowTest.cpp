@@ -120,8 +120,8 @@ private slots:
         services->storedMidi = {QStringLiteral("Fake: synth"), 2, 0};
         session = std::make_unique<BreedingSession>();
         std::string reason;
-        QCOMPARE(session->LoadBank(BankList::First, ToFileSystemPath(redBank), reason), 1);
-        QCOMPARE(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason), 1);
+        QVERIFY(session->LoadBank(BankList::First, ToFileSystemPath(redBank), reason));
+        QVERIFY(session->LoadBank(BankList::Second, ToFileSystemPath(blueBank), reason));
         midi = std::make_unique<MidiMenu>(*services);
         window = std::make_unique<TfrmKeepers>(*session, *services, *midi);
         window->ShowKeepers();

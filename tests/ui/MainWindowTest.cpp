@@ -521,11 +521,11 @@ private slots:
         // The whole file is the bank the same steps breed without the load.
         BreedingSession reference;
         std::string reason;
-        QCOMPARE(reference.LoadBank(BankList::First, ToFileSystemPath(parent1), reason), 1);
-        QCOMPARE(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2), reason), 1);
+        QVERIFY(reference.LoadBank(BankList::First, ToFileSystemPath(parent1), reason));
+        QVERIFY(reference.LoadBank(BankList::Second, ToFileSystemPath(parent2), reason));
         QVERIFY(reference.Generate(true));
         const QString expected = QDir(folder.path()).filePath(QStringLiteral("expected.an1"));
-        QCOMPARE(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected), reason), 1);
+        QVERIFY(reference.SaveBank(BankList::Offspring, ToFileSystemPath(expected), reason));
         QVERIFY(FileBytes(target) == FileBytes(expected));
 
         Click(controls->btnDoIt);

@@ -105,11 +105,12 @@ private slots:
         for (const QAction* item : Get<QMenu>("MIDI1")->actions())
             if (!item->isSeparator())
                 items.append(item->text());
-        QCOMPARE(items,
-                 (QStringList{"Settings...", "Audition selected sound",
-                              "Receive synth bank into &first list...",
-                              "Receive synth bank into &second list...",
-                              "Send offspring bank to synth...", "Export offspring as SysEx..."}));
+        QCOMPARE(
+            items,
+            (QStringList{"Settings...", "Audition selected sound",
+                         "Receive synth bank into &first list...",
+                         "Receive synth bank into &second list...", "Receive one synth &voice...",
+                         "Send offspring bank to synth...", "Export offspring as SysEx..."}));
         QVERIFY(Item("Audition1")->isCheckable());
         QVERIFY(!Item("Audition1")->isChecked());
         QVERIFY(!Item("SendBank1")->isEnabled());

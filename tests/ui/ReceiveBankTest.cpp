@@ -110,6 +110,61 @@ private slots:
         QVERIFY(services->messages.isEmpty());
     }
 
+    // One voice, asked for by number, takes the place of the sound at the
+    // selection of the parent list last in focus, as a step Undo takes back.
+    void receiveOneVoice_replacesTheSelectedSoundOfTheListInFocus() {
+        LoadRed();
+        Load("Button2", redBank);
+        List(2)->setFocus();
+        List(2)->setCurrentRow(4);
+        QTRY_COMPARE(window->Session()->Selected(BankList::Second), 4);
+        const QStringList before = EntryTexts(*List(2));
+        services->voiceAnswers = {std::nullopt, 23};
+        Item("ReceiveVoice1")->trigger();
+        QVERIFY(services->progresses.empty());
+        QVERIFY(synth->sent.empty());
+        Item("ReceiveVoice1")->trigger();
+        QCOMPARE(services->progresses.size(), std::size_t{1});
+        const auto progress = services->progresses.front();
+        QCOMPARE(progress->total, 1);
+        QVERIFY2(progress->text == QStringLiteral("Receiving the synth's user voice 23 into "
+                                                  "position 5 of the second list (about 1 "
+                                                  "second)..."),
+                 qPrintable(progress->text));
+        QTRY_VERIFY(!progress->open);
+        QVERIFY(services->messages.isEmpty());
+        QVERIFY(synth->sent ==
+                std::vector<an1x::test::Bytes>{sysex::UserVoiceRequest(22, kDevice)});
+        const CAN1xEditDoc& bank = window->Session()->Bank(BankList::Second);
+        const int slot = window->Session()->SlotAt(BankList::Second, 4);
+        QVERIFY(bank.Sound(slot) == synthBank->Sound(22));
+        QVERIFY(bank.Supplement(slot) == synthBank->Supplement(22));
+        QCOMPARE(EntryName(List(2)->item(4)->text()), QStringLiteral("Sound 23  "));
+        QCOMPARE(SelectedRow(List(2)), 4);
+        QStringList others = EntryTexts(*List(2));
+        others[4] = before[4];
+        QCOMPARE(others, before);
+
+        Item("Undo1")->trigger();
+        QCOMPARE(EntryTexts(*List(2)), before);
+    }
+
+    void receiveOneVoice_thatFailsSaysSoAndChangesNothing() {
+        LoadRed();
+        const QStringList before = EntryTexts(*List(1));
+        synth->StandIn().SetFault(9, SynthStandIn::Fault::kBadChecksum);
+        services->voiceAnswers = {10};
+        Item("ReceiveVoice1")->trigger();
+        QTRY_COMPARE(services->messages.size(), 1);
+        const QString message = services->messages.first();
+        QVERIFY2(message.startsWith("The synth's voice could not be received: voice 10: "),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(". Position 1 of the first list is as it was."),
+                 qPrintable(message));
+        QCOMPARE(EntryTexts(*List(1)), before);
+        QCOMPARE(window->Session()->UndoDepth(), std::size_t{1});
+    }
+
     void receive_thatFailsChangesNoListAndSaysWhichVoice_data() {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("said");

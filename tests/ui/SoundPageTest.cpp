@@ -9,6 +9,7 @@
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
 #include "cli/BreedTool.h"
+#include "sound/ParameterLookup.h"
 #include "sound/ParameterTable.h"
 #include "sound/ShowLines.h"
 #include "sysex/VoiceDump.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -372,6 +374,83 @@ private slots:
                     }
             }
         QVERIFY(!seen.isEmpty());
+    }
+
+    // A check in a parameter's own value cell, or the table's context menu,
+    // locks it for the next runs; the checks follow the session's options;
+    // a set of locks is saved by name and loaded again.
+    void locks_areCheckedInTheTableSavedAndLoadedByName() {
+        Load("Button1", redBank);
+        Load("Button2", blueBank);
+        ClickRow(List(1), 4);
+        List(1)->setFocus();
+        OpenPage();
+        auto& table = *Child<QTableView>(*Page(), "TableParameters");
+        QAbstractItemModel& model = *table.model();
+        const auto& model_ = static_cast<const ParameterModel&>(model);
+        const sound::Parameter& cutoff = sound::KnownParameter("VCF Cutoff", sound::Scene::Second);
+        const sound::Parameter& tempo = sound::KnownParameter("Tempo");
+        int cutoffRow = -1;
+        int tempoRow = -1;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model_.LockedBy(model.index(row, ParameterModel::kScene2)) == &cutoff)
+                cutoffRow = row;
+            if (model_.LockedBy(model.index(row, ParameterModel::kScene1)) == &tempo)
+                tempoRow = row;
+        }
+        QVERIFY(cutoffRow >= 0 && tempoRow >= 0);
+        const QModelIndex cutoffCell = model.index(cutoffRow, ParameterModel::kScene2);
+        QVERIFY(model.flags(cutoffCell) & Qt::ItemIsUserCheckable);
+        QVERIFY(!(model.flags(model.index(cutoffRow, ParameterModel::kName)) &
+                  Qt::ItemIsUserCheckable));
+        // By keyboard: the cell current, then Space.
+        table.setFocus();
+        table.setCurrentIndex(cutoffCell);
+        QTest::keyClick(&table, Qt::Key_Space);
+        QTRY_VERIFY(Session().Options().Locks(cutoff));
+        QCOMPARE(cutoffCell.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+        // By the context menu, on the common parameter's row.
+        table.setCurrentIndex(model.index(tempoRow, ParameterModel::kName));
+        QAction* lock = nullptr;
+        for (QAction* item : table.actions())
+            if (item->text() == QStringLiteral("&Lock this parameter"))
+                lock = item;
+        QVERIFY(lock != nullptr && lock->isEnabled() && !lock->isChecked());
+        lock->trigger();
+        QVERIFY(Session().Options().Locks(tempo));
+        QCOMPARE(Session().Options().Locked().count(), std::size_t{2});
+        QVERIFY(
+            Get<QLabel>("LabelSteering")->text().contains(QStringLiteral("2 locked parameters")));
+
+        // A Generate keeps them the first parent's.
+        Click(Get<QPushButton>("btnDoIt"));
+        const CAN1xEditDoc& children = *Session().Listed(BankList::Offspring);
+        const SoundCopy parent = Session().Origins()->FirstParent(0);
+        for (int child = 0; child < 128; ++child) {
+            const sound::SoundView view(children.Sound(child), children.Supplement(child));
+            const sound::SoundView first(parent.sound, parent.supplement);
+            QCOMPARE(view.Value(cutoff), first.Value(cutoff));
+        }
+
+        services->lockSetAnswers = {QStringLiteral("Filter/Tempo")};
+        for (QAction* item : table.actions())
+            if (item->text() == QStringLiteral("&Save locks..."))
+                item->trigger();
+        QCOMPARE(services->storedLockSets,
+                 (QMap<QString, QString>{{QStringLiteral("Filter-Tempo"),
+                                          QStringLiteral("Tempo,Scene 2 VCF Cutoff")}}));
+        for (QAction* item : table.actions())
+            if (item->text() == QStringLiteral("&Unlock all"))
+                item->trigger();
+        QVERIFY(Session().Options().Locked().none());
+        QCOMPARE(cutoffCell.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        services->lockSetAnswers = {QStringLiteral("Filter-Tempo")};
+        for (QAction* item : table.actions())
+            if (item->text() == QStringLiteral("L&oad locks..."))
+                item->trigger();
+        QCOMPARE(services->lockSetsOffered.last(), QStringList{QStringLiteral("Filter-Tempo")});
+        QVERIFY(Session().Options().Locks(cutoff) && Session().Options().Locks(tempo));
+        QCOMPARE(cutoffCell.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     }
 
     // After Ctrl+M the page shows what its map shows, the mutations' parent

@@ -28,27 +28,27 @@ private slots:
         QTest::addColumn<QString>("text");
         using Kind = StartRequest::Kind;
         const QString here = QDir::currentPath();
-        QTest::newRow("nothing") << QStringList{} << Kind::kOpen << QStringList{} << "";
+        QTest::newRow("nothing") << QStringList{} << Kind::Open << QStringList{} << "";
         QTest::newRow("one bank, relative")
-            << QStringList{"pads.an1"} << Kind::kOpen << QStringList{here + "/pads.an1"} << "";
+            << QStringList{"pads.an1"} << Kind::Open << QStringList{here + "/pads.an1"} << "";
         // "/banks" on Linux, "C:/banks" on Windows (where "/banks" is on the
         // current drive, whichever that is).
         const QString root = QDir::rootPath();
         const QStringList absolute{root + "banks/pads.an1", root + "banks/leads.syx"};
-        QTest::newRow("two banks, absolute") << absolute << Kind::kOpen << absolute << "";
+        QTest::newRow("two banks, absolute") << absolute << Kind::Open << absolute << "";
         QTest::newRow("a name that starts with a dash, after --")
-            << QStringList{"--", "-pads.an1"} << Kind::kOpen << QStringList{here + "/-pads.an1"}
+            << QStringList{"--", "-pads.an1"} << Kind::Open << QStringList{here + "/-pads.an1"}
             << "";
         // The window opens the first two and says which it left out.
         QTest::newRow("three banks")
-            << QStringList{"a.an1", "b.an1", root + "c.an1"} << Kind::kOpen
+            << QStringList{"a.an1", "b.an1", root + "c.an1"} << Kind::Open
             << QStringList{here + "/a.an1", here + "/b.an1", root + "c.an1"} << "";
         QTest::newRow("unknown option")
-            << QStringList{"--seed", "a.an1"} << Kind::kUsageError << QStringList{}
+            << QStringList{"--seed", "a.an1"} << Kind::UsageError << QStringList{}
             << "an1x-splicor: Unknown option 'seed'.\nTry \"an1x-splicor --help\".";
-        QTest::newRow("help") << QStringList{"--help"} << Kind::kHelp << QStringList{}
+        QTest::newRow("help") << QStringList{"--help"} << Kind::Help << QStringList{}
                               << "[FIRST [SECOND]]";
-        QTest::newRow("version") << QStringList{"--version"} << Kind::kVersion << QStringList{}
+        QTest::newRow("version") << QStringList{"--version"} << Kind::Version << QStringList{}
                                  << "an1x-splicor 9.8.7\n";
     }
 
@@ -61,7 +61,7 @@ private slots:
         const StartRequest request = ReadStartArguments(arguments);
         QCOMPARE(request.kind, kind);
         QCOMPARE(request.banks, banks);
-        if (kind == StartRequest::Kind::kHelp)
+        if (kind == StartRequest::Kind::Help)
             QVERIFY2(request.text.contains(text), qPrintable(request.text));
         else
             QCOMPARE(request.text, text);

@@ -20,7 +20,7 @@ HeldFile::HeldFile(const QString& path) {
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
         handle_ = handle;
-        outcome_ = Outcome::kHeld;
+        outcome_ = Outcome::Held;
         return;
     }
     // A file on its way out once its holder has ended counts as held a
@@ -29,7 +29,7 @@ HeldFile::HeldFile(const QString& path) {
     if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION ||
         (code == ERROR_ACCESS_DENIED &&
          GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES))
-        outcome_ = Outcome::kHeldElsewhere;
+        outcome_ = Outcome::HeldElsewhere;
 }
 
 HeldFile::~HeldFile() {
@@ -51,11 +51,11 @@ HeldFile::HeldFile(const QString& path) {
     while (locked != 0 && errno == EINTR);
     if (locked == 0) {
         fd_ = fd;
-        outcome_ = Outcome::kHeld;
+        outcome_ = Outcome::Held;
         return;
     }
     if (errno == EWOULDBLOCK)
-        outcome_ = Outcome::kHeldElsewhere;
+        outcome_ = Outcome::HeldElsewhere;
     ::close(fd);
 }
 

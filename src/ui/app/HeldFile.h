@@ -11,7 +11,7 @@ namespace an1x::ui {
 // with the lock; elsewhere it stays, empty, for the next holder.
 class HeldFile {
 public:
-    enum class Outcome { kHeld, kHeldElsewhere, kFailed };
+    enum class Outcome { Held, HeldElsewhere, Failed };
 
     // Tries once; never waits for another holder.
     explicit HeldFile(const QString& path);
@@ -22,7 +22,7 @@ public:
     Outcome Result() const { return outcome_; }
 
 private:
-    Outcome outcome_ = Outcome::kFailed;
+    Outcome outcome_ = Outcome::Failed;
 #ifdef Q_OS_WIN
     void* handle_ = nullptr;
 #else

@@ -57,6 +57,26 @@ bool WriteWholeParametersSetting(QSettings& settings, bool whole) {
     return settings.status() == QSettings::NoError;
 }
 
+QMap<QString, QString> ReadLockSetsSetting(QSettings& settings) {
+    QMap<QString, QString> sets;
+    settings.beginGroup(QLatin1String(kLockSetsGroup));
+    // Keys keep the names as given: QSettings escapes what a key cannot hold.
+    for (const QString& name : settings.childKeys())
+        sets.insert(name, settings.value(name).toString());
+    settings.endGroup();
+    return sets;
+}
+
+bool WriteLockSetsSetting(QSettings& settings, const QMap<QString, QString>& sets) {
+    settings.beginGroup(QLatin1String(kLockSetsGroup));
+    settings.remove(QString());
+    for (auto set = sets.begin(); set != sets.end(); ++set)
+        settings.setValue(set.key(), set.value());
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 QString FirstDialogFolder() {
 #ifdef Q_OS_WIN
     if (const QString documents =

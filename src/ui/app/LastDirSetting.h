@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,8 @@ public:
 inline constexpr char kLastDirValue[] = "LastDir";
 // Beside it: whether the crossings take whole parameters.
 inline constexpr char kWholeParametersValue[] = "WholeParameters";
+// Beside it too: the lock sets the user saved, a key each.
+inline constexpr char kLockSetsGroup[] = "LockSets";
 
 // Opens the program's settings in the platform's own store. On Windows that
 // is the registry key HKEY_CURRENT_USER\Software\AN1x Splicor; elsewhere
@@ -43,5 +46,9 @@ QString FirstDialogFolder();
 bool ReadWholeParametersSetting(QSettings& settings);
 // Writes it and flushes the store; false when that fails.
 [[nodiscard]] bool WriteWholeParametersSetting(QSettings& settings, bool whole);
+// The saved lock sets, name to list, in a group of their own; writing puts
+// exactly `sets` there.
+QMap<QString, QString> ReadLockSetsSetting(QSettings& settings);
+[[nodiscard]] bool WriteLockSetsSetting(QSettings& settings, const QMap<QString, QString>& sets);
 
 } // namespace an1x::ui

@@ -269,6 +269,14 @@ std::unique_ptr<ProgressView> QtPlatformServices::OpenProgress(QWidget* parent, 
     return std::make_unique<QtProgressView>(parent, text, total, std::move(cancelled));
 }
 
+std::optional<int> QtPlatformServices::AskVoiceNumber(QWidget* parent) {
+    bool ok = false;
+    const int voice = QInputDialog::getInt(parent, QStringLiteral("Receive one synth voice"),
+                                           QStringLiteral("The synth's user &voice (1 to 128):"), 1,
+                                           1, 128, 1, &ok);
+    return ok ? std::optional<int>(voice) : std::nullopt;
+}
+
 std::optional<int> QtPlatformServices::AskAmount(QWidget* parent, int current) {
     bool ok = false;
     const int percent = QInputDialog::getInt(
@@ -307,6 +315,27 @@ bool QtPlatformServices::ReadWholeParameters() {
 
 bool QtPlatformServices::WriteWholeParameters(bool whole) {
     return WriteWholeParametersSetting(*OpenNativeSettings(), whole);
+}
+
+QMap<QString, QString> QtPlatformServices::ReadLockSets() {
+    return ReadLockSetsSetting(*OpenNativeSettings());
+}
+
+bool QtPlatformServices::WriteLockSets(const QMap<QString, QString>& sets) {
+    return WriteLockSetsSetting(*OpenNativeSettings(), sets);
+}
+
+std::optional<QString> QtPlatformServices::AskLockSetName(QWidget* parent, const QStringList& names,
+                                                          bool saving) {
+    bool ok = false;
+    const QString name = QInputDialog::getItem(
+        parent, saving ? QStringLiteral("Save locks") : QStringLiteral("Load locks"),
+        saving ? QStringLiteral("Save the locked parameters as:")
+               : QStringLiteral("Load the locked parameters of:"),
+        names, 0, saving, &ok);
+    if (!ok || name.trimmed().isEmpty())
+        return std::nullopt;
+    return name.trimmed();
 }
 
 } // namespace an1x::ui

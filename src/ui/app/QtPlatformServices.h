@@ -27,11 +27,16 @@ public:
     bool Confirm(QWidget* parent, const QString& text, const QString& goAhead) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& text, const QString& save,
                          const QString& discard) override;
+    std::optional<int> AskVoiceNumber(QWidget* parent) override;
     std::optional<int> AskAmount(QWidget* parent, int current) override;
     std::optional<MutationStrength> AskMutationStrength(QWidget* parent,
                                                         const MutationStrength& current) override;
     bool ReadWholeParameters() override;
     [[nodiscard]] bool WriteWholeParameters(bool whole) override;
+    QMap<QString, QString> ReadLockSets() override;
+    [[nodiscard]] bool WriteLockSets(const QMap<QString, QString>& sets) override;
+    std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                          bool saving) override;
     std::unique_ptr<ProgressView> OpenProgress(QWidget* parent, const QString& text, int total,
                                                std::function<void()> cancelled) override;
 

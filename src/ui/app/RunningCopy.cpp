@@ -12,13 +12,13 @@ RunningCopy::RunningCopy(const QString& folder) {
     for (int number = 0; number < kMaxCopies; ++number) {
         auto lock = std::make_unique<HeldFile>(
             QDir(folder).filePath(QStringLiteral("an1x-splicor-copy-%1.lock").arg(number)));
-        if (lock->Result() == HeldFile::Outcome::kHeld) {
+        if (lock->Result() == HeldFile::Outcome::Held) {
             lock_ = std::move(lock);
             number_ = number;
             return;
         }
         // A folder that takes no locks tells nothing of the others.
-        if (lock->Result() == HeldFile::Outcome::kFailed)
+        if (lock->Result() == HeldFile::Outcome::Failed)
             return;
     }
     number_ = kMaxCopies;

@@ -59,7 +59,7 @@ int RunApplication(int& argc, char** argv) {
         QApplication::setWindowIcon(WindowIcon());
         // What Qt leaves of the arguments: the banks to open, or a question.
         const StartRequest request = ReadStartArguments(QApplication::arguments());
-        if (request.kind != StartRequest::Kind::kOpen)
+        if (request.kind != StartRequest::Kind::Open)
             return TellStartRequest(request);
 
         QtPlatformServices services;

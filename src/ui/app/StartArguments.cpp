@@ -19,7 +19,7 @@ constexpr int kExitUsage = 2;
 using Kind = StartRequest::Kind;
 
 StartRequest UsageError(const QString& problem) {
-    return {Kind::kUsageError,
+    return {Kind::UsageError,
             {},
             QStringLiteral("an1x-splicor: %1\nTry \"an1x-splicor --help\".").arg(problem)};
 }
@@ -62,9 +62,9 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments);
     if (parser.isSet(help))
-        return {Kind::kHelp, {}, HelpText(parser)};
+        return {Kind::Help, {}, HelpText(parser)};
     if (parser.isSet(version))
-        return {Kind::kVersion,
+        return {Kind::Version,
                 {},
                 QStringLiteral("an1x-splicor %1\n").arg(QApplication::applicationVersion())};
     // More banks than lists, as a file manager may give: the window opens
@@ -76,7 +76,7 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
 }
 
 int TellStartRequest(const StartRequest& request) {
-    const bool failed = request.kind == Kind::kUsageError;
+    const bool failed = request.kind == Kind::UsageError;
     QString text = request.text;
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');

@@ -9,10 +9,10 @@ namespace an1x::ui {
 // opens the window with FIRST loaded into the first list and SECOND into the
 // second; "--help" and "--version" only tell.
 struct StartRequest {
-    enum class Kind { kOpen, kHelp, kVersion, kUsageError };
+    enum class Kind { Open, Help, Version, UsageError };
 
-    Kind kind = Kind::kOpen;
-    QStringList banks; // kOpen: every bank named, each an absolute path
+    Kind kind = Kind::Open;
+    QStringList banks; // Open: every bank named, each an absolute path
     QString text;      // what kHelp and kVersion tell, or what is wrong
 };
 

@@ -36,7 +36,7 @@ enum FlavorItem { kClassic = 0, kChemical = 1 };
 // How the window reads a bank file, for every way a list gets one: a SysEx
 // file or an .an1 file, told apart by its first byte. A pipe is refused, as
 // the window must not wait for a writer that may never come.
-int ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
+bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
     return sysex::LoadRegularBankFile(bank, path, reason);
 }
 
@@ -265,7 +265,7 @@ bool TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
 // reading failed, as a failed load's box does.
 bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
     std::string reason;
-    const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason) != 0; });
+    const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason); });
     if (reason.empty())
         return loaded;
     if (namedFile.isEmpty())
@@ -283,8 +283,9 @@ void TfrmMain::btnDoItClick() {
 }
 
 void TfrmMain::Button3Click() {
+    // A save that failed or was cancelled has said so, or needs nothing said.
     if (IsSetUp() && session_->Generated())
-        SaveOffspring();
+        static_cast<void>(SaveOffspring());
 }
 
 bool TfrmMain::SaveOffspring() {

@@ -102,19 +102,19 @@ private:
     [[nodiscard]] bool OffspringMayClose();
     // Saves the children the offspring list shows to a file the user
     // chooses; true once they are saved.
-    bool SaveOffspring();
+    [[nodiscard]] bool SaveOffspring();
     bool OffspringUnsaved() const;
     // Keepers that could not be stored are lost at close: asks whether to
     // save them as a bank first, close anyway or stay. True when the window
     // may close.
-    bool KeepersMayClose();
+    [[nodiscard]] bool KeepersMayClose();
     // Saves the keepers as a bank file the user chooses; true once they are
     // saved.
-    bool SaveKeepers();
+    [[nodiscard]] bool SaveKeepers();
     // Asks, with `text`, whether to save what is lost at close as a bank
     // first (`save`, true once it is saved), close anyway or stay. True when
     // the window may close.
-    bool MayCloseAfterAsking(const QString& text, const std::function<bool()>& save);
+    [[nodiscard]] bool MayCloseAfterAsking(const QString& text, const std::function<bool()>& save);
     // "&Keep selected sound" keeps from the list that has the focus, or had
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
@@ -153,6 +153,11 @@ private:
     std::optional<ShownSound> ChosenSound() const;
     std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
+    // The sound page's locks: into the session's options, and saved or
+    // loaded as a set by name.
+    void SetLocks(const ParameterSet& locks);
+    void SaveLocks();
+    void LoadLocks();
 
     // The "&MIDI" menu.
     void Settings1Click();
@@ -160,6 +165,9 @@ private:
     void ReceiveBank1Click();
     void ReceiveBank2Click();
     void ReceiveBankInto(BankList list, const QString& name);
+    // Receives a user voice the user names into the selected position of
+    // the parent list last in focus (the first list by default).
+    void ReceiveVoice1Click();
     void SendBank1Click();
     void ExportSysEx1Click();
     // The offspring document as Save, a send and an export take it.
@@ -216,7 +224,7 @@ private:
     // Runs one of the session's loads as one of the window's actions, and
     // shows why a file could not be read in the error box, which names
     // `namedFile` when it is not empty. True when the bank loaded.
-    using SessionLoad = std::function<int(BreedingSession&, std::string& reason)>;
+    using SessionLoad = std::function<bool(BreedingSession&, std::string& reason)>;
     [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
     void RememberFolderOf(const QString& path);
     bool IsSetUp() const { return session_ != nullptr; }

@@ -3,6 +3,7 @@
 
 #include "midi/SynthLink.h"
 #include "ui/main/Main.h"
+#include "ui/shared/PlatformServices.h"
 #include "ui_Main.h"
 
 namespace an1x::ui {
@@ -21,6 +22,7 @@ void TfrmMain::ConnectMidiHandlers() {
             &QAction::setChecked);
     connect(components_->ReceiveBank1, &QAction::triggered, this, &TfrmMain::ReceiveBank1Click);
     connect(components_->ReceiveBank2, &QAction::triggered, this, &TfrmMain::ReceiveBank2Click);
+    connect(components_->ReceiveVoice1, &QAction::triggered, this, &TfrmMain::ReceiveVoice1Click);
     connect(components_->SendBank1, &QAction::triggered, this, &TfrmMain::SendBank1Click);
     connect(components_->ExportSysEx1, &QAction::triggered, this, &TfrmMain::ExportSysEx1Click);
 }
@@ -55,6 +57,26 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
                 reason);
         }));
     });
+}
+
+void TfrmMain::ReceiveVoice1Click() {
+    if (!IsSetUp())
+        return;
+    const BankList list = lastFocusedList_ == BankList::Second ? BankList::Second : BankList::First;
+    const std::optional<int> voice = services_.AskVoiceNumber(this);
+    if (!voice)
+        return;
+    const int selected = session_->Selected(list);
+    const QString name = QStringLiteral("position %1 of %2")
+                             .arg(selected == kNoSelection ? 1 : selected + 1)
+                             .arg(list == BankList::First ? kFirstList : kSecondList);
+    midiMenu_.ReceiveVoice(this, *voice - 1, name,
+                           [this, list](const sysex::BankReceiver& receiver) {
+                               const sysex::Voice& received = receiver.Voices().front();
+                               static_cast<void>(Perform([&](BreedingSession& s) {
+                                   return s.PutSound(list, {received.sound, received.supplement});
+                               }));
+                           });
 }
 
 // Both take the children the offspring list shows, as Save does.

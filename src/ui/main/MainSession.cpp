@@ -3,6 +3,7 @@
 
 #include "ui/main/Main.h"
 #include "ui/shared/ListRows.h"
+#include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
 namespace an1x::ui {
@@ -34,6 +35,8 @@ void TfrmMain::ShowChange(const SessionChange& change) {
         EnableBreedingItems();
     if (change.step || change.keepers || change.marks)
         ShowChosenSoundLater();
+    if (change.controls && soundPage_)
+        soundPage_->ShowLocks(session_->Options().Locked());
 }
 
 void TfrmMain::ShowSession() {

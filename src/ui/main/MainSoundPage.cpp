@@ -10,6 +10,7 @@
 #include "ui/main/Main.h"
 #include "ui/shared/ListRows.h"
 #include "ui/shared/NativeText.h"
+#include "ui/shared/PlatformServices.h"
 #include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
@@ -120,7 +121,11 @@ void TfrmMain::ShowSoundPage() {
         soundPage_->addActions(MarkItems());
         soundPage_->Map().setContextMenuPolicy(Qt::ActionsContextMenu);
         soundPage_->Map().addActions(MarkItems());
+        connect(soundPage_.get(), &TfrmSound::LocksChosen, this, &TfrmMain::SetLocks);
+        connect(soundPage_.get(), &TfrmSound::SaveLocksChosen, this, &TfrmMain::SaveLocks);
+        connect(soundPage_.get(), &TfrmSound::LoadLocksChosen, this, &TfrmMain::LoadLocks);
     }
+    soundPage_->ShowLocks(session_->Options().Locked());
     FillSoundPage();
     soundPage_->ShowPage();
 }
@@ -226,6 +231,66 @@ void TfrmMain::MapChildChosen(int child) {
         SelectPosition(list, child);
     else
         SoundSelected(SoundSource::Offspring);
+}
+
+} // namespace an1x::ui
+
+namespace an1x::ui {
+
+// Locks are options of the next runs, as the kept parts are: no step.
+void TfrmMain::SetLocks(const ParameterSet& locks) {
+    if (!IsSetUp())
+        return;
+    BreedingOptions options = session_->Options();
+    options.SetLocked(locks);
+    session_->SetOptions(options);
+}
+
+void TfrmMain::SaveLocks() {
+    if (!IsSetUp())
+        return;
+    QMap<QString, QString> sets = services_.ReadLockSets();
+    std::optional<QString> name = services_.AskLockSetName(soundPage_.get(), sets.keys(), true);
+    if (!name)
+        return;
+    // The store takes a slash for a folder of names.
+    name->replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    sets.insert(*name, QString::fromStdString(LockList(session_->Options().Locked())));
+    if (!services_.WriteLockSets(sets))
+        services_.ShowMessage(soundPage_.get(),
+                              QStringLiteral("The locks could not be saved as \u201c%1\u201d: the "
+                                             "settings cannot be written.")
+                                  .arg(*name));
+}
+
+void TfrmMain::LoadLocks() {
+    if (!IsSetUp())
+        return;
+    const QMap<QString, QString> sets = services_.ReadLockSets();
+    if (sets.isEmpty()) {
+        services_.ShowMessage(soundPage_.get(),
+                              QStringLiteral("No locks are saved yet: lock parameters, then "
+                                             "\u201cSave locks...\u201d."));
+        return;
+    }
+    const std::optional<QString> name =
+        services_.AskLockSetName(soundPage_.get(), sets.keys(), false);
+    if (!name || !sets.contains(*name))
+        return;
+    std::string unknown;
+    const std::string list = sets.value(*name).toStdString();
+    // A set saved with no lock, or by a version that named a parameter
+    // otherwise, loads what it can be read as: nothing, or said so.
+    const std::optional<ParameterSet> locks =
+        list.empty() ? ParameterSet{} : ParseLockList(list, unknown);
+    if (!locks) {
+        services_.ShowMessage(soundPage_.get(),
+                              QStringLiteral("The locks \u201c%1\u201d name no parameter "
+                                             "\u201c%2\u201d; nothing was loaded.")
+                                  .arg(*name, QString::fromStdString(unknown)));
+        return;
+    }
+    SetLocks(*locks);
 }
 
 } // namespace an1x::ui

@@ -99,13 +99,14 @@ QString VoicesReplaced(const std::vector<int>& filled, int sent) {
              sent == 1 ? QStringLiteral("has") : QStringLiteral("have"));
 }
 
-QString ReceivingText(const QString& name) {
+QString ReceivingText(const QString& what, const QString& name, int voices) {
     const int perVoice = midi::WireMilliseconds(sysex::kRequestSize) +
                          midi::WireMilliseconds(sysex::kUserVoiceMessageSize);
-    const int seconds = (midi::kBankVoices * perVoice + 999) / 1000;
-    return QStringLiteral("Receiving the synth's 128 user voices into %1 (about %2 seconds)...")
-        .arg(name)
-        .arg(seconds);
+    const int seconds = (voices * perVoice + 999) / 1000;
+    return QStringLiteral("Receiving %1 into %2 (about %3 %4)...")
+        .arg(what, name)
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
 }
 
 } // namespace
@@ -292,6 +293,19 @@ void MidiMenu::BatchEnded(quint64 batch, bool complete) {
 void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived received) {
     if (Sending() || Receiving())
         return;
+    Receive(from, name, sysex::BankReceiver(CurrentSettings().device),
+            QStringLiteral("the synth's 128 user voices"), std::move(received));
+}
+
+void MidiMenu::ReceiveVoice(QWidget* from, int voice, const QString& name, BankReceived received) {
+    if (Sending() || Receiving())
+        return;
+    Receive(from, name, sysex::BankReceiver::OneVoice(voice, CurrentSettings().device),
+            QStringLiteral("the synth's user voice %1").arg(voice + 1), std::move(received));
+}
+
+void MidiMenu::Receive(QWidget* from, const QString& name, sysex::BankReceiver receiver,
+                       const QString& receiving, BankReceived received) {
     if (lent_) {
         services_.ShowMessage(from, kBusyRecording);
         return;
@@ -306,8 +320,10 @@ void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived rece
         services_.ShowMessage(from, why);
         return;
     }
-    reception_ = new midi::BankReception(input, services_.MidiOutput(), CurrentSettings().device,
-                                         sysex::kDefaultAnswerTimeoutMs, this);
+    const int voices = receiver.Expected();
+    receivedWhat_ =
+        voices == 1 ? QStringLiteral("the synth's voice") : QStringLiteral("the synth's bank");
+    reception_ = new midi::BankReception(input, services_.MidiOutput(), std::move(receiver), this);
     receiveFrom_ = from;
     receiveName_ = name;
     received_ = std::move(received);
@@ -316,10 +332,11 @@ void MidiMenu::ReceiveBank(QWidget* from, const QString& name, BankReceived rece
             progress_->SetValue(voices);
     });
     connect(reception_, &midi::BankReception::Finished, this, &MidiMenu::ReceiveFinished);
-    progress_ = services_.OpenProgress(from, ReceivingText(name), midi::kBankVoices, [this] {
-        if (reception_)
-            reception_->Cancel();
-    });
+    progress_ =
+        services_.OpenProgress(from, ReceivingText(receiving, name, voices), voices, [this] {
+            if (reception_)
+                reception_->Cancel();
+        });
     reception_->Start();
 }
 
@@ -336,8 +353,8 @@ void MidiMenu::ReceiveFinished(bool complete, const QString& failure) {
         ShowMessageLater(receiveFrom_,
                          failure.isEmpty()
                              ? QStringLiteral("Receiving stopped. ") + unchanged
-                             : QStringLiteral("The synth's bank could not be received: %1. %2")
-                                   .arg(failure, unchanged));
+                             : QStringLiteral("%1 could not be received: %2. %3")
+                                   .arg(AtSentenceStart(receivedWhat_), failure, unchanged));
     }
     done->deleteLater();
 }

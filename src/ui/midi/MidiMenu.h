@@ -79,6 +79,9 @@ public:
     // another receive is on its way.
     using BankReceived = std::function<void(const sysex::BankReceiver&)>;
     void ReceiveBank(QWidget* from, const QString& name, BankReceived received);
+    // The same for the synth's user voice `voice` alone (0 to 127): the
+    // receiver handed on holds it at the first position.
+    void ReceiveVoice(QWidget* from, int voice, const QString& name, BankReceived received);
     bool Receiving() const { return reception_ != nullptr; }
 
     // Writes `voices` as user-voice messages to a file the user chooses in
@@ -115,6 +118,9 @@ private:
     void StopAuditioning(const QString& why);
     void VoiceSent(quint64 batch, int sent);
     void BatchEnded(quint64 batch, bool complete);
+    // `receiving` says what comes, as in "Receiving ... into the first list".
+    void Receive(QWidget* from, const QString& name, sysex::BankReceiver receiver,
+                 const QString& receiving, BankReceived received);
     void ReceiveFinished(bool complete, const QString& failure);
     void SendFailed(quint64 batch, const QString& reason);
     // Shows `text` once the current event is done with, so that no box opens
@@ -148,6 +154,7 @@ private:
     midi::BankReception* reception_ = nullptr;
     QPointer<QWidget> receiveFrom_;
     QString receiveName_;
+    QString receivedWhat_; // "the synth's bank" or "the synth's voice"
     BankReceived received_;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/shared/PreviewSettings.h"
 #include "ui/shared/PreviewSpeaker.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -131,6 +132,10 @@ public:
                                                        int total,
                                                        std::function<void()> cancelled) = 0;
 
+    // A small dialog that asks which of the synth's user voices to receive,
+    // 1 to 128; nothing when the user cancels.
+    virtual std::optional<int> AskVoiceNumber(QWidget* parent) = 0;
+
     // ---- the "&Breeding" menu ----
 
     // A small dialog that asks for a breeding amount, a whole percent from 0
@@ -146,6 +151,17 @@ public:
     // writing returns false when the store could not be written.
     virtual bool ReadWholeParameters() = 0;
     [[nodiscard]] virtual bool WriteWholeParameters(bool whole) = 0;
+    // The sets of locked parameters the user saved, each by its name, as
+    // lists of the names `an1x-breed show` prints (LockList); stored beside
+    // the remembered folder. Writing returns false when the store could not
+    // be written.
+    virtual QMap<QString, QString> ReadLockSets() = 0;
+    [[nodiscard]] virtual bool WriteLockSets(const QMap<QString, QString>& sets) = 0;
+    // A small dialog that asks for a lock set's name: a new one or one of
+    // `names` to save under (`saving`), or one of them to load; nothing when
+    // the user cancels.
+    virtual std::optional<QString> AskLockSetName(QWidget* parent, const QStringList& names,
+                                                  bool saving) = 0;
 
     // ---- previews ----
     // The audio settings and the recording's note, stored beside the MIDI

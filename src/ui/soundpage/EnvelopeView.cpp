@@ -46,7 +46,13 @@ constexpr int kStageMax = 127;
 constexpr int kSustainHold = 64;
 constexpr double kTimeAxis = 3.0 * kStageMax + kSustainHold;
 constexpr int kGap = 6;
-constexpr int kTitleHeight = 14;
+// The title's room within its panel, and the plot's below it.
+constexpr QMarginsF kTitleMargins(4, 1, 4, 0);
+constexpr double kBelowTitle = 2;
+constexpr double kPlotMargin = 4;
+// The least height of a plot, so that a shape still shows.
+constexpr int kLeastPlot = 24;
+constexpr int kTitleLines = 2;
 constexpr QSize kPreferredSize(360, 200);
 
 int Clamped(int value) {
@@ -76,11 +82,36 @@ QPainterPath Shape(const SoundCopy& copy, const Envelope& envelope, const QRectF
 } // namespace
 
 EnvelopeView::EnvelopeView(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(kPreferredSize / 2);
+    setMinimumWidth(kPreferredSize.width() / 2);
 }
 
 QSize EnvelopeView::sizeHint() const {
-    return kPreferredSize;
+    return kPreferredSize.expandedTo(minimumSizeHint());
+}
+
+QSize EnvelopeView::minimumSizeHint() const {
+    const int title = fontMetrics().lineSpacing() * kTitleLines;
+    const int panel =
+        static_cast<int>(kTitleMargins.top() + kBelowTitle + 2 * kPlotMargin) + title + kLeastPlot;
+    return {kPreferredSize.width() / 2, kRows * panel + (kRows + 1) * kGap};
+}
+
+QRectF EnvelopeView::Panel(std::size_t envelope) const {
+    const double width = (this->width() - kGap * (kColumns + 1)) / static_cast<double>(kColumns);
+    const double height = (this->height() - kGap * (kRows + 1)) / static_cast<double>(kRows);
+    const int column = static_cast<int>(envelope) % kColumns;
+    const int row = static_cast<int>(envelope) / kColumns;
+    return {kGap + column * (width + kGap), kGap + row * (height + kGap), width, height};
+}
+
+std::vector<DrawnTitle> EnvelopeView::Titles() const {
+    std::vector<DrawnTitle> titles;
+    for (std::size_t i = 0; i < kEnvelopes.size(); ++i) {
+        const QRectF room = Panel(i).marginsRemoved(kTitleMargins);
+        titles.push_back(WrappedTitle(font(), QString::fromLatin1(kEnvelopes[i].title),
+                                      room.topLeft(), room.width()));
+    }
+    return titles;
 }
 
 void EnvelopeView::SetSounds(const std::optional<SoundCopy>& sound,
@@ -95,25 +126,21 @@ void EnvelopeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.base());
-    const double width = (this->width() - kGap * (kColumns + 1)) / static_cast<double>(kColumns);
-    const double height = (this->height() - kGap * (kRows + 1)) / static_cast<double>(kRows);
+    const std::vector<DrawnTitle> titles = Titles();
     const QColor line = colours.color(QPalette::Highlight);
     QColor faint = colours.color(QPalette::Text);
     faint.setAlpha(90);
     QColor fill = line;
     fill.setAlpha(50);
     for (std::size_t i = 0; i < kEnvelopes.size(); ++i) {
-        const int column = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
-        const QRectF panel(kGap + column * (width + kGap), kGap + row * (height + kGap), width,
-                           height);
+        const QRectF panel = Panel(i);
         painter.setPen(colours.color(QPalette::Mid));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(panel);
         painter.setPen(colours.color(QPalette::Text));
-        painter.drawText(panel.adjusted(4, 1, -4, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromLatin1(kEnvelopes[i].title));
-        const QRectF box = panel.adjusted(4, kTitleHeight + 2, -4, -4);
+        DrawTitle(painter, titles[i]);
+        QRectF box = panel.adjusted(kPlotMargin, 0, -kPlotMargin, -kPlotMargin);
+        box.setTop(titles[i].rect.bottom() + kBelowTitle);
         // Parent 1 dashed, parent 2 dotted, both faint and behind, in thin
         // lines that Qt draws on its fast path.
         Qt::PenStyle style = Qt::DashLine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/OffspringOrigins.h"
+#include "ui/soundpage/DrawnTitle.h"
 
 #include <QWidget>
 #include <optional>
@@ -18,11 +19,19 @@ public:
     void SetSounds(const std::optional<SoundCopy>& sound, std::vector<SoundCopy> parents);
 
     QSize sizeHint() const override;
+    // Narrow enough to stand beside the table, tall enough for each title
+    // on two lines above a plot.
+    QSize minimumSizeHint() const override;
+
+    // Each envelope's title where it is drawn, at the view's size.
+    std::vector<DrawnTitle> Titles() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF Panel(std::size_t envelope) const;
+
     std::optional<SoundCopy> sound_;
     std::vector<SoundCopy> parents_;
 };

@@ -12,7 +12,11 @@ namespace an1x::ui {
 namespace {
 
 constexpr QSize kPreferredSize(360, 230);
+// The least margins; the titles above and below may want more.
 constexpr QMarginsF kMargins(14, 18, 14, 24);
+constexpr double kTitleGap = 3;
+constexpr double kTitleInset = 4;
+constexpr double kParentLabel = 80;
 constexpr double kDotRadius = 3.5;
 constexpr double kKeptRadius = 6.5;
 constexpr double kSelectedRadius = 9;
@@ -34,6 +38,15 @@ constexpr double kHeadroom = 1.15;
 
 const QColor kKeptColour(214, 150, 0);
 
+const QString kBySoundTitle = QStringLiteral("by sound: alike stand together");
+
+QString UpTitle(bool crossing) {
+    return crossing ? QStringLiteral("\u2191 off the way between the parents")
+                    : QStringLiteral("\u2191 how big the changes are");
+}
+
+const QString kAcrossTitle = QStringLiteral("parent   share of parameters changed \u2192");
+
 double Length(QPointF v) {
     return std::hypot(v.x(), v.y());
 }
@@ -53,6 +66,7 @@ QSize OffspringMap::sizeHint() const {
 void OffspringMap::ShowChildren(std::vector<Child> children, bool crossing) {
     children_ = std::move(children);
     crossing_ = crossing;
+    UpdateMargins();
     if (selected_ >= Count())
         selected_ = -1;
     double across = 0;
@@ -76,12 +90,12 @@ void OffspringMap::ShowChildren(std::vector<Child> children, bool crossing) {
 void OffspringMap::ShowBySound(std::vector<std::optional<QPointF>> places) {
     soundPlaces_ = std::move(places);
     bySound_ = true;
-    update();
+    UpdateMargins();
 }
 
 void OffspringMap::ShowByParameters() {
     bySound_ = false;
-    update();
+    UpdateMargins();
 }
 
 bool OffspringMap::Shown(int child) const {
@@ -105,7 +119,44 @@ void OffspringMap::SetSelected(int child) {
 }
 
 QRectF OffspringMap::Plot() const {
-    return QRectF(rect()).marginsRemoved(kMargins);
+    return QRectF(rect()).marginsRemoved(margins_);
+}
+
+QMarginsF OffspringMap::Margins() const {
+    const double width = this->width() - kMargins.left() - kMargins.right();
+    QMarginsF margins = kMargins;
+    const DrawnTitle up = WrappedTitle(font(), bySound_ ? kBySoundTitle : UpTitle(crossing_), {},
+                                       width - kTitleInset);
+    margins.setTop(std::max(kMargins.top(), up.rect.height() + 2 * kTitleGap));
+    if (!crossing_ && !bySound_) {
+        const DrawnTitle across = WrappedTitle(font(), kAcrossTitle, {}, width);
+        margins.setBottom(std::max(kMargins.bottom(), across.rect.height() + 2 * kTitleGap));
+    }
+    return margins;
+}
+
+void OffspringMap::UpdateMargins() {
+    margins_ = Margins();
+    update();
+}
+
+std::vector<DrawnTitle> OffspringMap::Titles() const {
+    const QRectF plot = Plot();
+    std::vector<DrawnTitle> titles{
+        WrappedTitle(font(), bySound_ ? kBySoundTitle : UpTitle(crossing_),
+                     {plot.left() + kTitleInset, kTitleGap}, plot.width() - kTitleInset)};
+    if (bySound_)
+        return titles;
+    const QPointF below(plot.left(), plot.bottom() + kTitleGap);
+    if (!crossing_) {
+        titles.push_back(WrappedTitle(font(), kAcrossTitle, below, plot.width()));
+        return titles;
+    }
+    for (const int number : {1, 2})
+        titles.push_back(WrappedTitle(font(), QStringLiteral("parent %1").arg(number),
+                                      {ParentCentre(number).x() - kParentLabel / 2, below.y()},
+                                      kParentLabel, Qt::AlignHCenter | Qt::AlignTop));
+    return titles;
 }
 
 QPointF OffspringMap::ToScreen(sound::Likeness place) const {
@@ -207,6 +258,8 @@ void OffspringMap::keyPressEvent(QKeyEvent* event) {
 }
 
 bool OffspringMap::event(QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+        UpdateMargins();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -230,26 +283,8 @@ void OffspringMap::PaintAxes(QPainter& painter) const {
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(QPointF(plot.left(), plot.top()), plot.bottomLeft());
     painter.setPen(colours.color(QPalette::Text));
-    const QRectF above(plot.left() + 4, 0, plot.width(), kMargins.top());
-    if (bySound_) {
-        painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("by sound: alike stand together"));
-        return;
-    }
-    painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter,
-                     crossing_ ? QStringLiteral("\u2191 off the way between the parents")
-                               : QStringLiteral("\u2191 how big the changes are"));
-    if (!crossing_) {
-        const QRectF below(plot.left(), plot.bottom() + 4, plot.width(), kMargins.bottom() - 4);
-        painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("parent   share of parameters changed \u2192"));
-        return;
-    }
-    for (const int number : {1, 2}) {
-        const QPointF at = ParentCentre(number);
-        const QRectF label(at.x() - 40, plot.bottom() + 4, 80, kMargins.bottom() - 4);
-        painter.drawText(label, Qt::AlignCenter, QStringLiteral("parent %1").arg(number));
-    }
+    for (const DrawnTitle& title : Titles())
+        DrawTitle(painter, title);
 }
 
 void OffspringMap::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/Likeness.h"
+#include "ui/soundpage/DrawnTitle.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -66,6 +67,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The axes' titles where they are drawn, at the map's size.
+    std::vector<DrawnTitle> Titles() const;
+
 signals:
     void ChildChosen(int child);
 
@@ -77,6 +81,9 @@ protected:
 
 private:
     QRectF Plot() const;
+    // Room round the plot for the axes' titles, which wrap on a narrow map.
+    QMarginsF Margins() const;
+    void UpdateMargins();
     QPointF ToScreen(sound::Likeness place) const;
     // The next child from the selected one in a direction on the screen.
     int Neighbour(QPointF direction, bool forward) const;
@@ -89,6 +96,7 @@ private:
     std::vector<std::optional<QPointF>> soundPlaces_;
     bool bySound_ = false;
     QStringList marks_;
+    QMarginsF margins_;
     bool crossing_ = true;
     int selected_ = -1;
     // The ends of the axes in likeness units.

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
 #include <array>
 
@@ -29,8 +30,8 @@ Group ShownGroup(const Parameter& parameter) {
 }
 
 // Marks that do not rest on colour alone: a value the synth does not accept
-// ends in " !", one that differs from the first parent is bold.
-const QString kOutOfRangeMark = QStringLiteral(" !");
+// ends in a mark (OutOfRangeMark), one that differs from the first parent is
+// bold.
 const QColor kDiffersBackground(255, 236, 179);
 const QColor kOutOfRangeText(176, 0, 32);
 const QColor kGroupBackground(226, 226, 226);
@@ -49,17 +50,18 @@ QString PointsText(const sound::SoundView& view, const Parameter& parameter) {
         .arg(QString::fromStdString(sound::ShownValue(parameter, *high)));
 }
 
-QString CellText(const sound::SoundView& view, const Parameter& parameter) {
+QString CellText(const sound::SoundView& view, const Parameter& parameter, const QString& mark) {
     if (parameter.kind == sound::Kind::Points)
         return PointsText(view, parameter);
     const QString text = FromBankText(sound::ShownText(view, parameter));
-    return view.InRange(parameter) ? text : text + kOutOfRangeMark;
+    return view.InRange(parameter) ? text : text + QLatin1Char(' ') + mark;
 }
 
 // Every text a value can show under one meaning: each value the meaning
 // accepts as the synth's display shows it, any other as its number marked,
 // after the name the meaning gives the parameter.
-void AddPossibleTexts(QStringList& texts, const sound::Meaning& meaning, int largest) {
+void AddPossibleTexts(QStringList& texts, const sound::Meaning& meaning, int largest,
+                      const QString& mark) {
     if (!meaning.used) {
         texts.append(QStringLiteral("unused"));
         return;
@@ -69,14 +71,14 @@ void AddPossibleTexts(QStringList& texts, const sound::Meaning& meaning, int lar
             ? QString()
             : QString::fromLatin1(meaning.name.data(), static_cast<int>(meaning.name.size())) +
                   QStringLiteral(": ");
-    texts.append(name + QString::number(largest) + kOutOfRangeMark);
+    texts.append(name + QString::number(largest) + QLatin1Char(' ') + mark);
     for (int value = meaning.min; value <= meaning.max; ++value)
         texts.append(name + QString::fromStdString(sound::ShownValue(meaning, value)));
 }
 
 // Every text a parameter's value can show, under each of its meanings; a
 // name of the widest letters; a track as its lowest and highest points.
-QStringList PossibleTexts(const Parameter& parameter) {
+QStringList PossibleTexts(const Parameter& parameter, const QString& mark) {
     QStringList texts;
     if (parameter.kind == sound::Kind::Name) {
         for (int letter = parameter.min; letter <= parameter.max; ++letter)
@@ -92,9 +94,10 @@ QStringList PossibleTexts(const Parameter& parameter) {
     }
     const int largest = parameter.IsPair() ? 0x3fff : 0xff;
     if (parameter.meanings.empty())
-        AddPossibleTexts(texts, {{}, parameter.min, parameter.max, parameter.display}, largest);
+        AddPossibleTexts(texts, {{}, parameter.min, parameter.max, parameter.display}, largest,
+                         mark);
     for (const sound::Meaning& meaning : parameter.meanings)
-        AddPossibleTexts(texts, meaning, largest);
+        AddPossibleTexts(texts, meaning, largest, mark);
     return texts;
 }
 
@@ -146,6 +149,20 @@ void ParameterModel::SetSound(const std::optional<SoundCopy>& sound,
         emit headerDataChanged(Qt::Horizontal, kScene1, kColumnCount - 1);
 }
 
+QString OutOfRangeMark(const QFont& font) {
+    const QFontMetrics metrics(font);
+    for (const QChar mark : {QLatin1Char('!'), QLatin1Char('*'), QLatin1Char('#')})
+        if (metrics.inFont(mark))
+            return mark;
+    return QStringLiteral("(out)");
+}
+
+void ParameterModel::SetOutOfRangeMark(const QString& mark) {
+    outOfRangeMark_ = mark;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+}
+
 bool ParameterModel::IsGroupRow(int row) const {
     return row >= 0 && row < rowCount() && rows_[static_cast<std::size_t>(row)].scene1 == nullptr;
 }
@@ -164,7 +181,7 @@ QStringList ParameterModel::PossibleTexts(int column) const {
         if (column == kName)
             texts.append(parameter != nullptr ? QString::fromLatin1(parameter->name) : QString());
         else if (parameter != nullptr)
-            texts.append(ui::PossibleTexts(*parameter));
+            texts.append(ui::PossibleTexts(*parameter, outOfRangeMark_));
     }
     return texts;
 }
@@ -209,6 +226,12 @@ QVariant ParameterModel::data(const QModelIndex& index, int role) const {
     }
     if (index.column() == kName)
         return role == Qt::DisplayRole ? QString::fromLatin1(row.scene1->name) : QVariant();
+    if (role == Qt::CheckStateRole) {
+        const Parameter* locked = LockedBy(index);
+        return locked == nullptr
+                   ? QVariant()
+                   : QVariant(locks_[sound::ParameterIndex(*locked)] ? Qt::Checked : Qt::Unchecked);
+    }
     const Cell cell = CellAt(index);
     if (cell.sound == nullptr || cell.parameter == nullptr)
         return {};
@@ -220,7 +243,7 @@ QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
     const Parameter& parameter = *cell.parameter;
     switch (role) {
     case Qt::DisplayRole:
-        return CellText(view, parameter);
+        return CellText(view, parameter, outOfRangeMark_);
     case Qt::ForegroundRole:
         return view.InRange(parameter) ? QVariant() : QVariant(kOutOfRangeText);
     case Qt::BackgroundRole:
@@ -243,6 +266,36 @@ QVariant ParameterModel::ValueData(const Cell& cell, int role) const {
     default:
         return {};
     }
+}
+
+const Parameter* ParameterModel::LockedBy(const QModelIndex& index) const {
+    if (!index.isValid())
+        return nullptr;
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    if (index.column() == kScene1)
+        return row.scene1;
+    return index.column() == kScene2 ? row.scene2 : nullptr;
+}
+
+void ParameterModel::SetLocks(const ParameterSet& locks) {
+    if (locks == locks_)
+        return;
+    locks_ = locks;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kScene1), index(rowCount() - 1, kScene2), {Qt::CheckStateRole});
+}
+
+bool ParameterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const Parameter* parameter = LockedBy(index);
+    if (role != Qt::CheckStateRole || parameter == nullptr || !lockChanged_)
+        return false;
+    lockChanged_(*parameter, value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ParameterModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return LockedBy(index) != nullptr ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 bool ParameterModel::DiffersFromFirstParent(const Cell& cell) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "breeding/BreedingOptions.h"
 #include "breeding/OffspringOrigins.h"
 #include "sound/Parameter.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +41,20 @@ public:
     void SetSound(const std::optional<SoundCopy>& sound, std::vector<SoundCopy> parents);
     int ParentCount() const { return static_cast<int>(parents_.size()); }
 
+    // What ends a value the synth does not accept: "!" by default.
+    void SetOutOfRangeMark(const QString& mark);
+    const QString& GetOutOfRangeMark() const { return outOfRangeMark_; }
+
+    // The parameters locked, each checked in its own value's cell (the
+    // common or scene 1 column, or scene 2's). Checking or clearing one
+    // goes to `changed`, which decides: the checks follow SetLocks only.
+    void SetLocks(const ParameterSet& locks);
+    const ParameterSet& Locks() const { return locks_; }
+    using LockChange = std::function<void(const sound::Parameter& parameter, bool locked)>;
+    void OnLockChange(LockChange changed) { lockChanged_ = std::move(changed); }
+    // The parameter a cell's check locks, or none.
+    const sound::Parameter* LockedBy(const QModelIndex& index) const;
+
     // A row that heads a group rather than holding a parameter.
     bool IsGroupRow(int row) const;
     // The row of a parameter (for a scene's, the row of both scenes).
@@ -50,6 +67,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -71,8 +90,15 @@ private:
     bool DiffersFromFirstParent(const Cell& cell) const;
 
     std::vector<Row> rows_;
+    QString outOfRangeMark_ = QStringLiteral("!");
+    ParameterSet locks_;
+    LockChange lockChanged_;
     std::optional<SoundCopy> sound_;
     std::vector<SoundCopy> parents_;
 };
+
+// The mark for a value the synth does not accept: "!", or the first of a
+// few plain marks that `font` has where it lacks that one.
+QString OutOfRangeMark(const QFont& font);
 
 } // namespace an1x::ui

@@ -1,5 +1,6 @@
 #include "ui/soundpage/SoundPage.h"
 
+#include "sound/ParameterTable.h"
 #include "sound/ShowLines.h"
 #include "ui/shared/Fonts.h"
 #include "ui/shared/NativeText.h"
@@ -30,9 +31,12 @@ constexpr int kGridLine = 1;
 // the pictures beside a table of both scenes with two parents each.
 constexpr int kPageHeight = 680;
 
-const QString kMarks = QStringLiteral(
-    "Bold on yellow: differs from the first parent. Red, ending in !: outside what the synth "
-    "accepts. Envelopes: the sound solid, parent 1 dashed, parent 2 dotted.");
+QString MarksText(const QString& outOfRange) {
+    return QStringLiteral("Bold on yellow: differs from the first parent. Red, ending in %1: "
+                          "outside what the synth accepts. Envelopes: the sound solid, parent 1 "
+                          "dashed, parent 2 dotted.")
+        .arg(outOfRange);
+}
 const QString kPairedScenes =
     QStringLiteral(" Parent 2's scenes stand as the crossing paired them with parent 1's.");
 
@@ -60,13 +64,15 @@ QString SourceText(const ShownSound& sound) {
 // As wide as the widest text the column can show, marked (bold) as a
 // value that differs from its parent's is, measured as the view measures a
 // cell.
-int FittingWidth(const QTableView& table, const QStringList& texts) {
+int FittingWidth(const QTableView& table, const QStringList& texts, bool checkable) {
     QStyleOptionViewItem cell;
     cell.initFrom(&table);
     cell.font = table.font();
     cell.font.setBold(true);
     cell.fontMetrics = QFontMetrics(cell.font);
     cell.features = QStyleOptionViewItem::HasDisplay;
+    if (checkable)
+        cell.features |= QStyleOptionViewItem::HasCheckIndicator;
     cell.widget = &table;
     int widest = 0;
     for (const QString& text : texts) {
@@ -104,10 +110,11 @@ void TfrmSound::SetUpControls() {
     // Under the map: the children placed by their previews' sound.
     bySound_ = new QCheckBox(QStringLiteral("By &sound (children with previews)"), this);
     bySound_->setObjectName(QStringLiteral("CheckBySound"));
-    components_->PictureColumn->insertWidget(
-        components_->PictureColumn->indexOf(components_->Map) + 1, bySound_);
+    components_->MapColumn->insertWidget(components_->MapColumn->indexOf(components_->Map) + 1,
+                                         bySound_);
     connect(bySound_, &QCheckBox::toggled, this, &TfrmSound::MapBySoundChanged);
     QTableView& table = *components_->TableParameters;
+    model_.SetOutOfRangeMark(OutOfRangeMark(table.font()));
     table.setModel(&model_);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -115,7 +122,8 @@ void TfrmSound::SetUpControls() {
     QHeaderView& columns = *table.horizontalHeader();
     for (int column = 0; column < ParameterModel::kColumnCount; ++column) {
         fittingWidths_[static_cast<std::size_t>(column)] =
-            FittingWidth(table, model_.PossibleTexts(column));
+            FittingWidth(table, model_.PossibleTexts(column),
+                         column == ParameterModel::kScene1 || column == ParameterModel::kScene2);
         columns.resizeSection(column, fittingWidths_[static_cast<std::size_t>(column)]);
     }
     // However narrow the page, the table shows the parameters' names
@@ -128,7 +136,7 @@ void TfrmSound::SetUpControls() {
     for (int row = 0; row < model_.rowCount(); ++row)
         if (model_.IsGroupRow(row))
             table.setSpan(row, 0, 1, ParameterModel::kColumnCount);
-    components_->LabelMarks->setText(kMarks);
+    components_->LabelMarks->setText(Marks());
 }
 
 void TfrmSound::ConnectHandlers() {
@@ -142,6 +150,58 @@ void TfrmSound::ConnectHandlers() {
     connect(copy, &QAction::triggered, this, &TfrmSound::btnCopyClick);
     addAction(copy);
     connect(components_->Map, &OffspringMap::ChildChosen, this, &TfrmSound::ChildChosen);
+    model_.OnLockChange([this](const sound::Parameter& parameter, bool locked) {
+        ParameterSet locks = model_.Locks();
+        locks.set(sound::ParameterIndex(parameter), locked);
+        emit LocksChosen(locks);
+    });
+    AddLockItems();
+}
+
+// The table's context menu: the lock of the parameter under the cursor,
+// and the lock sets.
+void TfrmSound::AddLockItems() {
+    QTableView& table = *components_->TableParameters;
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* lock = new QAction(QStringLiteral("&Lock this parameter"), &table);
+    lock->setCheckable(true);
+    connect(lock, &QAction::triggered, this, [this](bool locked) {
+        if (const sound::Parameter* parameter = CurrentParameter()) {
+            ParameterSet locks = model_.Locks();
+            locks.set(sound::ParameterIndex(*parameter), locked);
+            emit LocksChosen(locks);
+        }
+    });
+    auto* unlock = new QAction(QStringLiteral("&Unlock all"), &table);
+    connect(unlock, &QAction::triggered, this, [this] { emit LocksChosen({}); });
+    auto* save = new QAction(QStringLiteral("&Save locks..."), &table);
+    connect(save, &QAction::triggered, this, &TfrmSound::SaveLocksChosen);
+    auto* load = new QAction(QStringLiteral("L&oad locks..."), &table);
+    connect(load, &QAction::triggered, this, &TfrmSound::LoadLocksChosen);
+    table.addActions({lock, unlock, save, load});
+    // The lock item says whether the current parameter is locked.
+    const auto follow = [this, lock] {
+        const sound::Parameter* parameter = CurrentParameter();
+        lock->setEnabled(parameter != nullptr);
+        lock->setChecked(parameter != nullptr && model_.Locks()[sound::ParameterIndex(*parameter)]);
+    };
+    connect(table.selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, follow);
+    follow();
+}
+
+const sound::Parameter* TfrmSound::CurrentParameter() const {
+    const QModelIndex current = components_->TableParameters->currentIndex();
+    if (!current.isValid())
+        return nullptr;
+    const bool secondScene = current.column() >= ParameterModel::kScene2;
+    const QModelIndex own = model_.index(current.row(), secondScene ? ParameterModel::kScene2
+                                                                    : ParameterModel::kScene1);
+    return model_.LockedBy(own);
+}
+
+void TfrmSound::ShowLocks(const ParameterSet& locks) {
+    model_.SetLocks(locks);
 }
 
 void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {
@@ -157,12 +217,13 @@ void TfrmSound::ShowSound(const std::optional<ShownSound>& sound) {
         setWindowTitle(QStringLiteral("Sound"));
         components_->LabelSource->setText(
             QStringLiteral("Select a sound in a list or in the keepers to see it here."));
-        components_->LabelMarks->setText(kMarks);
+        components_->LabelMarks->setText(Marks());
         return;
     }
     setWindowTitle(QStringLiteral("Sound \u2014 %1").arg(sound->name));
     components_->LabelSource->setText(SourceText(*sound));
-    components_->LabelMarks->setText(sound->parents.size() == 2 ? kMarks + kPairedScenes : kMarks);
+    components_->LabelMarks->setText(sound->parents.size() == 2 ? Marks() + kPairedScenes
+                                                                : Marks());
 }
 
 void TfrmSound::ShowParentColumns() {
@@ -226,9 +287,14 @@ void TfrmSound::ShowMapPlace() {
 }
 
 void TfrmSound::ShowPage() {
-    // First beside the main window; later where the user left it.
+    // First beside the main window; later where the user left it. Where
+    // the room beside it is too narrow for the pictures beside the table,
+    // they go above it, and the page takes the screen's height for both.
     if (!placed_ && parentWidget() != nullptr) {
-        PlaceBeside(*this, *parentWidget()->window(), WantedSize());
+        QWidget& main = *parentWidget()->window();
+        PlaceBeside(*this, main, WantedSize());
+        if (width() < SideBySideWidth())
+            PlaceBeside(*this, main, {width(), main.screen()->availableGeometry().height()});
         framing_ = true;
     }
     placed_ = true;
@@ -265,6 +331,7 @@ bool TfrmSound::event(QEvent* event) {
 // width, so that the table keeps the parameters' names and the sound's own
 // first values whole as long as it can.
 void TfrmSound::FitPictures() {
+    SetStacked(width() < SideBySideWidth());
     const QTableView& table = *components_->TableParameters;
     const QMargins margins = layout()->contentsMargins();
     const int forTable = fittingWidths_[ParameterModel::kName] +
@@ -277,7 +344,26 @@ void TfrmSound::FitPictures() {
     const int room = width() - margins.left() - margins.right() - layout()->spacing() - forTable;
     const int widest = components_->Envelopes->sizeHint().width();
     for (QWidget* picture : pictures)
-        picture->setMaximumWidth(std::clamp(room, least, widest));
+        picture->setMaximumWidth(stacked_ ? QWIDGETSIZE_MAX : std::clamp(room, least, widest));
+}
+
+int TfrmSound::SideBySideWidth() const {
+    const QTableView& table = *components_->TableParameters;
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right() + layout()->spacing() +
+           components_->Envelopes->minimumWidth() + fittingWidths_[ParameterModel::kName] +
+           fittingWidths_[ParameterModel::kScene1] + fittingWidths_[ParameterModel::kScene2] +
+           table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+}
+
+void TfrmSound::SetStacked(bool stacked) {
+    if (stacked == stacked_)
+        return;
+    stacked_ = stacked;
+    components_->PageLayout->setDirection(stacked ? QBoxLayout::TopToBottom
+                                                  : QBoxLayout::LeftToRight);
+    components_->PictureRow->setDirection(stacked ? QBoxLayout::LeftToRight
+                                                  : QBoxLayout::TopToBottom);
 }
 
 // The pictures beside every column of the table at the width that fits it.
@@ -287,6 +373,10 @@ QSize TfrmSound::WantedSize() const {
     const int tableWidth =
         columns + table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
     return {sizeHint().width() - table.sizeHint().width() + tableWidth, kPageHeight};
+}
+
+QString TfrmSound::Marks() const {
+    return MarksText(model_.GetOutOfRangeMark());
 }
 
 QString TfrmSound::Text() const {

@@ -65,6 +65,12 @@ public:
     // Shows the page in front with the keyboard on the map, or brings it there.
     void ShowPage();
 
+    // The parameters locked for the next runs, checked in the table.
+    void ShowLocks(const ParameterSet& locks);
+
+    // Whether the pictures stand above the table rather than beside it.
+    bool Stacked() const { return stacked_; }
+
     // The shown sound as text, one line a parameter; empty for none.
     QString Text() const;
     const std::optional<ShownSound>& Shown() const { return shown_; }
@@ -79,6 +85,12 @@ protected:
 signals:
     // A dot of the map was clicked, or an arrow key moved to it.
     void ChildChosen(int child);
+    // The user checked or cleared a lock, or cleared them all: the locks
+    // the next runs should keep. The page shows them once ShowLocks says so.
+    void LocksChosen(const ParameterSet& locks);
+    // "Save locks..." and "Load locks...", which the main window does.
+    void SaveLocksChosen();
+    void LoadLocksChosen();
     // "By sound" was ticked or cleared.
     void MapBySoundChanged(bool bySound);
 
@@ -86,10 +98,21 @@ private:
     void btnCopyClick();
     void SetUpControls();
     void ConnectHandlers();
+    void AddLockItems();
+    // The parameter of the table's current cell: scene 2's on its side.
+    const sound::Parameter* CurrentParameter() const;
     void ShowParentColumns();
     void ShowMapPlace();
     QSize WantedSize() const;
+    // The least width that holds the pictures beside the names and both
+    // scenes' own values.
+    int SideBySideWidth() const;
+    // On a page narrower than that, the pictures stand in a row above the
+    // table, which then takes the page's whole width.
+    void SetStacked(bool stacked);
     void FitPictures();
+    // The legend of the table's marks.
+    QString Marks() const;
 
     std::unique_ptr<Ui::TfrmSound> components_;
     ParameterModel model_;
@@ -99,6 +122,7 @@ private:
     PreviewView* previewView_ = nullptr;
     QCheckBox* bySound_ = nullptr;
     bool placed_ = false;
+    bool stacked_ = false;
     // Placed, but not yet by its own frame.
     bool framing_ = false;
 };

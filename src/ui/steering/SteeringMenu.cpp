@@ -13,14 +13,14 @@
 namespace an1x::ui {
 namespace {
 
-// An item of a menu, for the part or value it stands for.
-template <typename Value> struct Item {
-    Value value;
+// An item of the Keep menu, for the section it stands for.
+struct SectionItem {
+    SoundSection value;
     const char* text;
     const char* objectName;
 };
 
-constexpr Item<SoundSection> kSectionItems[] = {
+constexpr SectionItem kSectionItems[] = {
     {SoundSection::Name, "&Name", "KeepName1"},
     {SoundSection::Common, "&Common and effects", "KeepCommon1"},
     {SoundSection::FreeEg, "&Free EG", "KeepFreeEg1"},
@@ -29,34 +29,41 @@ constexpr Item<SoundSection> kSectionItems[] = {
     {SoundSection::StepSequence, "Step seq&uence", "KeepStepSequence1"},
 };
 
-// The parameter groups, below the sections; each covers both scenes. The
-// summary names them by their titles, which the texts mark for the keyboard.
-constexpr Item<sound::Group> kGroupItems[] = {
-    {sound::Group::Voice, "&Voice", "KeepGroupVoice1"},
-    {sound::Group::Oscillators, "&Oscillators", "KeepGroupOsc1"},
-    {sound::Group::Mixer, "Mi&xer", "KeepGroupMixer1"},
-    {sound::Group::Filter, "Fil&ter", "KeepGroupFilter1"},
-    {sound::Group::FilterEg, "Filter &EG", "KeepGroupFilterEg1"},
-    {sound::Group::Amp, "A&mp", "KeepGroupAmp1"},
-    {sound::Group::AmpEg, "Amp E&G", "KeepGroupAmpEg1"},
-    {sound::Group::Pitch, "&Pitch", "KeepGroupPitch1"},
-    {sound::Group::PitchEg, "P&itch EG", "KeepGroupPitchEg1"},
-    {sound::Group::Lfo, "&LFO", "KeepGroupLfo1"},
-    {sound::Group::Effects, "Effect&s", "KeepGroupEffects1"},
-    {sound::Group::Eq, "E&Q", "KeepGroupEq1"},
-    {sound::Group::ArpSeq, "&Arp/Seq", "KeepGroupArp1"},
-    {sound::Group::Matrix, "Cont&roller matrix", "KeepGroupMatrix1"},
+// The parameter groups, below the sections; each covers both scenes. Their
+// items show the groups' titles (sound/GroupNames.h), marked for the
+// keyboard, and the summary names them by their titles.
+struct GroupItem {
+    sound::Group value;
+    const char* objectName;
+};
+
+constexpr GroupItem kGroupItems[] = {
+    {sound::Group::Voice, "KeepGroupVoice1"},       {sound::Group::Oscillators, "KeepGroupOsc1"},
+    {sound::Group::Mixer, "KeepGroupMixer1"},       {sound::Group::Filter, "KeepGroupFilter1"},
+    {sound::Group::FilterEg, "KeepGroupFilterEg1"}, {sound::Group::Amp, "KeepGroupAmp1"},
+    {sound::Group::AmpEg, "KeepGroupAmpEg1"},       {sound::Group::Pitch, "KeepGroupPitch1"},
+    {sound::Group::PitchEg, "KeepGroupPitchEg1"},   {sound::Group::Lfo, "KeepGroupLfo1"},
+    {sound::Group::Effects, "KeepGroupEffects1"},   {sound::Group::Eq, "KeepGroupEq1"},
+    {sound::Group::ArpSeq, "KeepGroupArp1"},        {sound::Group::Matrix, "KeepGroupMatrix1"},
 };
 
 constexpr int kAmountPresets[] = {100, 75, 50, 25, 10};
 
 // How the summary names a section: as its item, without the keyboard's mark.
-QString SectionTitle(const Item<SoundSection>& item) {
+QString SectionTitle(const SectionItem& item) {
     return QString::fromLatin1(item.text).remove(QLatin1Char('&'));
 }
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString MenuText(const SectionItem& item) {
+    return QLatin1String(item.text);
+}
+
+QString MenuText(const GroupItem& item) {
+    return Latin1(sound::GroupMenuText(item.value));
 }
 
 // A named strength by its command-line name, another by its numbers.
@@ -83,13 +90,13 @@ QAction* AddChoice(QMenu& menu, QActionGroup& choices, const QString& text,
 
 // A checkable item for each of `items`, which tells `toggled` its part and
 // whether the user checked it.
-template <typename Part, std::size_t count, typename Toggled>
-std::vector<std::pair<Part, QAction*>> AddToggles(QMenu& menu, const Item<Part> (&items)[count],
+template <typename ItemT, std::size_t count, typename Toggled,
+          typename Part = decltype(ItemT::value)>
+std::vector<std::pair<Part, QAction*>> AddToggles(QMenu& menu, const ItemT (&items)[count],
                                                   QObject* context, Toggled toggled) {
     std::vector<std::pair<Part, QAction*>> added;
-    for (const Item<Part>& item : items) {
-        QAction* action =
-            AddCheckable(menu, QLatin1String(item.text), QLatin1String(item.objectName));
+    for (const ItemT& item : items) {
+        QAction* action = AddCheckable(menu, MenuText(item), QLatin1String(item.objectName));
         QObject::connect(action, &QAction::toggled, context,
                          [toggled, part = item.value](bool checked) { toggled(part, checked); });
         added.push_back({item.value, action});
@@ -305,13 +312,16 @@ JumpSize SteeringMenu::Jump() const {
 QString SteeringMenu::Summary() const {
     const BreedingOptions options = Options();
     QStringList kept;
-    for (const Item<SoundSection>& item : kSectionItems)
+    for (const SectionItem& item : kSectionItems)
         if (options.Keeps(item.value))
             kept.append(SectionTitle(item));
     const bool allSections = kept.size() == std::ssize(kSectionItems);
-    for (const Item<sound::Group>& item : kGroupItems)
+    for (const GroupItem& item : kGroupItems)
         if (options.KeepsGroup(item.value))
             kept.append(Latin1(sound::GroupTitle(item.value)));
+    if (const std::size_t locked = options.Locked().count(); locked > 0 && !allSections)
+        kept.append(locked == 1 ? QStringLiteral("1 locked parameter")
+                                : QStringLiteral("%1 locked parameters").arg(locked));
     const QString keep = kept.isEmpty() ? QStringLiteral("nothing")
                          : allSections  ? QStringLiteral("all")
                                         : kept.join(QStringLiteral(", "));
