@@ -7,7 +7,7 @@
 # folders under src/ui/, one a window, each a layer of its own).
 # allowed_LAYER: the layers whose headers LAYER may include, itself among them.
 set(AN1X_LAYERS bank sound breeding sysex midi preview audio match cli
-    ui/shared ui/about ui/midi ui/steering ui/soundpage ui/previews ui/keepers ui/main ui/app)
+    ui/shared ui/about ui/midi ui/steering ui/soundpage ui/previews ui/match ui/keepers ui/main ui/app)
 set(allowed_bank bank)
 set(allowed_sound bank sound)
 set(allowed_breeding bank sound breeding)
@@ -24,7 +24,8 @@ set(allowed_ui/midi ${core_and_midi} ui/shared ui/midi)
 set(allowed_ui/steering ${core_and_midi} ui/shared ui/steering)
 set(allowed_ui/soundpage ${core_and_midi} ui/shared ui/soundpage)
 set(allowed_ui/previews ${core_and_midi} ui/shared ui/midi ui/previews)
+set(allowed_ui/match ${core_and_midi} ui/shared ui/previews ui/match)
 set(allowed_ui/keepers ${core_and_midi} ui/shared ui/midi ui/keepers)
 set(allowed_ui/main ${core_and_midi} ui/shared ui/about ui/midi ui/steering ui/soundpage
-    ui/previews ui/keepers ui/main)
+    ui/previews ui/match ui/keepers ui/main)
 set(allowed_ui/app ${core_and_midi} ui/shared ui/midi ui/keepers ui/main ui/app)

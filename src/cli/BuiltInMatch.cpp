@@ -12,6 +12,7 @@
 #include "cli/SynthOnDemand.h"
 #include "cli/Utf8Path.h"
 #include "match/MatchSearch.h"
+#include "match/NearestBank.h"
 #include "preview/PreviewCache.h"
 #include "sound/SoundView.h"
 
@@ -39,24 +40,6 @@ std::string NameOf(const SoundCopy& sound) {
     std::string name = sound::SoundView(sound.sound, sound.supplement).Name();
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
-}
-
-// OUT: a copy of BANK's file, the nearest sounds from its first position on
-// and the positions after them empty.
-std::unique_ptr<CAN1xEditDoc> Nearest(const CAN1xEditDoc& bank,
-                                      const std::vector<match::Found>& best) {
-    auto out = std::make_unique<CAN1xEditDoc>(bank);
-    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (at < best.size()) {
-            out->Sound(slot) = best[at].sound.sound;
-            out->Supplement(slot) = best[at].sound.supplement;
-        } else {
-            out->Sound(slot).fill(0);
-        }
-        out->ExtensionA(slot).fill(0);
-    }
-    return out;
 }
 
 std::string MatchReportText(const std::vector<match::Found>& best) {
@@ -121,8 +104,8 @@ int RunMatch(const ParsedCall& call, Console& console) {
         return MatchError(err, "matching stopped: " + report.reason);
 
     const std::string output = *call.Get(kOutput);
-    if (const int code =
-            WriteOutput(*Nearest(*bank, report.best), call, OutputName(output), {}, console))
+    if (const int code = WriteOutput(*match::NearestBank(*bank, report.best), call,
+                                     OutputName(output), {}, console))
         return code;
     if (const std::optional<std::string> path = call.Get(kReport)) {
         const std::string text = MatchReportText(report.best);

@@ -219,7 +219,9 @@ private slots:
                                      "Breedin&g amount",
                                      "Cross &whole parameters",
                                      "Mutation strengt&h",
-                                     "&Jump size"}));
+                                     "&Jump size",
+                                     "Match a recording b&y ear...",
+                                     "Play recording, then nearest"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+Z",
                                          "Ctrl+Shift+Z and Ctrl+Y",
                                          "Ctrl+1",
@@ -243,7 +245,9 @@ private slots:
                                          "",
                                          "",
                                          "",
-                                         ""}));
+                                         "",
+                                         "",
+                                         "Ctrl+Shift+T"}));
         QVERIFY(!Item("Mutate1")->isEnabled());
         // Nothing can act before a bank is loaded, but the keepers window and
         // the sound page open.

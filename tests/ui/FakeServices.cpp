@@ -124,6 +124,16 @@ QString FakeServices::GetSysexSaveFileName(QWidget*, const QString& initialFolde
     return NextAnswer(sysexSaveAnswers);
 }
 
+QString FakeServices::GetAudioFileName(QWidget*, const QString& initialFolder) {
+    audioFolders.append(initialFolder);
+    return NextAnswer(audioAnswers);
+}
+
+std::optional<MatchAnswer> FakeServices::AskMatch(QWidget*, const MatchQuestion& question) {
+    matchQuestions.append(question);
+    return matchAnswers.isEmpty() ? std::nullopt : matchAnswers.takeFirst();
+}
+
 bool FakeServices::Confirm(QWidget*, const QString& text, const QString&) {
     questions.append(text);
     return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();

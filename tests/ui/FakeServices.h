@@ -96,6 +96,14 @@ public:
     std::string playerFailure = "no audio input is available.";
     FakeSpeaker speaker;
 
+    // The recordings the audio file dialog returns (as openAnswers), and
+    // the folder each was opened in; the answers of the match dialog (none
+    // left: cancelled), and what each was asked.
+    QStringList audioAnswers;
+    QStringList audioFolders;
+    QList<std::optional<MatchAnswer>> matchAnswers;
+    QList<MatchQuestion> matchQuestions;
+
     QStringList sysexSaveAnswers;
     QStringList sysexSaveFolders;
 
@@ -176,6 +184,8 @@ public:
                                                         const PreviewSettings& settings,
                                                         std::string& reason) override;
     PreviewSpeaker& Speaker() override { return speaker; }
+    QString GetAudioFileName(QWidget* parent, const QString& initialFolder) override;
+    std::optional<MatchAnswer> AskMatch(QWidget* parent, const MatchQuestion& question) override;
 };
 
 // The detailed text of the error box for `path`, which could not be read or

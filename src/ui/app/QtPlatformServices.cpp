@@ -2,6 +2,7 @@
 
 #include "preview/PreviewCache.h"
 #include "ui/app/LastDirSetting.h"
+#include "ui/app/MatchDialog.h"
 #include "ui/app/SaveName.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/midi/MidiSettingsDialog.h"
@@ -167,6 +168,15 @@ private:
 
 QString QtPlatformServices::GetOpenFileName(QWidget* parent, const QString& initialFolder) {
     return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kBankFileFilter);
+}
+
+QString QtPlatformServices::GetAudioFileName(QWidget* parent, const QString& initialFolder) {
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialFolder, kAudioFileFilter);
+}
+
+std::optional<MatchAnswer> QtPlatformServices::AskMatch(QWidget* parent,
+                                                        const MatchQuestion& question) {
+    return RunMatchDialog(parent, question);
 }
 
 QString QtPlatformServices::GetSaveFileName(QWidget* parent, const QString& initialFolder) {

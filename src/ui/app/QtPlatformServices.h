@@ -52,6 +52,9 @@ public:
     }
     PreviewSpeaker& Speaker() override { return speaker_; }
 
+    QString GetAudioFileName(QWidget* parent, const QString& initialFolder) override;
+    std::optional<MatchAnswer> AskMatch(QWidget* parent, const MatchQuestion& question) override;
+
 private:
     ModulePreviewSpeaker speaker_;
     // Loads the MIDI ports, and with them the MIDI systems, when the MIDI

@@ -44,13 +44,15 @@ bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::st
 
 TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
-      midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_) {
+      midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
+      match_(services, previews_) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
     components_->setupUi(this);
     SetUpSteering();
     SetUpPreviews();
+    SetUpMatch();
     SetUpFonts();
     SetUpControls();
     SetUpWindow();

@@ -2,6 +2,7 @@
 
 #include "breeding/BreedingSession.h"
 #include "ui/main/SessionList.h"
+#include "ui/match/MatchMenu.h"
 #include "ui/midi/MidiMenu.h"
 #include "ui/previews/PreviewMenu.h"
 #include "ui/steering/SteeringMenu.h"
@@ -194,6 +195,16 @@ private:
     // it last.
     SessionList* PreviewList();
 
+    // "Match a recording b&y ear..." and "Play recording, then nearest" in the
+    // "&Breeding" menu (MainMatch.cpp): the search starts from the
+    // offspring list's sounds, or the first list's where it has none; the
+    // nearest sounds it found are listed as a round, and their distances
+    // stand after their names, before the previews' notes.
+    void SetUpMatch();
+    void MatchClick();
+    void ListNearest();
+    QString DistanceNote(const CAN1xEditDoc& bank, int slot) const;
+
     // A list's selection, by mouse or keyboard, goes to the session and,
     // while auditioning, to the synth.
     void ListBoxClick(SessionList& list);
@@ -274,6 +285,8 @@ private:
     // What the "&Previews" menu does; the window wires its items to it.
     PreviewMenu previews_;
     QAction* playOnSelection_ = nullptr;
+    // What "Match a recording by ear..." does; declared after the menus it uses.
+    MatchMenu match_;
 
     // What the sound page follows, and what its map shows.
     SoundSource soundSource_ = SoundSource::First;

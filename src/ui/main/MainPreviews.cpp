@@ -155,7 +155,11 @@ void TfrmMain::ShowPreviewNotes() {
         if (const CAN1xEditDoc* bank = session_->Listed(list.List())) {
             const PreviewRound& round = previews_.RoundOf(*bank);
             list.ShowNotes(
-                *session_, [&round](int slot) { return PreviewNote(round, slot); },
+                *session_,
+                [this, &round, bank](int slot) {
+                    return (DistanceNote(*bank, slot) + QLatin1Char(' ') + PreviewNote(round, slot))
+                        .trimmed();
+                },
                 [&round](int slot) { return PreviewFlagWords(round, slot); });
         }
 }

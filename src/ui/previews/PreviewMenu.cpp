@@ -110,6 +110,28 @@ std::string PreviewMenu::CacheFolder() {
     return services_.PreviewCacheFolder().toStdString();
 }
 
+std::unique_ptr<audio::SoundPlayer>
+PreviewMenu::OpenPlayer(QWidget* from, const PreviewSettings& settings, const QString& refusal) {
+    QString why;
+    midi::MidiOutput* output = midi_.OutputForRecording(why);
+    if (output == nullptr) {
+        services_.ShowMessage(from, why);
+        return nullptr;
+    }
+    std::string reason;
+    auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
+    if (player == nullptr) {
+        midi_.ReturnOutput();
+        services_.ShowMessage(
+            from, QStringLiteral("%1: %2").arg(refusal, QString::fromStdString(reason)));
+    }
+    return player;
+}
+
+void PreviewMenu::PlayerDone() {
+    midi_.ReturnOutput();
+}
+
 void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name, int count) {
     if (Recording())
         return;
@@ -130,21 +152,9 @@ void PreviewMenu::Record(QWidget* from, const CAN1xEditDoc& bank, const QString&
         services_.ShowMessage(from, QStringLiteral("%1 holds no sound to record.").arg(name));
         return;
     }
-    QString why;
-    midi::MidiOutput* output = midi_.OutputForRecording(why);
-    if (output == nullptr) {
-        services_.ShowMessage(from, why);
+    auto player = OpenPlayer(from, settings, QStringLiteral("Previews cannot be recorded"));
+    if (player == nullptr)
         return;
-    }
-    std::string reason;
-    auto player = services_.OpenSoundPlayer(*output, midi_.Settings(), settings, reason);
-    if (player == nullptr) {
-        midi_.ReturnOutput();
-        services_.ShowMessage(
-            from,
-            QStringLiteral("Previews cannot be recorded: %1").arg(QString::fromStdString(reason)));
-        return;
-    }
     const double each = player->SecondsPerSound(settings.recording);
     if (!services_.Confirm(from,
                            QStringLiteral("Record previews of the %1 sounds of %2? The synth "
@@ -327,6 +337,26 @@ void PreviewMenu::PlayThen(QWidget* from, const CAN1xEditDoc& bank, int slot,
     }
     if (StartPlaying(from, *both, 1.0))
         playing_ = round.keys[static_cast<std::size_t>(slot)] + '+';
+}
+
+void PreviewMenu::PlayOneAfterOther(QWidget* from, const preview::Preview& first,
+                                    const preview::Preview& second,
+                                    const preview::RecordingSettings& settings) {
+    const auto both =
+        OneAfterTheOther(first, preview::PlaybackGain(preview::Analyse(first, settings)), second,
+                         preview::PlaybackGain(preview::Analyse(second, settings)));
+    if (!both) {
+        services_.ShowMessage(from, QStringLiteral("The two sounds were recorded at different "
+                                                   "rates and cannot be played together."));
+        return;
+    }
+    if (StartPlaying(from, *both, 1.0))
+        playing_.clear();
+}
+
+void PreviewMenu::CacheChanged() {
+    ForgetRounds();
+    emit PreviewsChanged();
 }
 
 void PreviewMenu::StopPlaying() {

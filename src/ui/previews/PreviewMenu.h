@@ -3,6 +3,7 @@
 #include "bank/BankFormat.h"
 #include "bank/CAN1xEditDoc.h"
 #include "ui/previews/PreviewRound.h"
+#include "ui/shared/PreviewSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,6 +54,16 @@ public:
     void Record(QWidget* from, const CAN1xEditDoc& bank, const QString& name,
                 int count = bankfile::kSlotCount);
     bool Recording() const { return worker_.joinable(); }
+    // What plays each sound on the synth and hears it, as `settings` wire
+    // it: for a recording, and for whatever else hears sounds (a search
+    // toward a recording), which alone talks to the synth until PlayerDone.
+    // Null when the synth or the audio input cannot be reached, after a box
+    // that says why, beginning with `refusal`.
+    std::unique_ptr<audio::SoundPlayer> OpenPlayer(QWidget* from, const PreviewSettings& settings,
+                                                   const QString& refusal);
+    // The player OpenPlayer gave is gone: the synth is free for the MIDI
+    // menu again.
+    void PlayerDone();
     // Ends the recording after the sound being played.
     void StopRecording();
 
@@ -67,7 +78,15 @@ public:
     // Plays the preview of `slot` of `bank`, then that of the sound `other`
     // (a parent, a pick), for comparing the two.
     void PlayThen(QWidget* from, const CAN1xEditDoc& bank, int slot, const SoundRecord& other);
+    // Plays `first` and then `second`, each at its own loudness-matched
+    // gain, heard as `settings` say: a recording and the sound nearest it.
+    void PlayOneAfterOther(QWidget* from, const preview::Preview& first,
+                           const preview::Preview& second,
+                           const preview::RecordingSettings& settings);
     void StopPlaying();
+    // Others put previews into the cache (a search that heard its rounds):
+    // the rounds read before are read again when next asked for.
+    void CacheChanged();
     // "Play previews on selection": a sound selected in a list plays its
     // preview (Selected), so that the arrow keys audition by ear.
     bool PlaysOnSelection() const { return playOnSelection_; }

@@ -2,6 +2,7 @@
 
 #include "breeding/Mutation.h"
 #include "midi/MidiSettings.h"
+#include "ui/shared/MatchQuestion.h"
 #include "ui/shared/PreviewSettings.h"
 #include "ui/shared/PreviewSpeaker.h"
 
@@ -34,6 +35,9 @@ inline constexpr char kBankFileSuffix[] = "an1";
 // What the SysEx export dialog offers.
 inline constexpr char kSysexFileFilter[] = "SysEx Files (*.syx)";
 inline constexpr char kSysexFileSuffix[] = "syx";
+// What the dialog for a recording to match offers: what libsndfile reads.
+inline constexpr char kAudioFileFilter[] =
+    "Audio files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.au *.caf *.w64);;All files (*)";
 
 // A progress dialog that stays open, without holding up the event loop, for
 // as long as this object lives.
@@ -178,6 +182,15 @@ public:
                                                                 std::string& reason) = 0;
     // Where previews are played; it lives as long as these services.
     virtual PreviewSpeaker& Speaker() = 0;
+
+    // ---- matching a recording ----
+    // The open dialog for a recording, as the bank dialog but offering
+    // audio files.
+    virtual QString GetAudioFileName(QWidget* parent, const QString& initialFolder) = 0;
+    // A small dialog that asks how many rounds a search toward a recording
+    // goes, the distance at which it may stop sooner and the note, saying
+    // what the rounds cost; nothing when the user cancels.
+    virtual std::optional<MatchAnswer> AskMatch(QWidget* parent, const MatchQuestion& question) = 0;
 };
 
 } // namespace an1x::ui
