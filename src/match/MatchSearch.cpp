@@ -2,6 +2,7 @@
 
 #include "bank/HeldSounds.h"
 #include "match/Distance.h"
+#include "preview/Analysis.h"
 
 #include <algorithm>
 #include <future>
@@ -81,9 +82,11 @@ bool MatchSearch::Hear(const CAN1xEditDoc& round, int number, const MatchCalls& 
         if (HoldsSound(round, slot))
             previews[static_cast<std::size_t>(slot)] =
                 store_.Find(VoiceAt(round, slot), settings_.recording);
+    // A silent sound is no candidate: with the loudness set aside, the
+    // timbre of the input's noise could lie near anything.
     ForEachSlot([&](int slot) {
         const std::optional<preview::Preview>& preview = previews[static_cast<std::size_t>(slot)];
-        if (preview)
+        if (preview && !preview::Analyse(*preview, settings_.recording).flags.silent)
             distances[static_cast<std::size_t>(slot)] =
                 SoundDistance(*preview, target_.fingerprint);
     });

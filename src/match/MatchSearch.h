@@ -96,7 +96,8 @@ public:
 
 private:
     // The distance of each slot's sound from the target, none for a slot
-    // without one; false where the round could not be heard or was stopped.
+    // without one or whose sound is silent; false where the round could not be heard or was
+    // stopped.
     bool Hear(const CAN1xEditDoc& round, int number, const MatchCalls& calls,
               std::vector<std::optional<double>>& distances, MatchReport& report);
     // Keeps the round's sounds among the nearest found.

@@ -221,6 +221,22 @@ TEST(MatchSearch, hearsEachSoundOnceAndStopsAtTheDistanceAskedFor) {
     EXPECT_EQ(reached.rounds.size(), 2u);
 }
 
+// Silence is no candidate, however its noise compares with the target.
+TEST(MatchSearch, leavesSilentSoundsOut) {
+    auto start = RandomToneBank(4);
+    for (int slot = 0; slot < 128; slot += 2) {
+        StandInTone tone = StandInTone::Of({start->Sound(slot), start->Supplement(slot)});
+        tone.volume = 0;
+        tone.WriteTo(start->Sound(slot), start->Supplement(slot));
+    }
+    Search search(Hidden(), 0);
+    const match::MatchReport report = search.Run(*start);
+    ASSERT_EQ(report.outcome, match::MatchOutcome::kComplete) << report.reason;
+    EXPECT_EQ(report.best.size(), 64u);
+    for (const match::Found& found : report.best)
+        EXPECT_NE(StandInTone::Of({found.sound.sound, found.sound.supplement}).volume, 0);
+}
+
 TEST(MatchSearch, stoppedKeepsTheRoundsHeardAndRefusesABankWithoutSounds) {
     const auto start = RandomToneBank(3);
     Search search(Hidden(), 5);
