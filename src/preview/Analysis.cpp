@@ -1,8 +1,8 @@
 #include "preview/Analysis.h"
 
 #include "preview/Aubio.h"
+#include "preview/FrameSpectra.h"
 #include "preview/Onset.h"
-#include "preview/Spectra.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "preview/Fingerprint.h"
 
 #include "preview/Aubio.h"
-#include "preview/Spectra.h"
+#include "preview/FrameSpectra.h"
 
 #include <algorithm>
 #include <cmath>

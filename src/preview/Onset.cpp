@@ -1,7 +1,7 @@
 #include "preview/Onset.h"
 
 #include "preview/Aubio.h"
-#include "preview/Spectra.h"
+#include "preview/FrameSpectra.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ui/soundpage/PreviewView.h"
 
-#include "preview/Spectra.h"
+#include "preview/FrameSpectra.h"
 
 #include <QPainter>
 #include <algorithm>

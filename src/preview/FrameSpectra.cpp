@@ -1,4 +1,4 @@
-#include "preview/Spectra.h"
+#include "preview/FrameSpectra.h"
 
 #include <algorithm>
 #include <cmath>
