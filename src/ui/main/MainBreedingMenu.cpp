@@ -57,7 +57,8 @@ void TfrmMain::ConnectBreedingHandlers() {
          [this](BreedingSession& s) {
              // The sound page shows what its map shows: the mutations and
              // their parent, whatever list was selected in last.
-             if (RefusedEmptyChoice(true) || !s.Mutate(components_->chkbPitch->isChecked()))
+             if (notes_.RefusedEmptyChoice(s, true) ||
+                 !s.Mutate(components_->chkbPitch->isChecked()))
                  return false;
              soundSource_ = SoundSource::Offspring;
              return true;
@@ -70,12 +71,12 @@ void TfrmMain::ConnectBreedingHandlers() {
         {components_->MarkDrop1, ToggleDrop},
         {components_->Climb1,
          [this](BreedingSession& s) {
-             if (RefusedEmptyPick())
+             if (notes_.RefusedEmptyPick(s))
                  return false;
              const auto repeated = s.RepeatedMarkedPicks();
              const bool climbed = s.Climb(components_->chkbPitch->isChecked());
              if (climbed)
-                 TellRepeatedPicks(repeated);
+                 notes_.TellRepeatedPicks(repeated);
              return climbed;
          }},
         {components_->Retry1,
@@ -84,7 +85,7 @@ void TfrmMain::ConnectBreedingHandlers() {
          [this](BreedingSession& s) {
              if (s.Constrict(0, components_->chkbPitch->isChecked()))
                  return true;
-             TellNothingLeftToConstrict();
+             notes_.TellNothingLeftToConstrict();
              return false;
          }},
     };

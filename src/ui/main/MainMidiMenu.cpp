@@ -3,13 +3,13 @@
 
 #include "midi/SynthLink.h"
 #include "ui/main/Main.h"
+#include "ui/main/UnsavedWork.h"
 #include "ui/shared/PlatformServices.h"
 #include "ui_Main.h"
 
 namespace an1x::ui {
 namespace {
 
-const QString kOffspringBank = QStringLiteral("the offspring bank");
 const QString kFirstList = QStringLiteral("the first list");
 const QString kSecondList = QStringLiteral("the second list");
 
@@ -50,7 +50,7 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
         return;
     midiMenu_.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
         // A bank that does not load has said why in its box; nothing follows.
-        static_cast<void>(PerformLoad([&](BreedingSession& s, std::string& reason) {
+        static_cast<void>(opener_.PerformLoad([&](BreedingSession& s, std::string& reason) {
             return s.LoadBank(
                 list,
                 [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
@@ -79,19 +79,14 @@ void TfrmMain::ReceiveVoice1Click() {
                            });
 }
 
-// Both take the children the offspring list shows, as Save does.
-VoicesToSend TfrmMain::OffspringVoices() const {
-    return {session_->Bank(BankList::Offspring), midi::kBankVoices, kOffspringBank};
-}
-
 void TfrmMain::SendBank1Click() {
     if (IsSetUp() && session_->Generated())
-        midiMenu_.SendVoices(this, OffspringVoices());
+        midiMenu_.SendVoices(this, OffspringVoices(*session_));
 }
 
 void TfrmMain::ExportSysEx1Click() {
     if (IsSetUp() && session_->Generated())
-        midiMenu_.ExportVoices(this, OffspringVoices(), lastDir);
+        midiMenu_.ExportVoices(this, OffspringVoices(*session_), lastDir.Folder());
 }
 
 } // namespace an1x::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "breeding/BreedingSession.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace an1x::ui {
+
+class BreedingNotes;
+class PlatformServices;
+class RememberedFolder;
+
+// Opens bank files into the first and the second list, in every way a list
+// gets one: chosen in the dialog, dropped on the list, or named at start;
+// and runs any load of the session (a bank received too) with its error
+// box. The box names the file where the user cannot tell which it was from
+// what they did: one named at start, and one from the dialog, which may
+// have added the ending. A bank that opened is named when it looks unlike
+// the synth's, and its folder is remembered. Boxes and the dialog open over
+// `window`, the dialog in the remembered folder.
+class BankOpener {
+public:
+    BankOpener(PlatformServices& services, QWidget& window, RememberedFolder& folder,
+               const BreedingNotes& notes)
+        : services_(services), window_(window), folder_(folder), notes_(notes) {}
+
+    // Opens into the session from now on, until Stop; before and after,
+    // nothing opens.
+    void Start(BreedingSession& session) { session_ = &session; }
+    void Stop() { session_ = nullptr; }
+
+    // What a "..." button does: asks for a bank file and opens it into
+    // `list`, saying which file it opened where the name typed could stand
+    // for two.
+    void OpenChosen(BankList list);
+    // A bank file dropped on `list`; one that does not open has said why.
+    void OpenDropped(BankList list, const QString& path);
+    // Opens the first two banks named at start into the first and the
+    // second list, and says which it left out.
+    void OpenNamedAtStart(const QStringList& banks);
+
+    // Runs one of the session's loads, and shows why a file could not be
+    // read in the error box, which names `namedFile` when it is not empty.
+    // True when the bank loaded.
+    using SessionLoad = std::function<bool(BreedingSession&, std::string& reason)>;
+    [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
+
+private:
+    enum class Origin { Dropped, Typed, NamedAtStart };
+    [[nodiscard]] bool Open(BankList list, const QString& path, Origin origin);
+
+    PlatformServices& services_;
+    QWidget& window_;
+    RememberedFolder& folder_;
+    const BreedingNotes& notes_;
+    BreedingSession* session_ = nullptr;
+};
+
+} // namespace an1x::ui
