@@ -46,7 +46,7 @@ TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
       previewItems_(services, previews_, *this, [this] { return FocusedList(); }),
       match_(services, previews_), notes_(services, *this),
-      opener_(services, *this, lastDir, notes_), unsaved_(services, *this, lastDir, midiMenu_) {
+      loader_(services, *this, lastDir, notes_), unsaved_(services, *this, lastDir, midiMenu_) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
@@ -144,9 +144,9 @@ void TfrmMain::ConnectHandlers() {
         new SelectsWhereKeyboardLands(list.Widget());
     }
     connect(new BankDropTarget(*components_->ListBox1), &BankDropTarget::BankDropped, this,
-            [this](const QString& path) { opener_.OpenDropped(BankList::First, path); });
+            [this](const QString& path) { loader_.OpenDropped(BankList::First, path); });
     connect(new BankDropTarget(*components_->ListBox2), &BankDropTarget::BankDropped, this,
-            [this](const QString& path) { opener_.OpenDropped(BankList::Second, path); });
+            [this](const QString& path) { loader_.OpenDropped(BankList::Second, path); });
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -186,13 +186,13 @@ void TfrmMain::FormActivate() {
     session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
     steering_.Start(*session_);
     previewItems_.Start(*session_);
-    opener_.Start(*session_);
+    loader_.Start(*session_);
     StartKeepers();
     components_->rbClassic->setChecked(true);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
     lastDir.Set(services_.ReadLastDir());
-    opener_.OpenNamedAtStart(std::exchange(startBanks_, {}));
+    loader_.OpenNamedAtStart(std::exchange(startBanks_, {}));
 }
 
 void TfrmMain::FormClose() {
@@ -202,7 +202,7 @@ void TfrmMain::FormClose() {
         return;
     StopKeepers();
     previewItems_.Stop();
-    opener_.Stop();
+    loader_.Stop();
     steering_.Stop();
     sessionFollowing_.End();
     session_.reset();
@@ -210,11 +210,11 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::Button1Click() {
-    opener_.OpenChosen(BankList::First);
+    loader_.OpenChosen(BankList::First);
 }
 
 void TfrmMain::Button2Click() {
-    opener_.OpenChosen(BankList::Second);
+    loader_.OpenChosen(BankList::Second);
 }
 
 void TfrmMain::btnDoItClick() {

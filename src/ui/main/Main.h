@@ -1,8 +1,8 @@
 #pragma once
 
 #include "breeding/BreedingSession.h"
-#include "ui/main/BankOpener.h"
 #include "ui/main/BreedingNotes.h"
+#include "ui/main/ListLoader.h"
 #include "ui/main/SessionList.h"
 #include "ui/main/UnsavedWork.h"
 #include "ui/match/MatchMenu.h"
@@ -224,7 +224,7 @@ private:
     PreviewItems previewItems_;
     MatchMenu match_;
     BreedingNotes notes_;
-    BankOpener opener_;
+    ListLoader loader_;
     UnsavedWork unsaved_;
 
     // What the sound page follows, and what its map shows.

@@ -50,7 +50,7 @@ void TfrmMain::ReceiveBankInto(BankList list, const QString& name) {
         return;
     midiMenu_.ReceiveBank(this, name, [this, list](const sysex::BankReceiver& receiver) {
         // A bank that does not load has said why in its box; nothing follows.
-        static_cast<void>(opener_.PerformLoad([&](BreedingSession& s, std::string& reason) {
+        static_cast<void>(loader_.PerformLoad([&](BreedingSession& s, std::string& reason) {
             return s.LoadBank(
                 list,
                 [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },

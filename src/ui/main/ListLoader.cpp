@@ -1,4 +1,4 @@
-#include "ui/main/BankOpener.h"
+#include "ui/main/ListLoader.h"
 
 #include "ui/main/BreedingNotes.h"
 #include "ui/main/TypedBankName.h"
@@ -12,7 +12,7 @@
 
 namespace an1x::ui {
 
-void BankOpener::OpenChosen(BankList list) {
+void ListLoader::OpenChosen(BankList list) {
     if (session_ == nullptr)
         return;
     const QString typed = services_.GetOpenFileName(&window_, folder_.Folder());
@@ -31,11 +31,11 @@ void BankOpener::OpenChosen(BankList list) {
         QString(), PlatformServices::MessageKind::Information);
 }
 
-void BankOpener::OpenDropped(BankList list, const QString& path) {
+void ListLoader::OpenDropped(BankList list, const QString& path) {
     static_cast<void>(Open(list, path, Origin::Dropped));
 }
 
-void BankOpener::OpenNamedAtStart(const QStringList& banks) {
+void ListLoader::OpenNamedAtStart(const QStringList& banks) {
     const BankList lists[] = {BankList::First, BankList::Second};
     // Each that does not open has said why; the next is opened all the same.
     for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
@@ -53,7 +53,7 @@ void BankOpener::OpenNamedAtStart(const QStringList& banks) {
                           QString(), PlatformServices::MessageKind::Information);
 }
 
-bool BankOpener::Open(BankList list, const QString& path, Origin origin) {
+bool ListLoader::Open(BankList list, const QString& path, Origin origin) {
     const std::filesystem::path file = ToFileSystemPath(path);
     if (!PerformLoad(
             [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
@@ -67,7 +67,7 @@ bool BankOpener::Open(BankList list, const QString& path, Origin origin) {
 // The first bank's file is read into the offspring document too. When only
 // that second reading fails, the load goes on and the box says why that
 // reading failed, as a failed load's box does.
-bool BankOpener::PerformLoad(const SessionLoad& load, const QString& namedFile) {
+bool ListLoader::PerformLoad(const SessionLoad& load, const QString& namedFile) {
     if (session_ == nullptr)
         return false;
     std::string reason;

@@ -23,9 +23,9 @@ class RememberedFolder;
 // have added the ending. A bank that opened is named when it looks unlike
 // the synth's, and its folder is remembered. Boxes and the dialog open over
 // `window`, the dialog in the remembered folder.
-class BankOpener {
+class ListLoader {
 public:
-    BankOpener(PlatformServices& services, QWidget& window, RememberedFolder& folder,
+    ListLoader(PlatformServices& services, QWidget& window, RememberedFolder& folder,
                const BreedingNotes& notes)
         : services_(services), window_(window), folder_(folder), notes_(notes) {}
 
