@@ -2,6 +2,7 @@
 
 #include "ui/main/BreedingNotes.h"
 #include "ui/main/TypedBankName.h"
+#include "ui/midi/MidiMenu.h"
 #include "ui/shared/FileErrorBox.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
@@ -11,6 +12,14 @@
 #include <iterator>
 
 namespace an1x::ui {
+namespace {
+
+QString ListName(BankList list) {
+    return list == BankList::First ? QStringLiteral("the first list")
+                                   : QStringLiteral("the second list");
+}
+
+} // namespace
 
 void ListLoader::OpenChosen(BankList list) {
     if (session_ == nullptr)
@@ -79,6 +88,40 @@ bool ListLoader::PerformLoad(const SessionLoad& load, const QString& namedFile) 
     else
         ShowFileError(services_, &window_, FileAction::Read, namedFile, reason);
     return loaded;
+}
+
+// What arrives goes into the list as a bank file read there would.
+void ListLoader::ReceiveBank(BankList list) {
+    if (session_ == nullptr)
+        return;
+    midi_.ReceiveBank(&window_, ListName(list), [this, list](const sysex::BankReceiver& receiver) {
+        // A bank that does not load has said why in its box; nothing follows.
+        static_cast<void>(PerformLoad([&](BreedingSession& s, std::string& reason) {
+            return s.LoadBank(
+                list,
+                [&](CAN1xEditDoc& bank, std::string& why) { return receiver.LoadInto(bank, why); },
+                reason);
+        }));
+    });
+}
+
+void ListLoader::ReceiveVoice(BankList list) {
+    if (session_ == nullptr)
+        return;
+    const std::optional<int> voice = services_.AskVoiceNumber(&window_);
+    if (!voice)
+        return;
+    const int selected = session_->Selected(list);
+    const QString name = QStringLiteral("position %1 of %2")
+                             .arg(selected == kNoSelection ? 1 : selected + 1)
+                             .arg(ListName(list));
+    midi_.ReceiveVoice(
+        &window_, *voice - 1, name, [this, list](const sysex::BankReceiver& receiver) {
+            const sysex::Voice& received = receiver.Voices().front();
+            // Only the offspring list refuses a sound, and `list` is a parent's.
+            if (session_ != nullptr)
+                static_cast<void>(session_->PutSound(list, {received.sound, received.supplement}));
+        });
 }
 
 } // namespace an1x::ui

@@ -12,25 +12,27 @@ class QWidget;
 namespace an1x::ui {
 
 class BreedingNotes;
+class MidiMenu;
 class PlatformServices;
 class RememberedFolder;
 
-// Opens bank files into the first and the second list, in every way a list
-// gets one: chosen in the dialog, dropped on the list, or named at start;
-// and runs any load of the session (a bank received too) with its error
-// box. The box names the file where the user cannot tell which it was from
-// what they did: one named at start, and one from the dialog, which may
-// have added the ending. A bank that opened is named when it looks unlike
-// the synth's, and its folder is remembered. Boxes and the dialog open over
-// `window`, the dialog in the remembered folder.
+// Loads the first and the second list, in every way a list gets a bank:
+// a file chosen in the dialog, dropped on the list, or named at start, and a
+// bank received from the synth; and a voice received into a list's selected
+// position. Each is a step of the session, undone as a load is. The error
+// box names the file where the user cannot tell which it was from what they
+// did: one named at start, and one from the dialog, which may have added the
+// ending. A bank file that opened is named when it looks unlike the synth's,
+// and its folder is remembered. Boxes and the dialog open over `window`, the
+// dialog in the remembered folder.
 class ListLoader {
 public:
     ListLoader(PlatformServices& services, QWidget& window, RememberedFolder& folder,
-               const BreedingNotes& notes)
-        : services_(services), window_(window), folder_(folder), notes_(notes) {}
+               MidiMenu& midi, const BreedingNotes& notes)
+        : services_(services), window_(window), folder_(folder), midi_(midi), notes_(notes) {}
 
-    // Opens into the session from now on, until Stop; before and after,
-    // nothing opens.
+    // Loads into the session from now on, until Stop; before and after,
+    // nothing loads.
     void Start(BreedingSession& session) { session_ = &session; }
     void Stop() { session_ = nullptr; }
 
@@ -44,19 +46,25 @@ public:
     // second list, and says which it left out.
     void OpenNamedAtStart(const QStringList& banks);
 
+    // Receives the synth's 128 user voices into `list`.
+    void ReceiveBank(BankList list);
+    // Receives a user voice the user names into the selected position of
+    // `list`, or its first where none is selected.
+    void ReceiveVoice(BankList list);
+
+private:
     // Runs one of the session's loads, and shows why a file could not be
     // read in the error box, which names `namedFile` when it is not empty.
     // True when the bank loaded.
     using SessionLoad = std::function<bool(BreedingSession&, std::string& reason)>;
     [[nodiscard]] bool PerformLoad(const SessionLoad& load, const QString& namedFile = QString());
-
-private:
     enum class Origin { Dropped, Typed, NamedAtStart };
     [[nodiscard]] bool Open(BankList list, const QString& path, Origin origin);
 
     PlatformServices& services_;
     QWidget& window_;
     RememberedFolder& folder_;
+    MidiMenu& midi_;
     const BreedingNotes& notes_;
     BreedingSession* session_ = nullptr;
 };

@@ -46,7 +46,8 @@ TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
       previewItems_(services, previews_, *this, [this] { return FocusedList(); }),
       match_(services, previews_), notes_(services, *this),
-      loader_(services, *this, lastDir, notes_), unsaved_(services, *this, lastDir, midiMenu_) {
+      loader_(services, *this, lastDir, midiMenu_, notes_),
+      unsaved_(services, *this, lastDir, midiMenu_) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());

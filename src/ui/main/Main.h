@@ -139,9 +139,6 @@ private:
     void Audition1Click(bool checked);
     void ReceiveBank1Click();
     void ReceiveBank2Click();
-    void ReceiveBankInto(BankList list, const QString& name);
-    // Receives a user voice the user names into the selected position of
-    // the parent list last in focus (the first list by default).
     void ReceiveVoice1Click();
     void SendBank1Click();
     void ExportSysEx1Click();
