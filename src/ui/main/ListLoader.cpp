@@ -1,5 +1,6 @@
 #include "ui/main/ListLoader.h"
 
+#include "sysex/BankFile.h"
 #include "ui/main/BreedingNotes.h"
 #include "ui/main/TypedBankName.h"
 #include "ui/midi/MidiMenu.h"
@@ -20,6 +21,11 @@ QString ListName(BankList list) {
 }
 
 } // namespace
+
+bool ListLoader::ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                              std::string& reason) {
+    return sysex::LoadRegularBankFile(bank, path, reason);
+}
 
 void ListLoader::OpenChosen(BankList list) {
     if (session_ == nullptr)

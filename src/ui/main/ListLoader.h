@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,13 @@ public:
     ListLoader(PlatformServices& services, QWidget& window, RememberedFolder& folder,
                MidiMenu& midi, const BreedingNotes& notes)
         : services_(services), window_(window), folder_(folder), midi_(midi), notes_(notes) {}
+
+    // How the window reads a bank file, for every way a list gets one, the
+    // session's reader: a SysEx file or an .an1 file, told apart by its
+    // first byte. A pipe is refused, as the window must not wait for a
+    // writer that may never come.
+    [[nodiscard]] static bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
+                                           std::string& reason);
 
     // Loads into the session from now on, until Stop; before and after,
     // nothing loads.

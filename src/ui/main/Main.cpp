@@ -1,6 +1,5 @@
 #include "ui/main/Main.h"
 
-#include "sysex/BankFile.h"
 #include "ui/about/About.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/keepers/KeepersWindow.h"
@@ -31,13 +30,6 @@ namespace {
 constexpr QSize kClientSize(770, 502);
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
-
-// How the window reads a bank file, for every way a list gets one: a SysEx
-// file or an .an1 file, told apart by its first byte. A pipe is refused, as
-// the window must not wait for a writer that may never come.
-bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
-    return sysex::LoadRegularBankFile(bank, path, reason);
-}
 
 } // namespace
 
@@ -184,7 +176,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormActivate() {
-    session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
+    session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue,
+                                                 ListLoader::ReadBankFile);
     steering_.Start(*session_);
     previewItems_.Start(*session_);
     loader_.Start(*session_);

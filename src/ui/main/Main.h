@@ -105,12 +105,10 @@ private:
     // it last when a button has it now.
     void FocusChanged(QWidget* now);
 
-    // The steering items of the "&Breeding" menu, and the label that shows
-    // what the next run follows.
+    // The steering items of the "&Breeding" menu, the label that shows what
+    // the next run follows, and the one under it that counts the children
+    // of a run that came from empty positions.
     void SetUpSteering();
-
-    // The label under the settings that counts the children of a run that
-    // came from empty positions (MainBreedingNotes.cpp).
     void ShowEmptyPositions();
 
     // "Show s&ound..." (Ctrl+I): the sound page and its offspring map, made
