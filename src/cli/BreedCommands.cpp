@@ -2,8 +2,8 @@
 
 #include "bank/AtomicFile.h"
 #include "bank/HeldSounds.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/SoundFingerprint.h"
+#include "breeding/crossing/SoundFingerprint.h"
+#include "breeding/session/BreedingSession.h"
 #include "cli/Arguments.h"
 #include "cli/BreedTool.h"
 #include "cli/EnglishText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
+#include "breeding/options/BreedingOptions.h"
 #include "cli/Declarations.h"
 
 #include <string>

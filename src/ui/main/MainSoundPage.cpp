@@ -112,8 +112,7 @@ void TfrmMain::ShowSoundPage() {
     if (!soundPage_) {
         soundPage_ = std::make_unique<TfrmSound>(this);
         connect(soundPage_.get(), &TfrmSound::ChildChosen, this, &TfrmMain::MapChildChosen);
-        connect(soundPage_.get(), &TfrmSound::MapBySoundChanged, this,
-                &TfrmMain::ShowMapBySound);
+        connect(soundPage_.get(), &TfrmSound::MapBySoundChanged, this, &TfrmMain::ShowMapBySound);
         // Undo and Redo reach the steps from there too.
         soundPage_->addActions({components_->Undo1, components_->Redo1});
         // Children are marked, and rounds climbed, from the map too: by
