@@ -23,7 +23,7 @@ std::optional<std::string> ReadCommandName(std::string_view text) {
     return std::string(text);
 }
 
-constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName, Completion::kWords,
+constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName, Completion::Words,
                                               CommandNames};
 constexpr Operand<std::string> kCommand{"COMMAND", kCommandName, "the command to tell about"};
 

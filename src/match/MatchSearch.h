@@ -60,14 +60,14 @@ struct MatchProgress {
 };
 
 enum class MatchOutcome {
-    kComplete, // every round was heard
-    kReached,  // a sound lay at or below the distance asked for
-    kStopped,  // Stop was called
-    kFailed,   // the sounds could not be played or heard
+    Complete, // every round was heard
+    Reached,  // a sound lay at or below the distance asked for
+    Stopped,  // Stop was called
+    Failed,   // the sounds could not be played or heard
 };
 
 struct MatchReport {
-    MatchOutcome outcome = MatchOutcome::kComplete;
+    MatchOutcome outcome = MatchOutcome::Complete;
     // The nearest sounds of all rounds, nearest first, each once.
     std::vector<Found> best;
     std::vector<RoundFigures> rounds;

@@ -82,7 +82,7 @@ std::optional<KeepersRead> ReadKeepersFile(const fs::path& path, std::string& re
     std::string why = file ? ReadOpened(file.get(), result) : openFailure;
     if (!why.empty()) {
         if (fault != nullptr)
-            *fault = file ? KeepersFault::kDamaged : KeepersFault::kCannotOpen;
+            *fault = file ? KeepersFault::Damaged : KeepersFault::CannotOpen;
         reason = std::move(why);
         return std::nullopt;
     }

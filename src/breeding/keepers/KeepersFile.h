@@ -27,7 +27,7 @@ struct KeepersRead {
 // Why a keepers file that is there was not read: it could not be opened
 // (no permission, or held by another program), which says nothing about
 // what it holds, or what it holds is no keepers file.
-enum class KeepersFault { kCannotOpen, kDamaged };
+enum class KeepersFault { CannotOpen, Damaged };
 
 // Nothing when a file that is there cannot be read; `fault`, when given,
 // then says which way.

@@ -13,10 +13,10 @@ namespace {
 bool MergeWithFile(const std::filesystem::path& path, Keepers base, const Keepers& target,
                    bool restore, KeepersSynced& synced) {
     std::string reason;
-    KeepersFault fault = KeepersFault::kDamaged;
+    KeepersFault fault = KeepersFault::Damaged;
     std::optional<KeepersRead> read = ReadKeepersFile(path, reason, &fault);
     synced.read = read.has_value();
-    synced.damaged = !read && fault == KeepersFault::kDamaged;
+    synced.damaged = !read && fault == KeepersFault::Damaged;
     synced.found = !read || read->found;
     if (!synced.read) {
         synced.failure = "it cannot be read (" + reason + ")";
