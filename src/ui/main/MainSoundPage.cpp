@@ -8,6 +8,7 @@
 #include "sound/Likeness.h"
 #include "ui/keepers/KeepersWindow.h"
 #include "ui/main/Main.h"
+#include "ui/shared/ChildMark.h"
 #include "ui/shared/ListRows.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
