@@ -1,10 +1,10 @@
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include "BankFixtures.h"
 #include "bank/HeldSounds.h"
 #include "bank/Reason.h"
-#include "breeding/Mutation.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/Parameter.h"
 
 #include <algorithm>

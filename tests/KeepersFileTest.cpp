@@ -1,8 +1,8 @@
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
 
 #include "BankFixtures.h"
 #include "bank/Reason.h"
-#include "breeding/KeepersFileWriter.h"
+#include "breeding/keepers/KeepersFileWriter.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "audio/CachedPreviews.h"
 #include "bank/AtomicFile.h"
+#include "bank/CsvField.h"
 #include "cli/Arguments.h"
 #include "cli/AudioCommands.h"
 #include "cli/BreedCommands.h"

@@ -52,8 +52,8 @@ const std::vector<CommandSpec>& Commands() {
         ListCommand(),      InfoCommand(),     ShowCommand(),       CheckCommand(),
         ClassicCommand(),   ChemicalCommand(), MutateCommand(),     ClimbCommand(),
         ConstrictCommand(), SyxCommand(),      ConvertCommand(),    PortsCommand(),
-        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(), MatchCommand(),
-        HelpCommand(),
+        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(),
+        MatchCommand(),     HelpCommand(),
     };
     return commands;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/JumpSize.h"
-#include "breeding/Mutation.h"
+#include "breeding/climbing/JumpSize.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/BreedingOptions.h"
 #include "cli/Declarations.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "SoundFixtures.h"
 #include "StandInTone.h"
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/JumpSize.h"
+#include "breeding/climbing/JumpSize.h"
 #include "match/Distance.h"
 #include "match/MatchSearch.h"
 #include "match/Target.h"

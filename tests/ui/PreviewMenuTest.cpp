@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
 #include "audio/SoundPlayer.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"

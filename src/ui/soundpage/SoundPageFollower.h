@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "preview/Round.h"
 #include "ui/soundpage/SoundPage.h"
 
