@@ -684,6 +684,26 @@ TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {
     EXPECT_EQ(keepers.Size(), Keepers::kCapacity);
 }
 
+// The offspring map rings a child that is kept: the same sound and
+// supplement, whatever its slot's other records hold.
+TEST(Keepers, holdASoundByItsSoundAndSupplementOnly) {
+    CAN1xEditDoc bank;
+    bank.Sound(4).fill(9);
+    bank.Supplement(4).fill(2);
+    Keepers keepers;
+    EXPECT_FALSE(keepers.Holds(bank.Sound(4), bank.Supplement(4))) << "none kept yet";
+    ASSERT_TRUE(keepers.Add(bank, 4));
+    EXPECT_TRUE(keepers.Holds(bank.Sound(4), bank.Supplement(4)));
+    bank.ExtensionA(4).fill(1);
+    EXPECT_TRUE(keepers.Holds(bank.Sound(4), bank.Supplement(4)));
+    SupplementRecord otherSupplement = bank.Supplement(4);
+    otherSupplement[0] = 3;
+    EXPECT_FALSE(keepers.Holds(bank.Sound(4), otherSupplement));
+    SoundRecord otherSound = bank.Sound(4);
+    otherSound.back() = 0;
+    EXPECT_FALSE(keepers.Holds(otherSound, bank.Supplement(4)));
+}
+
 } // namespace
 } // namespace an1x
 

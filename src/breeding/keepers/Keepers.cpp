@@ -68,6 +68,12 @@ Keepers Keepers::Restore(std::shared_ptr<const CAN1xEditDoc> base, std::vector<K
     return keepers;
 }
 
+bool Keepers::Holds(const SoundRecord& sound, const SupplementRecord& supplement) const {
+    return std::ranges::any_of(kept_, [&](const KeptSound& kept) {
+        return kept.sound == sound && kept.supplement == supplement;
+    });
+}
+
 bool Keepers::operator==(const Keepers& other) const {
     if (kept_ != other.kept_)
         return false;

@@ -34,6 +34,9 @@ public:
     bool Empty() const { return kept_.empty(); }
     bool Full() const { return kept_.size() >= kCapacity; }
     const KeptSound& At(std::size_t index) const { return kept_.at(index); }
+    // Whether a keeper is this sound: its sound and supplement records, the
+    // bytes that make it sound as it does.
+    bool Holds(const SoundRecord& sound, const SupplementRecord& supplement) const;
     const CAN1xEditDoc* Base() const { return base_.get(); }
     const std::shared_ptr<const CAN1xEditDoc>& SharedBase() const { return base_; }
 
