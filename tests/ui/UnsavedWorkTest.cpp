@@ -8,7 +8,7 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/RememberedFolder.h"

@@ -39,7 +39,8 @@ TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
       previewItems_(services, previews_, *this, [this] { return FocusedList(); }),
       match_(services, previews_), notes_(services, *this),
       loader_(services, *this, lastDir, midiMenu_, notes_),
-      unsaved_(services, *this, lastDir, midiMenu_) {
+      unsaved_(services, *this, lastDir, midiMenu_),
+      soundPage_(services, *this, SoundPageSources()) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
@@ -182,6 +183,7 @@ void TfrmMain::FormActivate() {
     previewItems_.Start(*session_);
     loader_.Start(*session_);
     StartKeepers();
+    soundPage_.Start(*session_);
     components_->rbClassic->setChecked(true);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
@@ -198,6 +200,7 @@ void TfrmMain::FormClose() {
     previewItems_.Stop();
     loader_.Stop();
     steering_.Stop();
+    soundPage_.Stop();
     sessionFollowing_.End();
     session_.reset();
     services_.WriteLastDir(lastDir.Folder());

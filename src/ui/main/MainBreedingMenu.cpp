@@ -60,7 +60,7 @@ void TfrmMain::ConnectBreedingHandlers() {
              if (notes_.RefusedEmptyChoice(s, true) ||
                  !s.Mutate(components_->chkbPitch->isChecked()))
                  return false;
-             soundSource_ = SoundSource::Offspring;
+             soundPage_.Follow(BankList::Offspring);
              return true;
          }},
         {components_->PickA1, MarkPick(0)},

@@ -25,7 +25,7 @@ void TfrmMain::ListNearest() {
     if (nearest == nullptr)
         return;
     if (Perform([nearest](BreedingSession& s) { return s.ListAsRound(*nearest); }))
-        soundSource_ = SoundSource::Offspring;
+        soundPage_.Follow(BankList::Offspring);
 }
 
 } // namespace an1x::ui

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingOptions.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/ClimbRound.h"
+#include "breeding/climbing/ClimbRound.h"
+#include "breeding/options/BreedingOptions.h"
+#include "breeding/session/BreedingSession.h"
 #include "match/MatchSearch.h"
 
 #include <QObject>
