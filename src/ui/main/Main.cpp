@@ -37,7 +37,7 @@ TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
       previewItems_(services, previews_, *this, [this] { return FocusedList(); }),
-      match_(services, previews_), notes_(services, *this),
+      match_(services, previews_), notes_(services, *this), breedingItems_(notes_),
       loader_(services, *this, lastDir, midiMenu_, notes_),
       unsaved_(services, *this, lastDir, midiMenu_),
       soundPage_(services, *this, SoundPageSources()) {

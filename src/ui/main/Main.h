@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/session/BreedingSession.h"
+#include "ui/main/BreedingItems.h"
 #include "ui/main/BreedingNotes.h"
 #include "ui/main/ListLoader.h"
 #include "ui/main/SessionList.h"
@@ -88,10 +89,12 @@ private:
     void ButtonDisperse1Click();
     void ButtonDisperse2Click();
 
-    // The "&Breeding" menu: each item is one session action, but for
+    // The "&Breeding" menu: each item is one of the breeding items, but for
     // "Show kee&pers...", which opens the keepers window.
     void ConnectBreedingHandlers();
     void EnableBreedingItems();
+    std::vector<std::pair<QAction*, BreedingItem>> BreedingActions() const;
+    BreedingControls Controls() const;
     // The items that mark children and climb, for the lists' and the map's
     // context menus.
     QList<QAction*> MarkItems() const;
@@ -201,6 +204,7 @@ private:
     PreviewItems previewItems_;
     MatchMenu match_;
     BreedingNotes notes_;
+    BreedingItems breedingItems_;
     ListLoader loader_;
     UnsavedWork unsaved_;
 
