@@ -5,6 +5,7 @@
 #include "ui/main/TypedBankName.h"
 #include "ui/midi/MidiMenu.h"
 #include "ui/shared/FileErrorBox.h"
+#include "ui/shared/ListName.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
 #include "ui/shared/RememberedFolder.h"
@@ -13,14 +14,6 @@
 #include <iterator>
 
 namespace an1x::ui {
-namespace {
-
-QString ListName(BankList list) {
-    return list == BankList::First ? QStringLiteral("the first list")
-                                   : QStringLiteral("the second list");
-}
-
-} // namespace
 
 bool ListLoader::ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path,
                               std::string& reason) {

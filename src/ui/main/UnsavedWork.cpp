@@ -3,6 +3,7 @@
 #include "midi/SynthLink.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/shared/FileErrorBox.h"
+#include "ui/shared/ListName.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
 #include "ui/shared/RememberedFolder.h"
@@ -12,8 +13,7 @@
 namespace an1x::ui {
 
 VoicesToSend OffspringVoices(const BreedingSession& session) {
-    return {session.Bank(BankList::Offspring), midi::kBankVoices,
-            QStringLiteral("the offspring bank")};
+    return {session.Bank(BankList::Offspring), midi::kBankVoices, ListName(BankList::Offspring)};
 }
 
 void UnsavedWork::Start(BreedingSession& session, KeepersStore* store) {

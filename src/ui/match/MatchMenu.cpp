@@ -10,6 +10,7 @@
 #include "ui/match/MatchWindow.h"
 #include "ui/previews/PreviewMenu.h"
 #include "ui/shared/FileErrorBox.h"
+#include "ui/shared/ListName.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/Placement.h"
 #include "ui/shared/PlatformServices.h"
@@ -127,7 +128,7 @@ void MatchMenu::MatchFrom(QWidget* from, const QString& folder, const BreedingSe
         return;
     }
     Match(from, folder, session.Bank(start),
-          fromOffspring ? QStringLiteral("the offspring bank") : QStringLiteral("the first bank"),
+          fromOffspring ? ListName(BankList::Offspring) : QStringLiteral("the first bank"),
           session.Options(), ClimbControls{adjustPitch, session.GetJumpSize()});
 }
 

@@ -2,6 +2,7 @@
 
 #include "bank/BankFormat.h"
 #include "ui/previews/PreviewMenu.h"
+#include "ui/shared/ListName.h"
 #include "ui/shared/PlatformServices.h"
 
 #include <QAction>
@@ -14,20 +15,7 @@
 namespace an1x::ui {
 namespace {
 
-const QString kOffspringBank = QStringLiteral("the offspring bank");
 const QString kKeepers = QStringLiteral("the keepers");
-
-QString ListName(BankList list) {
-    switch (list) {
-    case BankList::First:
-        return QStringLiteral("the first list");
-    case BankList::Second:
-        return QStringLiteral("the second list");
-    case BankList::Offspring:
-        break;
-    }
-    return kOffspringBank;
-}
 
 } // namespace
 
@@ -99,7 +87,8 @@ std::optional<BankList> PreviewItems::FocusedList() const {
 
 void PreviewItems::RecordOffspringClick() {
     if (Generated())
-        previews_.Record(&window_, session_->Bank(BankList::Offspring), kOffspringBank);
+        previews_.Record(&window_, session_->Bank(BankList::Offspring),
+                         ListName(BankList::Offspring));
 }
 
 void PreviewItems::RecordSelectedClick() {
