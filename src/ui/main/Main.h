@@ -195,9 +195,9 @@ private:
     std::unique_ptr<TfrmAbout> ownAboutWindow_;
     bool activatedOnce_ = false;
 
-    // What the menus do, what the window tells and asks, and how it opens
-    // banks: the window only wires its controls to them. Each is declared
-    // after those it uses.
+    // What the menus do, what the window tells and asks, and how it loads
+    // its lists: the window only wires its controls to them. Each is
+    // declared after those it uses.
     MidiMenu midiMenu_;
     SteeringMenu steering_;
     PreviewMenu previews_;
