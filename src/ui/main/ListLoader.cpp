@@ -40,6 +40,7 @@ void ListLoader::OpenChosen(BankList list) {
 }
 
 void ListLoader::OpenDropped(BankList list, const QString& path) {
+    // One that does not open has said why in its box; nothing follows.
     static_cast<void>(Open(list, path, Origin::Dropped));
 }
 
