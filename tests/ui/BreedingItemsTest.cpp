@@ -151,11 +151,6 @@ private slots:
         QVERIFY(kStates[state].reach(session, redBank, blueBank));
         const BreedingControls controls{false, kStates[state].focused};
         const bool enabled = BreedingItems::CanRun(item, session, controls);
-        const int selected = session.Selected(BankList::Offspring);
-        if (item == BreedingItem::MarkDrop && selected != kNoSelection &&
-            session.PickAt(selected) != kNoSelection)
-            QEXPECT_FAIL("", "\"Mark to drop\" stays enabled on a pick, which it never marks",
-                         Continue);
         QCOMPARE(items.Run(item, session, controls), enabled);
         // Nothing here is refused: every position holds a sound.
         for (const QString& message : services.messages)

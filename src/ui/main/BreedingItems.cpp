@@ -82,8 +82,10 @@ bool BreedingItems::CanRun(BreedingItem item, const BreedingSession& s,
     case BreedingItem::PickA:
     case BreedingItem::PickB:
     case BreedingItem::PickC:
-    case BreedingItem::MarkDrop:
         return ChildSelected(s);
+    // A pick is never dropped: its mark is cleared first.
+    case BreedingItem::MarkDrop:
+        return ChildSelected(s) && s.PickAt(s.Selected(BankList::Offspring)) == kNoSelection;
     case BreedingItem::ClearPick:
         return ChildSelected(s) && s.PickAt(s.Selected(BankList::Offspring)) != kNoSelection;
     case BreedingItem::Climb:
