@@ -1,6 +1,5 @@
 #include "breeding/LightMutation.h"
 
-#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -12,18 +11,6 @@ namespace {
 constexpr int kPercent = 100;
 // The plan's own strength, which Apply replaces with the child's.
 constexpr MutationStrength kPlanned{kPercent, kPercent};
-
-} // namespace
-
-ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound) {
-    // Most parameters mean the same in every sound: their own range, at once.
-    if (parameter.meanings.empty())
-        return {parameter.min, parameter.max};
-    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
-    return {meaning.min, meaning.max, meaning.used};
-}
-
-namespace {
 
 // A value past an end of [min, max] mirrored back into it as often as it
 // takes, each end counting once on each side, as a mutation's step folds.
