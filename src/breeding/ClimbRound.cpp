@@ -68,12 +68,10 @@ public:
         case RecipeOp::Away:
             Planned(recipe.x, recipe.y, Direction::Away).Make(random_, child);
             break;
-        case RecipeOp::TowardsPair: {
-            SoundCopy between;
-            Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between);
-            Recombination(Source(recipe.x), between, Direction::Towards).Make(random_, child);
+        case RecipeOp::TowardsPair:
+            Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between_);
+            PlannedWith(recipe.x, between_).Make(random_, child);
             break;
-        }
         case RecipeOp::Mutation:
             child = Of(recipe.x);
             break;
@@ -123,6 +121,16 @@ private:
         return *planned;
     }
 
+    // X with a sound made for one child: planned anew each time, in the
+    // room the last plan took.
+    const Recombination& PlannedWith(Pick x, const SoundCopy& y) {
+        if (planWith_)
+            planWith_->Replan(Source(x), y, Direction::Towards);
+        else
+            planWith_.emplace(Source(x), y, Direction::Towards);
+        return *planWith_;
+    }
+
     const ClimbPicks& picks_;
     const BreedingOptions& options_;
     const ClimbControls& controls_;
@@ -131,6 +139,8 @@ private:
     std::array<std::unique_ptr<LightMutation>, kPicks> mutations_;
     // By X, Y and direction.
     std::array<std::unique_ptr<Recombination>, kPicks * kPicks * 2> planned_;
+    std::optional<Recombination> planWith_;
+    SoundCopy between_; // Y+Z of X+(Y+Z)
 };
 
 // The sounds of a round so far, and its picks, by fingerprint, so that a

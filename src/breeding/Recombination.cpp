@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace an1x {
 namespace {
@@ -59,15 +60,45 @@ void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __r
 
 } // namespace
 
-Recombination::Place Recombination::PlaceOf(std::size_t offset) {
+namespace {
+
+// Where the bytes from `offset` on lie.
+RecipeSource::Place PlaceOf(std::size_t offset) {
     return offset < bankfile::kSoundSize
-               ? Place{0, static_cast<std::uint16_t>(offset)}
-               : Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
+               ? RecipeSource::Place{0, static_cast<std::uint16_t>(offset)}
+               : RecipeSource::Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
 }
+
+constexpr bool NoneAcrossTheParts() {
+    return std::ranges::none_of(sound::kParameters, [](const Parameter& parameter) {
+        return parameter.offset < bankfile::kSoundSize && parameter.End() > bankfile::kSoundSize;
+    });
+}
+static_assert(NoneAcrossTheParts(), "a plan reads each parameter's bytes in one part");
+
+// The sound record and the supplement, by part.
+std::array<const Byte*, 2> PartsOf(const SoundCopy& sound) {
+    return {sound.sound.data(), sound.supplement.data()};
+}
+
+const Byte* BytesAt(const std::array<const Byte*, 2>& parts, RecipeSource::Place place) {
+    return parts[place.part] + place.at;
+}
+
+bool Same(const Byte* x, const Byte* y, std::size_t size) {
+    return size == 1 ? *x == *y : std::memcmp(x, y, size) == 0;
+}
+
+int ValueAt(const Byte* bytes, std::size_t size) {
+    return size == 2 ? sound::JoinPair(bytes[0], bytes[1]) : int{bytes[0]};
+}
+
+} // namespace
 
 RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
     : x_(x) {
     const sound::SoundView view(x_.sound, x_.supplement);
+    const std::array<const Byte*, 2> parts = PartsOf(x_);
     // Where each parameter stands among the candidates, for its followers.
     std::array<std::int16_t, sound::kParameters.size()> place;
     place.fill(kNoCandidate);
@@ -76,30 +107,32 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, b
         const Parameter& parameter = sound::kParameters[i];
         if (Fixed(parameter, options))
             continue;
-        Candidate candidate{parameter.offset,
-                            static_cast<std::uint8_t>(parameter.size),
-                            parameter.kind,
-                            0,
-                            0,
-                            kNoCandidate,
-                            static_cast<std::int16_t>(parameter.min),
-                            static_cast<std::int16_t>(parameter.max),
-                            true,
-                            adjustPitch && IsCoarsePitch(parameter)};
+        Candidate& candidate = candidates_.emplace_back();
+        candidate.place = PlaceOf(parameter.offset);
+        candidate.size = static_cast<std::uint8_t>(parameter.size);
+        candidate.kind = parameter.kind;
+        candidate.leaderSize = 0;
+        candidate.leader = kNoCandidate;
+        candidate.min = static_cast<std::int16_t>(parameter.min);
+        candidate.max = static_cast<std::int16_t>(parameter.max);
+        candidate.value = 0;
+        candidate.drawn = false;
+        candidate.octaves = adjustPitch && IsCoarsePitch(parameter);
         if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
             const Parameter& leader = sound::kParameters[static_cast<std::size_t>(index)];
-            candidate.leaderOffset = leader.offset;
+            candidate.leaderPlace = PlaceOf(leader.offset);
             candidate.leaderSize = static_cast<std::uint8_t>(leader.size);
             candidate.leader = place[static_cast<std::size_t>(index)];
         }
         if (parameter.kind == Kind::Number) {
             const ValueRange range = LegalRange(parameter, view);
+            const Byte* bytes = BytesAt(parts, candidate.place);
             candidate.min = static_cast<std::int16_t>(range.min);
             candidate.max = static_cast<std::int16_t>(range.max);
-            candidate.used = range.used;
+            candidate.value = ValueAt(bytes, parameter.size);
+            candidate.drawn = range.used && (parameter.size != 2 || sound::IsSevenBit(bytes[1]));
         }
-        place[i] = static_cast<std::int16_t>(candidates_.size());
-        candidates_.push_back(candidate);
+        place[i] = static_cast<std::int16_t>(candidates_.size() - 1);
     }
 }
 
@@ -112,69 +145,75 @@ Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction d
                              const BreedingOptions& options, bool adjustPitch)
     : Recombination(RecipeSource(x, options, adjustPitch), y, direction) {}
 
+void Recombination::Replan(const RecipeSource& x, const SoundCopy& y, Direction direction) {
+    x_ = x.X();
+    y_ = PairedWith(x_, y);
+    lists_.clear();
+    follows_.clear();
+    singles_.clear();
+    pairs_.clear();
+    octaves_.clear();
+    tracks_.clear();
+    Plan(x, direction);
+}
+
 void Recombination::Plan(const RecipeSource& source, Direction direction) {
     const bool towards = direction == Direction::Towards;
     sign_ = towards ? 1 : -1;
     fractions_ = kWhole * (towards ? kTowardsQuarters : kAwayQuarters) / 4 + 1;
-    const sound::SoundView x(x_.sound, x_.supplement);
-    const sound::SoundView y(y_.sound, y_.supplement);
-    const auto same = [&x, &y](std::size_t offset, std::size_t size) {
-        for (std::size_t k = offset; k < offset + size; ++k)
-            if (x.At(k) != y.At(k))
-                return false;
-        return true;
-    };
-    const auto value = [](const sound::SoundView& sound, std::size_t offset, std::size_t size) {
-        return size == 2 ? sound::JoinPair(sound.At(offset), sound.At(offset + 1))
-                         : int{sound.At(offset)};
-    };
+    // Each candidate's bytes are compared where they lie, X's value read
+    // once for the pick: a round plans a dozen pairs and one more a child
+    // of X+(Y+Z), so that this loop runs thousands of times a round.
+    const std::array<const Byte*, 2> xs = PartsOf(x_);
+    const std::array<const Byte*, 2> ys = PartsOf(y_);
     // The ListStep of each candidate list that may come from Y; kNoStep
     // where the child's list is surely X's.
     std::array<std::uint16_t, sound::kParameters.size()> listStep;
-    listStep.fill(kNoStep);
     const std::vector<RecipeSource::Candidate>& candidates = source.candidates_;
     for (auto* steps : {&singles_, &pairs_})
         steps->reserve(candidates.size());
     lists_.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const RecipeSource::Candidate& c = candidates[i];
-        if (same(c.offset, c.size))
+        listStep[i] = kNoStep;
+        const Byte* yBytes = BytesAt(ys, c.place);
+        if (Same(BytesAt(xs, c.place), yBytes, c.size))
             continue;
         // Where the types differ, the parameter means what its type makes
         // it mean: it goes with its list.
-        if (c.leaderSize != 0 && !same(c.leaderOffset, c.leaderSize)) {
+        if (c.leaderSize != 0 &&
+            !Same(BytesAt(xs, c.leaderPlace), BytesAt(ys, c.leaderPlace), c.leaderSize)) {
             if (c.leader != RecipeSource::kNoCandidate &&
                 listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
-                follows_.push_back({PlaceOf(c.offset),
+                follows_.push_back({c.place,
                                     c.size,
-                                    {y.At(c.offset), y.At(c.offset + c.size - 1u)},
+                                    {yBytes[0], yBytes[c.size - 1u]},
                                     listStep[static_cast<std::size_t>(c.leader)]});
             continue;
         }
         if (c.kind == Kind::List) {
             if (towards) {
                 listStep[i] = static_cast<std::uint16_t>(lists_.size());
-                lists_.push_back({PlaceOf(c.offset), x.At(c.offset), y.At(c.offset)});
+                lists_.push_back({c.place, BytesAt(xs, c.place)[0], yBytes[0]});
             }
         } else if (c.kind == Kind::Points) {
-            tracks_.push_back({c.offset, c.size, c.min, c.max});
-        } else if (c.used && (c.size != 2 || (sound::IsSevenBit(x.At(c.offset + 1u)) &&
-                                              sound::IsSevenBit(y.At(c.offset + 1u))))) {
+            tracks_.push_back({c.place.at, c.size, c.min, c.max});
+        } else if (c.drawn && (c.size != 2 || sound::IsSevenBit(yBytes[1]))) {
             // A parameter its types leave unused in the child stays X's.
-            const int a = value(x, c.offset, c.size);
-            const int b = value(y, c.offset, c.size);
+            const int a = c.value;
+            const int b = ValueAt(yBytes, c.size);
             const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
                                                : a - (b - a) * kAwayQuarters / 4,
                                        int{c.min}, int{c.max});
             if (c.octaves) {
-                PlanOctaves(PlaceOf(c.offset), a, far, c.min, c.max);
+                PlanOctaves(c.place, a, far, c.min, c.max);
                 continue;
             }
             // X's own value may lie outside the range: the draw stays inside.
             const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
             const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
             (c.size == 2 ? pairs_ : singles_)
-                .push_back({PlaceOf(c.offset), low, static_cast<std::uint32_t>(high - low + 1)});
+                .push_back({c.place, low, static_cast<std::uint32_t>(high - low + 1)});
         }
     }
 }

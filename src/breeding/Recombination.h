@@ -39,22 +39,33 @@ public:
 
     const SoundCopy& X() const { return x_; }
 
+    // Where a parameter's bytes lie in a sound: in its sound record (part
+    // 0) or its supplement (part 1), never across the two.
+    struct Place {
+        std::uint8_t part;
+        std::uint16_t at;
+    };
+
 private:
     friend class Recombination;
     static constexpr std::int16_t kNoCandidate = -1;
     struct Candidate {
-        std::uint16_t offset;
+        Place place;
         std::uint8_t size;
         sound::Kind kind;
         // The list whose value decides what it means (leaderSize 0 for
         // none), and its place among the candidates, or kNoCandidate where
         // it is X's in every child.
-        std::uint16_t leaderOffset;
+        Place leaderPlace;
         std::uint8_t leaderSize;
         std::int16_t leader;
         std::int16_t min;
         std::int16_t max;
-        bool used;    // its types give it a meaning in X
+        // X's value of a number, and whether it may be drawn as one: its
+        // types give it a meaning in X, and a pair's low byte holds seven
+        // bits.
+        std::int32_t value;
+        bool drawn;
         bool octaves; // a coarse pitch that moves by whole octaves
     };
 
@@ -80,6 +91,10 @@ public:
     Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
                   const BreedingOptions& options, bool adjustPitch = false);
 
+    // Plans X with another Y in place of this pair, keeping the room its
+    // steps took: a round plans X+(Y+Z) anew for each child, since Y+Z is.
+    void Replan(const RecipeSource& x, const SoundCopy& y, Direction direction);
+
     void Make(RandomSource& random, SoundCopy& child) const;
 
     const SoundCopy& X() const { return x_; }
@@ -87,12 +102,7 @@ public:
     const SoundCopy& PairedY() const { return y_; }
 
 private:
-    // Where a step writes in the child: a byte of its sound record (part 0)
-    // or of its supplement (part 1).
-    struct Place {
-        std::uint8_t part;
-        std::uint16_t at;
-    };
+    using Place = RecipeSource::Place;
     // A list, one byte, that takes Y's item now and then.
     struct ListStep {
         Place place;
@@ -119,7 +129,6 @@ private:
         std::int16_t max;
     };
 
-    static Place PlaceOf(std::size_t offset);
     void Plan(const RecipeSource& source, Direction direction);
     // A coarse pitch of X's value `x` whose draw reaches `far`.
     void PlanOctaves(Place place, int x, int far, int min, int max);
