@@ -85,8 +85,12 @@ const Byte* BytesAt(const std::array<const Byte*, 2>& parts, RecipeSource::Place
     return parts[place.part] + place.at;
 }
 
+// Whether a parameter's bytes are the same in both: a number or a list in
+// place, a track through memcmp.
 bool Same(const Byte* x, const Byte* y, std::size_t size) {
-    return size == 1 ? *x == *y : std::memcmp(x, y, size) == 0;
+    if (size <= 2)
+        return x[0] == y[0] && x[size - 1] == y[size - 1];
+    return std::memcmp(x, y, size) == 0;
 }
 
 int ValueAt(const Byte* bytes, std::size_t size) {
