@@ -74,7 +74,7 @@ AudioCapture::~AudioCapture() {
 bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
                         std::string& reason) {
     Close();
-    std::optional<FoundDevice> device = FindDevice(port, Direction::kInput, reason);
+    std::optional<FoundDevice> device = FindDevice(port, Direction::Input, reason);
     if (!device)
         return false;
     const int last = firstChannel + channels - 1;

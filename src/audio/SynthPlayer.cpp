@@ -180,7 +180,7 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
     // While the note holds: a device that has gone away delivers silence on
     // some systems rather than nothing, so it is looked for by name. The
     // note is let go all the same, so that the synth does not drone on.
-    if (!DeviceIsThere(capture_.Port(), Direction::kInput)) {
+    if (!DeviceIsThere(capture_.Port(), Direction::Input)) {
         (void)output_.Send(off);
         reason = StoppedGiving(capture_.Port());
         return false;
@@ -224,7 +224,7 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
                 // Gone during the note, the device left exact zeros behind
                 // (where it left anything), not the sound's preview.
                 if (EndsInZeros(heard, FramesOf(kGoneSeconds, rate)) &&
-                    !DeviceIsThere(capture_.Port(), Direction::kInput)) {
+                    !DeviceIsThere(capture_.Port(), Direction::Input)) {
                     reason = StoppedGiving(capture_.Port());
                     return false;
                 }

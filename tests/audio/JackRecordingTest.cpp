@@ -192,7 +192,7 @@ private slots:
     void aStoppedRunKeepsWhatWasRecorded() {
         StartSynth({});
         midi::RtMidiOutput output("an1x-test");
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::kInput, kStandInInput), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Input, kStandInInput), 5000);
         QCOMPARE(output.Open(kStandInMidi), std::string());
         AudioCapture capture;
         std::string reason;
@@ -210,7 +210,7 @@ private slots:
                                                              loop.Stop();
                                                      },
                                                  .previewed = {}});
-        QCOMPARE(report.outcome, RecordingOutcome::kStopped);
+        QCOMPARE(report.outcome, RecordingOutcome::Stopped);
         QCOMPARE(report.recorded, (std::vector<int>{0, 1}));
         QCOMPARE(store.kept.size(), std::size_t{2});
     }
@@ -229,7 +229,7 @@ private slots:
         synth_.kill();
         synth_.waitForFinished();
         // The next stand-in takes its name once the server has let it go.
-        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::kInput, kStandInInput), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::Input, kStandInInput), 10000);
         QVERIFY(breed.waitForFinished(kRunMs));
         const QString said = QString::fromLocal8Bit(breed.readAllStandardError());
         QCOMPARE(breed.exitCode(), 1);
@@ -265,7 +265,7 @@ private slots:
     void playbackReachesACapturePortAtTheMatchedLoudness() {
         test::JackListener listener("an1x-listener");
         QCOMPARE(QString::fromStdString(listener.Failure()), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::kOutput, "JACK: an1x-listener"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Output, "JACK: an1x-listener"), 5000);
         preview::Preview quiet{.sampleRate = 48000, .channels = 1, .samples = {}};
         for (int n = 0; n < 3 * 48000; ++n)
             quiet.samples.push_back(

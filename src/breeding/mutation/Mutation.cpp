@@ -1,0 +1,645 @@
+#include "breeding/mutation/Mutation.h"
+
+#include "breeding/options/BreedingOptions.h"
+#include "breeding/options/SoundLayout.h"
+#include "sound/PairValue.h"
+#include "sound/ParameterMeaning.h"
+#include "sound/ParameterTable.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+namespace an1x {
+namespace {
+
+using sound::Kind;
+using sound::Parameter;
+using Move = MutationPlan::Move;
+
+constexpr int kPercent = 100;
+
+// A free EG track's shape: control points this many points apart, the last
+// one past the track's end, joined by smooth steps.
+constexpr int kShapeSpan = 48;
+constexpr int kShapeControls = 192 / kShapeSpan + 1;
+
+struct Range {
+    int min;
+    int max;
+    bool used = true; // an unused parameter means nothing and stays as it is
+};
+
+const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
+    return sound::kParameters[unit.parameter];
+}
+
+Move MoveOf(const Parameter& parameter, bool adjustPitch) {
+    if (parameter.kind == Kind::Points)
+        return Move::Shape;
+    if (parameter.kind == Kind::List)
+        return Move::List;
+    return adjustPitch && IsCoarsePitch(parameter) ? Move::Octaves : Move::Number;
+}
+
+// How far a number may step: `depth` of its range, at least 1.
+int Reach(int width, int depth) {
+    return std::max(1, width * depth / kPercent);
+}
+
+// One of 0 to count - 1 from a draw of 31 bits, each alike but for a bias
+// below count / 2^31: the draw scaled, not divided, as a mutation makes
+// hundreds of them a child.
+int Below(std::uint32_t draw, int count) {
+    return static_cast<int>((std::uint64_t{draw} * static_cast<std::uint64_t>(count)) >> 31);
+}
+
+// A value past an end of [min, max] mirrored back into it, the end itself
+// counting once on each side: max + 1 becomes max, max + 2 max - 1. A step
+// is at most the range's width, so one mirror is enough. Worked out without
+// a branch, as a wild mutation folds a good share of its steps, at random.
+int Fold(int value, int min, int max) {
+    const int below = 2 * min - 1 - value; // mirrored at the bottom
+    const int above = 2 * max + 1 - value; // mirrored at the top
+    const int inside = value < min ? below : value;
+    return value > max ? above : inside;
+}
+
+using Step = MutationPlan::Step;
+
+// Where a candidate that folded back onto the parent's own value goes
+// instead: the step the other way, or a neighbour when that lands there too.
+int TurnedBack(const Step& step, int candidate) {
+    const int other = Fold(2 * step.own - candidate, step.low, step.high);
+    if (other != step.own)
+        return other;
+    return step.own < step.high ? step.own + 1 : step.own - 1;
+}
+
+// The moved value from one draw. A list's candidates are its other items
+// and an out-of-range value's are the whole range, so neither folds nor
+// turns back; a number's are the steps of 1 to its reach either way. All
+// take the same path, so that the kinds of move, mixed at random, cost no
+// mispredicted branch.
+int Moved(const Step& step, std::uint32_t draw) {
+    int candidate = step.first + Below(draw, step.count);
+    candidate += candidate >= step.skip ? 1 : 0;
+    int moved = Fold(candidate, step.low, step.high);
+    if (moved == step.own) [[unlikely]]
+        moved = TurnedBack(step, candidate);
+    return step.base + step.scale * moved;
+}
+
+// Each follower's legal range under each value its leader may take, from
+// the table once for all runs: a range depends on the leader's value alone,
+// and a child whose leader moved asks for it many times.
+struct FollowerRanges {
+    // A row holds a range for each value of the list and then, for any
+    // other value, the parameter's own.
+    struct Row {
+        std::uint32_t first = 0; // where its ranges start in `ranges`
+        int lowest = 0;          // the leader value the first is for
+        int count = 0;           // the list's values
+    };
+    std::vector<Row> rows; // one for each parameter, empty without a leader
+    std::vector<Range> ranges;
+};
+
+const FollowerRanges& TheFollowerRanges() {
+    static const FollowerRanges made = [] {
+        FollowerRanges ranges;
+        ranges.rows.resize(sound::kParameters.size());
+        for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
+            const Parameter& parameter = sound::kParameters[index];
+            const int leader = sound::LeaderIndexOf(parameter);
+            if (leader < 0)
+                continue;
+            const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+            ranges.rows[index] = {static_cast<std::uint32_t>(ranges.ranges.size()), list.min,
+                                  list.max - list.min + 1};
+            for (int value = list.min; value <= list.max + 1; ++value) {
+                const sound::Meaning meaning = sound::MeaningUnder(parameter, value);
+                ranges.ranges.push_back({meaning.min, meaning.max, meaning.used});
+            }
+        }
+        return ranges;
+    }();
+    return made;
+}
+
+// The one place mutation asks which values a parameter that has a leader
+// may take in a sound whose leader holds `leaderValue`: the range the
+// sound's own types give it (sound::MeaningUnder); one without a leader
+// takes its own range in every sound. An unused one's range is a single
+// value, so a parent's is never chosen.
+Range RangeUnder(std::size_t index, int leaderValue) {
+    const FollowerRanges& ranges = TheFollowerRanges();
+    const FollowerRanges::Row& row = ranges.rows[index];
+    const auto k = static_cast<std::uint32_t>(leaderValue - row.lowest);
+    return ranges.ranges[row.first + std::min(k, static_cast<std::uint32_t>(row.count))];
+}
+
+bool Outside(int value, Range range) {
+    return value < range.min || value > range.max;
+}
+
+// A value outside the range takes any value in it.
+Step AnyIn(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min + 1,
+            .skip = range.max + 1,
+            .low = range.min,
+            .high = range.max};
+}
+
+// A step of 1 to `reach` either way, folded into the range.
+Step NumberStep(int value, Range range, int reach) {
+    return {.own = value,
+            .first = value - reach,
+            .count = 2 * reach,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// Whole octaves from `value`, at least one, within the range.
+Step OctaveStep(int value, Range range, int reach) {
+    const int lowest = range.min + (value - range.min) % kOctave;
+    Step step = NumberStep((value - lowest) / kOctave, {0, (range.max - lowest) / kOctave},
+                           std::max(1, reach / kOctave));
+    step.base = lowest;
+    step.scale = kOctave;
+    return step;
+}
+
+// Another item, each alike.
+Step ItemStep(int value, Range range) {
+    return {.own = value,
+            .first = range.min,
+            .count = range.max - range.min,
+            .skip = value,
+            .low = range.min,
+            .high = range.max};
+}
+
+// The control points' offsets, up to `reach` either way.
+Step ShapeStep(Range range, int reach) {
+    return {.own = 0,
+            .first = -reach,
+            .count = 2 * reach + 1,
+            .skip = reach + 1,
+            .low = range.min,
+            .high = range.max};
+}
+
+Step StepFor(Move move, int value, Range range, int depth) {
+    const int reach = Reach(range.max - range.min, depth);
+    if (move == Move::Shape)
+        return ShapeStep(range, reach);
+    if (Outside(value, range))
+        return AnyIn(value, range);
+    switch (move) {
+    case Move::Number:
+        return NumberStep(value, range, reach);
+    case Move::Octaves:
+        return OctaveStep(value, range, reach);
+    case Move::List:
+    case Move::Shape:
+        break;
+    }
+    return ItemStep(value, range);
+}
+
+// 3t^2 - 2t^3 for t from 0 to 1 in kShapeSpan steps, in units of
+// 2^-kStepBits: the smooth step between two control points, whose slope is
+// zero at both.
+constexpr int kStepBits = 16;
+constexpr std::array<int, kShapeSpan> kSmoothStep = [] {
+    constexpr std::int64_t kCube = std::int64_t{kShapeSpan} * kShapeSpan * kShapeSpan;
+    std::array<int, kShapeSpan> weights{};
+    for (std::int64_t t = 0; t < kShapeSpan; ++t)
+        weights[static_cast<std::size_t>(t)] =
+            static_cast<int>(((3 * t * t * kShapeSpan - 2 * t * t * t) << kStepBits) / kCube);
+    return weights;
+}();
+
+// The smooth step's weights in 16 bits, for lanes of that width: a weight
+// of 2^15 or more is held 2^16 lower, with a mask that says so. Then
+// (rise * weight) >> 16 is the high half of rise times the held weight, plus
+// rise where the mask is set, exactly, for any rise that fits 16 bits.
+struct HalfWeights {
+    std::array<std::int16_t, kShapeSpan> held{};
+    std::array<std::int16_t, kShapeSpan> lowered{}; // -1 where held 2^16 lower
+};
+constexpr int kHalfRange = 1 << (kStepBits - 1);
+constexpr HalfWeights kHalfWeights = [] {
+    HalfWeights weights;
+    for (std::size_t t = 0; t < kShapeSpan; ++t) {
+        const bool lowered = kSmoothStep[t] >= kHalfRange;
+        weights.held[t] =
+            static_cast<std::int16_t>(kSmoothStep[t] - (lowered ? 2 * kHalfRange : 0));
+        weights.lowered[t] = static_cast<std::int16_t>(lowered ? -1 : 0);
+    }
+    return weights;
+}();
+
+// One segment of a track: the points from `from` on moved by `rise` along
+// the smooth step and folded into [low, high]. Every value fits 16 bits (a
+// point, an offset of at most twice a range's width), so that the compiler
+// moves many points at once.
+void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high) {
+    const auto start = static_cast<std::int16_t>(from);
+    const auto climb = static_cast<std::int16_t>(rise);
+    const auto below = static_cast<std::int16_t>(2 * low - 1);
+    const auto above = static_cast<std::int16_t>(2 * high + 1);
+    const auto bottom = static_cast<std::int16_t>(low);
+    const auto top = static_cast<std::int16_t>(high);
+    for (std::size_t t = 0; t < kShapeSpan; ++t) {
+        // An arithmetic shift: the step rounds down on either side of 0.
+        const auto part =
+            static_cast<std::int16_t>((int{climb} * int{kHalfWeights.held[t]}) >> kStepBits);
+        const auto offset = static_cast<std::int16_t>(
+            start + part + static_cast<std::int16_t>(climb & kHalfWeights.lowered[t]));
+        const auto value = static_cast<std::int16_t>(points[t] + offset);
+        // Fold, in 16 bits.
+        const auto inside = value < bottom ? static_cast<std::int16_t>(below - value) : value;
+        points[t] =
+            static_cast<Byte>(value > top ? static_cast<std::int16_t>(above - value) : inside);
+    }
+}
+
+// Adds a smooth curve through the control points' offsets to the track, in
+// whole numbers so that every platform breeds the same bytes. Not inlined,
+// so that the moves of single values, many more, stay short.
+[[gnu::noinline]] void MoveShape(sound::MutableSoundView& child, const Parameter& track,
+                                 const Step& step, const std::uint32_t* draws) {
+    std::array<int, kShapeControls> controls{};
+    for (int& control : controls)
+        control = step.first + Below(*draws++, step.count);
+    if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
+        controls[kShapeControls / 2] = -step.first; // a chosen track always changes
+    Byte* points = &child.At(track.offset);         // a track lies whole in the sound record
+    for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
+        const int from = controls[static_cast<std::size_t>(segment)];
+        const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
+        MoveSegment(points + segment * kShapeSpan, from, rise, step.low, step.high);
+    }
+}
+
+// A unit's choice takes half a draw: 15 bits, which tell rates apart to
+// 1/32768 of a percent's worth.
+constexpr int kChoiceBits = 15;
+constexpr std::uint32_t kChoiceMask = (std::uint32_t{1} << kChoiceBits) - 1;
+
+// The most moves a child takes: one for each parameter, more for each track.
+constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_if(
+    sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
+constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
+
+// Whether some parameter's range depends on the value of parameter `index`.
+bool Leads(std::size_t index) {
+    static const std::vector<bool> leaders = [] {
+        std::vector<bool> made(sound::kParameters.size());
+        for (const Parameter& parameter : sound::kParameters)
+            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
+                made[static_cast<std::size_t>(leader)] = true;
+        return made;
+    }();
+    return leaders[index];
+}
+
+int DrawsFor(Move move) {
+    return move == Move::Shape ? kShapeControls : 1;
+}
+
+// Two writes for every value, so that storing takes no branch: a single
+// byte is written twice over.
+void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
+    child.At(unit.offset) = static_cast<Byte>(value >> unit.highShift);
+    child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
+}
+
+void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableSoundView& child,
+               const std::uint32_t* draws) {
+    if (unit.move == Move::Shape)
+        MoveShape(child, ParameterOf(unit), step, draws);
+    else
+        Store(child, unit, Moved(step, *draws));
+}
+
+// A track, or a unit whose range depends on a leader: that one asks for its
+// range in the child when the child's leader has moved, and otherwise keeps
+// the parent's. Not inlined, so that the path every other value takes
+// stays short.
+[[gnu::noinline]] void ApplyRare(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                 int depth, const std::uint32_t* draws) {
+    const int leaderValue =
+        unit.leader < 0
+            ? 0
+            : child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]);
+    if (unit.leader < 0 || leaderValue == unit.leaderValue) {
+        ApplyStep(unit, unit.step, child, draws);
+        return;
+    }
+    const Range range = RangeUnder(unit.parameter, leaderValue);
+    if (range.used)
+        ApplyStep(unit, StepFor(unit.move, unit.value, range, depth), child, draws);
+}
+
+// Most units are neither: a number, octaves or a list in the parent's range.
+void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
+           const std::uint32_t* draws) {
+    if (unit.leader >= 0 || unit.move == Move::Shape) [[unlikely]]
+        ApplyRare(unit, child, depth, draws);
+    else
+        Store(child, unit, Moved(unit.step, *draws));
+}
+
+// A unit's value, read where Store writes it.
+int Load(const sound::SoundView& sound, const MutationPlan::Unit& unit) {
+    const int high = sound.At(unit.offset) << unit.highShift;
+    return unit.highShift == 0 ? high : high + sound.At(unit.lowOffset);
+}
+
+// A sound varied in place moves from its own value, at `depth` of `range`,
+// the one its own types give; a parameter they give a single value stays
+// as it is. Its values are not the parent's, so neither are its steps:
+// each is worked out here, by the rules Mutate's are.
+void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSoundView& child,
+             int depth, const std::uint32_t* draws) {
+    if (min == max)
+        return;
+    const int value = unit.move == Move::Shape ? 0 : Load(child.View(), unit);
+    ApplyStep(unit, StepFor(unit.move, value, {min, max}, depth), child, draws);
+}
+
+// The same within the range the sound's own types give: the parent's
+// where its leader, if any, holds the parent's value, as it mostly does.
+// The parent's range is passed on as two numbers, not as a Range, whose
+// flag written alone and read back with its neighbours would cost more
+// than the move.
+[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
+                                int depth, const std::uint32_t* draws) {
+    if (unit.ownLeader >= 0) {
+        const Parameter& leader = sound::kParameters[static_cast<std::size_t>(unit.ownLeader)];
+        const int leaderValue = child.View().Value(leader);
+        if (leaderValue != unit.leaderValue) {
+            const Range range = RangeUnder(unit.parameter, leaderValue);
+            if (range.used)
+                MoveOwn(unit, range.min, range.max, child, depth, draws);
+            return;
+        }
+    }
+    MoveOwn(unit, unit.min, unit.max, child, depth, draws);
+}
+
+// Brings each of `followers` that lies outside the range a leader value of
+// `leaderValue` gives it into that range, at any value in it.
+void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> followers, int leaderValue,
+         RandomSource& random) {
+    for (const std::uint16_t follower : followers) {
+        const Parameter& parameter = sound::kParameters[follower];
+        const Range range = RangeUnder(follower, leaderValue);
+        const int value = child.View().Value(parameter);
+        if (range.used && Outside(value, range))
+            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
+    }
+}
+
+// A parameter whose leader changed may have left the range the child's own
+// types give it: it takes a legal value then. A sound varied in place, whose
+// leaders may have held other values than the parent's before it moved, has
+// every follower looked at (`all`).
+void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers& followers,
+                  bool all, RandomSource& random) {
+    const std::span<const std::uint16_t> indexes = followers.indexes;
+    for (const MutationPlan::Leading& leading : followers.leadings) {
+        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
+        if (all || leaderValue != leading.leaderValue)
+            Fit(child, indexes.subspan(leading.first, leading.count), leaderValue, random);
+    }
+}
+
+// Fills in `unit` where it lies, for parameter `index` moving by `move`
+// from `value` in `range`: a whole Unit made aside and copied in costs more
+// than working out the rest of a plan, as its small fields are read back
+// as wide ones before they have been written.
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
+              int depth) {
+    const Parameter& parameter = sound::kParameters[index];
+    const bool pair = parameter.size == 2;
+    unit.parameter = static_cast<std::uint16_t>(index);
+    unit.offset = parameter.offset;
+    unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
+    unit.highShift = static_cast<std::uint8_t>(pair ? sound::kPairBits : 0);
+    unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
+    unit.move = move;
+    unit.value = value;
+    unit.step = StepFor(move, value, range, depth);
+    unit.leads = Leads(index);
+    unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
+    unit.min = range.min;
+    unit.max = range.max;
+}
+
+// A name with its trailing digits and spaces taken off.
+std::string WithoutNumber(std::string name) {
+    while (!name.empty() && (name.back() == ' ' || (name.back() >= '0' && name.back() <= '9')))
+        name.pop_back();
+    return name;
+}
+
+// `stem` cut to leave room for `separator` and `number`, then the two; a
+// space is left out where it finds no room, and so is a space after nothing.
+std::string Numbered(const std::string& stem, char separator, const std::string& number) {
+    const std::size_t room = bankfile::kNameSize - number.size();
+    const bool space = separator == ' ';
+    std::string prefix = WithoutNumber(stem.substr(0, space ? room : room - 1));
+    if (space && (prefix.empty() || prefix.size() + 1 > room))
+        return prefix + number;
+    return prefix + separator + number;
+}
+
+} // namespace
+
+bool IsCoarsePitch(const Parameter& parameter) {
+    return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
+        return parameter.offset == kScene1Begin + pitch || parameter.offset == kScene2Begin + pitch;
+    });
+}
+
+bool NeverMutated(const Parameter& parameter) {
+    return parameter.kind == Kind::Name || parameter.playing;
+}
+
+std::optional<MutationStrength> ParseStrengthName(std::string_view name) {
+    const std::string word = LowerCase(name);
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.name == word)
+            return named.strength;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
+    for (const NamedStrength& named : kNamedStrengths)
+        if (named.strength == strength)
+            return named.name;
+    return std::nullopt;
+}
+
+MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
+                           const BreedingOptions& options, bool adjustPitch)
+    : choiceThreshold_(ChoiceThreshold(strength.rate)),
+      depth_(std::clamp(strength.depth, 0, kPercent)) {
+    std::vector<bool> isUnit(sound::kParameters.size()); // by table index
+    units_.reserve(sound::kParameters.size());
+    for (Followers* followers : {&followers_, &allFollowers_})
+        followers->indexes.reserve(sound::kParameters.size());
+    for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
+        const Parameter& parameter = sound::kParameters[index];
+        if (NeverMutated(parameter) || options.KeepsParameter(parameter))
+            continue;
+        const int leaderIndex = MovingLeaderOf(index, parent, isUnit);
+        const int listIndex = sound::LeaderIndexOf(parameter);
+        const auto leaderValue = static_cast<std::int16_t>(
+            listIndex < 0 ? 0
+                          : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
+        if (listIndex >= 0)
+            Follow(allFollowers_, listIndex, parent, index);
+        const Range range =
+            listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
+        if (range.min == range.max)
+            continue;
+        const Move move = MoveOf(parameter, adjustPitch);
+        tracks_ += move == Move::Shape ? 1 : 0;
+        const int value = move == Move::Shape ? 0 : parent.Value(parameter);
+        isUnit[index] = true;
+        Unit& unit = units_.emplace_back();
+        FillUnit(unit, index, move, value, range, depth_);
+        unit.leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex);
+        unit.leaderValue = leaderValue;
+    }
+}
+
+int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+                                 const std::vector<bool>& isUnit) {
+    const Parameter& parameter = sound::kParameters[index];
+    const int leader = sound::LeaderIndexOf(parameter);
+    // Units come in table order, and a leader before its followers.
+    if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
+        return -1;
+    Follow(followers_, leader, parent, index);
+    return leader;
+}
+
+void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundView& parent,
+                          std::size_t index) {
+    const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    std::vector<Leading>& leadings = followers.leadings;
+    // A run of followers of one leader in table order, so that followers
+    // are fitted, and draw for it, in table order.
+    if (leadings.empty() || leadings.back().leader != leader)
+        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list),
+                            static_cast<std::uint16_t>(followers.indexes.size()), 0});
+    followers.indexes.push_back(static_cast<std::uint16_t>(index));
+    ++leadings.back().count;
+}
+
+void MutationPlan::Mutate(sound::MutableSoundView child, RandomSource& random) const {
+    Vary(child, false, choiceThreshold_, depth_, random);
+}
+
+void MutationPlan::VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
+                               RandomSource& random) const {
+    Vary(sound, true, ChoiceThreshold(strength.rate), std::clamp(strength.depth, 0, kPercent),
+         random);
+}
+
+std::uint32_t MutationPlan::ChoiceThreshold(int rate) {
+    return static_cast<std::uint32_t>((std::uint32_t{1} << kChoiceBits) *
+                                      static_cast<std::uint32_t>(std::clamp(rate, 0, kPercent)) /
+                                      kPercent);
+}
+
+void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold,
+                        int depth, RandomSource& random) const {
+    // First each half of a draw (kChoiceBits each) says whether a unit is
+    // chosen, two units a draw; then the moves are drawn, as many as the
+    // chosen units would take if every track among them were chosen, and
+    // the chosen units use them in table order. Only the first `count` and
+    // the moves used are read of the arrays, which start unset.
+    std::array<std::uint16_t, sound::kParameters.size()> chosen;
+    std::array<std::uint32_t, kMostDraws> moves;
+    std::size_t count = 0;
+    const std::size_t units = units_.size();
+    random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
+        chosen[count] = static_cast<std::uint16_t>(2 * k);
+        count += (draw & kChoiceMask) < choiceThreshold ? 1 : 0;
+        chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
+        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold ? 1 : 0;
+    });
+    // An odd last draw's second half chooses no unit.
+    count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
+    const std::size_t draws = count + tracks_ * (kShapeControls - 1);
+    random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
+    const std::uint32_t* next = moves.data();
+    bool leaderMoved = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Unit& unit = units_[chosen[i]];
+        if (own) [[unlikely]]
+            ApplyOwn(unit, child, depth, next);
+        else
+            Apply(unit, child, depth, next);
+        next += DrawsFor(unit.move);
+        leaderMoved = leaderMoved || unit.leads;
+    }
+    // Only a leader's move can take a follower out of its range.
+    if (leaderMoved) {
+        FitFollowers(child, own ? allFollowers_ : followers_, own, random);
+    }
+}
+
+void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
+                 const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
+                 RandomSource& random) {
+    MutationPlan(parent, strength, options, adjustPitch).Mutate(child, random);
+}
+
+std::string ChildName(const std::string& parentName, int number) {
+    std::string trimmed = parentName;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    const std::string stem = WithoutNumber(trimmed);
+    const std::string digits = std::to_string(number);
+    for (const char separator : {' ', '-'})
+        if (std::string name = Numbered(stem, separator, digits); name != trimmed)
+            return name;
+    return Numbered(stem, '.', digits);
+}
+
+void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
+               const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
+               RandomSource& random) {
+    const SoundRecord& parentSound = bank.Sound(slot);
+    const SupplementRecord& parentSupplement = bank.Supplement(slot);
+    const sound::SoundView parent(parentSound, parentSupplement);
+    const std::string parentName = parent.Name();
+    const MutationPlan plan(parent, strength, options, adjustPitch);
+    for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
+        SoundRecord& sound = offspring.Sound(child);
+        SupplementRecord& supplement = offspring.Supplement(child);
+        sound = parentSound;
+        supplement = parentSupplement;
+        plan.Mutate({sound, supplement}, random);
+        if (!options.Keeps(SoundSection::Name)) {
+            std::string name = ChildName(parentName, child + 1);
+            name.resize(bankfile::kNameSize, ' ');
+            std::copy(name.begin(), name.end(), sound.begin());
+        }
+        offspring.ExtensionA(child).fill(0);
+    }
+}
+
+} // namespace an1x
