@@ -1,8 +1,8 @@
 #include "PlainRecombination.h"
 
-#include "breeding/LightMutation.h"
-#include "breeding/Mutation.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/mutation/LightMutation.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/PairValue.h"
 #include "sound/ParameterTable.h"
 

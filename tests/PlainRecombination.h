@@ -1,9 +1,9 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/OffspringOrigins.h"
-#include "breeding/RandomSource.h"
-#include "breeding/Recombination.h"
+#include "breeding/climbing/Recombination.h"
+#include "breeding/crossing/OffspringOrigins.h"
+#include "breeding/options/BreedingOptions.h"
+#include "breeding/random/RandomSource.h"
 
 namespace an1x::test {
 

@@ -1,6 +1,6 @@
 #include "PlainRecombination.h"
 #include "SoundFixtures.h"
-#include "breeding/Recombination.h"
+#include "breeding/climbing/Recombination.h"
 #include "sound/ParameterTable.h"
 
 #include <gtest/gtest.h>
