@@ -103,18 +103,23 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, b
     : x_(x) {
     const sound::SoundView view(x_.sound, x_.supplement);
     const std::array<const Byte*, 2> parts = PartsOf(x_);
-    // Where each parameter stands among the candidates, for its followers.
+    // Where each list stands among the candidate lists, for its followers.
     std::array<std::int16_t, sound::kParameters.size()> place;
     place.fill(kNoCandidate);
-    candidates_.reserve(sound::kParameters.size());
+    for (auto* candidates : {&lists_, &numbers_})
+        candidates->reserve(sound::kParameters.size());
     for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
         const Parameter& parameter = sound::kParameters[i];
         if (Fixed(parameter, options))
             continue;
-        Candidate& candidate = candidates_.emplace_back();
+        if (parameter.kind == Kind::List)
+            place[i] = static_cast<std::int16_t>(lists_.size());
+        Candidate& candidate = (parameter.kind == Kind::List     ? lists_
+                                : parameter.kind == Kind::Points ? tracks_
+                                                                 : numbers_)
+                                   .emplace_back();
         candidate.place = PlaceOf(parameter.offset);
         candidate.size = static_cast<std::uint8_t>(parameter.size);
-        candidate.kind = parameter.kind;
         candidate.leaderSize = 0;
         candidate.leader = kNoCandidate;
         candidate.min = static_cast<std::int16_t>(parameter.min);
@@ -136,7 +141,6 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, b
             candidate.value = ValueAt(bytes, parameter.size);
             candidate.drawn = range.used && (parameter.size != 2 || sound::IsSevenBit(bytes[1]));
         }
-        place[i] = static_cast<std::int16_t>(candidates_.size() - 1);
     }
 }
 
@@ -167,59 +171,65 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
     fractions_ = kWhole * (towards ? kTowardsQuarters : kAwayQuarters) / 4 + 1;
     // Each candidate's bytes are compared where they lie, X's value read
     // once for the pick: a round plans a dozen pairs and one more a child
-    // of X+(Y+Z), so that this loop runs thousands of times a round.
+    // of X+(Y+Z), so that these loops run thousands of times a round.
     const std::array<const Byte*, 2> xs = PartsOf(x_);
     const std::array<const Byte*, 2> ys = PartsOf(y_);
     // The ListStep of each candidate list that may come from Y; kNoStep
     // where the child's list is surely X's.
     std::array<std::uint16_t, sound::kParameters.size()> listStep;
-    const std::vector<RecipeSource::Candidate>& candidates = source.candidates_;
-    for (auto* steps : {&singles_, &pairs_})
-        steps->reserve(candidates.size());
-    lists_.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const RecipeSource::Candidate& c = candidates[i];
+    // Whether a candidate is drawn in its own right: it differs in Y and
+    // the list that decides what it means does not. Where the list differs,
+    // the parameter means what its list makes it mean: it goes with it.
+    const auto ownStep = [&](const RecipeSource::Candidate& c) {
+        const Byte* y = BytesAt(ys, c.place);
+        if (Same(BytesAt(xs, c.place), y, c.size))
+            return false;
+        if (c.leaderSize == 0 ||
+            Same(BytesAt(xs, c.leaderPlace), BytesAt(ys, c.leaderPlace), c.leaderSize))
+            return true;
+        if (c.leader != RecipeSource::kNoCandidate &&
+            listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
+            follows_.push_back({c.place,
+                                c.size,
+                                {y[0], y[c.size - 1u]},
+                                listStep[static_cast<std::size_t>(c.leader)]});
+        return false;
+    };
+    // Lists first: they lead the others.
+    lists_.reserve(source.lists_.size());
+    for (std::size_t i = 0; i < source.lists_.size(); ++i) {
+        const RecipeSource::Candidate& c = source.lists_[i];
         listStep[i] = kNoStep;
-        const Byte* yBytes = BytesAt(ys, c.place);
-        if (Same(BytesAt(xs, c.place), yBytes, c.size))
-            continue;
-        // Where the types differ, the parameter means what its type makes
-        // it mean: it goes with its list.
-        if (c.leaderSize != 0 &&
-            !Same(BytesAt(xs, c.leaderPlace), BytesAt(ys, c.leaderPlace), c.leaderSize)) {
-            if (c.leader != RecipeSource::kNoCandidate &&
-                listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
-                follows_.push_back({c.place,
-                                    c.size,
-                                    {yBytes[0], yBytes[c.size - 1u]},
-                                    listStep[static_cast<std::size_t>(c.leader)]});
-            continue;
-        }
-        if (c.kind == Kind::List) {
-            if (towards) {
-                listStep[i] = static_cast<std::uint16_t>(lists_.size());
-                lists_.push_back({c.place, BytesAt(xs, c.place)[0], yBytes[0]});
-            }
-        } else if (c.kind == Kind::Points) {
-            tracks_.push_back({c.place.at, c.size, c.min, c.max});
-        } else if (c.drawn && (c.size != 2 || sound::IsSevenBit(yBytes[1]))) {
-            // A parameter its types leave unused in the child stays X's.
-            const int a = c.value;
-            const int b = ValueAt(yBytes, c.size);
-            const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
-                                               : a - (b - a) * kAwayQuarters / 4,
-                                       int{c.min}, int{c.max});
-            if (c.octaves) {
-                PlanOctaves(c.place, a, far, c.min, c.max);
-                continue;
-            }
-            // X's own value may lie outside the range: the draw stays inside.
-            const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
-            const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
-            (c.size == 2 ? pairs_ : singles_)
-                .push_back({c.place, low, static_cast<std::uint32_t>(high - low + 1)});
+        if (ownStep(c) && towards) {
+            listStep[i] = static_cast<std::uint16_t>(lists_.size());
+            lists_.push_back({c.place, *BytesAt(xs, c.place), *BytesAt(ys, c.place)});
         }
     }
+    for (auto* steps : {&singles_, &pairs_})
+        steps->reserve(source.numbers_.size());
+    for (const RecipeSource::Candidate& c : source.numbers_) {
+        const Byte* y = BytesAt(ys, c.place);
+        // A parameter its types leave unused in the child stays X's.
+        if (!ownStep(c) || !c.drawn || (c.size == 2 && !sound::IsSevenBit(y[1])))
+            continue;
+        const int a = c.value;
+        const int b = ValueAt(y, c.size);
+        const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
+                                           : a - (b - a) * kAwayQuarters / 4,
+                                   int{c.min}, int{c.max});
+        if (c.octaves) {
+            PlanOctaves(c.place, a, far, c.min, c.max);
+            continue;
+        }
+        // X's own value may lie outside the range: the draw stays inside.
+        const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
+        const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
+        (c.size == 2 ? pairs_ : singles_)
+            .push_back({c.place, low, static_cast<std::uint32_t>(high - low + 1)});
+    }
+    for (const RecipeSource::Candidate& c : source.tracks_)
+        if (ownStep(c))
+            tracks_.push_back({c.place.at, c.size, c.min, c.max});
 }
 
 void Recombination::Make(RandomSource& random, SoundCopy& child) const {

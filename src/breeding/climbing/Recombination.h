@@ -52,10 +52,9 @@ private:
     struct Candidate {
         Place place;
         std::uint8_t size;
-        sound::Kind kind;
         // The list whose value decides what it means (leaderSize 0 for
-        // none), and its place among the candidates, or kNoCandidate where
-        // it is X's in every child.
+        // none), and its place among the candidate lists, or kNoCandidate
+        // where it is X's in every child.
         Place leaderPlace;
         std::uint8_t leaderSize;
         std::int16_t leader;
@@ -70,7 +69,12 @@ private:
     };
 
     SoundCopy x_;
-    std::vector<Candidate> candidates_;
+    // The candidates by kind, each in table order, so that a plan's loop
+    // over each takes the same branches candidate after candidate: the
+    // lists (which lead the others), the numbers and the free EG tracks.
+    std::vector<Candidate> lists_;
+    std::vector<Candidate> numbers_;
+    std::vector<Candidate> tracks_;
 };
 
 // Children of X and Y by whole parameters: a two-byte number as one value,
