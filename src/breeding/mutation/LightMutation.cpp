@@ -68,6 +68,13 @@ int AudibleMoves(const SoundCopy& fromCopy, const SoundCopy& toCopy, int enough)
                          : 0;
             break;
         case sound::Kind::Points: {
+            // A track lies whole in the sound record, and a light mutation
+            // mostly leaves it as it was: compared whole first.
+            const auto track = static_cast<std::ptrdiff_t>(parameter.offset);
+            if (std::equal(fromCopy.sound.begin() + track,
+                           fromCopy.sound.begin() + track + parameter.size,
+                           toCopy.sound.begin() + track))
+                break;
             const int step = AudibleStep(parameter.min, parameter.max);
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 if (std::abs(from.At(k) - to.At(k)) >= step) {
