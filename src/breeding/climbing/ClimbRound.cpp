@@ -158,10 +158,12 @@ public:
         for (const auto& [print, pick] : picks_)
             if (print == fingerprint && SameSound(*pick, sound))
                 return true;
-        for (std::size_t slot = 0; slot < children_.size(); ++slot) {
-            const int at = static_cast<int>(slot);
-            if (children_[slot] == fingerprint &&
-                SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
+        // Most children match no fingerprint: the search runs through them
+        // as fast as it may, and stops only at one that does.
+        for (auto child = std::find(children_.begin(), children_.end(), fingerprint);
+             child != children_.end(); child = std::find(child + 1, children_.end(), fingerprint)) {
+            const auto at = static_cast<int>(child - children_.begin());
+            if (SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
                 return true;
         }
         return false;
