@@ -169,6 +169,8 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
     const bool towards = direction == Direction::Towards;
     sign_ = towards ? 1 : -1;
     fractions_ = kWhole * (towards ? kTowardsQuarters : kAwayQuarters) / 4 + 1;
+    // How far a number's draw reaches, in quarters of the way to Y.
+    const int quarters = towards ? kTowardsQuarters : -kAwayQuarters;
     // Each candidate's bytes are compared where they lie, X's value read
     // once for the pick: a round plans a dozen pairs and one more a child
     // of X+(Y+Z), so that these loops run thousands of times a round.
@@ -212,18 +214,19 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         // A parameter its types leave unused in the child stays X's.
         if (!ownStep(c) || !c.drawn || (c.size == 2 && !sound::IsSevenBit(y[1])))
             continue;
+        // Division truncates alike on either side of 0: away is the same
+        // step as towards, negated.
         const int a = c.value;
         const int b = ValueAt(y, c.size);
-        const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
-                                           : a - (b - a) * kAwayQuarters / 4,
-                                   int{c.min}, int{c.max});
+        const int far = std::clamp(a + (b - a) * quarters / 4, int{c.min}, int{c.max});
         if (c.octaves) {
             PlanOctaves(c.place, a, far, c.min, c.max);
             continue;
         }
-        // X's own value may lie outside the range: the draw stays inside.
-        const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
-        const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
+        // X's own value may lie outside the range: the draw stays inside,
+        // where `far` lies.
+        const int low = std::max(std::min(a, far), int{c.min});
+        const int high = std::min(std::max(a, far), int{c.max});
         (c.size == 2 ? pairs_ : singles_)
             .push_back({c.place, low, static_cast<std::uint32_t>(high - low + 1)});
     }
