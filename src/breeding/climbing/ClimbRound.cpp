@@ -58,7 +58,8 @@ class RoundMaker {
 public:
     RoundMaker(const ClimbPicks& picks, const BreedingOptions& options,
                const ClimbControls& controls, RandomSource& random)
-        : picks_(picks), options_(options), controls_(controls), random_(random) {}
+        : picks_(picks), options_(options), controls_(controls), random_(random),
+          layout_(options, controls.adjustPitch) {}
 
     void Make(const Recipe& recipe, const MutationStrength& strength, SoundCopy& child) {
         switch (recipe.op) {
@@ -99,7 +100,7 @@ private:
     const RecipeSource& Source(Pick x) {
         std::unique_ptr<RecipeSource>& source = sources_[static_cast<std::size_t>(x)];
         if (!source)
-            source = std::make_unique<RecipeSource>(Of(x), options_, controls_.adjustPitch);
+            source = std::make_unique<RecipeSource>(Of(x), layout_);
         return *source;
     }
 
@@ -134,6 +135,7 @@ private:
     const BreedingOptions& options_;
     const ClimbControls& controls_;
     RandomSource& random_;
+    const RecipeSource::Layout layout_; // the picks' candidates, alike for all
     std::array<std::unique_ptr<RecipeSource>, kPicks> sources_; // by Pick
     std::array<std::unique_ptr<LightMutation>, kPicks> mutations_;
     // By X, Y and direction.
@@ -331,6 +333,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
         kept[static_cast<std::size_t>(slot)] = Shared(parent);
     }
     const auto count = static_cast<std::uint32_t>(left.size());
+    const RecipeSource::Layout layout(options, controls.adjustPitch);
     std::map<int, std::unique_ptr<RecipeSource>> sources;
     std::map<int, std::unique_ptr<LightMutation>> mutations;
     std::map<std::pair<int, int>, std::unique_ptr<Recombination>> planned;
@@ -347,8 +350,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
             if (!pair) {
                 std::unique_ptr<RecipeSource>& source = sources[x];
                 if (!source)
-                    source = std::make_unique<RecipeSource>(*origin.first, options,
-                                                            controls.adjustPitch);
+                    source = std::make_unique<RecipeSource>(*origin.first, layout);
                 pair = std::make_unique<Recombination>(*source, *kept[static_cast<std::size_t>(y)],
                                                        Direction::Towards);
             }

@@ -99,21 +99,21 @@ int ValueAt(const Byte* bytes, std::size_t size) {
 
 } // namespace
 
-RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
-    : x_(x) {
-    const sound::SoundView view(x_.sound, x_.supplement);
-    const std::array<const Byte*, 2> parts = PartsOf(x_);
+RecipeSource::Layout::Layout(const BreedingOptions& options, bool adjustPitch) {
     // Where each list stands among the candidate lists, for its followers.
     std::array<std::int16_t, sound::kParameters.size()> place;
     place.fill(kNoCandidate);
     for (auto* candidates : {&lists_, &numbers_})
         candidates->reserve(sound::kParameters.size());
+    numberIndexes_.reserve(sound::kParameters.size());
     for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
         const Parameter& parameter = sound::kParameters[i];
         if (Fixed(parameter, options))
             continue;
         if (parameter.kind == Kind::List)
             place[i] = static_cast<std::int16_t>(lists_.size());
+        if (parameter.kind == Kind::Number)
+            numberIndexes_.push_back(static_cast<std::uint16_t>(i));
         Candidate& candidate = (parameter.kind == Kind::List     ? lists_
                                 : parameter.kind == Kind::Points ? tracks_
                                                                  : numbers_)
@@ -133,16 +133,27 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, b
             candidate.leaderSize = static_cast<std::uint8_t>(leader.size);
             candidate.leader = place[static_cast<std::size_t>(index)];
         }
-        if (parameter.kind == Kind::Number) {
-            const ValueRange range = LegalRange(parameter, view);
-            const Byte* bytes = BytesAt(parts, candidate.place);
-            candidate.min = static_cast<std::int16_t>(range.min);
-            candidate.max = static_cast<std::int16_t>(range.max);
-            candidate.value = ValueAt(bytes, parameter.size);
-            candidate.drawn = range.used && (parameter.size != 2 || sound::IsSevenBit(bytes[1]));
-        }
     }
 }
+
+RecipeSource::RecipeSource(const SoundCopy& x, const Layout& layout)
+    : x_(x), lists_(layout.lists_), numbers_(layout.numbers_), tracks_(layout.tracks_) {
+    const sound::SoundView view(x_.sound, x_.supplement);
+    const std::array<const Byte*, 2> parts = PartsOf(x_);
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+        const Parameter& parameter = sound::kParameters[layout.numberIndexes_[k]];
+        const ValueRange range = LegalRange(parameter, view);
+        Candidate& number = numbers_[k];
+        const Byte* bytes = BytesAt(parts, number.place);
+        number.min = static_cast<std::int16_t>(range.min);
+        number.max = static_cast<std::int16_t>(range.max);
+        number.value = ValueAt(bytes, parameter.size);
+        number.drawn = range.used && (parameter.size != 2 || sound::IsSevenBit(bytes[1]));
+    }
+}
+
+RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
+    : RecipeSource(x, Layout(options, adjustPitch)) {}
 
 Recombination::Recombination(const RecipeSource& x, const SoundCopy& y, Direction direction)
     : x_(x.X()), y_(PairedWith(x.X(), y)) {

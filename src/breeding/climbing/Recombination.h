@@ -34,7 +34,25 @@ inline constexpr int kAwayQuarters = 3;
 // from X's by whole octaves only, so that the intervals between X's
 // oscillators survive.
 class RecipeSource {
+    struct Candidate;
+
 public:
+    // The candidates of any sound under the same options, before X's values
+    // and ranges are read: what the picks of a round share, worked out once
+    // for all of them.
+    class Layout {
+    public:
+        Layout(const BreedingOptions& options, bool adjustPitch);
+
+    private:
+        friend class RecipeSource;
+        std::vector<Candidate> lists_;
+        std::vector<Candidate> numbers_;
+        std::vector<Candidate> tracks_;
+        std::vector<std::uint16_t> numberIndexes_; // each number's index in the table
+    };
+
+    RecipeSource(const SoundCopy& x, const Layout& layout);
     RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch = false);
 
     const SoundCopy& X() const { return x_; }
