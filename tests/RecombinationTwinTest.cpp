@@ -11,17 +11,11 @@ namespace {
 
 using test::TestSound;
 
-// A legal sound, its bytes now and then anywhere (a value outside its
-// range, a leader the synth does not know, a pair's low byte of eight bits).
+// A legal sound, one time in three with stray bytes.
 SoundCopy SoundFor(std::uint32_t seed) {
-    const TestSound made = TestSound::InRange(seed);
-    SoundCopy sound{made.sound, made.supplement};
-    std::mt19937 draws(seed);
-    if (seed % 3 != 0)
-        for (int i = 0; i < 12; ++i)
-            sound.sound[std::uniform_int_distribution<std::size_t>(10, sound.sound.size() - 1)(
-                draws)] = static_cast<Byte>(draws() % 2 == 0 ? draws() % 128 : 255);
-    return sound;
+    const TestSound made =
+        seed % 3 == 0 ? TestSound::InRange(seed) : TestSound::WithStrayBytes(seed);
+    return {made.sound, made.supplement};
 }
 
 // Y as X with some parameters of another sound, so that some bytes are the
@@ -40,12 +34,9 @@ SoundCopy PartnerFor(const SoundCopy& x, std::uint32_t seed) {
     return y;
 }
 
+// Kept parts, and a parameter locked now and then.
 BreedingOptions OptionsFor(std::mt19937& draws) {
-    BreedingOptions options;
-    for (const SoundSection section : kSoundSections)
-        options.SetKept(section, draws() % 6 == 0);
-    for (std::size_t group = 0; group < sound::kGroupCount; ++group)
-        options.SetGroupKept(static_cast<sound::Group>(group), draws() % 8 == 0);
+    BreedingOptions options = test::SomeKeptParts(draws);
     for (const sound::Parameter& parameter : sound::kParameters)
         options.SetLocked(parameter, draws() % 20 == 0);
     return options;
