@@ -62,27 +62,17 @@ void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __r
 
 namespace {
 
-// Where the bytes from `offset` on lie.
-RecipeSource::Place PlaceOf(std::size_t offset) {
-    return offset < bankfile::kSoundSize
-               ? RecipeSource::Place{0, static_cast<std::uint16_t>(offset)}
-               : RecipeSource::Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
+RecipeSource::Bytes Joined(const SoundCopy& sound) {
+    RecipeSource::Bytes bytes;
+    const auto supplement = std::copy(sound.sound.begin(), sound.sound.end(), bytes.begin());
+    std::copy(sound.supplement.begin(), sound.supplement.end(), supplement);
+    return bytes;
 }
 
-constexpr bool NoneAcrossTheParts() {
-    return std::ranges::none_of(sound::kParameters, [](const Parameter& parameter) {
-        return parameter.offset < bankfile::kSoundSize && parameter.End() > bankfile::kSoundSize;
-    });
-}
-static_assert(NoneAcrossTheParts(), "a plan reads each parameter's bytes in one part");
-
-// The sound record and the supplement, by part.
-std::array<const Byte*, 2> PartsOf(const SoundCopy& sound) {
-    return {sound.sound.data(), sound.supplement.data()};
-}
-
-const Byte* BytesAt(const std::array<const Byte*, 2>& parts, RecipeSource::Place place) {
-    return parts[place.part] + place.at;
+void Split(const RecipeSource::Bytes& bytes, SoundCopy& sound) {
+    const auto supplement = bytes.begin() + static_cast<std::ptrdiff_t>(bankfile::kSoundSize);
+    std::copy(bytes.begin(), supplement, sound.sound.begin());
+    std::copy(supplement, bytes.end(), sound.supplement.begin());
 }
 
 // Whether a parameter's bytes are the same in both: a number or a list in
@@ -118,7 +108,7 @@ RecipeSource::Layout::Layout(const BreedingOptions& options, bool adjustPitch) {
                                 : parameter.kind == Kind::Points ? tracks_
                                                                  : numbers_)
                                    .emplace_back();
-        candidate.place = PlaceOf(parameter.offset);
+        candidate.offset = parameter.offset;
         candidate.size = static_cast<std::uint8_t>(parameter.size);
         candidate.leaderSize = 0;
         candidate.leader = kNoCandidate;
@@ -129,7 +119,7 @@ RecipeSource::Layout::Layout(const BreedingOptions& options, bool adjustPitch) {
         candidate.octaves = adjustPitch && IsCoarsePitch(parameter);
         if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
             const Parameter& leader = sound::kParameters[static_cast<std::size_t>(index)];
-            candidate.leaderPlace = PlaceOf(leader.offset);
+            candidate.leaderOffset = leader.offset;
             candidate.leaderSize = static_cast<std::uint8_t>(leader.size);
             candidate.leader = place[static_cast<std::size_t>(index)];
         }
@@ -137,14 +127,14 @@ RecipeSource::Layout::Layout(const BreedingOptions& options, bool adjustPitch) {
 }
 
 RecipeSource::RecipeSource(const SoundCopy& x, const Layout& layout)
-    : x_(x), lists_(layout.lists_), numbers_(layout.numbers_), tracks_(layout.tracks_) {
+    : x_(x), bytes_(Joined(x)), lists_(layout.lists_), numbers_(layout.numbers_),
+      tracks_(layout.tracks_) {
     const sound::SoundView view(x_.sound, x_.supplement);
-    const std::array<const Byte*, 2> parts = PartsOf(x_);
     for (std::size_t k = 0; k < numbers_.size(); ++k) {
         const Parameter& parameter = sound::kParameters[layout.numberIndexes_[k]];
         const ValueRange range = LegalRange(parameter, view);
         Candidate& number = numbers_[k];
-        const Byte* bytes = BytesAt(parts, number.place);
+        const Byte* bytes = bytes_.data() + number.offset;
         number.min = static_cast<std::int16_t>(range.min);
         number.max = static_cast<std::int16_t>(range.max);
         number.value = ValueAt(bytes, parameter.size);
@@ -156,7 +146,7 @@ RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, b
     : RecipeSource(x, Layout(options, adjustPitch)) {}
 
 Recombination::Recombination(const RecipeSource& x, const SoundCopy& y, Direction direction)
-    : x_(x.X()), y_(PairedWith(x.X(), y)) {
+    : x_(x.X()), y_(PairedWith(x.X(), y)), xBytes_(x.bytes_), yBytes_(Joined(y_)) {
     Plan(x, direction);
 }
 
@@ -167,6 +157,8 @@ Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction d
 void Recombination::Replan(const RecipeSource& x, const SoundCopy& y, Direction direction) {
     x_ = x.X();
     y_ = PairedWith(x_, y);
+    xBytes_ = x.bytes_;
+    yBytes_ = Joined(y_);
     lists_.clear();
     follows_.clear();
     singles_.clear();
@@ -185,8 +177,8 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
     // Each candidate's bytes are compared where they lie, X's value read
     // once for the pick: a round plans a dozen pairs and one more a child
     // of X+(Y+Z), so that these loops run thousands of times a round.
-    const std::array<const Byte*, 2> xs = PartsOf(x_);
-    const std::array<const Byte*, 2> ys = PartsOf(y_);
+    const Byte* xs = xBytes_.data();
+    const Byte* ys = yBytes_.data();
     // The ListStep of each candidate list that may come from Y; kNoStep
     // where the child's list is surely X's.
     std::array<std::uint16_t, sound::kParameters.size()> listStep;
@@ -194,15 +186,14 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
     // the list that decides what it means does not. Where the list differs,
     // the parameter means what its list makes it mean: it goes with it.
     const auto ownStep = [&](const RecipeSource::Candidate& c) {
-        const Byte* y = BytesAt(ys, c.place);
-        if (Same(BytesAt(xs, c.place), y, c.size))
+        const Byte* y = ys + c.offset;
+        if (Same(xs + c.offset, y, c.size))
             return false;
-        if (c.leaderSize == 0 ||
-            Same(BytesAt(xs, c.leaderPlace), BytesAt(ys, c.leaderPlace), c.leaderSize))
+        if (c.leaderSize == 0 || Same(xs + c.leaderOffset, ys + c.leaderOffset, c.leaderSize))
             return true;
         if (c.leader != RecipeSource::kNoCandidate &&
             listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
-            follows_.push_back({c.place,
+            follows_.push_back({c.offset,
                                 c.size,
                                 {y[0], y[c.size - 1u]},
                                 listStep[static_cast<std::size_t>(c.leader)]});
@@ -215,13 +206,13 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         listStep[i] = kNoStep;
         if (ownStep(c) && towards) {
             listStep[i] = static_cast<std::uint16_t>(lists_.size());
-            lists_.push_back({c.place, *BytesAt(xs, c.place), *BytesAt(ys, c.place)});
+            lists_.push_back({c.offset, xs[c.offset], ys[c.offset]});
         }
     }
     for (auto* steps : {&singles_, &pairs_})
         steps->reserve(source.numbers_.size());
     for (const RecipeSource::Candidate& c : source.numbers_) {
-        const Byte* y = BytesAt(ys, c.place);
+        const Byte* y = ys + c.offset;
         // A parameter its types leave unused in the child stays X's.
         if (!ownStep(c) || !c.drawn || (c.size == 2 && !sound::IsSevenBit(y[1])))
             continue;
@@ -231,7 +222,7 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         const int b = ValueAt(y, c.size);
         const int far = std::clamp(a + (b - a) * quarters / 4, int{c.min}, int{c.max});
         if (c.octaves) {
-            PlanOctaves(c.place, a, far, c.min, c.max);
+            PlanOctaves(c.offset, a, far, c.min, c.max);
             continue;
         }
         // X's own value may lie outside the range: the draw stays inside,
@@ -239,17 +230,17 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         const int low = std::max(std::min(a, far), int{c.min});
         const int high = std::min(std::max(a, far), int{c.max});
         (c.size == 2 ? pairs_ : singles_)
-            .push_back({c.place, low, static_cast<std::uint32_t>(high - low + 1)});
+            .push_back({c.offset, low, static_cast<std::uint32_t>(high - low + 1)});
     }
     for (const RecipeSource::Candidate& c : source.tracks_)
         if (ownStep(c))
-            tracks_.push_back({c.place.at, c.size, c.min, c.max});
+            tracks_.push_back({c.offset, c.size, c.min, c.max});
 }
 
 void Recombination::Make(RandomSource& random, SoundCopy& child) const {
-    child = x_;
-    const std::array<Byte*, 2> parts = {child.sound.data(), child.supplement.data()};
-    const auto byteAt = [&parts](Place place) -> Byte& { return parts[place.part][place.at]; };
+    // Made end to end, and only then split into the child's two records:
+    // each step writes at its offset without asking which record it is in.
+    Bytes bytes = xBytes_;
     // One draw a list, then a number, one-byte ones first, then a track.
     std::array<std::uint32_t, sound::kParameters.size()> draws;
     random.ForEachR31(lists_.size(),
@@ -258,42 +249,41 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         const ListStep& step = lists_[i];
         fromY[i] = draws[i] < kFromYBelow;
-        byteAt(step.place) = fromY[i] ? step.y : step.x;
+        bytes[step.at] = fromY[i] ? step.y : step.x;
     }
     for (const FollowStep& step : follows_)
         if (fromY[step.list])
             for (std::size_t k = 0; k < step.size; ++k)
-                parts[step.place.part][step.place.at + k] = step.y[k];
+                bytes[step.at + k] = step.y[k];
     // The most of them, written as they are drawn.
-    random.ForEachR31(
-        singles_.size(), [singles = singles_.data(), parts](std::size_t k, std::uint32_t draw) {
-            const NumberStep& step = singles[k];
-            parts[step.place.part][step.place.at] =
-                static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
-        });
+    random.ForEachR31(singles_.size(), [singles = singles_.data(),
+                                        into = bytes.data()](std::size_t k, std::uint32_t draw) {
+        const NumberStep& step = singles[k];
+        into[step.at] = static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
+    });
     random.ForEachR31(pairs_.size() + octaves_.size() + tracks_.size(),
                       [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
     const std::uint32_t* next = draws.data();
     for (const NumberStep& step : pairs_) {
         const int value = step.low + static_cast<int>(Scaled(*next++, step.values));
         const sound::PairBytes pair = sound::SplitPair(value);
-        Byte* bytes = &byteAt(step.place);
-        bytes[0] = pair.high;
-        bytes[1] = pair.low;
+        bytes[step.at] = pair.high;
+        bytes[step.at + 1u] = pair.low;
     }
     for (const NumberStep& step : octaves_)
-        byteAt(step.place) =
+        bytes[step.at] =
             static_cast<Byte>(step.low + kOctave * static_cast<int>(Scaled(*next++, step.values)));
     for (const TrackStep& step : tracks_) {
         // Every point moved by the same fraction of its distance to Y.
         const int fraction =
             sign_ * static_cast<int>(Scaled(*next++, static_cast<std::uint32_t>(fractions_)));
-        MoveTrack(x_.sound.data() + step.offset, y_.sound.data() + step.offset,
-                  child.sound.data() + step.offset, step.size, fraction, step.min, step.max);
+        MoveTrack(xBytes_.data() + step.offset, yBytes_.data() + step.offset,
+                  bytes.data() + step.offset, step.size, fraction, step.min, step.max);
     }
+    Split(bytes, child);
 }
 
-void Recombination::PlanOctaves(Place place, int x, int far, int min, int max) {
+void Recombination::PlanOctaves(std::uint16_t at, int x, int far, int min, int max) {
     // The nearest whole octave to the far end, within the range.
     const int distance = far - x;
     int octaves = (std::abs(distance) + kOctave / 2) / kOctave;
@@ -303,7 +293,7 @@ void Recombination::PlanOctaves(Place place, int x, int far, int min, int max) {
     while (x + octaves * kOctave < min)
         ++octaves;
     if (octaves != 0)
-        octaves_.push_back({place, x + std::min(octaves, 0) * kOctave,
+        octaves_.push_back({at, x + std::min(octaves, 0) * kOctave,
                             static_cast<std::uint32_t>(std::abs(octaves) + 1)});
 }
 

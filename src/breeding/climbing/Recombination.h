@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/BankFormat.h"
 #include "breeding/crossing/OffspringOrigins.h"
 #include "breeding/options/BreedingOptions.h"
 #include "breeding/random/RandomSource.h"
@@ -57,23 +58,21 @@ public:
 
     const SoundCopy& X() const { return x_; }
 
-    // Where a parameter's bytes lie in a sound: in its sound record (part
-    // 0) or its supplement (part 1), never across the two.
-    struct Place {
-        std::uint8_t part;
-        std::uint16_t at;
-    };
+    // A sound's record and supplement end to end, each byte at the offset
+    // the parameter table gives it, so that a plan and a child read and
+    // write every parameter alike, wherever it lies.
+    using Bytes = std::array<Byte, bankfile::kBytesPerSound>;
 
 private:
     friend class Recombination;
     static constexpr std::int16_t kNoCandidate = -1;
     struct Candidate {
-        Place place;
+        std::uint16_t offset;
         std::uint8_t size;
         // The list whose value decides what it means (leaderSize 0 for
         // none), and its place among the candidate lists, or kNoCandidate
         // where it is X's in every child.
-        Place leaderPlace;
+        std::uint16_t leaderOffset;
         std::uint8_t leaderSize;
         std::int16_t leader;
         std::int16_t min;
@@ -87,6 +86,7 @@ private:
     };
 
     SoundCopy x_;
+    Bytes bytes_; // X's
     // The candidates by kind, each in table order, so that a plan's loop
     // over each takes the same branches candidate after candidate: the
     // lists (which lead the others), the numbers and the free EG tracks.
@@ -124,23 +124,23 @@ public:
     const SoundCopy& PairedY() const { return y_; }
 
 private:
-    using Place = RecipeSource::Place;
-    // A list, one byte, that takes Y's item now and then.
+    using Bytes = RecipeSource::Bytes;
+    // A list, one byte at `at`, that takes Y's item now and then.
     struct ListStep {
-        Place place;
+        std::uint16_t at;
         Byte x;
         Byte y;
     };
     // A parameter that goes with its list: Y's bytes where the list is Y's.
     struct FollowStep {
-        Place place;
+        std::uint16_t at;
         std::uint8_t size;
         std::array<Byte, 2> y;
         std::uint16_t list; // the ListStep it follows
     };
     // A number drawn from `values` values from `low` on.
     struct NumberStep {
-        Place place;
+        std::uint16_t at;
         std::int32_t low;
         std::uint32_t values;
     };
@@ -153,10 +153,12 @@ private:
 
     void Plan(const RecipeSource& source, Direction direction);
     // A coarse pitch of X's value `x` whose draw reaches `far`.
-    void PlanOctaves(Place place, int x, int far, int min, int max);
+    void PlanOctaves(std::uint16_t at, int x, int far, int min, int max);
 
     SoundCopy x_;
     SoundCopy y_;
+    Bytes xBytes_;
+    Bytes yBytes_;
     int sign_ = 1;
     int fractions_ = 0; // how many fractions a track's draw chooses from
     std::vector<ListStep> lists_;
