@@ -193,10 +193,11 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
             return true;
         if (c.leader != RecipeSource::kNoCandidate &&
             listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
-            follows_.push_back({c.offset,
-                                c.size,
-                                {y[0], y[c.size - 1u]},
-                                listStep[static_cast<std::size_t>(c.leader)]});
+            follows_.push_back(
+                {c.offset,
+                 c.size,
+                 {{{xs[c.offset], xs[c.offset + c.size - 1u]}, {y[0], y[c.size - 1u]}}},
+                 listStep[static_cast<std::size_t>(c.leader)]});
         return false;
     };
     // Lists first: they lead the others.
@@ -206,7 +207,7 @@ void Recombination::Plan(const RecipeSource& source, Direction direction) {
         listStep[i] = kNoStep;
         if (ownStep(c) && towards) {
             listStep[i] = static_cast<std::uint16_t>(lists_.size());
-            lists_.push_back({c.offset, xs[c.offset], ys[c.offset]});
+            lists_.push_back({c.offset, {xs[c.offset], ys[c.offset]}});
         }
     }
     for (auto* steps : {&singles_, &pairs_})
@@ -245,16 +246,17 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     std::array<std::uint32_t, sound::kParameters.size()> draws;
     random.ForEachR31(lists_.size(),
                       [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
-    std::array<bool, sound::kParameters.size()> fromY;
+    // Each item, and its followers' bytes, taken by index rather than by a
+    // branch: a list takes Y's item at random, which no branch predicts.
+    std::array<std::uint8_t, sound::kParameters.size()> fromY;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         const ListStep& step = lists_[i];
-        fromY[i] = draws[i] < kFromYBelow;
-        bytes[step.at] = fromY[i] ? step.y : step.x;
+        fromY[i] = draws[i] < kFromYBelow ? 1 : 0;
+        bytes[step.at] = step.items[fromY[i]];
     }
     for (const FollowStep& step : follows_)
-        if (fromY[step.list])
-            for (std::size_t k = 0; k < step.size; ++k)
-                bytes[step.at + k] = step.y[k];
+        for (std::size_t k = 0; k < step.size; ++k)
+            bytes[step.at + k] = step.bytes[fromY[step.list]][k];
     // The most of them, written as they are drawn.
     random.ForEachR31(singles_.size(), [singles = singles_.data(),
                                         into = bytes.data()](std::size_t k, std::uint32_t draw) {

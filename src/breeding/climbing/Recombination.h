@@ -128,15 +128,14 @@ private:
     // A list, one byte at `at`, that takes Y's item now and then.
     struct ListStep {
         std::uint16_t at;
-        Byte x;
-        Byte y;
+        std::array<Byte, 2> items; // X's, then Y's
     };
     // A parameter that goes with its list: Y's bytes where the list is Y's.
     struct FollowStep {
         std::uint16_t at;
         std::uint8_t size;
-        std::array<Byte, 2> y;
-        std::uint16_t list; // the ListStep it follows
+        std::array<std::array<Byte, 2>, 2> bytes; // X's, then Y's
+        std::uint16_t list;                       // the ListStep it follows
     };
     // A number drawn from `values` values from `low` on.
     struct NumberStep {
