@@ -243,17 +243,15 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
     // each step writes at its offset without asking which record it is in.
     Bytes bytes = xBytes_;
     // One draw a list, then a number, one-byte ones first, then a track.
-    std::array<std::uint32_t, sound::kParameters.size()> draws;
-    random.ForEachR31(lists_.size(),
-                      [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
-    // Each item, and its followers' bytes, taken by index rather than by a
-    // branch: a list takes Y's item at random, which no branch predicts.
+    // Each list's item, and its followers' bytes, are taken by index rather
+    // than by a branch: a list takes Y's item at random, which no branch
+    // predicts.
     std::array<std::uint8_t, sound::kParameters.size()> fromY;
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const ListStep& step = lists_[i];
-        fromY[i] = draws[i] < kFromYBelow ? 1 : 0;
-        bytes[step.at] = step.items[fromY[i]];
-    }
+    random.ForEachR31(lists_.size(), [lists = lists_.data(), into = bytes.data(),
+                                      taken = fromY.data()](std::size_t k, std::uint32_t draw) {
+        taken[k] = draw < kFromYBelow ? 1 : 0;
+        into[lists[k].at] = lists[k].items[taken[k]];
+    });
     for (const FollowStep& step : follows_)
         for (std::size_t k = 0; k < step.size; ++k)
             bytes[step.at + k] = step.bytes[fromY[step.list]][k];
@@ -263,6 +261,7 @@ void Recombination::Make(RandomSource& random, SoundCopy& child) const {
         const NumberStep& step = singles[k];
         into[step.at] = static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
     });
+    std::array<std::uint32_t, sound::kParameters.size()> draws;
     random.ForEachR31(pairs_.size() + octaves_.size() + tracks_.size(),
                       [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
     const std::uint32_t* next = draws.data();
