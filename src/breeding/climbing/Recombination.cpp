@@ -58,10 +58,7 @@ void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __r
     }
 }
 
-} // namespace
-
-namespace {
-
+// The sound's two records end to end, and back.
 RecipeSource::Bytes Joined(const SoundCopy& sound) {
     RecipeSource::Bytes bytes;
     const auto supplement = std::copy(sound.sound.begin(), sound.sound.end(), bytes.begin());
