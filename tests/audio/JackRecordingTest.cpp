@@ -116,8 +116,7 @@ class JackRecordingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (const QString why = jackd_.Start(); !why.isEmpty())
-            QSKIP(qPrintable(why));
+        AN1X_START_JACK(jackd_);
         QVERIFY(dir_.isValid());
         qputenv("XDG_CACHE_HOME", dir_.filePath("cache").toUtf8());
     }

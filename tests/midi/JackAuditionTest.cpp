@@ -67,8 +67,7 @@ class JackAuditionTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (const QString why = jackd_.Start({"jack_midi_dump"}); !why.isEmpty())
-            QSKIP(qPrintable(why));
+        AN1X_START_JACK(jackd_, {"jack_midi_dump"});
 
         dump_.start("jack_midi_dump", {kDumpClient});
         QVERIFY(dump_.waitForStarted());

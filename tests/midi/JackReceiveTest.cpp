@@ -50,8 +50,7 @@ class JackReceiveTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (const QString why = jackd_.Start(); !why.isEmpty())
-            QSKIP(qPrintable(why));
+        AN1X_START_JACK(jackd_);
         QVERIFY(dir_.isValid());
         bank_ = test::SendableBank(7);
         std::string reason;

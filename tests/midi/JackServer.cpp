@@ -7,7 +7,8 @@
 namespace an1x::test {
 namespace {
 
-constexpr int kStartSeconds = 5;
+// A busy machine (the tests run side by side) can take long to start it.
+constexpr int kStartSeconds = 30;
 
 } // namespace
 
@@ -29,11 +30,17 @@ QString JackServer::Start(const QStringList& tools) {
     QProcess wait;
     wait.start("jack_wait", {"--wait", "--timeout", QString::number(kStartSeconds)});
     wait.waitForFinished((kStartSeconds + 2) * 1000);
-    if (wait.exitCode() != 0 || jackd_.state() != QProcess::Running) {
+    if (jackd_.state() != QProcess::Running) {
         jackd_.waitForFinished(500);
         const QString said = QString::fromLocal8Bit(jackd_.readAll()).simplified().right(300);
         Stop();
         return "JACK cannot start here: " + said;
+    }
+    // A server that runs but never answers is a fault, not a machine
+    // without JACK: its test fails rather than skips.
+    if (wait.exitCode() != 0) {
+        Stop();
+        return QString("JACK started but did not answer within %1 s").arg(kStartSeconds);
     }
     return {};
 }

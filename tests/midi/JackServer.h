@@ -18,8 +18,9 @@ public:
     ~JackServer() { Stop(); }
 
     // Starts it and waits until it takes clients. Returns an empty string,
-    // or why JACK cannot start here, which the tests take as a reason to
-    // skip; each such reason begins "JACK cannot start".
+    // or why not: why JACK cannot start here, which the tests take as a
+    // reason to skip, beginning "JACK cannot start"; or that the server
+    // started and never answered, a fault of its own.
     QString Start(const QStringList& tools = {});
     void Stop() { Interrupt(jackd_); }
 
@@ -28,3 +29,15 @@ private:
 };
 
 } // namespace an1x::test
+
+// Starts `server` (a JackServer) in a Qt test's initTestCase, in a file that
+// includes QTest: the test skips where JACK cannot start here and fails
+// where it started and never answered, so that a busy machine cannot pass
+// it by skipping it.
+#define AN1X_START_JACK(server, ...)                                                               \
+    do {                                                                                           \
+        const QString why = (server).Start(__VA_ARGS__);                                           \
+        if (why.startsWith(QLatin1String("JACK cannot start")))                                    \
+            QSKIP(qPrintable(why));                                                                \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
+    } while (false)
