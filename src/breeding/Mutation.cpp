@@ -31,10 +31,6 @@ struct Range {
     bool used = true; // an unused parameter means nothing and stays as it is
 };
 
-const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
-    return sound::kParameters[unit.parameter];
-}
-
 Move MoveOf(const Parameter& parameter, bool adjustPitch) {
     if (parameter.kind == Kind::Points)
         return Move::Shape;
@@ -270,17 +266,15 @@ void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high)
     }
 }
 
-// Adds a smooth curve through the control points' offsets to the track, in
-// whole numbers so that every platform breeds the same bytes. Not inlined,
-// so that the moves of single values, many more, stay short.
-[[gnu::noinline]] void MoveShape(sound::MutableSoundView& child, const Parameter& track,
-                                 const Step& step, const std::uint32_t* draws) {
+// Adds a smooth curve through the control points' offsets to the track at
+// `points`, in whole numbers so that every platform breeds the same bytes.
+// Not inlined, so that the moves of single values, many more, stay short.
+[[gnu::noinline]] void MoveShape(Byte* points, const Step& step, const std::uint32_t* draws) {
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
         control = step.first + Below(*draws++, step.count);
     if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
         controls[kShapeControls / 2] = -step.first; // a chosen track always changes
-    Byte* points = &child.At(track.offset);         // a track lies whole in the sound record
     for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
         const int from = controls[static_cast<std::size_t>(segment)];
         const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
@@ -298,6 +292,20 @@ constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_
     sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
 constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
 
+// What the moves below take for granted of the table: a follower's step is
+// picked by its leader's one byte in the sound record, no value lies across
+// the two records, and a track lies whole in the sound record with a range
+// of its own in every sound.
+static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& parameter) {
+    const int leader = sound::LeaderIndexOf(parameter);
+    const bool inSound = parameter.End() <= sound::kSupplementOffset;
+    return (leader >= 0 && sound::kParameters[static_cast<std::size_t>(leader)].size != 1) ||
+           (leader >= 0 && sound::kParameters[static_cast<std::size_t>(leader)].End() >
+                               sound::kSupplementOffset) ||
+           (!inSound && parameter.offset < sound::kSupplementOffset) ||
+           (parameter.kind == Kind::Points && (!inSound || !parameter.meanings.empty()));
+}));
+
 // Whether some parameter's range depends on the value of parameter `index`.
 bool Leads(std::size_t index) {
     static const std::vector<bool> leaders = [] {
@@ -310,68 +318,73 @@ bool Leads(std::size_t index) {
     return leaders[index];
 }
 
-int DrawsFor(Move move) {
-    return move == Move::Shape ? kShapeControls : 1;
+using Place = MutationPlan::Place;
+
+Place PlaceOf(const Parameter& parameter) {
+    const bool pair = parameter.size == 2;
+    const bool supplement = parameter.offset >= sound::kSupplementOffset;
+    const std::size_t start = supplement ? sound::kSupplementOffset : 0;
+    return {static_cast<std::uint16_t>(parameter.offset - start),
+            static_cast<std::uint16_t>(parameter.End() - 1 - start),
+            static_cast<std::uint8_t>(supplement ? 1 : 0),
+            static_cast<std::uint8_t>(pair ? sound::kPairBits : 0),
+            static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF)};
 }
+
+// A child's two records by Place::record: a store picks its record with one
+// load, where asking the view compares each offset with the record's end.
+// A third, a scratch record, takes the first moves of the units Mutate
+// moves later (Unit::later).
+constexpr std::uint8_t kScratchRecord = 2;
+struct Records {
+    Records(sound::MutableSoundView child, Byte* scratch)
+        : at{&child.At(0), &child.At(sound::kSupplementOffset), scratch} {}
+    Byte* Sound() const { return at[0]; }
+    std::array<Byte*, 3> at;
+};
 
 // Two writes for every value, so that storing takes no branch: a single
-// byte is written twice over.
-void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
-    child.At(unit.offset) = static_cast<Byte>(value >> unit.highShift);
-    child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
+// byte is written twice over. In `record`, which is the place's but where
+// Mutate's first pass sends a move to scratch.
+void Store(const Records& records, Place place, std::uint8_t record, int value) {
+    Byte* const bytes = records.at[record];
+    bytes[place.offset] = static_cast<Byte>(value >> place.highShift);
+    bytes[place.lowOffset] = static_cast<Byte>(value & place.lowMask);
 }
 
-void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableSoundView& child,
+void Store(const Records& records, Place place, int value) {
+    Store(records, place, place.record, value);
+}
+
+// A value, read where Store writes it.
+int Load(const Records& records, Place place) {
+    const Byte* const bytes = records.at[place.record];
+    const int high = bytes[place.offset] << place.highShift;
+    return place.highShift == 0 ? high : high + bytes[place.lowOffset];
+}
+
+// A step that leaves the value as it is (scale 0): a follower's under a
+// leader value that leaves it unused, where it stays as it is.
+constexpr Step kUnused{
+    .own = 0, .first = 0, .count = 0, .skip = 0, .low = 0, .high = 0, .scale = 0};
+
+void ApplyStep(const MutationPlan::Unit& unit, const Step& step, const Records& child,
                const std::uint32_t* draws) {
     if (unit.move == Move::Shape)
-        MoveShape(child, ParameterOf(unit), step, draws);
+        MoveShape(child.Sound() + unit.place.offset, step, draws);
     else
-        Store(child, unit, Moved(step, *draws));
-}
-
-// A track, or a unit whose range depends on a leader: that one asks for its
-// range in the child when the child's leader has moved, and otherwise keeps
-// the parent's. Not inlined, so that the path every other value takes
-// stays short.
-[[gnu::noinline]] void ApplyRare(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
-                                 int depth, const std::uint32_t* draws) {
-    const int leaderValue =
-        unit.leader < 0
-            ? 0
-            : child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]);
-    if (unit.leader < 0 || leaderValue == unit.leaderValue) {
-        ApplyStep(unit, unit.step, child, draws);
-        return;
-    }
-    const Range range = RangeUnder(unit.parameter, leaderValue);
-    if (range.used)
-        ApplyStep(unit, StepFor(unit.move, unit.value, range, depth), child, draws);
-}
-
-// Most units are neither: a number, octaves or a list in the parent's range.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
-           const std::uint32_t* draws) {
-    if (unit.leader >= 0 || unit.move == Move::Shape) [[unlikely]]
-        ApplyRare(unit, child, depth, draws);
-    else
-        Store(child, unit, Moved(unit.step, *draws));
-}
-
-// A unit's value, read where Store writes it.
-int Load(const sound::SoundView& sound, const MutationPlan::Unit& unit) {
-    const int high = sound.At(unit.offset) << unit.highShift;
-    return unit.highShift == 0 ? high : high + sound.At(unit.lowOffset);
+        Store(child, unit.place, Moved(step, *draws));
 }
 
 // A sound varied in place moves from its own value, at `depth` of `range`,
 // the one its own types give; a parameter they give a single value stays
 // as it is. Its values are not the parent's, so neither are its steps:
 // each is worked out here, by the rules Mutate's are.
-void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSoundView& child,
-             int depth, const std::uint32_t* draws) {
+void MoveOwn(const MutationPlan::Unit& unit, int min, int max, const Records& child, int depth,
+             const std::uint32_t* draws) {
     if (min == max)
         return;
-    const int value = unit.move == Move::Shape ? 0 : Load(child.View(), unit);
+    const int value = unit.move == Move::Shape ? 0 : Load(child, unit.place);
     ApplyStep(unit, StepFor(unit.move, value, {min, max}, depth), child, draws);
 }
 
@@ -380,11 +393,11 @@ void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSou
 // The parent's range is passed on as two numbers, not as a Range, whose
 // flag written alone and read back with its neighbours would cost more
 // than the move.
-[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
-                                int depth, const std::uint32_t* draws) {
+[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, const Records& child, int depth,
+                                const std::uint32_t* draws) {
     if (unit.ownLeader >= 0) {
         const Parameter& leader = sound::kParameters[static_cast<std::size_t>(unit.ownLeader)];
-        const int leaderValue = child.View().Value(leader);
+        const int leaderValue = child.Sound()[leader.offset];
         if (leaderValue != unit.leaderValue) {
             const Range range = RangeUnder(unit.parameter, leaderValue);
             if (range.used)
@@ -395,30 +408,31 @@ void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSou
     MoveOwn(unit, unit.min, unit.max, child, depth, draws);
 }
 
-// Brings each of `followers` that lies outside the range a leader value of
-// `leaderValue` gives it into that range, at any value in it.
-void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> followers, int leaderValue,
-         RandomSource& random) {
-    for (const std::uint16_t follower : followers) {
-        const Parameter& parameter = sound::kParameters[follower];
-        const Range range = RangeUnder(follower, leaderValue);
-        const int value = child.View().Value(parameter);
-        if (range.used && Outside(value, range))
-            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
-    }
-}
-
 // A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then. A sound varied in place, whose
-// leaders may have held other values than the parent's before it moved, has
-// every follower looked at (`all`).
-void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers& followers,
-                  bool all, RandomSource& random) {
-    const std::span<const std::uint16_t> indexes = followers.indexes;
+// types give it: it takes a legal value then, any in that range. A sound
+// varied in place, whose leaders may have held other values than the
+// parent's before it moved, has every follower looked at (`all`). The
+// followers of one leader share the row of their ranges, and a follower
+// knows where its value lies, so that neither the table of parameters nor
+// that of their meanings is looked at here.
+void FitFollowers(const Records& child, const MutationPlan::Followers& followers, bool all,
+                  RandomSource& random) {
+    const std::span<const MutationPlan::Follower> each = followers.followers;
+    const Range* const ranges = TheFollowerRanges().ranges.data();
     for (const MutationPlan::Leading& leading : followers.leadings) {
-        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
-        if (all || leaderValue != leading.leaderValue)
-            Fit(child, indexes.subspan(leading.first, leading.count), leaderValue, random);
+        const int leaderValue = child.Sound()[leading.leaderOffset];
+        if (!all && leaderValue == leading.leaderValue)
+            continue;
+        // A value outside the list takes each follower's own range, after
+        // the list's values.
+        const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
+                                           std::uint32_t{leading.values});
+        for (const MutationPlan::Follower& follower : each.subspan(leading.first, leading.count)) {
+            const Range range = ranges[follower.firstRange + row];
+            if (range.used && Outside(Load(child, follower.place), range))
+                Store(child, follower.place,
+                      range.min + Below(random.R31(), range.max - range.min + 1));
+        }
     }
 }
 
@@ -429,20 +443,25 @@ void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers&
 void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
               int depth) {
     const Parameter& parameter = sound::kParameters[index];
-    const bool pair = parameter.size == 2;
-    unit.parameter = static_cast<std::uint16_t>(index);
-    unit.offset = parameter.offset;
-    unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
-    unit.highShift = static_cast<std::uint8_t>(pair ? sound::kPairBits : 0);
-    unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
-    unit.move = move;
-    unit.value = value;
     unit.step = StepFor(move, value, range, depth);
+    unit.place = PlaceOf(parameter);
+    unit.later = move == Move::Shape;
+    unit.firstRecord = unit.later ? kScratchRecord : unit.place.record;
+    unit.draws = static_cast<std::uint8_t>(move == Move::Shape ? kShapeControls : 1);
+    unit.move = move;
+    unit.parameter = static_cast<std::uint16_t>(index);
+    unit.leaderOffset = 0;
+    unit.firstStep = 0;
+    unit.leaderSteps = 0;
+    unit.lowestLeader = 0;
     unit.leads = Leads(index);
     unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
     unit.min = range.min;
     unit.max = range.max;
 }
+
+// The scratch record's size: a unit's offsets lie within a record.
+constexpr std::size_t kScratchSize = std::max(bankfile::kSoundSize, bankfile::kSupplementSize);
 
 // A name with its trailing digits and spaces taken off.
 std::string WithoutNumber(std::string name) {
@@ -466,8 +485,7 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
 
 bool IsCoarsePitch(const Parameter& parameter) {
     return std::ranges::any_of(kPitchOffsets, [&](std::size_t pitch) {
-        return parameter.offset == kScene1Begin + pitch ||
-               parameter.offset == kScene2Begin + pitch;
+        return parameter.offset == kScene1Begin + pitch || parameter.offset == kScene2Begin + pitch;
     });
 }
 
@@ -497,7 +515,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
     for (Followers* followers : {&followers_, &allFollowers_})
-        followers->indexes.reserve(sound::kParameters.size());
+        followers->followers.reserve(sound::kParameters.size());
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
         if (NeverMutated(parameter) || options.KeepsParameter(parameter))
@@ -519,9 +537,25 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         isUnit[index] = true;
         Unit& unit = units_.emplace_back();
         FillUnit(unit, index, move, value, range, depth_);
-        unit.leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex);
         unit.leaderValue = leaderValue;
+        if (leaderIndex >= 0 && !parameter.meanings.empty())
+            AddLeaderSteps(unit, leaderIndex, value);
     }
+}
+
+void MutationPlan::AddLeaderSteps(Unit& unit, int leader, int value) {
+    const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    unit.later = true;
+    unit.firstRecord = kScratchRecord;
+    unit.leaderOffset = list.offset;
+    unit.firstStep = static_cast<std::uint16_t>(leaderSteps_.size());
+    unit.leaderSteps = static_cast<std::uint16_t>(list.max - list.min + 1);
+    unit.lowestLeader = static_cast<std::int16_t>(list.min);
+    for (int leaderValue = list.min; leaderValue <= list.max; ++leaderValue) {
+        const Range range = RangeUnder(unit.parameter, leaderValue);
+        leaderSteps_.push_back(range.used ? StepFor(unit.move, value, range, depth_) : kUnused);
+    }
+    leaderSteps_.push_back(unit.step);
 }
 
 int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
@@ -541,10 +575,13 @@ void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundVi
     std::vector<Leading>& leadings = followers.leadings;
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
-    if (leadings.empty() || leadings.back().leader != leader)
-        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list),
-                            static_cast<std::uint16_t>(followers.indexes.size()), 0});
-    followers.indexes.push_back(static_cast<std::uint16_t>(index));
+    if (leadings.empty() || leadings.back().leaderOffset != list.offset)
+        leadings.push_back({list.offset, static_cast<std::int16_t>(parent.Value(list)),
+                            static_cast<std::int16_t>(list.min),
+                            static_cast<std::uint16_t>(list.max - list.min + 1),
+                            static_cast<std::uint16_t>(followers.followers.size()), 0});
+    followers.followers.push_back(
+        {TheFollowerRanges().rows[index].first, PlaceOf(sound::kParameters[index])});
     ++leadings.back().count;
 }
 
@@ -585,21 +622,76 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
     const std::size_t draws = count + tracks_ * (kShapeControls - 1);
     random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
-    const std::uint32_t* next = moves.data();
+    const std::span<const std::uint16_t> picked(chosen.data(), count);
+    if (own) {
+        // Only a leader's move can take a follower out of its range.
+        if (MoveFromOwn(child, picked, depth, moves.data()))
+            FitFollowers(Records(child, nullptr), allFollowers_, true, random);
+        return;
+    }
+    MoveFromParent(child, picked, moves.data());
+    // Fitting looks at the leaders' values, which only a leader's move
+    // changes, so that with no leader moved it changes nothing.
+    FitFollowers(Records(child, nullptr), followers_, false, random);
+}
+
+void MutationPlan::MoveFromParent(sound::MutableSoundView child,
+                                  std::span<const std::uint16_t> chosen,
+                                  const std::uint32_t* draws) const {
+    // A unit moved later and the draw its move starts at.
+    struct Later {
+        std::uint16_t unit;
+        std::uint16_t draw;
+    };
+    std::array<Later, sound::kParameters.size()> later; // only the first `laters` are read
+    std::size_t laters = 0;
+    std::array<Byte, kScratchSize> scratch;
+    // Read once: a byte written to the child may, as far as the compiler
+    // knows, be any of the plan's, so that it would read them again at
+    // every move.
+    const Records records(child, scratch.data());
+    const Unit* const units = units_.data();
+    // Every unit takes one path, without a branch, as the followers of
+    // moving leaders and the tracks come at random among the chosen units,
+    // and a branch for them would often be mispredicted. They are noted and
+    // moved after the others, which their moves cannot change: a follower
+    // after its leader has moved, by the step under the leader's value in
+    // the child.
+    std::uint16_t draw = 0;
+    for (const std::uint16_t chosenUnit : chosen) {
+        const Unit& unit = units[chosenUnit];
+        Store(records, unit.place, unit.firstRecord, Moved(unit.step, draws[draw]));
+        later[laters] = {chosenUnit, draw};
+        laters += unit.later ? 1 : 0;
+        draw = static_cast<std::uint16_t>(draw + unit.draws);
+    }
+    const Step* const leaderSteps = leaderSteps_.data();
+    for (const Later& next : std::span(later.data(), laters)) {
+        const Unit& unit = units[next.unit];
+        if (unit.move == Move::Shape) {
+            MoveShape(records.Sound() + unit.place.offset, unit.step, draws + next.draw);
+            continue;
+        }
+        const std::uint32_t row = std::min(
+            static_cast<std::uint32_t>(records.Sound()[unit.leaderOffset] - unit.lowestLeader),
+            std::uint32_t{unit.leaderSteps});
+        const Step& step = leaderSteps[unit.firstStep + row];
+        if (step.scale != 0)
+            Store(records, unit.place, unit.place.record, Moved(step, draws[next.draw]));
+    }
+}
+
+bool MutationPlan::MoveFromOwn(sound::MutableSoundView child, std::span<const std::uint16_t> chosen,
+                               int depth, const std::uint32_t* draws) const {
+    const Records records(child, nullptr);
     bool leaderMoved = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = units_[chosen[i]];
-        if (own) [[unlikely]]
-            ApplyOwn(unit, child, depth, next);
-        else
-            Apply(unit, child, depth, next);
-        next += DrawsFor(unit.move);
+    for (const std::uint16_t chosenUnit : chosen) {
+        const Unit& unit = units_[chosenUnit];
+        ApplyOwn(unit, records, depth, draws);
+        draws += unit.draws;
         leaderMoved = leaderMoved || unit.leads;
     }
-    // Only a leader's move can take a follower out of its range.
-    if (leaderMoved) {
-        FitFollowers(child, own ? allFollowers_ : followers_, own, random);
-    }
+    return leaderMoved;
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
