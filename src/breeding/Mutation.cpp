@@ -250,8 +250,6 @@ void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high)
     const auto climb = static_cast<std::int16_t>(rise);
     const auto below = static_cast<std::int16_t>(2 * low - 1);
     const auto above = static_cast<std::int16_t>(2 * high + 1);
-    const auto bottom = static_cast<std::int16_t>(low);
-    const auto top = static_cast<std::int16_t>(high);
     for (std::size_t t = 0; t < kShapeSpan; ++t) {
         // An arithmetic shift: the step rounds down on either side of 0.
         const auto part =
@@ -259,10 +257,12 @@ void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high)
         const auto offset = static_cast<std::int16_t>(
             start + part + static_cast<std::int16_t>(climb & kHalfWeights.lowered[t]));
         const auto value = static_cast<std::int16_t>(points[t] + offset);
-        // Fold, in 16 bits.
-        const auto inside = value < bottom ? static_cast<std::int16_t>(below - value) : value;
-        points[t] =
-            static_cast<Byte>(value > top ? static_cast<std::int16_t>(above - value) : inside);
+        // Fold, in 16 bits, as the larger of the value and its mirror at
+        // the bottom, then the smaller of that and its mirror at the top:
+        // the same as Fold's choices where one mirror is enough, in the
+        // lanes' own maximum and minimum rather than in masks.
+        const auto raised = std::max(value, static_cast<std::int16_t>(below - value));
+        points[t] = static_cast<Byte>(std::min(raised, static_cast<std::int16_t>(above - raised)));
     }
 }
 
@@ -295,7 +295,8 @@ constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kS
 // What the moves below take for granted of the table: a follower's step is
 // picked by its leader's one byte in the sound record, no value lies across
 // the two records, and a track lies whole in the sound record with a range
-// of its own in every sound.
+// of its own in every sound, that of a byte, so that each of its points
+// lies in it and one mirror folds any point moved.
 static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& parameter) {
     const int leader = sound::LeaderIndexOf(parameter);
     const bool inSound = parameter.End() <= sound::kSupplementOffset;
@@ -303,7 +304,8 @@ static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& param
            (leader >= 0 && sound::kParameters[static_cast<std::size_t>(leader)].End() >
                                sound::kSupplementOffset) ||
            (!inSound && parameter.offset < sound::kSupplementOffset) ||
-           (parameter.kind == Kind::Points && (!inSound || !parameter.meanings.empty()));
+           (parameter.kind == Kind::Points && (!inSound || !parameter.meanings.empty() ||
+                                               parameter.min != 0 || parameter.max != 0xFF));
 }));
 
 // Whether some parameter's range depends on the value of parameter `index`.
@@ -419,6 +421,9 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
                   RandomSource& random) {
     const std::span<const MutationPlan::Follower> each = followers.followers;
     const Range* const ranges = TheFollowerRanges().ranges.data();
+    // Drawn from a copy, which can stay in a register: as far as the
+    // compiler knows, a byte written to the child may be the source's.
+    RandomSource draws = random;
     for (const MutationPlan::Leading& leading : followers.leadings) {
         const int leaderValue = child.Sound()[leading.leaderOffset];
         if (!all && leaderValue == leading.leaderValue)
@@ -431,9 +436,10 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
             const Range range = ranges[follower.firstRange + row];
             if (range.used && Outside(Load(child, follower.place), range))
                 Store(child, follower.place,
-                      range.min + Below(random.R31(), range.max - range.min + 1));
+                      range.min + Below(draws.R31(), range.max - range.min + 1));
         }
     }
+    random = draws;
 }
 
 // Fills in `unit` where it lies, for parameter `index` moving by `move`
@@ -613,10 +619,17 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     std::size_t count = 0;
     const std::size_t units = units_.size();
     random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
+        // The second unit is written where the first goes unless that is
+        // chosen, so that `count` grows once a draw, not twice. Each
+        // comparison is the sign of a difference (both halves and the
+        // threshold lie below 2^31), so that the compiler, which would
+        // rather branch on them, takes no branch.
+        const std::uint32_t first = ((draw & kChoiceMask) - choiceThreshold) >> 31;
+        const std::uint32_t second =
+            (((draw >> kChoiceBits) & kChoiceMask) - choiceThreshold) >> 31;
         chosen[count] = static_cast<std::uint16_t>(2 * k);
-        count += (draw & kChoiceMask) < choiceThreshold ? 1 : 0;
-        chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
-        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold ? 1 : 0;
+        chosen[count + first] = static_cast<std::uint16_t>(2 * k + 1);
+        count += first + second;
     });
     // An odd last draw's second half chooses no unit.
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
