@@ -466,6 +466,19 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.max = range.max;
 }
 
+// The most steps under leader values a plan holds: for each parameter whose
+// range a list decides, one for each value of the list and one more.
+constexpr std::size_t kMostLeaderSteps = [] {
+    std::size_t steps = 0;
+    for (const Parameter& parameter : sound::kParameters)
+        if (const int leader = sound::LeaderIndexOf(parameter);
+            leader >= 0 && !parameter.meanings.empty()) {
+            const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+            steps += static_cast<std::size_t>(list.max - list.min) + 2;
+        }
+    return steps;
+}();
+
 // The scratch record's size: a unit's offsets lie within a record.
 constexpr std::size_t kScratchSize = std::max(bankfile::kSoundSize, bankfile::kSupplementSize);
 
@@ -520,6 +533,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
+    leaderSteps_.reserve(kMostLeaderSteps);
     for (Followers* followers : {&followers_, &allFollowers_})
         followers->followers.reserve(sound::kParameters.size());
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
@@ -557,10 +571,11 @@ void MutationPlan::AddLeaderSteps(Unit& unit, int leader, int value) {
     unit.firstStep = static_cast<std::uint16_t>(leaderSteps_.size());
     unit.leaderSteps = static_cast<std::uint16_t>(list.max - list.min + 1);
     unit.lowestLeader = static_cast<std::int16_t>(list.min);
-    for (int leaderValue = list.min; leaderValue <= list.max; ++leaderValue) {
-        const Range range = RangeUnder(unit.parameter, leaderValue);
+    // The ranges RangeUnder gives under each of the list's values.
+    const FollowerRanges& ranges = TheFollowerRanges();
+    const FollowerRanges::Row& row = ranges.rows[unit.parameter];
+    for (const Range& range : std::span(ranges.ranges).subspan(row.first, unit.leaderSteps))
         leaderSteps_.push_back(range.used ? StepFor(unit.move, value, range, depth_) : kUnused);
-    }
     leaderSteps_.push_back(unit.step);
 }
 
@@ -619,17 +634,10 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     std::size_t count = 0;
     const std::size_t units = units_.size();
     random.ForEachR31((units + 1) / 2, [&](std::size_t k, std::uint32_t draw) {
-        // The second unit is written where the first goes unless that is
-        // chosen, so that `count` grows once a draw, not twice. Each
-        // comparison is the sign of a difference (both halves and the
-        // threshold lie below 2^31), so that the compiler, which would
-        // rather branch on them, takes no branch.
-        const std::uint32_t first = ((draw & kChoiceMask) - choiceThreshold) >> 31;
-        const std::uint32_t second =
-            (((draw >> kChoiceBits) & kChoiceMask) - choiceThreshold) >> 31;
         chosen[count] = static_cast<std::uint16_t>(2 * k);
-        chosen[count + first] = static_cast<std::uint16_t>(2 * k + 1);
-        count += first + second;
+        count += (draw & kChoiceMask) < choiceThreshold ? 1 : 0;
+        chosen[count] = static_cast<std::uint16_t>(2 * k + 1);
+        count += ((draw >> kChoiceBits) & kChoiceMask) < choiceThreshold ? 1 : 0;
     });
     // An odd last draw's second half chooses no unit.
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
