@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace an1x {
 namespace {
@@ -462,8 +463,8 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.lowestLeader = 0;
     unit.leads = Leads(index);
     unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
-    unit.min = range.min;
-    unit.max = range.max;
+    unit.min = static_cast<std::int16_t>(range.min);
+    unit.max = static_cast<std::int16_t>(range.max);
 }
 
 // The most steps under leader values a plan holds: for each parameter whose
@@ -478,6 +479,8 @@ constexpr std::size_t kMostLeaderSteps = [] {
         }
     return steps;
 }();
+
+static_assert(sizeof(MutationPlan::Unit) <= 64);
 
 // The scratch record's size: a unit's offsets lie within a record.
 constexpr std::size_t kScratchSize = std::max(bankfile::kSoundSize, bankfile::kSupplementSize);
@@ -499,6 +502,30 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
         return prefix + number;
     return prefix + separator + number;
 }
+
+// The names of a parent's children (ChildName), with what is the same for
+// all of them worked out once: the parent's name without its trailing
+// spaces, and that without its number.
+class ChildNames {
+public:
+    explicit ChildNames(std::string parentName) : trimmed_(std::move(parentName)) {
+        while (!trimmed_.empty() && trimmed_.back() == ' ')
+            trimmed_.pop_back();
+        stem_ = WithoutNumber(trimmed_);
+    }
+
+    std::string Of(int number) const {
+        const std::string digits = std::to_string(number);
+        for (const char separator : {' ', '-'})
+            if (std::string name = Numbered(stem_, separator, digits); name != trimmed_)
+                return name;
+        return Numbered(stem_, '.', digits);
+    }
+
+private:
+    std::string trimmed_;
+    std::string stem_;
+};
 
 } // namespace
 
@@ -722,15 +749,7 @@ void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
 }
 
 std::string ChildName(const std::string& parentName, int number) {
-    std::string trimmed = parentName;
-    while (!trimmed.empty() && trimmed.back() == ' ')
-        trimmed.pop_back();
-    const std::string stem = WithoutNumber(trimmed);
-    const std::string digits = std::to_string(number);
-    for (const char separator : {' ', '-'})
-        if (std::string name = Numbered(stem, separator, digits); name != trimmed)
-            return name;
-    return Numbered(stem, '.', digits);
+    return ChildNames(parentName).Of(number);
 }
 
 void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
@@ -739,7 +758,7 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
     const SoundRecord& parentSound = bank.Sound(slot);
     const SupplementRecord& parentSupplement = bank.Supplement(slot);
     const sound::SoundView parent(parentSound, parentSupplement);
-    const std::string parentName = parent.Name();
+    const ChildNames names(parent.Name());
     const MutationPlan plan(parent, strength, options, adjustPitch);
     for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
         SoundRecord& sound = offspring.Sound(child);
@@ -748,7 +767,7 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
         supplement = parentSupplement;
         plan.Mutate({sound, supplement}, random);
         if (!options.Keeps(SoundSection::Name)) {
-            std::string name = ChildName(parentName, child + 1);
+            std::string name = names.Of(child + 1);
             name.resize(bankfile::kNameSize, ' ');
             std::copy(name.begin(), name.end(), sound.begin());
         }

@@ -154,8 +154,10 @@ public:
         // holds the parent's value, `leaderValue`.
         std::int16_t ownLeader;
         std::int16_t leaderValue;
-        int min;
-        int max;
+        // Sixteen bits, as every range is, so that a unit takes one line of
+        // the cache.
+        std::int16_t min;
+        std::int16_t max;
     };
 
     // A follower to be brought into its range: where its value lies, and
