@@ -433,11 +433,22 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
         // the list's values.
         const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
                                            std::uint32_t{leading.values});
+        // Without a branch, as whether a follower left its range is as good
+        // as random: each follower is drawn for and written, and where it
+        // stayed inside, the draw is taken back and its own bytes written.
         for (const MutationPlan::Follower& follower : each.subspan(leading.first, leading.count)) {
             const Range range = ranges[follower.firstRange + row];
-            if (range.used && Outside(Load(child, follower.place), range))
-                Store(child, follower.place,
-                      range.min + Below(draws.R31(), range.max - range.min + 1));
+            const Place place = follower.place;
+            Byte* const bytes = child.at[place.record];
+            const Byte high = bytes[place.offset];
+            const Byte low = bytes[place.lowOffset];
+            const int value = (high << place.highShift) + (place.highShift == 0 ? 0 : low);
+            const bool refit = range.used && (value < range.min || value > range.max);
+            RandomSource next = draws;
+            const int fitted = range.min + Below(next.R31(), range.max - range.min + 1);
+            draws = refit ? next : draws;
+            bytes[place.offset] = refit ? static_cast<Byte>(fitted >> place.highShift) : high;
+            bytes[place.lowOffset] = refit ? static_cast<Byte>(fitted & place.lowMask) : low;
         }
     }
     random = draws;
