@@ -78,8 +78,8 @@ int TurnedBack(const Step& step, int candidate) {
 // and an out-of-range value's are the whole range, so neither folds nor
 // turns back; a number's are the steps of 1 to its reach either way. All
 // take the same path, so that the kinds of move, mixed at random, cost no
-// mispredicted branch.
-int Moved(const Step& step, std::uint32_t draw) {
+// mispredicted branch. Always inlined: it is most of a move.
+[[gnu::always_inline]] inline int Moved(const Step& step, std::uint32_t draw) {
     int candidate = step.first + Below(draw, step.count);
     candidate += candidate >= step.skip ? 1 : 0;
     int moved = Fold(candidate, step.low, step.high);
@@ -309,6 +309,15 @@ static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& param
                                                parameter.min != 0 || parameter.max != 0xFF));
 }));
 
+// The tracks lie next to each other in the table, so that the units of a
+// plan that are tracks do too.
+static_assert([] {
+    const auto isTrack = [](const Parameter& parameter) { return parameter.kind == Kind::Points; };
+    const auto first = std::ranges::find_if(sound::kParameters, isTrack);
+    const auto last = std::ranges::find_if_not(first, sound::kParameters.end(), isTrack);
+    return std::ranges::none_of(last, sound::kParameters.end(), isTrack);
+}());
+
 // Whether some parameter's range depends on the value of parameter `index`.
 bool Leads(std::size_t index) {
     static const std::vector<bool> leaders = [] {
@@ -463,8 +472,8 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     const Parameter& parameter = sound::kParameters[index];
     unit.step = StepFor(move, value, range, depth);
     unit.place = PlaceOf(parameter);
-    unit.later = move == Move::Shape;
-    unit.firstRecord = unit.later ? kScratchRecord : unit.place.record;
+    unit.later = false;
+    unit.firstRecord = unit.place.record;
     unit.draws = static_cast<std::uint8_t>(move == Move::Shape ? kShapeControls : 1);
     unit.move = move;
     unit.parameter = static_cast<std::uint16_t>(index);
@@ -492,6 +501,22 @@ constexpr std::size_t kMostLeaderSteps = [] {
 }();
 
 static_assert(sizeof(MutationPlan::Unit) <= 64);
+
+// How many of `sorted` lie below `value`, by halving: the comparison moves
+// the start of the half looked at, without a branch, as it would be
+// mispredicted half the time.
+std::size_t FirstNotBelow(std::span<const std::uint16_t> sorted, std::size_t value) {
+    if (sorted.empty())
+        return 0;
+    const std::uint16_t* first = sorted.data();
+    std::size_t length = sorted.size();
+    while (length > 1) {
+        const std::size_t half = length / 2;
+        first += first[half] < value ? half : 0;
+        length -= half;
+    }
+    return static_cast<std::size_t>(first - sorted.data()) + (*first < value ? 1 : 0);
+}
 
 // The scratch record's size: a unit's offsets lie within a record.
 constexpr std::size_t kScratchSize = std::max(bankfile::kSoundSize, bankfile::kSupplementSize);
@@ -590,7 +615,8 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         if (range.min == range.max)
             continue;
         const Move move = MoveOf(parameter, adjustPitch);
-        tracks_ += move == Move::Shape ? 1 : 0;
+        if (move == Move::Shape && tracks_++ == 0)
+            firstTrack_ = units_.size();
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         isUnit[index] = true;
         Unit& unit = units_.emplace_back();
@@ -697,10 +723,10 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
 void MutationPlan::MoveFromParent(sound::MutableSoundView child,
                                   std::span<const std::uint16_t> chosen,
                                   const std::uint32_t* draws) const {
-    // A unit moved later and the draw its move starts at.
+    // A follower of a moving leader, moved after the others, and its draw.
     struct Later {
-        std::uint16_t unit;
-        std::uint16_t draw;
+        const Unit* unit;
+        const std::uint32_t* draw;
     };
     std::array<Later, sound::kParameters.size()> later; // only the first `laters` are read
     std::size_t laters = 0;
@@ -710,33 +736,41 @@ void MutationPlan::MoveFromParent(sound::MutableSoundView child,
     // every move.
     const Records records(child, scratch.data());
     const Unit* const units = units_.data();
-    // Every unit takes one path, without a branch, as the followers of
-    // moving leaders and the tracks come at random among the chosen units,
+    // Every unit of a run takes one path, without a branch, as the
+    // followers of moving leaders come at random among the chosen units,
     // and a branch for them would often be mispredicted. They are noted and
-    // moved after the others, which their moves cannot change: a follower
-    // after its leader has moved, by the step under the leader's value in
-    // the child.
-    std::uint16_t draw = 0;
-    for (const std::uint16_t chosenUnit : chosen) {
-        const Unit& unit = units[chosenUnit];
-        Store(records, unit.place, unit.firstRecord, Moved(unit.step, draws[draw]));
-        later[laters] = {chosenUnit, draw};
-        laters += unit.later ? 1 : 0;
-        draw = static_cast<std::uint16_t>(draw + unit.draws);
+    // moved after the others, which their moves cannot change: after their
+    // leaders have moved, by the step under the leader's value in the
+    // child. Each unit of a run takes one draw, in turn.
+    const auto moveRun = [&](std::span<const std::uint16_t> run, const std::uint32_t* runDraws) {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const Unit& unit = units[run[i]];
+            Store(records, unit.place, unit.firstRecord, Moved(unit.step, runDraws[i]));
+            later[laters] = {&unit, runDraws + i};
+            laters += unit.later ? 1 : 0;
+        }
+    };
+    // The chosen tracks, which lie next to each other as in the table, take
+    // several draws each: the units before them and those after them are
+    // two such runs.
+    const std::size_t tracksFrom = FirstNotBelow(chosen, firstTrack_);
+    const std::size_t tracksTo = FirstNotBelow(chosen, firstTrack_ + tracks_);
+    moveRun(chosen.first(tracksFrom), draws);
+    const std::uint32_t* trackDraws = draws + tracksFrom;
+    for (const std::uint16_t track : chosen.subspan(tracksFrom, tracksTo - tracksFrom)) {
+        MoveShape(records.Sound() + units[track].place.offset, units[track].step, trackDraws);
+        trackDraws += kShapeControls;
     }
+    moveRun(chosen.subspan(tracksTo), trackDraws);
     const Step* const leaderSteps = leaderSteps_.data();
     for (const Later& next : std::span(later.data(), laters)) {
-        const Unit& unit = units[next.unit];
-        if (unit.move == Move::Shape) {
-            MoveShape(records.Sound() + unit.place.offset, unit.step, draws + next.draw);
-            continue;
-        }
+        const Unit& unit = *next.unit;
         const std::uint32_t row = std::min(
             static_cast<std::uint32_t>(records.Sound()[unit.leaderOffset] - unit.lowestLeader),
             std::uint32_t{unit.leaderSteps});
         const Step& step = leaderSteps[unit.firstStep + row];
         if (step.scale != 0)
-            Store(records, unit.place, unit.place.record, Moved(step, draws[next.draw]));
+            Store(records, unit.place, unit.place.record, Moved(step, *next.draw));
     }
 }
 

@@ -128,10 +128,10 @@ public:
         // Its move under the parent's range.
         Step step;
         Place place;
-        // Mutate moves a follower of a moving leader, and a track, after
-        // the others (`later`), and writes its first move, which it takes
-        // like any other unit so that its path has no branch, to a scratch
-        // record (`firstRecord`, else its place's).
+        // Mutate moves a follower of a moving leader after the others
+        // (`later`), and writes its first move, which it takes like any
+        // other unit so that its path has no branch, to a scratch record
+        // (`firstRecord`, else its place's).
         bool later;
         std::uint8_t firstRecord;
         std::uint8_t draws; // the draws its move takes
@@ -221,6 +221,7 @@ private:
     Followers allFollowers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
+    std::size_t firstTrack_ = 0;    // the first of them; the rest follow it
     int depth_;
 };
 
