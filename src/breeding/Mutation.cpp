@@ -368,11 +368,12 @@ void Store(const Records& records, Place place, int value) {
     Store(records, place, place.record, value);
 }
 
-// A value, read where Store writes it.
+// A value, read where Store writes it. A single byte is read twice over,
+// so that reading takes no branch.
 int Load(const Records& records, Place place) {
     const Byte* const bytes = records.at[place.record];
-    const int high = bytes[place.offset] << place.highShift;
-    return place.highShift == 0 ? high : high + bytes[place.lowOffset];
+    const int low = bytes[place.lowOffset];
+    return (bytes[place.offset] << place.highShift) + (place.highShift == 0 ? 0 : low);
 }
 
 // A step that leaves the value as it is (scale 0): a follower's under a
@@ -442,22 +443,11 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
         // the list's values.
         const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
                                            std::uint32_t{leading.values});
-        // Without a branch, as whether a follower left its range is as good
-        // as random: each follower is drawn for and written, and where it
-        // stayed inside, the draw is taken back and its own bytes written.
         for (const MutationPlan::Follower& follower : each.subspan(leading.first, leading.count)) {
             const Range range = ranges[follower.firstRange + row];
-            const Place place = follower.place;
-            Byte* const bytes = child.at[place.record];
-            const Byte high = bytes[place.offset];
-            const Byte low = bytes[place.lowOffset];
-            const int value = (high << place.highShift) + (place.highShift == 0 ? 0 : low);
-            const bool refit = range.used && (value < range.min || value > range.max);
-            RandomSource next = draws;
-            const int fitted = range.min + Below(next.R31(), range.max - range.min + 1);
-            draws = refit ? next : draws;
-            bytes[place.offset] = refit ? static_cast<Byte>(fitted >> place.highShift) : high;
-            bytes[place.lowOffset] = refit ? static_cast<Byte>(fitted & place.lowMask) : low;
+            if (range.used && Outside(Load(child, follower.place), range))
+                Store(child, follower.place,
+                      range.min + Below(draws.R31(), range.max - range.min + 1));
         }
     }
     random = draws;
