@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <string>
 #include <utility>
@@ -309,6 +310,20 @@ static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& param
                                                parameter.min != 0 || parameter.max != 0xFF));
 }));
 
+// No follower leads another, and a plan's runs of followers of one leader,
+// at most one for each follower, are told apart by the bits of a word.
+static_assert([] {
+    std::size_t followers = 0;
+    for (const Parameter& parameter : sound::kParameters) {
+        const int leader = sound::LeaderIndexOf(parameter);
+        followers += leader >= 0 ? 1 : 0;
+        if (leader >= 0 &&
+            sound::LeaderIndexOf(sound::kParameters[static_cast<std::size_t>(leader)]) >= 0)
+            return false;
+    }
+    return followers <= 64;
+}());
+
 // The tracks lie next to each other in the table, so that the units of a
 // plan that are tracks do too.
 static_assert([] {
@@ -435,10 +450,19 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
     // Drawn from a copy, which can stay in a register: as far as the
     // compiler knows, a byte written to the child may be the source's.
     RandomSource draws = random;
-    for (const MutationPlan::Leading& leading : followers.leadings) {
+    // Which leaders moved, found first without a branch on each, which
+    // would be mispredicted about every other time in a wild mutation: as
+    // no follower leads, fitting one changes no leader.
+    const std::span<const MutationPlan::Leading> leadings = followers.leadings;
+    std::uint64_t moved = 0;
+    for (std::size_t k = 0; k < leadings.size(); ++k) {
+        const bool changed = child.Sound()[leadings[k].leaderOffset] != leadings[k].leaderValue;
+        moved |= std::uint64_t{all || changed ? 1u : 0u} << k;
+    }
+    for (; moved != 0; moved &= moved - 1) {
+        const MutationPlan::Leading& leading =
+            leadings[static_cast<std::size_t>(std::countr_zero(moved))];
         const int leaderValue = child.Sound()[leading.leaderOffset];
-        if (!all && leaderValue == leading.leaderValue)
-            continue;
         // A value outside the list takes each follower's own range, after
         // the list's values.
         const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
