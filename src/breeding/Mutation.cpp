@@ -79,14 +79,19 @@ int TurnedBack(const Step& step, int candidate) {
 // and an out-of-range value's are the whole range, so neither folds nor
 // turns back; a number's are the steps of 1 to its reach either way. All
 // take the same path, so that the kinds of move, mixed at random, cost no
-// mispredicted branch. Always inlined: it is most of a move.
-[[gnu::always_inline]] inline int Moved(const Step& step, std::uint32_t draw) {
+// mispredicted branch. Counted as the candidates are: in values, or for a
+// coarse pitch in octaves (Moved). Always inlined: it is most of a move.
+[[gnu::always_inline]] inline int MovedCount(const Step& step, std::uint32_t draw) {
     int candidate = step.first + Below(draw, step.count);
     candidate += candidate >= step.skip ? 1 : 0;
-    int moved = Fold(candidate, step.low, step.high);
+    const int moved = Fold(candidate, step.low, step.high);
     if (moved == step.own) [[unlikely]]
-        moved = TurnedBack(step, candidate);
-    return step.base + step.scale * moved;
+        return TurnedBack(step, candidate);
+    return moved;
+}
+
+int Moved(const Step& step, std::uint32_t draw) {
+    return step.base + step.scale * MovedCount(step, draw);
 }
 
 // Each follower's legal range under each value its leader may take, from
@@ -501,10 +506,11 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.max = static_cast<std::int16_t>(range.max);
 }
 
-// The most steps under leader values a plan holds: for each parameter whose
-// range a list decides, one for each value of the list and one more.
+// The most steps of units moved later a plan holds: for each parameter
+// whose range a list decides, one for each value of the list and one more,
+// and one for each coarse pitch, in both scenes.
 constexpr std::size_t kMostLeaderSteps = [] {
-    std::size_t steps = 0;
+    std::size_t steps = 2 * std::size(kPitchOffsets);
     for (const Parameter& parameter : sound::kParameters)
         if (const int leader = sound::LeaderIndexOf(parameter);
             leader >= 0 && !parameter.meanings.empty()) {
@@ -638,7 +644,16 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         unit.leaderValue = leaderValue;
         if (leaderIndex >= 0 && !parameter.meanings.empty())
             AddLeaderSteps(unit, leaderIndex, value);
+        else if (move == Move::Octaves)
+            MoveLater(unit);
     }
+}
+
+void MutationPlan::MoveLater(Unit& unit) {
+    unit.later = true;
+    unit.firstRecord = kScratchRecord;
+    unit.firstStep = static_cast<std::uint16_t>(leaderSteps_.size());
+    leaderSteps_.push_back(unit.step);
 }
 
 void MutationPlan::AddLeaderSteps(Unit& unit, int leader, int value) {
@@ -737,12 +752,8 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
 void MutationPlan::MoveFromParent(sound::MutableSoundView child,
                                   std::span<const std::uint16_t> chosen,
                                   const std::uint32_t* draws) const {
-    // A follower of a moving leader, moved after the others, and its draw.
-    struct Later {
-        const Unit* unit;
-        const std::uint32_t* draw;
-    };
-    std::array<Later, sound::kParameters.size()> later; // only the first `laters` are read
+    // Where the units moved after the others lie among the chosen, in order.
+    std::array<std::uint16_t, sound::kParameters.size()> later; // only `laters` are read
     std::size_t laters = 0;
     std::array<Byte, kScratchSize> scratch;
     // Read once: a byte written to the child may, as far as the compiler
@@ -750,41 +761,44 @@ void MutationPlan::MoveFromParent(sound::MutableSoundView child,
     // every move.
     const Records records(child, scratch.data());
     const Unit* const units = units_.data();
+    // The chosen tracks, which lie next to each other as in the table, take
+    // several draws each: the units before them and those after them are
+    // two runs of one draw a unit, the second `skipped` draws further on.
+    const std::size_t tracksFrom = FirstNotBelow(chosen, firstTrack_);
+    const std::size_t tracksTo = FirstNotBelow(chosen, firstTrack_ + tracks_);
+    const std::size_t skipped = (tracksTo - tracksFrom) * (kShapeControls - 1);
     // Every unit of a run takes one path, without a branch, as the
     // followers of moving leaders come at random among the chosen units,
-    // and a branch for them would often be mispredicted. They are noted and
-    // moved after the others, which their moves cannot change: after their
-    // leaders have moved, by the step under the leader's value in the
-    // child. Each unit of a run takes one draw, in turn.
-    const auto moveRun = [&](std::span<const std::uint16_t> run, const std::uint32_t* runDraws) {
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            const Unit& unit = units[run[i]];
-            Store(records, unit.place, unit.firstRecord, Moved(unit.step, runDraws[i]));
-            later[laters] = {&unit, runDraws + i};
+    // and a branch for them would often be mispredicted; that path counts
+    // in values, as all but the coarse pitches do. The followers and the
+    // pitches are noted and moved after the others, which their moves
+    // cannot change: a follower after its leader has moved, by the step
+    // under the leader's value in the child.
+    const auto moveRun = [&](std::size_t from, std::size_t to, const std::uint32_t* runDraws) {
+        for (std::size_t i = from; i < to; ++i) {
+            const Unit& unit = units[chosen[i]];
+            Store(records, unit.place, unit.firstRecord, MovedCount(unit.step, runDraws[i]));
+            later[laters] = static_cast<std::uint16_t>(i);
             laters += unit.later ? 1 : 0;
         }
     };
-    // The chosen tracks, which lie next to each other as in the table, take
-    // several draws each: the units before them and those after them are
-    // two such runs.
-    const std::size_t tracksFrom = FirstNotBelow(chosen, firstTrack_);
-    const std::size_t tracksTo = FirstNotBelow(chosen, firstTrack_ + tracks_);
-    moveRun(chosen.first(tracksFrom), draws);
+    moveRun(0, tracksFrom, draws);
     const std::uint32_t* trackDraws = draws + tracksFrom;
     for (const std::uint16_t track : chosen.subspan(tracksFrom, tracksTo - tracksFrom)) {
         MoveShape(records.Sound() + units[track].place.offset, units[track].step, trackDraws);
         trackDraws += kShapeControls;
     }
-    moveRun(chosen.subspan(tracksTo), trackDraws);
+    moveRun(tracksTo, chosen.size(), draws + skipped);
     const Step* const leaderSteps = leaderSteps_.data();
-    for (const Later& next : std::span(later.data(), laters)) {
-        const Unit& unit = *next.unit;
+    for (const std::uint16_t i : std::span(later.data(), laters)) {
+        const Unit& unit = units[chosen[i]];
+        const std::uint32_t draw = draws[i + (i < tracksTo ? 0 : skipped)];
         const std::uint32_t row = std::min(
             static_cast<std::uint32_t>(records.Sound()[unit.leaderOffset] - unit.lowestLeader),
             std::uint32_t{unit.leaderSteps});
         const Step& step = leaderSteps[unit.firstStep + row];
         if (step.scale != 0)
-            Store(records, unit.place, unit.place.record, Moved(step, *next.draw));
+            Store(records, unit.place, unit.place.record, Moved(step, draw));
     }
 }
 

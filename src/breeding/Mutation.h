@@ -128,21 +128,22 @@ public:
         // Its move under the parent's range.
         Step step;
         Place place;
-        // Mutate moves a follower of a moving leader after the others
-        // (`later`), and writes its first move, which it takes like any
-        // other unit so that its path has no branch, to a scratch record
-        // (`firstRecord`, else its place's).
+        // Mutate moves a follower of a moving leader, and a coarse pitch
+        // moving by octaves, after the others (`later`), and writes its
+        // first move, which it takes like any other unit so that its path
+        // has no branch, to a scratch record (`firstRecord`, else its
+        // place's).
         bool later;
         std::uint8_t firstRecord;
         std::uint8_t draws; // the draws its move takes
         Move move;
         std::uint16_t parameter; // its index in the table
-        // A follower of a moving leader has a step for each value of its
-        // list from `lowestLeader` on, `leaderSteps` of MutationPlan's
-        // steps from `firstStep` on, and then the parent's, for a leader
-        // value outside the list, which only the parent's own can be. The
-        // list's value in the child, at `leaderOffset` in the sound record,
-        // picks one.
+        // A unit moved later has a step for each value of its leader's list
+        // from `lowestLeader` on, `leaderSteps` of MutationPlan's steps
+        // from `firstStep` on, and then the parent's, for a leader value
+        // outside the list, which only the parent's own can be; the list's
+        // value in the child, at `leaderOffset` in the sound record, picks
+        // one. A coarse pitch has only the parent's.
         std::uint16_t leaderOffset;
         std::uint16_t firstStep;
         std::uint16_t leaderSteps;
@@ -198,6 +199,8 @@ private:
     // Gives `unit`, moving from `value`, whose range the list at table
     // index `leader` decides, its steps under each value of that list.
     void AddLeaderSteps(Unit& unit, int leader, int value);
+    // Has Mutate move `unit` after the others, by its own step.
+    void MoveLater(Unit& unit);
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
