@@ -33,12 +33,12 @@ struct Range {
     bool used = true; // an unused parameter means nothing and stays as it is
 };
 
-Move MoveOf(const Parameter& parameter, bool adjustPitch) {
+Move MoveOf(const Parameter& parameter, bool coarsePitch, bool adjustPitch) {
     if (parameter.kind == Kind::Points)
         return Move::Shape;
     if (parameter.kind == Kind::List)
         return Move::List;
-    return adjustPitch && IsCoarsePitch(parameter) ? Move::Octaves : Move::Number;
+    return adjustPitch && coarsePitch ? Move::Octaves : Move::Number;
 }
 
 // How far a number may step: `depth` of its range, at least 1.
@@ -338,18 +338,6 @@ static_assert([] {
     return std::ranges::none_of(last, sound::kParameters.end(), isTrack);
 }());
 
-// Whether some parameter's range depends on the value of parameter `index`.
-bool Leads(std::size_t index) {
-    static const std::vector<bool> leaders = [] {
-        std::vector<bool> made(sound::kParameters.size());
-        for (const Parameter& parameter : sound::kParameters)
-            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
-                made[static_cast<std::size_t>(leader)] = true;
-        return made;
-    }();
-    return leaders[index];
-}
-
 using Place = MutationPlan::Place;
 
 Place PlaceOf(const Parameter& parameter) {
@@ -361,6 +349,38 @@ Place PlaceOf(const Parameter& parameter) {
             static_cast<std::uint8_t>(supplement ? 1 : 0),
             static_cast<std::uint8_t>(pair ? sound::kPairBits : 0),
             static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF)};
+}
+
+// What making a plan asks of each parameter of the table, the same for
+// every plan, worked out once for all of them: a plan asks it of every
+// parameter, and a climbing round makes several plans.
+struct Facts {
+    std::int16_t leader; // sound::LeaderIndexOf
+    bool neverMutated;   // NeverMutated
+    bool coarsePitch;    // IsCoarsePitch
+    bool leads;          // some parameter's range depends on its value
+    Place place;
+    std::uint32_t firstRange; // its row of FollowerRanges
+};
+
+const std::vector<Facts>& TheFacts() {
+    static const std::vector<Facts> made = [] {
+        std::vector<Facts> facts(sound::kParameters.size());
+        for (std::size_t index = 0; index < facts.size(); ++index) {
+            const Parameter& parameter = sound::kParameters[index];
+            facts[index] = {static_cast<std::int16_t>(sound::LeaderIndexOf(parameter)),
+                            NeverMutated(parameter),
+                            IsCoarsePitch(parameter),
+                            false,
+                            PlaceOf(parameter),
+                            TheFollowerRanges().rows[index].first};
+        }
+        for (std::size_t index = 0; index < facts.size(); ++index)
+            if (const int leader = facts[index].leader; leader >= 0)
+                facts[static_cast<std::size_t>(leader)].leads = true;
+        return facts;
+    }();
+    return made;
 }
 
 // A child's two records by Place::record: a store picks its record with one
@@ -486,11 +506,10 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
 // from `value` in `range`: a whole Unit made aside and copied in costs more
 // than working out the rest of a plan, as its small fields are read back
 // as wide ones before they have been written.
-void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
-              int depth) {
-    const Parameter& parameter = sound::kParameters[index];
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, const Facts& facts, Move move, int value,
+              Range range, int depth) {
     unit.step = StepFor(move, value, range, depth);
-    unit.place = PlaceOf(parameter);
+    unit.place = facts.place;
     unit.later = false;
     unit.firstRecord = unit.place.record;
     unit.draws = static_cast<std::uint8_t>(move == Move::Shape ? kShapeControls : 1);
@@ -500,8 +519,8 @@ void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value,
     unit.firstStep = 0;
     unit.leaderSteps = 0;
     unit.lowestLeader = 0;
-    unit.leads = Leads(index);
-    unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
+    unit.leads = facts.leads;
+    unit.ownLeader = facts.leader;
     unit.min = static_cast<std::int16_t>(range.min);
     unit.max = static_cast<std::int16_t>(range.max);
 }
@@ -619,12 +638,16 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
     leaderSteps_.reserve(kMostLeaderSteps);
     for (Followers* followers : {&followers_, &allFollowers_})
         followers->followers.reserve(sound::kParameters.size());
+    const std::vector<Facts>& facts = TheFacts();
+    // Options at their defaults keep nothing, which need not be asked of
+    // each parameter.
+    const bool keepsNone = options.IsDefault();
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
-        if (NeverMutated(parameter) || options.KeepsParameter(parameter))
+        if (facts[index].neverMutated || (!keepsNone && options.KeepsParameter(parameter)))
             continue;
-        const int leaderIndex = MovingLeaderOf(index, parent, isUnit);
-        const int listIndex = sound::LeaderIndexOf(parameter);
+        const int listIndex = facts[index].leader;
+        const int leaderIndex = MovingLeaderOf(index, listIndex, parent, isUnit);
         const auto leaderValue = static_cast<std::int16_t>(
             listIndex < 0 ? 0
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
@@ -634,13 +657,13 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
             listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
         if (range.min == range.max)
             continue;
-        const Move move = MoveOf(parameter, adjustPitch);
+        const Move move = MoveOf(parameter, facts[index].coarsePitch, adjustPitch);
         if (move == Move::Shape && tracks_++ == 0)
             firstTrack_ = units_.size();
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         isUnit[index] = true;
         Unit& unit = units_.emplace_back();
-        FillUnit(unit, index, move, value, range, depth_);
+        FillUnit(unit, index, facts[index], move, value, range, depth_);
         unit.leaderValue = leaderValue;
         if (leaderIndex >= 0 && !parameter.meanings.empty())
             AddLeaderSteps(unit, leaderIndex, value);
@@ -672,10 +695,8 @@ void MutationPlan::AddLeaderSteps(Unit& unit, int leader, int value) {
     leaderSteps_.push_back(unit.step);
 }
 
-int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+int MutationPlan::MovingLeaderOf(std::size_t index, int leader, const sound::SoundView& parent,
                                  const std::vector<bool>& isUnit) {
-    const Parameter& parameter = sound::kParameters[index];
-    const int leader = sound::LeaderIndexOf(parameter);
     // Units come in table order, and a leader before its followers.
     if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
         return -1;
@@ -694,8 +715,8 @@ void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundVi
                             static_cast<std::int16_t>(list.min),
                             static_cast<std::uint16_t>(list.max - list.min + 1),
                             static_cast<std::uint16_t>(followers.followers.size()), 0});
-    followers.followers.push_back(
-        {TheFollowerRanges().rows[index].first, PlaceOf(sound::kParameters[index])});
+    const Facts& facts = TheFacts()[index];
+    followers.followers.push_back({facts.firstRange, facts.place});
     ++leadings.back().count;
 }
 

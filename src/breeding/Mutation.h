@@ -189,9 +189,10 @@ public:
     };
 
 private:
-    // The list that decides the range of the parameter at `index` where the
-    // mutation may change that list, or -1; with its followers noted.
-    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+    // `leader`, the list that decides the range of the parameter at `index`,
+    // where the mutation may change that list, else -1; with its followers
+    // noted.
+    int MovingLeaderOf(std::size_t index, int leader, const sound::SoundView& parent,
                        const std::vector<bool>& isUnit);
     // Notes the parameter at `index` as a follower of `leader`.
     static void Follow(Followers& followers, int leader, const sound::SoundView& parent,
