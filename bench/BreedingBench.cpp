@@ -3,11 +3,11 @@
 // and then one `generate/floor ratio` line per flavor, plain and steered,
 // and one `mutate/floor ratio` line per strength, from the same run.
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingRun.h"
-#include "breeding/ClimbRound.h"
-#include "breeding/CrossingPlan.h"
-#include "breeding/Mutation.h"
-#include "breeding/RandomSource.h"
+#include "breeding/climbing/ClimbRound.h"
+#include "breeding/crossing/BreedingRun.h"
+#include "breeding/crossing/CrossingPlan.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/random/RandomSource.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

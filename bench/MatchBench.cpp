@@ -94,7 +94,7 @@ std::optional<int> OursReached(const match::Target& target, const CAN1xEditDoc& 
     settings.seed = seed;
     match::MatchSearch search(player, store, target, settings);
     const match::MatchReport report = search.Run(start);
-    if (report.outcome != match::MatchOutcome::kReached)
+    if (report.outcome != match::MatchOutcome::Reached)
         return std::nullopt;
     return report.rounds.back().round;
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const audio::RecordingReport report = loop.Run(*bank, slots, settings);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (report.outcome != audio::RecordingOutcome::kComplete) {
+    if (report.outcome != audio::RecordingOutcome::Complete) {
         std::fprintf(stderr, "an1x-recording-bench: %s\n", report.reason.c_str());
         return 1;
     }

@@ -9,15 +9,15 @@ cmake_minimum_required(VERSION 3.25)
 # it is spelled: "ui/main/Main.h" and <ui/main/Main.h> through the include
 # path, and "../ui/main/Main.h" (or any other path with "..") from the
 # including file's own folder, where the compiler looks first for a quoted
-# include. The desktop program's folders under src/ui/, one a window, are
-# layers of their own.
+# include. The rooms of src/ui/ (one a window) and of src/breeding/ are
+# layers of their own, and a file of those folders outside a room is refused.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 cmake_path(SET source_root NORMALIZE "${SOURCE_DIR}/")
 
 # Sets `out_name` to the folder of src/ that `included`, taken from
-# `base_dir`, lands in (for src/ui/, the window's folder under it), or to
-# nothing when it lands outside src/ or in no folder of it.
+# `base_dir`, lands in (for a folder split into rooms, the room under it), or
+# to nothing when it lands outside src/ or in no folder of it.
 function(landing_layer out_name base_dir included)
     cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${base_dir}" NORMALIZE
         OUTPUT_VARIABLE resolved)
@@ -25,10 +25,11 @@ function(landing_layer out_name base_dir included)
     cmake_path(IS_PREFIX source_root "${resolved}" inside)
     if(inside)
         file(RELATIVE_PATH relative "${source_root}" "${resolved}")
-        if(relative MATCHES "^(ui/[^/]+)/")
+        if(relative MATCHES "^([^/]+)/")
             set(layer "${CMAKE_MATCH_1}")
-        elseif(relative MATCHES "^([^/]+)/")
-            set(layer "${CMAKE_MATCH_1}")
+            if(layer IN_LIST AN1X_ROOMED_FOLDERS AND relative MATCHES "^([^/]+/[^/]+)/")
+                set(layer "${CMAKE_MATCH_1}")
+            endif()
         endif()
     endif()
     set(${out_name} "${layer}" PARENT_SCOPE)
@@ -36,6 +37,13 @@ endfunction()
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
 set(violations "")
+foreach(folder IN LISTS AN1X_ROOMED_FOLDERS)
+    file(GLOB outside_rooms ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(source IN LISTS outside_rooms)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+        string(APPEND violations "  src/${shown}: in no room of src/${folder}/\n")
+    endforeach()
+endforeach()
 foreach(layer IN LISTS AN1X_LAYERS)
     file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(source IN LISTS sources)
@@ -64,6 +72,7 @@ foreach(layer IN LISTS AN1X_LAYERS)
 endforeach()
 
 if(violations)
-    message(FATAL_ERROR "These includes run back up a layer "
-        "(cmake/Layers.cmake lists what each layer may include):\n${violations}")
+    message(FATAL_ERROR "These includes run back up a layer, or these files sit in no "
+        "room (cmake/Layers.cmake lists the rooms and what each layer may include):\n"
+        "${violations}")
 endif()

@@ -7,8 +7,8 @@
 // a closed filter, leads are mono with some glide.
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/RandomSource.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
+#include "breeding/random/RandomSource.h"
 #include "sound/ParameterLookup.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"

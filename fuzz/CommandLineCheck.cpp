@@ -81,7 +81,7 @@ std::string CheckAccepted(const std::vector<std::string>& words, const ParsedCal
 
     const std::vector<std::string> plain = PlainWords(call);
     const ParseOutcome again = cli::ParseArguments(plain);
-    if (again.kind != ParseOutcome::Kind::kRun)
+    if (again.kind != ParseOutcome::Kind::Run)
         return "the plain words of an accepted line are refused: " + again.problem;
     if (PlainWords(*again.call) != plain)
         return "the plain words of an accepted line read back differently";
@@ -122,12 +122,12 @@ std::string CheckCommandLine(std::span<const std::uint8_t> bytes) {
     const std::vector<std::string> words = SplitWords(bytes);
     const ParseOutcome outcome = cli::ParseArguments(words);
     switch (outcome.kind) {
-    case ParseOutcome::Kind::kRun:
+    case ParseOutcome::Kind::Run:
         return CheckAccepted(words, *outcome.call);
-    case ParseOutcome::Kind::kHelp:
-    case ParseOutcome::Kind::kVersion:
+    case ParseOutcome::Kind::Help:
+    case ParseOutcome::Kind::Version:
         return CheckHelp(words, outcome);
-    case ParseOutcome::Kind::kUsageError:
+    case ParseOutcome::Kind::UsageError:
         break;
     }
     return outcome.problem.empty() ? "a refused line gives no reason" : std::string();

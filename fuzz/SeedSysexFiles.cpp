@@ -1,7 +1,7 @@
 #include "SeedSysexFiles.h"
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 #include "sysex/VoiceDump.h"
 
 #include <memory>

@@ -34,6 +34,10 @@ add_test(NAME readme_and_man_page_list_what_mutation_keeps
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:an1x-breed> -DMAN_PAGE=${AN1X_MAN_PAGE}
             -DREADME=${PROJECT_SOURCE_DIR}/README.md
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckMutationLists.cmake)
+add_test(NAME readme_and_man_page_describe_climbing_as_its_help
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:an1x-breed> -DMAN_PAGE=${AN1X_MAN_PAGE}
+            -DREADME=${PROJECT_SOURCE_DIR}/README.md
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckClimbRecipes.cmake)
 if(TARGET an1x-splicor)
     # The desktop program prints its usage without a display.
     add_test(NAME desktop_man_page_covers_the_usage

@@ -18,3 +18,12 @@ function(collapsed out_name text)
     string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
     set(${out_name} "${text}" PARENT_SCOPE)
 endfunction()
+
+# Stops, saying that `where` does not say `what` as the help does, unless
+# `text` holds `part`.
+function(require_text where text part what)
+    string(FIND "${text}" "${part}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${where} does not say ${what} as the help does: \"${part}\"")
+    endif()
+endfunction()

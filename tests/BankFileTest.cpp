@@ -270,7 +270,7 @@ TEST_F(BankFileWrite, theNameChoosesTheKind) {
     };
     const SysexVoices voices{7, 0, 128};
     for (const auto& c : cases) {
-        ASSERT_EQ(Save(c.name, voices), SaveOutcome::kSaved) << c.name << ": " << reason;
+        ASSERT_EQ(Save(c.name, voices), SaveOutcome::Saved) << c.name << ": " << reason;
         EXPECT_TRUE(test::ReadBytes(dir.File(c.name)) == (c.sysex ? SysexOf(voices) : an1))
             << c.name;
     }
@@ -279,19 +279,19 @@ TEST_F(BankFileWrite, theNameChoosesTheKind) {
 
 TEST_F(BankFileWrite, sysexHoldsTheVoicesAskedFor) {
     const SysexVoices voices{3, 4, 2};
-    ASSERT_EQ(Save("two.syx", voices), SaveOutcome::kSaved) << reason;
+    ASSERT_EQ(Save("two.syx", voices), SaveOutcome::Saved) << reason;
     EXPECT_TRUE(test::ReadBytes(dir.File("two.syx")) == SysexOf(voices));
 }
 
 TEST_F(BankFileWrite, failuresSayWhatKindTheyAreAndWriteNothing) {
     bank->Sound(5)[2] = 0x90;
-    EXPECT_EQ(Save("kids.syx"), SaveOutcome::kCannotSendAsSysex);
+    EXPECT_EQ(Save("kids.syx"), SaveOutcome::CannotSendAsSysex);
     EXPECT_EQ(reason, "position 6: byte 2 of its sound record is 0x90; only bytes "
                       "below 0x80 can be sent there");
     // Only the voices asked for must be sendable.
-    EXPECT_EQ(Save("first.syx", {1, 0, 5}), SaveOutcome::kSaved) << reason;
+    EXPECT_EQ(Save("first.syx", {1, 0, 5}), SaveOutcome::Saved) << reason;
 
-    EXPECT_EQ(Save("missing/kids.an1"), SaveOutcome::kFileError);
+    EXPECT_EQ(Save("missing/kids.an1"), SaveOutcome::FileError);
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"first.syx"});
 }

@@ -27,9 +27,9 @@ Bytes Answer(int voice, int device = 1) {
 // before each answer.
 Step AnswerAll(BankReceiver& receiver, const std::vector<Bytes>& between = {}) {
     Step step = receiver.Start();
-    while (step == Step::kSend) {
+    while (step == Step::Send) {
         for (const Bytes& message : between)
-            EXPECT_EQ(receiver.Take(message), Step::kWait);
+            EXPECT_EQ(receiver.Take(message), Step::Wait);
         step = receiver.Take(Answer(receiver.Received()));
     }
     return step;
@@ -59,14 +59,14 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
     BankReceiver receiver(2);
     Step step = receiver.Start();
     for (int voice = 0; voice < kVoices; ++voice) {
-        ASSERT_EQ(step, Step::kSend);
+        ASSERT_EQ(step, Step::Send);
         ASSERT_EQ(receiver.Request(), UserVoiceRequest(voice, 2));
         ASSERT_EQ(receiver.Received(), voice);
         step = receiver.Take(Answer(voice, 2));
     }
-    ASSERT_EQ(step, Step::kComplete) << receiver.Error();
-    EXPECT_EQ(receiver.Take(Answer(0)), Step::kComplete);
-    EXPECT_EQ(receiver.TimedOut(), Step::kComplete);
+    ASSERT_EQ(step, Step::Complete) << receiver.Error();
+    EXPECT_EQ(receiver.Take(Answer(0)), Step::Complete);
+    EXPECT_EQ(receiver.TimedOut(), Step::Complete);
 
     Bytes file;
     for (int voice = 0; voice < kVoices; ++voice) {
@@ -90,11 +90,11 @@ TEST(BankReceiver, asksForEachVoiceInTurnAndLoadsThemAsTheirSysexFileWould) {
 TEST(BankReceiver, receivesOneVoiceIntoTheFirstPosition) {
     BankReceiver receiver = BankReceiver::OneVoice(41, 3);
     EXPECT_EQ(receiver.Expected(), 1);
-    ASSERT_EQ(receiver.Start(), Step::kSend);
+    ASSERT_EQ(receiver.Start(), Step::Send);
     EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
-    EXPECT_EQ(receiver.TimedOut(), Step::kSend);
+    EXPECT_EQ(receiver.TimedOut(), Step::Send);
     EXPECT_EQ(receiver.Request(), UserVoiceRequest(41, 3));
-    ASSERT_EQ(receiver.Take(Answer(41, 3)), Step::kComplete) << receiver.Error();
+    ASSERT_EQ(receiver.Take(Answer(41, 3)), Step::Complete) << receiver.Error();
     EXPECT_EQ(receiver.Answers(), std::vector<Bytes>{Answer(41, 3)});
     const auto received = std::make_unique<CAN1xEditDoc>();
     std::string reason;
@@ -104,8 +104,8 @@ TEST(BankReceiver, receivesOneVoiceIntoTheFirstPosition) {
     EXPECT_EQ(received->Sound(1), SoundRecord{});
 
     BankReceiver wrong = BankReceiver::OneVoice(41, 1);
-    ASSERT_EQ(wrong.Start(), Step::kSend);
-    EXPECT_EQ(wrong.Take(Answer(40)), Step::kFailed);
+    ASSERT_EQ(wrong.Start(), Step::Send);
+    EXPECT_EQ(wrong.Take(Answer(40)), Step::Failed);
     EXPECT_EQ(wrong.Error().rfind("voice 42: ", 0), 0u) << wrong.Error();
     EXPECT_EQ(wrong.LoadInto(*received, reason), 0);
     EXPECT_EQ(reason, "the synth's voice has not been received");
@@ -129,24 +129,24 @@ TEST(BankReceiver, ignoresWhatIsNoUserVoiceDump) {
                                    lastEditBufferPart,
                                    UserVoiceRequest(3, 1),
                                    {}}),
-              Step::kComplete)
+              Step::Complete)
         << receiver.Error();
     EXPECT_EQ(receiver.Received(), kVoices);
 }
 
 TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
     BankReceiver receiver(4, 2500);
-    ASSERT_EQ(receiver.Start(), Step::kSend);
+    ASSERT_EQ(receiver.Start(), Step::Send);
     for (int voice = 0; voice < 6; ++voice)
-        ASSERT_EQ(receiver.Take(Answer(voice)), Step::kSend);
-    EXPECT_EQ(receiver.TimedOut(), Step::kSend);
+        ASSERT_EQ(receiver.Take(Answer(voice)), Step::Send);
+    EXPECT_EQ(receiver.TimedOut(), Step::Send);
     EXPECT_EQ(receiver.Request(), UserVoiceRequest(6, 4));
-    EXPECT_EQ(receiver.Take(Bytes{0xFE}), Step::kWait);
-    EXPECT_EQ(receiver.TimedOut(), Step::kFailed);
+    EXPECT_EQ(receiver.Take(Bytes{0xFE}), Step::Wait);
+    EXPECT_EQ(receiver.TimedOut(), Step::Failed);
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     EXPECT_EQ(receiver.Received(), 6);
-    EXPECT_EQ(receiver.Take(Answer(6)), Step::kFailed);
-    EXPECT_EQ(receiver.SendFailed("cable"), Step::kFailed);
+    EXPECT_EQ(receiver.Take(Answer(6)), Step::Failed);
+    EXPECT_EQ(receiver.SendFailed("cable"), Step::Failed);
     EXPECT_EQ(receiver.Error(), "voice 7: no answer within 2500 ms to 2 requests for device 4");
     const auto document = std::make_unique<CAN1xEditDoc>();
     std::string reason;
@@ -157,14 +157,14 @@ TEST(BankReceiver, asksOnceMoreThenGivesUpNamingTheVoice) {
 
 TEST(BankReceiver, aRetriedVoiceMayBeAnsweredTwice) {
     BankReceiver receiver(1);
-    ASSERT_EQ(receiver.Start(), Step::kSend);
-    ASSERT_EQ(receiver.TimedOut(), Step::kSend);
-    ASSERT_EQ(receiver.Take(Answer(0)), Step::kSend);
+    ASSERT_EQ(receiver.Start(), Step::Send);
+    ASSERT_EQ(receiver.TimedOut(), Step::Send);
+    ASSERT_EQ(receiver.Take(Answer(0)), Step::Send);
     // The first request's answer was only late; the retry's comes after it.
-    EXPECT_EQ(receiver.Take(Answer(0)), Step::kWait);
-    ASSERT_EQ(receiver.Take(Answer(1)), Step::kSend);
+    EXPECT_EQ(receiver.Take(Answer(0)), Step::Wait);
+    ASSERT_EQ(receiver.Take(Answer(1)), Step::Send);
     // Voice 1 was asked for once: a second answer for it is wrong.
-    EXPECT_EQ(receiver.Take(Answer(1)), Step::kFailed);
+    EXPECT_EQ(receiver.Take(Answer(1)), Step::Failed);
     EXPECT_EQ(receiver.Error(),
               "voice 3: the answer is refused at byte 7: address 11 01 00 where 11 02 00 was "
               "asked for");
@@ -199,10 +199,10 @@ TEST(BankReceiver, aDamagedAnswerFailsItsVoice) {
     for (const auto& c : cases) {
         BankReceiver receiver(1);
         Step step = receiver.Start();
-        while (step == Step::kSend && receiver.Received() < 9)
+        while (step == Step::Send && receiver.Received() < 9)
             step = receiver.Take(Answer(receiver.Received()));
-        ASSERT_EQ(step, Step::kSend) << c.name;
-        EXPECT_EQ(receiver.Take(c.answer), Step::kFailed) << c.name;
+        ASSERT_EQ(step, Step::Send) << c.name;
+        EXPECT_EQ(receiver.Take(c.answer), Step::Failed) << c.name;
         EXPECT_TRUE(receiver.Error().starts_with("voice 10: the answer is refused " + c.error))
             << c.name << ": " << receiver.Error();
         EXPECT_EQ(receiver.Received(), 9) << c.name;

@@ -2,8 +2,8 @@
 
 #include "BankFixtures.h"
 #include "bank/ListEntry.h"
-#include "breeding/BreedingRun.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/crossing/BreedingRun.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <algorithm>
 #include <cstring>

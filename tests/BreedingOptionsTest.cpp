@@ -1,4 +1,4 @@
-#include "breeding/BreedingOptions.h"
+#include "breeding/options/BreedingOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "breeding/BreedingRun.h"
+#include "breeding/crossing/BreedingRun.h"
 
 #include "BankFixtures.h"
 #include "PlainCrossing.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include "BankFixtures.h"
 #include "bank/HeldSounds.h"
 #include "bank/Reason.h"
-#include "breeding/Mutation.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/Parameter.h"
 
 #include <algorithm>
@@ -682,6 +682,26 @@ TEST(Keepers, asABankStandFirstWithTheirFirstSourcesBankAroundThem) {
         ASSERT_TRUE(keepers.Add(other, 0));
     EXPECT_FALSE(keepers.Add(other, 0));
     EXPECT_EQ(keepers.Size(), Keepers::kCapacity);
+}
+
+// The offspring map rings a child that is kept: the same sound and
+// supplement, whatever its slot's other records hold.
+TEST(Keepers, holdASoundByItsSoundAndSupplementOnly) {
+    CAN1xEditDoc bank;
+    bank.Sound(4).fill(9);
+    bank.Supplement(4).fill(2);
+    Keepers keepers;
+    EXPECT_FALSE(keepers.Holds(bank.Sound(4), bank.Supplement(4))) << "none kept yet";
+    ASSERT_TRUE(keepers.Add(bank, 4));
+    EXPECT_TRUE(keepers.Holds(bank.Sound(4), bank.Supplement(4)));
+    bank.ExtensionA(4).fill(1);
+    EXPECT_TRUE(keepers.Holds(bank.Sound(4), bank.Supplement(4)));
+    SupplementRecord otherSupplement = bank.Supplement(4);
+    otherSupplement[0] = 3;
+    EXPECT_FALSE(keepers.Holds(bank.Sound(4), otherSupplement));
+    SoundRecord otherSound = bank.Sound(4);
+    otherSound.back() = 0;
+    EXPECT_FALSE(keepers.Holds(otherSound, bank.Supplement(4)));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "PlainCrossing.h"
-#include "breeding/CrossingPlan.h"
-#include "breeding/RandomSource.h"
-#include "breeding/ReduceDraw.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/crossing/CrossingPlan.h"
+#include "breeding/options/SoundLayout.h"
+#include "breeding/random/RandomSource.h"
+#include "breeding/random/ReduceDraw.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
 
 #include "BankFixtures.h"
 #include "bank/Reason.h"
-#include "breeding/KeepersFileWriter.h"
+#include "breeding/keepers/KeepersFileWriter.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -282,14 +282,14 @@ TEST(KeepersFile, aFileThatCannotBeOpenedIsNoDamagedFile) {
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_TRUE(AsOrdinaryUser([&path] {
         std::string reason;
-        KeepersFault fault = KeepersFault::kDamaged;
-        return !ReadKeepersFile(path, reason, &fault) && fault == KeepersFault::kCannotOpen;
+        KeepersFault fault = KeepersFault::Damaged;
+        return !ReadKeepersFile(path, reason, &fault) && fault == KeepersFault::CannotOpen;
     }));
     WriteBytes(path, Bytes(20, 0x41));
     std::string reason;
-    KeepersFault fault = KeepersFault::kCannotOpen;
+    KeepersFault fault = KeepersFault::CannotOpen;
     EXPECT_FALSE(ReadKeepersFile(path, reason, &fault));
-    EXPECT_EQ(fault, KeepersFault::kDamaged);
+    EXPECT_EQ(fault, KeepersFault::Damaged);
 }
 
 // A process that keeps sounds one after another, killed at some moment in

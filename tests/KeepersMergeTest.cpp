@@ -2,9 +2,9 @@
 // goes to the keepers the file holds, told apart by their sounds, and the
 // history of each copy follows the other's changes.
 
-#include "breeding/KeepersMerge.h"
+#include "breeding/keepers/KeepersMerge.h"
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <gtest/gtest.h>
 #include <string>

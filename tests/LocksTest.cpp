@@ -1,6 +1,6 @@
 #include "BankFixtures.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/LightMutation.h"
+#include "breeding/mutation/LightMutation.h"
+#include "breeding/session/BreedingSession.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterLookup.h"
 #include "sound/SoundView.h"

@@ -127,7 +127,7 @@ TEST_F(MidiCommands, receiveOfOneVoicePutsItAtTheFirstPosition) {
     EXPECT_TRUE(test::ReadBytes(dir.File("one.syx")) == test::ReadBytes(dir.File("expected.syx")));
 
     UseSynth(1);
-    synth->StandIn().SetFault(22, Fault::kSilent);
+    synth->StandIn().SetFault(22, Fault::Silent);
     EXPECT_EQ(Run({"receive", "--voice", "23", "-o", File("two.an1"), "--port", "UM-ONE"}),
               kExitFileError);
     EXPECT_TRUE(err.str().starts_with("an1x-breed: the synth's voice could not be received: "
@@ -143,14 +143,14 @@ TEST_F(MidiCommands, aFailedReceiveNamesTheVoiceAndWritesNothing) {
         std::string said;
         std::size_t requests;
     } cases[] = {
-        {Fault::kBadChecksum, "voice 7: the answer is refused at byte 1951: checksum", 7},
-        {Fault::kWrongVoice,
+        {Fault::BadChecksum, "voice 7: the answer is refused at byte 1951: checksum", 7},
+        {Fault::WrongVoice,
          "voice 7: the answer is refused at byte 7: address 11 07 00 where "
          "11 06 00 was asked for",
          7},
-        {Fault::kShort, "voice 7: the answer is refused at byte 4: user voice 11 06 00 holds 1941",
+        {Fault::Short, "voice 7: the answer is refused at byte 4: user voice 11 06 00 holds 1941",
          7},
-        {Fault::kSilent, "voice 7: no answer within 3000 ms to 2 requests for device 1", 8},
+        {Fault::Silent, "voice 7: no answer within 3000 ms to 2 requests for device 1", 8},
     };
     for (const auto& c : cases) {
         UseSynth(1);

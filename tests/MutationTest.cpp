@@ -1,7 +1,7 @@
-#include "breeding/Mutation.h"
+#include "breeding/mutation/Mutation.h"
 
 #include "SoundFixtures.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"

@@ -1,6 +1,6 @@
 #include "PlainMutation.h"
 #include "SoundFixtures.h"
-#include "breeding/Mutation.h"
+#include "breeding/mutation/Mutation.h"
 
 #include <gtest/gtest.h>
 #include <random>

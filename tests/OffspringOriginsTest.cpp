@@ -1,7 +1,7 @@
-#include "breeding/OffspringOrigins.h"
+#include "breeding/crossing/OffspringOrigins.h"
 
-#include "breeding/SoundCrossing.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/crossing/SoundCrossing.h"
+#include "breeding/options/SoundLayout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

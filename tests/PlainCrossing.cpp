@@ -1,6 +1,6 @@
 #include "PlainCrossing.h"
 
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>

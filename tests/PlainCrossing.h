@@ -1,7 +1,7 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/SoundCrossing.h"
+#include "breeding/crossing/SoundCrossing.h"
+#include "breeding/options/BreedingOptions.h"
 
 namespace an1x::test {
 

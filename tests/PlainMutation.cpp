@@ -1,6 +1,6 @@
 #include "PlainMutation.h"
 
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/Mutation.h"
-#include "breeding/RandomSource.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/BreedingOptions.h"
+#include "breeding/random/RandomSource.h"
 #include "sound/SoundView.h"
 
 namespace an1x::test {

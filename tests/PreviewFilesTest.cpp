@@ -5,7 +5,9 @@
 #include "preview/PreviewFile.h"
 #include "preview/PreviewsCsv.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -187,6 +189,28 @@ TEST(PreviewCache, letsThePreviewsUsedLongestAgoGoFirst) {
                                                  "000000000000000a.flac", "000000000000000d.flac",
                                                  "000000000000000e.flac", "notes.txt"}));
     EXPECT_EQ(cache.SizeBytes(), 3 * bytes->size());
+}
+
+// A program killed while it wrote a preview leaves its temporary file; the
+// next store removes one left a day before, but never a write under way or
+// a file of another kind.
+TEST(PreviewCache, removesTheWritesAStoppedProgramLeftBehind) {
+    TempDir dir;
+    const PreviewCache cache(dir.Path());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    for (const char* name : {".00000000000000aa.flac.tmp-17", ".00000000000000ab.flac.tmp-3",
+                             ".notes.txt.tmp-17", "00000000000000ac.flac.tmp-4"}) {
+        WriteBytes(dir.File(name), {1, 2, 3});
+        fs::last_write_time(dir.File(name), old);
+    }
+    WriteBytes(dir.File(".00000000000000ad.flac.tmp-9"), {1, 2, 3});
+    std::string reason;
+    ASSERT_TRUE(cache.Store("0000000000000001", Tone(Wave::Sine, 440, 0.5, 0.2), reason)) << reason;
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".00000000000000ad.flac.tmp-9", ".notes.txt.tmp-17",
+                                        "0000000000000001.flac", "00000000000000ac.flac.tmp-4"}));
 }
 
 TEST(PreviewCache, keepsThePreviewJustStoredEvenAloneOverTheLimit) {

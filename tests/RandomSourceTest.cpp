@@ -1,4 +1,4 @@
-#include "breeding/RandomSource.h"
+#include "breeding/random/RandomSource.h"
 
 #include <gtest/gtest.h>
 

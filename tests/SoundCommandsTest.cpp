@@ -2,7 +2,7 @@
 #include "SoundFixtures.h"
 #include "bank/BankCodec.h"
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "cli/BreedTool.h"
 #include "sound/ParameterTable.h"
 

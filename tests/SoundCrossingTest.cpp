@@ -1,6 +1,6 @@
-#include "breeding/SoundCrossing.h"
+#include "breeding/crossing/SoundCrossing.h"
 
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/BankRecords.h"
-#include "breeding/SoundCrossing.h"
+#include "breeding/crossing/SoundCrossing.h"
 #include "sound/Parameter.h"
 #include "sound/SoundView.h"
 

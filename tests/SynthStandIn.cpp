@@ -37,18 +37,18 @@ std::vector<Bytes> SynthStandIn::Receive(std::span<const Byte> message) {
             return sent;
         }
         switch (fault->second) {
-        case Fault::kBadChecksum:
+        case Fault::BadChecksum:
             answer[answer.size() - 2] ^= 0x01;
             break;
-        case Fault::kWrongVoice:
+        case Fault::WrongVoice:
             answer = answers_[static_cast<std::size_t>((voice + 1) % answers_.size())];
             break;
-        case Fault::kShort:
+        case Fault::Short:
             answer = sysex::BulkMessage(
                 device_, sysex::UserVoiceAddress(static_cast<Byte>(voice)),
                 Bytes(answer.begin() + sysex::kDataOffset, answer.end() - sysex::kTrailerSize - 1));
             break;
-        case Fault::kSilent:
+        case Fault::Silent:
             return {};
         }
         sent.push_back(answer);
@@ -67,10 +67,10 @@ bool ParseFault(const std::string& text, int& voice, SynthStandIn::Fault& fault)
         return false;
     const std::string kind = text.substr(colon + 1);
     const std::map<std::string, SynthStandIn::Fault> kinds{
-        {"checksum", SynthStandIn::Fault::kBadChecksum},
-        {"voice", SynthStandIn::Fault::kWrongVoice},
-        {"short", SynthStandIn::Fault::kShort},
-        {"silent", SynthStandIn::Fault::kSilent},
+        {"checksum", SynthStandIn::Fault::BadChecksum},
+        {"voice", SynthStandIn::Fault::WrongVoice},
+        {"short", SynthStandIn::Fault::Short},
+        {"silent", SynthStandIn::Fault::Silent},
     };
     const auto found = kinds.find(kind);
     try {

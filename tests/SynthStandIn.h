@@ -16,7 +16,7 @@ namespace an1x::test {
 // told to answer one voice wrongly.
 class SynthStandIn {
 public:
-    enum class Fault { kBadChecksum, kWrongVoice, kShort, kSilent };
+    enum class Fault { BadChecksum, WrongVoice, Short, Silent };
 
     // Every sound of `bank` must be sendable. Answers requests for `device`.
     SynthStandIn(const CAN1xEditDoc& bank, int device = 1);

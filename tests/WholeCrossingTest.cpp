@@ -1,6 +1,6 @@
 #include "SoundFixtures.h"
-#include "breeding/SoundCrossing.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/crossing/SoundCrossing.h"
+#include "breeding/options/SoundLayout.h"
 #include "sound/GroupNames.h"
 #include "sound/ParameterTable.h"
 

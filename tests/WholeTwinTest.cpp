@@ -1,7 +1,7 @@
 #include "PlainCrossing.h"
 #include "SoundFixtures.h"
-#include "breeding/CrossingPlan.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/crossing/CrossingPlan.h"
+#include "breeding/options/SoundLayout.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -33,13 +33,18 @@ struct AudioCapture::Stream {
     int rate = 0;
     int channels = 0;
     std::atomic<std::int64_t> frames = 0;
+    std::atomic<std::int64_t> gaps = 0;
     mutable std::mutex mutex;
     std::int64_t keptFrom = 0;
     std::vector<float> kept;
 
-    static int Arrived(void*, void* input, unsigned frameCount, double, RtAudioStreamStatus,
+    static int Arrived(void*, void* input, unsigned frameCount, double, RtAudioStreamStatus status,
                        void* self) {
         auto& stream = *static_cast<Stream*>(self);
+        // The system lost input before these frames: it could not hand them
+        // over in time (a busy machine, a late audio client).
+        if (status & RTAUDIO_INPUT_OVERFLOW)
+            ++stream.gaps;
         const auto* samples = static_cast<const float*>(input);
         const std::size_t count =
             std::size_t{frameCount} * static_cast<std::size_t>(stream.channels);
@@ -74,7 +79,7 @@ AudioCapture::~AudioCapture() {
 bool AudioCapture::Open(const std::string& port, int firstChannel, int channels,
                         std::string& reason) {
     Close();
-    std::optional<FoundDevice> device = FindDevice(port, Direction::kInput, reason);
+    std::optional<FoundDevice> device = FindDevice(port, Direction::Input, reason);
     if (!device)
         return false;
     const int last = firstChannel + channels - 1;
@@ -122,6 +127,10 @@ int AudioCapture::Channels() const {
 
 std::int64_t AudioCapture::Frames() const {
     return stream_ ? stream_->frames.load() : 0;
+}
+
+std::int64_t AudioCapture::Gaps() const {
+    return stream_ ? stream_->gaps.load() : 0;
 }
 
 void AudioCapture::KeepFrom(std::int64_t frame) {

@@ -33,6 +33,9 @@ public:
     int Channels() const;
     // Frames delivered since Open.
     std::int64_t Frames() const;
+    // How often since Open the system said it lost input it could not hand
+    // over in time: a recording over a change of this count has a hole.
+    std::int64_t Gaps() const;
     // Keeps what arrives from `frame` on (earlier frames are let go, and
     // so are all but the last few minutes of an input nobody reads).
     void KeepFrom(std::int64_t frame);

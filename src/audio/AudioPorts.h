@@ -17,7 +17,7 @@ struct AudioPort {
     int sampleRate = 0;
 };
 
-enum class Direction { kInput, kOutput };
+enum class Direction { Input, Output };
 
 // Every audio device of every system RtAudio was built with that has
 // channels that way, in the systems' order; empty when there is none.

@@ -63,7 +63,7 @@ public:
         if (!open_ || output != opened_) {
             playback_.Close();
             open_ = false;
-            const auto port = PortFor(Direction::kOutput, output, reason);
+            const auto port = PortFor(Direction::Output, output, reason);
             if (!port || !playback_.Open(port->name, reason))
                 return false;
             open_ = true;
@@ -96,7 +96,7 @@ void an1x_audio_port_names_1(bool inputs, std::vector<std::string>& names) noexc
     using an1x::audio::Direction;
     try {
         for (const an1x::audio::AudioPort& port :
-             an1x::audio::ListAudioPorts(inputs ? Direction::kInput : Direction::kOutput))
+             an1x::audio::ListAudioPorts(inputs ? Direction::Input : Direction::Output))
             names.push_back(port.name);
     } catch (...) {
         names.clear();
@@ -109,7 +109,7 @@ an1x::audio::SoundPlayer* an1x_open_synth_player_1(an1x::midi::MidiOutput& outpu
                                                    std::string& reason) noexcept {
     using namespace an1x::audio;
     try {
-        const auto port = PortFor(Direction::kInput, settings.input, reason);
+        const auto port = PortFor(Direction::Input, settings.input, reason);
         if (!port)
             return nullptr;
         auto player = std::make_unique<CapturingSynthPlayer>(

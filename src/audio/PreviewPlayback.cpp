@@ -81,7 +81,7 @@ PreviewPlayback::~PreviewPlayback() {
 
 bool PreviewPlayback::Open(const std::string& port, std::string& reason) {
     Close();
-    std::optional<FoundDevice> device = FindDevice(port, Direction::kOutput, reason);
+    std::optional<FoundDevice> device = FindDevice(port, Direction::Output, reason);
     if (!device)
         return false;
     auto stream = std::make_unique<Stream>();

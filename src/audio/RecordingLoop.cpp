@@ -23,7 +23,7 @@ RecordingReport RecordingLoop::Run(const CAN1xEditDoc& bank, std::span<const int
     if (toRecord.empty())
         return report;
     if (!player_.Ready(report.reason)) {
-        report.outcome = RecordingOutcome::kFailed;
+        report.outcome = RecordingOutcome::Failed;
         return report;
     }
     const double perSound = player_.SecondsPerSound(settings);
@@ -31,7 +31,7 @@ RecordingReport RecordingLoop::Run(const CAN1xEditDoc& bank, std::span<const int
     preview::Preview heard;
     for (int done = 0; done < total; ++done) {
         if (stopping_) {
-            report.outcome = RecordingOutcome::kStopped;
+            report.outcome = RecordingOutcome::Stopped;
             return report;
         }
         const int slot = toRecord[static_cast<std::size_t>(done)];
@@ -39,7 +39,7 @@ RecordingReport RecordingLoop::Run(const CAN1xEditDoc& bank, std::span<const int
         if (!player_.Play(voice, settings, heard, report.reason) ||
             !store_.Put(voice, settings, heard, report.reason)) {
             report.reason = "position " + std::to_string(slot + 1) + ": " + report.reason;
-            report.outcome = RecordingOutcome::kFailed;
+            report.outcome = RecordingOutcome::Failed;
             return report;
         }
         report.recorded.push_back(slot);

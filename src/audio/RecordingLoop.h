@@ -40,12 +40,12 @@ struct RecordingProgress {
     double secondsLeft = 0.0;
 };
 
-enum class RecordingOutcome { kComplete, kStopped, kFailed };
+enum class RecordingOutcome { Complete, Stopped, Failed };
 
 // What a run did. What was recorded before a stop or a failure is in the
 // store, and listed here.
 struct RecordingReport {
-    RecordingOutcome outcome = RecordingOutcome::kComplete;
+    RecordingOutcome outcome = RecordingOutcome::Complete;
     // Slots recorded now, slots whose preview the store held already, and
     // slots left out because they hold no sound.
     std::vector<int> recorded;

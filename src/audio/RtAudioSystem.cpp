@@ -9,7 +9,7 @@ namespace an1x::audio {
 namespace {
 
 bool HasChannels(const RtAudio::DeviceInfo& info, Direction direction) {
-    return (direction == Direction::kInput ? info.inputChannels : info.outputChannels) > 0;
+    return (direction == Direction::Input ? info.inputChannels : info.outputChannels) > 0;
 }
 
 std::string Lowered(std::string text) {
@@ -80,7 +80,7 @@ std::vector<AudioPort> ListAudioPorts(Direction direction) {
 }
 
 const char* DirectionName(Direction direction) {
-    return direction == Direction::kInput ? "input" : "output";
+    return direction == Direction::Input ? "input" : "output";
 }
 
 std::optional<AudioPort> FindAudioPort(Direction direction, const std::string& text,

@@ -39,6 +39,8 @@ constexpr std::uint8_t kReleaseVelocity = 64;
 constexpr std::uint8_t kControlChange = 0xB0;
 constexpr std::uint8_t kAllSoundOff = 120;
 constexpr std::size_t kControlChangeSize = 3;
+// How often a sound is played when the input loses part of its note.
+constexpr int kMostAttempts = 3;
 
 std::string GivesNothing(const std::string& port) {
     return "the audio input \"" + port +
@@ -130,6 +132,18 @@ double SynthPlayer::SecondsFor(const preview::RecordingSettings& settings,
 
 bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettings& settings,
                        preview::Preview& heard, std::string& reason) {
+    for (int attempt = 1;; ++attempt) {
+        const std::int64_t gaps = capture_.Gaps();
+        if (!SendSound(voice, reason) || !PlayNote(settings, heard, reason))
+            return false;
+        // A note heard with a hole in it is no preview of the sound; on a
+        // machine too busy to hear it whole, the last attempt is kept.
+        if (capture_.Gaps() == gaps || attempt == kMostAttempts)
+            return true;
+    }
+}
+
+bool SynthPlayer::SendSound(const sysex::Voice& voice, std::string& reason) {
     scratch_->Sound(0) = voice.sound;
     scratch_->Supplement(0) = voice.supplement;
     const std::optional<sysex::Dump> dump =
@@ -158,7 +172,12 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
             Clock::now() + milliseconds(midi::WireMilliseconds(message.size()) + address_.pauseMs);
     }
     std::this_thread::sleep_until(due);
+    return true;
+}
 
+bool SynthPlayer::PlayNote(const preview::RecordingSettings& settings, preview::Preview& heard,
+                           std::string& reason) {
+    const auto channel = static_cast<std::uint8_t>(address_.noteChannel - 1);
     if (const std::string failure = capture_.Failure(); !failure.empty()) {
         reason = failure;
         return false;
@@ -180,7 +199,7 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
     // While the note holds: a device that has gone away delivers silence on
     // some systems rather than nothing, so it is looked for by name. The
     // note is let go all the same, so that the synth does not drone on.
-    if (!DeviceIsThere(capture_.Port(), Direction::kInput)) {
+    if (!DeviceIsThere(capture_.Port(), Direction::Input)) {
         (void)output_.Send(off);
         reason = StoppedGiving(capture_.Port());
         return false;
@@ -224,7 +243,7 @@ bool SynthPlayer::Play(const sysex::Voice& voice, const preview::RecordingSettin
                 // Gone during the note, the device left exact zeros behind
                 // (where it left anything), not the sound's preview.
                 if (EndsInZeros(heard, FramesOf(kGoneSeconds, rate)) &&
-                    !DeviceIsThere(capture_.Port(), Direction::kInput)) {
+                    !DeviceIsThere(capture_.Port(), Direction::Input)) {
                     reason = StoppedGiving(capture_.Port());
                     return false;
                 }

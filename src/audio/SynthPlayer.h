@@ -25,8 +25,9 @@ struct SynthAddress {
 // The synth itself: sends a sound to its edit buffer, waits until the last
 // message has crossed the cable and the synth has had its pause, holds the
 // note, and keeps what the audio input heard for the hold and the tail from
-// the note's onset. The MIDI output and the capture are open already
-// (Open's of each); both stay the caller's.
+// the note's onset; a note the input lost part of is played again. The MIDI
+// output and the capture are open already (Open's of each); both stay the
+// caller's.
 class SynthPlayer : public SoundPlayer {
 public:
     SynthPlayer(midi::MidiOutput& output, AudioCapture& capture, SynthAddress address);
@@ -44,6 +45,12 @@ public:
                              const SynthAddress& address);
 
 private:
+    // All Sound Off, then the sound into the edit buffer.
+    [[nodiscard]] bool SendSound(const sysex::Voice& voice, std::string& reason);
+    // One note of the sound in the edit buffer, heard from its onset.
+    [[nodiscard]] bool PlayNote(const preview::RecordingSettings& settings, preview::Preview& heard,
+                                std::string& reason);
+
     midi::MidiOutput& output_;
     AudioCapture& capture_;
     SynthAddress address_;

@@ -18,7 +18,7 @@ constexpr std::string_view kShortHelp = "-h";
 constexpr std::string_view kVersion = "--version";
 
 ParseOutcome Usage(const CommandSpec* command, std::string problem) {
-    return {.kind = Kind::kUsageError, .command = command, .problem = std::move(problem)};
+    return {.kind = Kind::UsageError, .command = command, .problem = std::move(problem)};
 }
 
 bool IsHelp(std::string_view word) {
@@ -64,8 +64,8 @@ std::string CheckOperandCount(const CommandSpec& command, std::size_t given) {
     std::size_t least = 0;
     bool unlimited = false;
     for (const OperandEntry& operand : command.operands) {
-        least += operand.count == Count::kOptional ? 0 : 1;
-        unlimited = unlimited || operand.count == Count::kOneOrMore;
+        least += operand.count == Count::Optional ? 0 : 1;
+        unlimited = unlimited || operand.count == Count::OneOrMore;
     }
     if (given >= least && (unlimited || given <= command.operands.size()))
         return {};
@@ -133,7 +133,7 @@ std::string TakeOption(const std::vector<std::string>& words, std::size_t& i, Pa
 
 ParseOutcome ParseCommand(const CommandSpec& command, const std::vector<std::string>& words) {
     if (AsksForHelp(command, words))
-        return {.kind = Kind::kHelp, .command = &command};
+        return {.kind = Kind::Help, .command = &command};
     ParsedCall call(command);
     bool optionsEnded = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
@@ -151,7 +151,7 @@ ParseOutcome ParseCommand(const CommandSpec& command, const std::vector<std::str
         if (std::string problem = check(call); !problem.empty())
             return Usage(&command, std::move(problem));
     }
-    return {.kind = Kind::kRun, .command = &command, .call = std::move(call)};
+    return {.kind = Kind::Run, .command = &command, .call = std::move(call)};
 }
 
 // Whether some command takes the option `name`.
@@ -187,7 +187,7 @@ ParseOutcome ParseArguments(const std::vector<std::string>& words) {
         if (words.size() > 1)
             return Usage(nullptr, first + (first == kVersion ? " comes alone"
                                                              : " comes alone or after a command"));
-        return {.kind = first == kVersion ? Kind::kVersion : Kind::kHelp};
+        return {.kind = first == kVersion ? Kind::Version : Kind::Help};
     }
     const CommandSpec* command = FindCommand(first);
     if (!command)

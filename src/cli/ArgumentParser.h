@@ -11,9 +11,9 @@ namespace an1x::cli {
 
 // What the words of one call ask for.
 struct ParseOutcome {
-    enum class Kind { kRun, kHelp, kVersion, kUsageError };
+    enum class Kind { Run, Help, Version, UsageError };
 
-    Kind kind = Kind::kUsageError;
+    Kind kind = Kind::UsageError;
     // The command named first, when there is one: the one to run, to tell
     // about (null for the help on every command), or whose words are wrong.
     const CommandSpec* command = nullptr;

@@ -105,15 +105,15 @@ std::string Joined(const std::vector<std::string>& words) {
 // The line of _an1x_breed_value for an argument, or nothing to offer.
 std::string ValueLine(const Argument& argument) {
     switch (argument.completion) {
-    case Completion::kBankFiles:
+    case Completion::BankFiles:
         return "_an1x_breed_files \"$2\" an1 syx";
-    case Completion::kFiles:
+    case Completion::Files:
         return "_an1x_breed_files \"$2\"";
-    case Completion::kWords:
+    case Completion::Words:
         return "_an1x_breed_words \"$2\" one " + Joined(argument.words());
-    case Completion::kWordList:
+    case Completion::WordList:
         return "_an1x_breed_words \"$2\" list " + Joined(argument.words());
-    case Completion::kNothing:
+    case Completion::Nothing:
         break;
     }
     return {};
@@ -170,7 +170,7 @@ void WriteDeclaredFunction(std::ostream& script) {
                 continue;
             }
             operands.emplace_back(operand.argument.name);
-            if (operand.count == Count::kOneOrMore)
+            if (operand.count == Count::OneOrMore)
                 more = operand.argument.name;
         }
         std::vector<std::string> broughtEntries;

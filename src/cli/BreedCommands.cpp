@@ -1,9 +1,10 @@
 #include "cli/BreedCommands.h"
 
 #include "bank/AtomicFile.h"
+#include "bank/CsvField.h"
 #include "bank/HeldSounds.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/SoundFingerprint.h"
+#include "breeding/crossing/SoundFingerprint.h"
+#include "breeding/session/BreedingSession.h"
 #include "cli/Arguments.h"
 #include "cli/BreedTool.h"
 #include "cli/EnglishText.h"
@@ -340,15 +341,6 @@ BreedingOptions BreedingOptionsOf(const ParsedCall& call) {
     options.SetAmount(call.Get(kAmount, BreedingOptions::kFullAmount));
     options.SetWhole(call.Has(kWhole));
     return options;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + '"';
 }
 
 std::string CheckDeviceForSysexOutput(const ParsedCall& call) {

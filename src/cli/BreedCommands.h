@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
+#include "breeding/options/BreedingOptions.h"
 #include "cli/Declarations.h"
 
 #include <string>
@@ -21,8 +21,6 @@ CommandSpec ConstrictCommand();
 // What --keep, --amount and --whole ask of a run, for every command that
 // breeds.
 BreedingOptions BreedingOptionsOf(const ParsedCall& call);
-// A field of a CSV report, quoted where it holds a comma, a quote or a line.
-std::string CsvField(const std::string& text);
 // The check of every command whose -o writes a bank by its name's kind:
 // --device applies only to an OUT ending in .syx.
 [[nodiscard]] std::string CheckDeviceForSysexOutput(const ParsedCall& call);

@@ -20,8 +20,7 @@ std::vector<std::string> InputFiles(const ParsedCall& call) {
     const std::vector<OperandEntry>& declared = call.Command().operands;
     const std::vector<std::string>& given = call.Operands();
     for (std::size_t i = 0; i < given.size(); ++i)
-        if (declared[std::min(i, declared.size() - 1)].argument.completion ==
-            Completion::kBankFiles)
+        if (declared[std::min(i, declared.size() - 1)].argument.completion == Completion::BankFiles)
             inputs.push_back(given[i]);
     return inputs;
 }
@@ -104,18 +103,18 @@ int Run(const ParsedCall& call, Console& console) {
 int RunCall(const std::vector<std::string>& args, Console& console) {
     const ParseOutcome outcome = ParseArguments(args);
     switch (outcome.kind) {
-    case ParseOutcome::Kind::kRun:
+    case ParseOutcome::Kind::Run:
         return Run(*outcome.call, console);
-    case ParseOutcome::Kind::kHelp:
+    case ParseOutcome::Kind::Help:
         if (outcome.command)
             PrintCommandHelp(*outcome.command, console.Out());
         else
             PrintToolHelp(console.Out());
         return kExitSuccess;
-    case ParseOutcome::Kind::kVersion:
+    case ParseOutcome::Kind::Version:
         console.Out() << "an1x-breed " << kProjectVersion << '\n';
         return kExitSuccess;
-    case ParseOutcome::Kind::kUsageError:
+    case ParseOutcome::Kind::UsageError:
         break;
     }
     return UsageError(console.Err(), outcome.command, outcome.problem);

@@ -85,8 +85,8 @@ std::string Summary(const audio::RecordingReport& report) {
 
 int RunAudioPorts(const ParsedCall&, Console& console) {
     for (const auto& [heading, direction] :
-         {std::pair{"Audio inputs:", audio::Direction::kInput},
-          std::pair{"Audio outputs:", audio::Direction::kOutput}}) {
+         {std::pair{"Audio inputs:", audio::Direction::Input},
+          std::pair{"Audio outputs:", audio::Direction::Output}}) {
         console.Out() << heading << '\n';
         const std::vector<audio::AudioPort> ports = audio::ListAudioPorts(direction);
         for (const audio::AudioPort& port : ports)
@@ -148,7 +148,7 @@ int RunRecord(const ParsedCall& call, Console& console) {
     const audio::RecordingReport report =
         loop.Run(*bank, slots, settings, {.progress = progress, .previewed = previewed});
 
-    if (report.outcome == audio::RecordingOutcome::kFailed && written.empty())
+    if (report.outcome == audio::RecordingOutcome::Failed && written.empty())
         return AudioError(err, "nothing was recorded: " + report.reason);
     std::sort(written.begin(), written.end(),
               [](const Written& a, const Written& b) { return a.slot < b.slot; });
@@ -158,7 +158,7 @@ int RunRecord(const ParsedCall& call, Console& console) {
                              {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()},
                              reason))
         return WriteError(err, ShownName(folderText + "/previews.csv"), reason);
-    if (report.outcome == audio::RecordingOutcome::kFailed)
+    if (report.outcome == audio::RecordingOutcome::Failed)
         return AudioError(err, "recording stopped: " + report.reason + " (" + Summary(report) +
                                    ", kept)");
     if (!writeFailure.empty())

@@ -1,5 +1,6 @@
 #include "audio/CachedPreviews.h"
 #include "bank/AtomicFile.h"
+#include "bank/CsvField.h"
 #include "cli/Arguments.h"
 #include "cli/AudioCommands.h"
 #include "cli/BreedCommands.h"
@@ -115,7 +116,7 @@ int RunMatch(const ParsedCall& call, Console& console) {
                                  reason))
             return WriteError(err, OutputName(*path), reason);
     }
-    if (report.outcome == match::MatchOutcome::kFailed)
+    if (report.outcome == match::MatchOutcome::Failed)
         return MatchError(err, "matching stopped: " + report.reason + " (the nearest sounds " +
                                    "found so far are written)");
     return kExitSuccess;

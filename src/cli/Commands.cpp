@@ -23,7 +23,7 @@ std::optional<std::string> ReadCommandName(std::string_view text) {
     return std::string(text);
 }
 
-constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName, Completion::kWords,
+constexpr ValueType<std::string> kCommandName{"one of", ReadCommandName, Completion::Words,
                                               CommandNames};
 constexpr Operand<std::string> kCommand{"COMMAND", kCommandName, "the command to tell about"};
 
@@ -52,8 +52,8 @@ const std::vector<CommandSpec>& Commands() {
         ListCommand(),      InfoCommand(),     ShowCommand(),       CheckCommand(),
         ClassicCommand(),   ChemicalCommand(), MutateCommand(),     ClimbCommand(),
         ConstrictCommand(), SyxCommand(),      ConvertCommand(),    PortsCommand(),
-        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(), MatchCommand(),
-        HelpCommand(),
+        ReceiveCommand(),   SendCommand(),     AudioPortsCommand(), RecordCommand(),
+        MatchCommand(),     HelpCommand(),
     };
     return commands;
 }

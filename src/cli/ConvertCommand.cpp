@@ -37,7 +37,7 @@ std::string CheckConvert(const ParsedCall& call) {
 std::optional<BankFileKind> OutputKind(const std::string& path) {
     const std::filesystem::path file = PathFromUtf8(path);
     if (sysex::HasSysexName(file))
-        return BankFileKind::kSysex;
+        return BankFileKind::Sysex;
     // As UTF-8: on Windows a narrow string() goes through the system's code
     // page, which may not hold every character of the name.
     const std::u8string name = file.extension().u8string();
@@ -45,7 +45,7 @@ std::optional<BankFileKind> OutputKind(const std::string& path) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".an1")
-        return BankFileKind::kAn1;
+        return BankFileKind::An1;
     return std::nullopt;
 }
 

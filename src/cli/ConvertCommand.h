@@ -7,7 +7,7 @@
 
 namespace an1x::cli {
 
-enum class BankFileKind { kAn1, kSysex };
+enum class BankFileKind { An1, Sysex };
 
 // What a file named `path` is written as, from its extension (.an1 or .syx,
 // in any case); nothing for any other name.

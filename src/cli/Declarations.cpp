@@ -7,8 +7,7 @@ namespace an1x::cli {
 std::string Argument::Expects() const {
     if (words == nullptr)
         return std::string(expects);
-    const std::string list =
-        JoinedList(words(), completion == Completion::kWordList ? "and" : "or");
+    const std::string list = JoinedList(words(), completion == Completion::WordList ? "and" : "or");
     return expects.empty() ? list : std::string(expects) + " " + list;
 }
 

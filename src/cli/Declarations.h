@@ -13,11 +13,11 @@ class ParsedCall;
 
 // What the shell offers to complete a value with.
 enum class Completion {
-    kNothing,   // a number, or a name the shell cannot know
-    kBankFiles, // folders and files ending in .an1 or .syx
-    kFiles,     // folders and any file
-    kWords,     // one of the value type's words
-    kWordList,  // a comma-separated list of its words
+    Nothing,   // a number, or a name the shell cannot know
+    BankFiles, // folders and files ending in .an1 or .syx
+    Files,     // folders and any file
+    Words,     // one of the value type's words
+    WordList,  // a comma-separated list of its words
 };
 
 // How the text of a value is read and checked. `read` gives nothing for a
@@ -29,7 +29,7 @@ enum class Completion {
 template <typename T> struct ValueType {
     std::string_view expects;
     std::optional<T> (*read)(std::string_view text);
-    Completion completion = Completion::kNothing;
+    Completion completion = Completion::Nothing;
     std::vector<std::string> (*words)() = nullptr;
     std::string (*refusal)(std::string_view text) = nullptr;
 };
@@ -64,7 +64,7 @@ struct Argument {
     // What a value must be, and the check; both empty for a flag.
     std::string_view expects = {};
     std::function<bool(std::string_view)> accepts = {};
-    Completion completion = Completion::kNothing;
+    Completion completion = Completion::Nothing;
     std::vector<std::string> (*words)() = nullptr;
     std::string (*refusal)(std::string_view text) = nullptr;
 
@@ -92,11 +92,11 @@ struct OptionEntry {
     bool required = false;
 };
 
-enum class Count { kOne, kOptional, kOneOrMore };
+enum class Count { One, Optional, OneOrMore };
 
 struct OperandEntry {
     Argument argument;
-    Count count = Count::kOne;
+    Count count = Count::One;
     // The flag that an optional operand comes with, as "--diff" brings BANK2
     // and POS2 in "show BANK POS [--diff BANK2 POS2]"; empty for most.
     std::string_view flag = {};
@@ -119,11 +119,11 @@ inline OptionEntry Accept(const Flag& flag, std::string_view help = {}) {
 }
 template <typename T> OperandEntry One(const Operand<T>& operand, std::string_view help = {}) {
     return {ArgumentOf(operand.name, {}, operand.type, help.empty() ? operand.help : help),
-            Count::kOne};
+            Count::One};
 }
 template <typename T> OperandEntry Optional(const Operand<T>& operand, std::string_view help = {}) {
     OperandEntry entry = One(operand, help);
-    entry.count = Count::kOptional;
+    entry.count = Count::Optional;
     return entry;
 }
 template <typename T>
@@ -135,7 +135,7 @@ OperandEntry OptionalWith(const Flag& flag, const Operand<T>& operand, std::stri
 template <typename T>
 OperandEntry OneOrMore(const Operand<T>& operand, std::string_view help = {}) {
     OperandEntry entry = One(operand, help);
-    entry.count = Count::kOneOrMore;
+    entry.count = Count::OneOrMore;
     return entry;
 }
 

@@ -81,8 +81,8 @@ std::vector<std::string> OperandItems(const CommandSpec& command) {
     std::vector<std::pair<std::string_view, std::string>> optional;
     for (const OperandEntry& operand : command.operands) {
         const std::string name(operand.argument.name);
-        if (operand.count != Count::kOptional) {
-            items.push_back(operand.count == Count::kOneOrMore ? name + "..." : name);
+        if (operand.count != Count::Optional) {
+            items.push_back(operand.count == Count::OneOrMore ? name + "..." : name);
             continue;
         }
         if (optional.empty() || optional.back().first != operand.flag)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "cli/Console.h"
 
 #include <string>

@@ -86,11 +86,11 @@ std::string ReceiveBank(midi::MidiInput& input, midi::MidiOutput& output,
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline;
     for (Step step = receiver.Start();;) {
-        if (step == Step::kComplete)
+        if (step == Step::Complete)
             return {};
-        if (step == Step::kFailed)
+        if (step == Step::Failed)
             return receiver.Error();
-        if (step == Step::kSend) {
+        if (step == Step::Send) {
             if (const std::string reason = output.Send(receiver.Request()); !reason.empty()) {
                 step = receiver.SendFailed(reason);
                 continue;

@@ -77,17 +77,17 @@ int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call, const std::str
     const std::string& output = *call.OptionText(kOutput.name);
     voices.device = call.Get(kDevice, sysex::kDefaultDevice);
     if (IsStandardOutput(output))
-        return WriteToStandardOutput(bank, source, voices, console, form == OutputForm::kSysex);
+        return WriteToStandardOutput(bank, source, voices, console, form == OutputForm::Sysex);
     const std::filesystem::path path = PathFromUtf8(output);
     std::string reason;
     switch (sysex::SaveBankFile(bank, path, voices, reason)) {
-    case sysex::SaveOutcome::kSaved:
+    case sysex::SaveOutcome::Saved:
         if (sysex::HasSysexName(path))
             ReportLeftOut(bank, voices, output, console.Err());
         return kExitSuccess;
-    case sysex::SaveOutcome::kCannotSendAsSysex:
+    case sysex::SaveOutcome::CannotSendAsSysex:
         return CannotSend(console.Err(), source, reason);
-    case sysex::SaveOutcome::kFileError:
+    case sysex::SaveOutcome::FileError:
         break;
     }
     return WriteError(console.Err(), OutputName(output), reason);

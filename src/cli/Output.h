@@ -13,7 +13,7 @@ namespace an1x::cli {
 // What a bank written to -o becomes: what OUT's name asks for (SysEx for a
 // name ending in .syx, a bank file for any other, standard output's "-"
 // among them), or SysEx whatever the name.
-enum class OutputForm { kByName, kSysex };
+enum class OutputForm { ByName, Sysex };
 
 // How messages name an OUT: its path as ShownName shows it, or "standard
 // output".
@@ -35,6 +35,6 @@ int WriteError(std::ostream& err, const std::string& name, const std::string& re
 // on standard error. Returns the exit code.
 [[nodiscard]] int WriteOutput(const CAN1xEditDoc& bank, const ParsedCall& call,
                               const std::string& source, sysex::SysexVoices voices,
-                              Console& console, OutputForm form = OutputForm::kByName);
+                              Console& console, OutputForm form = OutputForm::ByName);
 
 } // namespace an1x::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/Mutation.h"
+#include "breeding/mutation/Mutation.h"
 
 #include <array>
 #include <cstddef>

@@ -29,7 +29,7 @@ bool SynthOnDemand::Ready(std::string& reason) {
         return false;
     }
     const std::optional<audio::AudioPort> input =
-        audio::FindAudioPort(audio::Direction::kInput, *call_.Get(kAudioIn), reason);
+        audio::FindAudioPort(audio::Direction::Input, *call_.Get(kAudioIn), reason);
     if (!input || !capture_.Open(input->name, 1, 1, reason))
         return false;
     if (reason = OpenChosenOutput(*midi_.output, call_); !reason.empty())

@@ -33,7 +33,7 @@ int RunSyx(const ParsedCall& call, Console& console) {
     sysex::SysexVoices voices;
     if (slot)
         voices = {sysex::kDefaultDevice, *slot - 1, 1};
-    return WriteOutput(*bank, call, InputName(path), voices, console, OutputForm::kSysex);
+    return WriteOutput(*bank, call, InputName(path), voices, console, OutputForm::Sysex);
 }
 
 std::string CheckSysexName(const ParsedCall& call) {

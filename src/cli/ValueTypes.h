@@ -1,8 +1,8 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/JumpSize.h"
-#include "breeding/Mutation.h"
+#include "breeding/climbing/JumpSize.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/options/BreedingOptions.h"
 #include "cli/Declarations.h"
 
 #include <cstdint>
@@ -59,9 +59,9 @@ std::vector<std::string> StrengthWords();
 std::vector<std::string> JumpWords();
 
 inline constexpr ValueType<std::string> kAnyText{"a text", ReadText};
-inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::kBankFiles};
-inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::kFiles};
-inline constexpr ValueType<std::string> kAnyFile{"a file name", ReadText, Completion::kFiles};
+inline constexpr ValueType<std::string> kBankFile{"a bank file", ReadText, Completion::BankFiles};
+inline constexpr ValueType<std::string> kWrittenFile{"a file name", ReadText, Completion::Files};
+inline constexpr ValueType<std::string> kAnyFile{"a file name", ReadText, Completion::Files};
 inline constexpr ValueType<int> kPosition{"a list position from 1 to 128", ReadPosition};
 inline constexpr ValueType<std::vector<int>> kPositionList{
     "a comma-separated list of list positions from 1 to 128 (\"5-9\" for a run), each once",
@@ -76,7 +76,7 @@ inline constexpr ValueType<std::uint64_t> kSeedNumber{"a number from 0 to 184467
 inline constexpr ValueType<int> kDeviceNumber{"a device number from 1 to 16", ReadDevice};
 inline constexpr ValueType<int> kTimeout{"milliseconds from 1 to 60000", ReadTimeout};
 inline constexpr ValueType<int> kPause{"milliseconds from 0 to 1000", ReadPause};
-inline constexpr ValueType<std::string> kFolderName{"a folder", ReadText, Completion::kFiles};
+inline constexpr ValueType<std::string> kFolderName{"a folder", ReadText, Completion::Files};
 inline constexpr ValueType<int> kNoteValue{
     "a note: a number from 0 to 127, or a name from C-2 to G8 (C3 is 60), e.g. F#2 or Bb4",
     ReadNote};
@@ -90,16 +90,15 @@ std::optional<double> ReadDistance(std::string_view text);
 inline constexpr ValueType<int> kRoundCount{"a number of rounds from 0 to 1000", ReadRounds};
 inline constexpr ValueType<double> kDistanceValue{"a distance of 0 or more, e.g. 0.1",
                                                   ReadDistance};
-inline constexpr ValueType<KeptParts> kKeepList{"a comma-separated list of", ReadKeepList,
-                                                Completion::kWordList, KeepWordList,
-                                                KeepListRefusal};
+inline constexpr ValueType<KeptParts> kKeepList{
+    "a comma-separated list of", ReadKeepList, Completion::WordList, KeepWordList, KeepListRefusal};
 inline constexpr ValueType<ParameterSet> kLockList{
     "a comma-separated list of parameter names as `an1x-breed show` prints them (\"Scene 1 VCF "
     "Cutoff,Portamento Time\")",
-    ReadLockList, Completion::kNothing, nullptr, LockListRefusal};
-inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::kWords,
+    ReadLockList, Completion::Nothing, nullptr, LockListRefusal};
+inline constexpr ValueType<MutationStrength> kStrengthName{"", ReadStrength, Completion::Words,
                                                            StrengthWords};
-inline constexpr ValueType<JumpSize> kJumpName{"", ReadJump, Completion::kWords, JumpWords};
+inline constexpr ValueType<JumpSize> kJumpName{"", ReadJump, Completion::Words, JumpWords};
 inline constexpr ValueType<std::string> kPlace{
     "a list position from 1 to 128, or FILE:POS for one in another bank", ReadPlace};
 

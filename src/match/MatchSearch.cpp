@@ -70,9 +70,9 @@ bool MatchSearch::Hear(const CAN1xEditDoc& round, int number, const MatchCalls& 
                             progress.secondsLeft + SecondsAfter(number)});
     };
     const audio::RecordingReport heard = loop_.Run(round, slots, settings_.recording, recording);
-    if (heard.outcome != audio::RecordingOutcome::kComplete) {
-        report.outcome = heard.outcome == audio::RecordingOutcome::kStopped ? MatchOutcome::kStopped
-                                                                            : MatchOutcome::kFailed;
+    if (heard.outcome != audio::RecordingOutcome::Complete) {
+        report.outcome = heard.outcome == audio::RecordingOutcome::Stopped ? MatchOutcome::Stopped
+                                                                           : MatchOutcome::Failed;
         report.reason = heard.reason;
         return false;
     }
@@ -123,7 +123,7 @@ MatchReport MatchSearch::Run(const CAN1xEditDoc& start, const MatchCalls& calls)
         std::vector<std::optional<double>> distances;
         if (stopping_ || !Hear(round, number, calls, distances, report)) {
             if (stopping_)
-                report.outcome = MatchOutcome::kStopped;
+                report.outcome = MatchOutcome::Stopped;
             return report;
         }
         Keep(round, number, distances, report);
@@ -132,7 +132,7 @@ MatchReport MatchSearch::Run(const CAN1xEditDoc& start, const MatchCalls& calls)
             if (distance)
                 heard.push_back(*distance);
         if (report.best.empty()) {
-            report.outcome = MatchOutcome::kFailed;
+            report.outcome = MatchOutcome::Failed;
             report.reason = "no sound to start from: every position is empty";
             return report;
         }
@@ -141,17 +141,17 @@ MatchReport MatchSearch::Run(const CAN1xEditDoc& start, const MatchCalls& calls)
         if (calls.roundDone)
             calls.roundDone(figures, report.best);
         if (settings_.until && figures.best <= *settings_.until) {
-            report.outcome = MatchOutcome::kReached;
+            report.outcome = MatchOutcome::Reached;
             return report;
         }
         if (number >= settings_.rounds) {
-            report.outcome = MatchOutcome::kComplete;
+            report.outcome = MatchOutcome::Complete;
             return report;
         }
         controls = NextControls(controls, report.rounds);
         const ClimbPicks picks = NextPicks(report.best, previous);
         if (!ClimbRound(picks, settings_.options, controls, random, round)) {
-            report.outcome = MatchOutcome::kFailed;
+            report.outcome = MatchOutcome::Failed;
             report.reason = "the nearest sounds found cannot be climbed from";
             return report;
         }

@@ -3,10 +3,10 @@
 #include "audio/RecordingLoop.h"
 #include "audio/SoundPlayer.h"
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingOptions.h"
-#include "breeding/ClimbRound.h"
-#include "breeding/JumpSize.h"
-#include "breeding/OffspringOrigins.h"
+#include "breeding/climbing/ClimbRound.h"
+#include "breeding/climbing/JumpSize.h"
+#include "breeding/crossing/OffspringOrigins.h"
+#include "breeding/options/BreedingOptions.h"
 #include "match/Target.h"
 #include "preview/RecordingSettings.h"
 
@@ -60,14 +60,14 @@ struct MatchProgress {
 };
 
 enum class MatchOutcome {
-    kComplete, // every round was heard
-    kReached,  // a sound lay at or below the distance asked for
-    kStopped,  // Stop was called
-    kFailed,   // the sounds could not be played or heard
+    Complete, // every round was heard
+    Reached,  // a sound lay at or below the distance asked for
+    Stopped,  // Stop was called
+    Failed,   // the sounds could not be played or heard
 };
 
 struct MatchReport {
-    MatchOutcome outcome = MatchOutcome::kComplete;
+    MatchOutcome outcome = MatchOutcome::Complete;
     // The nearest sounds of all rounds, nearest first, each once.
     std::vector<Found> best;
     std::vector<RoundFigures> rounds;

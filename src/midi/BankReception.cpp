@@ -46,9 +46,9 @@ void BankReception::Poll() {
 
 void BankReception::Follow(sysex::BankReceiver::Step step) {
     using Step = sysex::BankReceiver::Step;
-    if (finished_ || step == Step::kWait)
+    if (finished_ || step == Step::Wait)
         return;
-    if (step == Step::kFailed) {
+    if (step == Step::Failed) {
         Finish(false, QString::fromStdString(receiver_.Error()));
         return;
     }
@@ -56,7 +56,7 @@ void BankReception::Follow(sysex::BankReceiver::Step step) {
         reported_ = receiver_.Received();
         emit VoiceReceived(reported_);
     }
-    if (step == Step::kComplete) {
+    if (step == Step::Complete) {
         Finish(true, {});
         return;
     }

@@ -3,9 +3,11 @@
 #include "preview/PreviewFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -45,6 +47,23 @@ bool IsPreviewFile(const fs::path& path) {
     return name.size() == kKeyDigits + kExtension.size() && name.ends_with(kExtension) &&
            name.find_first_not_of("0123456789abcdef") == kKeyDigits;
 }
+
+// A write of a preview that never ended: ".KEY.flac.tmp-N", the name a
+// whole-file write gives its temporary file. A program killed while it
+// wrote (or a machine that lost power) leaves one behind for good.
+bool IsPreviewWrite(const fs::path& path) {
+    const std::u8string wide = path.filename().u8string();
+    const std::string name(wide.begin(), wide.end());
+    const std::string_view prefix = std::string_view(name).substr(0, 1 + kKeyDigits);
+    const std::size_t ending = 1 + kKeyDigits + kExtension.size();
+    return name.size() > ending && name.front() == '.' &&
+           prefix.find_first_not_of("0123456789abcdef", 1) == std::string_view::npos &&
+           name.compare(1 + kKeyDigits, kExtension.size(), kExtension) == 0 &&
+           name.compare(ending, 5, ".tmp-") == 0;
+}
+
+// A write takes seconds; one this old was left by a program that stopped.
+constexpr auto kLeftoverWriteAge = std::chrono::hours(24);
 
 struct StoredFile {
     fs::file_time_type used;
@@ -175,7 +194,19 @@ void PreviewCache::MarkUsed(const fs::path& file) const {
     fs::last_write_time(file, now_(), ignored);
 }
 
+void PreviewCache::RemoveLeftoverWrites() const {
+    const fs::file_time_type before = now_() - kLeftoverWriteAge;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (IsPreviewWrite(it->path()) && it->is_regular_file(ignored) &&
+            it->last_write_time(ignored) < before)
+            fs::remove(it->path(), ignored);
+    }
+}
+
 void PreviewCache::KeepWithinLimit(const fs::path& kept) const {
+    RemoveLeftoverWrites();
     std::vector<StoredFile> files = StoredFiles(folder_);
     std::uintmax_t total = 0;
     for (const StoredFile& file : files)

@@ -34,7 +34,8 @@ inline constexpr std::uintmax_t kDefaultCacheLimitBytes = 1024ull * 1024 * 1024;
 // within a size limit: when a store goes over it, the previews used longest
 // ago go first (a preview counts as used when stored or found). A damaged
 // or unreadable file counts as no preview (Contains does not read the
-// file; Find does). Safe to use from several threads
+// file; Find does). A store also removes the files of writes that never
+// ended, left a day or more before. Safe to use from several threads
 // and by several programs at once: each file is written whole or not at all.
 class PreviewCache {
 public:
@@ -63,6 +64,9 @@ public:
 private:
     void MarkUsed(const std::filesystem::path& file) const;
     void KeepWithinLimit(const std::filesystem::path& kept) const;
+    // Removes the temporary files of writes that a stopped program left
+    // behind a day or more ago, which would otherwise stay for good.
+    void RemoveLeftoverWrites() const;
 
     std::filesystem::path folder_;
     std::uintmax_t limitBytes_;

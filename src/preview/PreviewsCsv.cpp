@@ -1,5 +1,7 @@
 #include "preview/PreviewsCsv.h"
 
+#include "bank/CsvField.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,20 +22,6 @@ std::string Figure(std::optional<double> value, int decimals) {
     if (figure.front() == '-' && figure.find_first_not_of("-0.") == std::string::npos)
         figure.erase(0, 1);
     return figure;
-}
-
-// A field as CSV (RFC 4180) has it: quoted, its quotes doubled, where it
-// holds a comma, a quote or a line end.
-std::string Field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 bool RefusedInFileNames(unsigned char c) {
@@ -64,11 +52,11 @@ std::string FlagsText(const PreviewFlags& flags, std::optional<int> likePosition
 }
 
 std::string PreviewsCsvLine(const PreviewsCsvRow& row) {
-    std::string line = std::to_string(row.position) + "," + Field(row.name) + ",";
+    std::string line = std::to_string(row.position) + "," + CsvField(row.name) + ",";
     if (const Analysis* analysis = row.analysis) {
         line += Figure(analysis->loudnessLufs, 1) + "," + Figure(analysis->truePeakDbtp, 1) + "," +
                 Figure(analysis->pitchHz, 1) + "," + Figure(analysis->brightnessHz, 0) + "," +
-                Field(FlagsText(analysis->flags, row.likePosition));
+                CsvField(FlagsText(analysis->flags, row.likePosition));
     } else {
         line += ",,,,";
     }

@@ -71,17 +71,17 @@ SaveOutcome SaveBankFile(const CAN1xEditDoc& bank, const std::filesystem::path& 
         if (HasSysexName(path)) {
             const std::optional<Dump> dump = VoicesDump(bank, voices, reason);
             if (!dump)
-                return SaveOutcome::kCannotSendAsSysex;
+                return SaveOutcome::CannotSendAsSysex;
             image = Concatenate(dump->messages);
         } else if (!WriteBank(bank.Contents(), image, reason)) {
-            return SaveOutcome::kFileError;
+            return SaveOutcome::FileError;
         }
         if (!WriteFileAtomically(path, image, reason))
-            return SaveOutcome::kFileError;
-        return SaveOutcome::kSaved;
+            return SaveOutcome::FileError;
+        return SaveOutcome::Saved;
     } catch (const std::exception& error) {
         reason = error.what();
-        return SaveOutcome::kFileError;
+        return SaveOutcome::FileError;
     }
 }
 

@@ -45,9 +45,9 @@ struct SysexVoices {
 
 // How SaveBankFile ended: the caller shows its two failures differently.
 enum class SaveOutcome {
-    kSaved,
-    kCannotSendAsSysex, // a voice holds a byte SysEx cannot carry; nothing was written
-    kFileError,         // the file could not be written, and is as it was
+    Saved,
+    CannotSendAsSysex, // a voice holds a byte SysEx cannot carry; nothing was written
+    FileError,         // the file could not be written, and is as it was
 };
 
 // "Cannot Send As SysEx (REASON)": how a voice that SysEx cannot carry is

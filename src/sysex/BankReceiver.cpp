@@ -34,53 +34,53 @@ BankReceiver BankReceiver::OneVoice(int voice, int device, int timeoutMs) {
 }
 
 BankReceiver::Step BankReceiver::Start() {
-    if (step_ != Step::kWait || requests_ != 0 || Received() != 0)
+    if (step_ != Step::Wait || requests_ != 0 || Received() != 0)
         return step_;
     requests_ = 1;
-    return Step::kSend;
+    return Step::Send;
 }
 
 BankReceiver::Step BankReceiver::Take(std::span<const std::uint8_t> message) {
-    if (step_ != Step::kWait || !IsUserVoiceDump(message))
+    if (step_ != Step::Wait || !IsUserVoiceDump(message))
         return step_;
     const int voice = Asked();
     Fault fault;
     std::optional<Voice> decoded = DecodeUserVoice(message, voice, fault);
     if (!decoded) {
         if (askedTwice_ && std::ranges::equal(message, answers_.back()))
-            return Step::kWait;
+            return Step::Wait;
         return Fail("the answer is refused " + FaultText(fault));
     }
     answers_.emplace_back(message.begin(), message.end());
     voices_.push_back(*decoded);
     askedTwice_ = requests_ > 1;
     if (Received() == count_) {
-        step_ = Step::kComplete;
+        step_ = Step::Complete;
         return step_;
     }
     request_ = UserVoiceRequest(Asked(), device_);
     requests_ = 1;
-    return Step::kSend;
+    return Step::Send;
 }
 
 BankReceiver::Step BankReceiver::TimedOut() {
-    if (step_ != Step::kWait)
+    if (step_ != Step::Wait)
         return step_;
     if (requests_ < kRequestsPerVoice) {
         ++requests_;
-        return Step::kSend;
+        return Step::Send;
     }
     return Fail("no answer within " + std::to_string(timeoutMs_) + " ms to " +
                 std::to_string(requests_) + " requests for device " + std::to_string(device_));
 }
 
 BankReceiver::Step BankReceiver::SendFailed(const std::string& reason) {
-    return step_ == Step::kWait ? Fail("the request could not be sent: " + reason) : step_;
+    return step_ == Step::Wait ? Fail("the request could not be sent: " + reason) : step_;
 }
 
 BankReceiver::Step BankReceiver::Fail(std::string why) {
     error_ = "voice " + std::to_string(Asked() + 1) + ": " + std::move(why);
-    step_ = Step::kFailed;
+    step_ = Step::Failed;
     return step_;
 }
 
@@ -94,7 +94,7 @@ SysexBank BankReceiver::Bank() const {
 }
 
 bool BankReceiver::LoadInto(CAN1xEditDoc& document, std::string& reason) const {
-    if (step_ != Step::kComplete)
+    if (step_ != Step::Complete)
         return an1x::Fail(reason, count_ == kBankVoices
                                       ? "the synth's bank has not been received whole"
                                       : "the synth's voice has not been received");

@@ -42,7 +42,7 @@ inline constexpr int kRequestsPerVoice = 2;
 // or the wrong length fails the receive: no voice is taken from it.
 class BankReceiver {
 public:
-    enum class Step { kSend, kWait, kComplete, kFailed };
+    enum class Step { Send, Wait, Complete, Failed };
 
     // Throws std::out_of_range for a device number outside 1 to 16.
     explicit BankReceiver(int device, int timeoutMs = kDefaultAnswerTimeoutMs);
@@ -90,7 +90,7 @@ private:
     int first_;
     int count_;
     int timeoutMs_;
-    Step step_ = Step::kWait;
+    Step step_ = Step::Wait;
     Message request_;
     int requests_ = 0; // for the voice asked for now
     // A voice asked for twice may be answered twice; the late twin of its

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/BankFormat.h"
-#include "breeding/SoundLayout.h"
+#include "breeding/options/SoundLayout.h"
 
 #include <array>
 #include <cstddef>

@@ -188,11 +188,36 @@ private slots:
         QCOMPARE(FlagsByPosition(QDir(again).filePath("previews.csv")), flags);
     }
 
+    // A stand-in late with its first note makes the server lose a cycle,
+    // and the input a part of the note, as a busy machine does: that note
+    // is played again, and its preview is the sound's, whole.
+    void aNoteTheInputLostPartOfIsPlayedAgain() {
+        StartSynth({"--stall-first-note", "200"});
+        midi::RtMidiOutput output("an1x-test");
+        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Input, kStandInInput), 5000);
+        QCOMPARE(output.Open(kStandInMidi), std::string());
+        AudioCapture capture;
+        std::string reason;
+        QVERIFY2(capture.Open(kStandInInput, 1, 1, reason), reason.c_str());
+        SynthPlayer player(output, capture,
+                           {.device = kDevice, .noteChannel = kChannel, .pauseMs = 0});
+        QVERIFY2(player.Ready(reason), reason.c_str());
+        const auto bank = ToneBank(14, {kPlain});
+        const std::int64_t gaps = capture.Gaps();
+        preview::Preview heard;
+        QVERIFY2(player.Play(VoiceAt(*bank, 0), kNote, heard, reason), reason.c_str());
+        QVERIFY2(capture.Gaps() > gaps, "the stall lost no input: the test proves nothing");
+        const preview::Preview render = test::RenderStandIn(VoiceAt(*bank, 0), kNote);
+        const double mismatch = Mismatch(heard.samples, render.samples,
+                                         static_cast<std::size_t>(kNote.holdSeconds * 48000));
+        QVERIFY2(mismatch < 1e-4, qPrintable(QString::number(mismatch)));
+    }
+
     // Stopped from its progress, the loop keeps what it recorded.
     void aStoppedRunKeepsWhatWasRecorded() {
         StartSynth({});
         midi::RtMidiOutput output("an1x-test");
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::kInput, kStandInInput), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Input, kStandInInput), 5000);
         QCOMPARE(output.Open(kStandInMidi), std::string());
         AudioCapture capture;
         std::string reason;
@@ -210,7 +235,7 @@ private slots:
                                                              loop.Stop();
                                                      },
                                                  .previewed = {}});
-        QCOMPARE(report.outcome, RecordingOutcome::kStopped);
+        QCOMPARE(report.outcome, RecordingOutcome::Stopped);
         QCOMPARE(report.recorded, (std::vector<int>{0, 1}));
         QCOMPARE(store.kept.size(), std::size_t{2});
     }
@@ -229,7 +254,7 @@ private slots:
         synth_.kill();
         synth_.waitForFinished();
         // The next stand-in takes its name once the server has let it go.
-        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::kInput, kStandInInput), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Offers(Direction::Input, kStandInInput), 10000);
         QVERIFY(breed.waitForFinished(kRunMs));
         const QString said = QString::fromLocal8Bit(breed.readAllStandardError());
         QCOMPARE(breed.exitCode(), 1);
@@ -265,7 +290,7 @@ private slots:
     void playbackReachesACapturePortAtTheMatchedLoudness() {
         test::JackListener listener("an1x-listener");
         QCOMPARE(QString::fromStdString(listener.Failure()), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::kOutput, "JACK: an1x-listener"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Output, "JACK: an1x-listener"), 5000);
         preview::Preview quiet{.sampleRate = 48000, .channels = 1, .samples = {}};
         for (int n = 0; n < 3 * 48000; ++n)
             quiet.samples.push_back(

@@ -57,7 +57,7 @@ TEST(RecordingLoop, recordsEachSoundOnceAndLeavesEmptyPositionsOut) {
                  {.progress = {}, .previewed = [&](int slot, const preview::Preview* heard) {
                       previewed.push_back(heard ? slot : -1 - slot);
                   }});
-    EXPECT_EQ(first.outcome, RecordingOutcome::kComplete);
+    EXPECT_EQ(first.outcome, RecordingOutcome::Complete);
     EXPECT_EQ(first.recorded, (std::vector<int>{0, 2, 3, 5}));
     EXPECT_EQ(first.empty, (std::vector<int>{1, 4}));
     EXPECT_EQ(previewed, first.recorded);
@@ -72,7 +72,7 @@ TEST(RecordingLoop, recordsEachSoundOnceAndLeavesEmptyPositionsOut) {
                  {.progress = {}, .previewed = [&](int slot, const preview::Preview* heard) {
                       previewed.push_back(heard ? slot : -1 - slot);
                   }});
-    EXPECT_EQ(second.outcome, RecordingOutcome::kComplete);
+    EXPECT_EQ(second.outcome, RecordingOutcome::Complete);
     EXPECT_TRUE(second.recorded.empty());
     EXPECT_EQ(second.cached, first.recorded);
     EXPECT_EQ(previewed, (std::vector<int>{-1, -3, -4, -6}));
@@ -112,7 +112,7 @@ TEST(RecordingLoop, keepsWhatWasRecordedWhenStoppedOrFailing) {
                                                              loop.Stop();
                                                      },
                                                  .previewed = {}});
-        EXPECT_EQ(report.outcome, RecordingOutcome::kStopped);
+        EXPECT_EQ(report.outcome, RecordingOutcome::Stopped);
         EXPECT_EQ(report.recorded, (std::vector<int>{0, 1}));
         EXPECT_EQ(store.kept.size(), 2u);
     }
@@ -122,7 +122,7 @@ TEST(RecordingLoop, keepsWhatWasRecordedWhenStoppedOrFailing) {
         MemoryStore store;
         RecordingLoop loop(player, store);
         const RecordingReport report = loop.Run(*bank, slots, kShortNote);
-        EXPECT_EQ(report.outcome, RecordingOutcome::kFailed);
+        EXPECT_EQ(report.outcome, RecordingOutcome::Failed);
         EXPECT_EQ(report.reason, "position 4: the device went away");
         EXPECT_EQ(report.recorded, (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(store.kept.size(), 3u);
@@ -137,7 +137,7 @@ TEST(RecordingLoop, playsNothingWhenTheWayToTheSynthIsNotReady) {
     MemoryStore store;
     RecordingLoop loop(player, store);
     const RecordingReport report = loop.Run(*bank, slots, kShortNote);
-    EXPECT_EQ(report.outcome, RecordingOutcome::kFailed);
+    EXPECT_EQ(report.outcome, RecordingOutcome::Failed);
     EXPECT_EQ(report.reason, "not wired");
     EXPECT_EQ(player.played, 0);
     EXPECT_TRUE(store.kept.empty());

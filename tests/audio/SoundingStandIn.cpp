@@ -61,6 +61,10 @@ struct Synth {
     int pendingNote = 60;
     int pendingVelocity = 100;
     bool quiet = false;
+    // How long the first note's cycle takes beyond its work: a client that
+    // is late, as on a busy machine, makes the server lose a cycle.
+    int stallMs = 0;
+    bool stalled = false;
     std::atomic<int> partsTaken = 0;
     test::StandInNoise noise;
 
@@ -136,12 +140,17 @@ struct Synth {
             }
             out[frame] = synth.Next();
         }
+        if (synth.note && synth.stallMs > 0 && !synth.stalled) {
+            synth.stalled = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(synth.stallMs));
+        }
         return 0;
     }
 };
 
 int Usage() {
-    std::fputs("usage: an1x-sounding-standin [--name NAME] [--device N] [--channel N] [--quiet]\n",
+    std::fputs("usage: an1x-sounding-standin [--name NAME] [--device N] [--channel N] [--quiet]\n"
+               "                             [--stall-first-note MS]\n",
                stderr);
     return 2;
 }
@@ -165,6 +174,8 @@ int main(int argc, char** argv) {
             synth.device = std::atoi(argv[++i]);
         else if (word == "--channel")
             synth.channel = std::atoi(argv[++i]);
+        else if (word == "--stall-first-note")
+            synth.stallMs = std::atoi(argv[++i]);
         else
             return Usage();
     }

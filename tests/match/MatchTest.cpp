@@ -3,7 +3,7 @@
 #include "SoundFixtures.h"
 #include "StandInTone.h"
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/JumpSize.h"
+#include "breeding/climbing/JumpSize.h"
 #include "match/Distance.h"
 #include "match/MatchSearch.h"
 #include "match/Target.h"
@@ -182,7 +182,7 @@ TEST(MatchSearch, comesNearerToAHiddenVoiceRoundByRoundInItsRenderedValuesToo) {
             startNearest = best.front();
     };
     const match::MatchReport report = search.Run(*start, calls);
-    ASSERT_EQ(report.outcome, match::MatchOutcome::kComplete) << report.reason;
+    ASSERT_EQ(report.outcome, match::MatchOutcome::Complete) << report.reason;
     ASSERT_EQ(report.rounds.size(), 21u);
     for (std::size_t round = 1; round < report.rounds.size(); ++round)
         EXPECT_LE(report.rounds[round].best, report.rounds[round - 1].best);
@@ -205,7 +205,7 @@ TEST(MatchSearch, hearsEachSoundOnceAndStopsAtTheDistanceAskedFor) {
     const auto start = RandomToneBank(9);
     Search search(Hidden(), 2);
     const match::MatchReport first = search.Run(*start);
-    ASSERT_EQ(first.outcome, match::MatchOutcome::kComplete) << first.reason;
+    ASSERT_EQ(first.outcome, match::MatchOutcome::Complete) << first.reason;
     const int played = search.player.played;
     EXPECT_EQ(played, 3 * 128);
     // The same search again hears nothing anew: the same rounds, from the store.
@@ -217,7 +217,7 @@ TEST(MatchSearch, hearsEachSoundOnceAndStopsAtTheDistanceAskedFor) {
     search.settings.rounds = 20;
     search.settings.until = first.rounds[1].best;
     const match::MatchReport reached = search.Run(*start);
-    EXPECT_EQ(reached.outcome, match::MatchOutcome::kReached);
+    EXPECT_EQ(reached.outcome, match::MatchOutcome::Reached);
     EXPECT_EQ(reached.rounds.size(), 2u);
 }
 
@@ -231,7 +231,7 @@ TEST(MatchSearch, leavesSilentSoundsOut) {
     }
     Search search(Hidden(), 0);
     const match::MatchReport report = search.Run(*start);
-    ASSERT_EQ(report.outcome, match::MatchOutcome::kComplete) << report.reason;
+    ASSERT_EQ(report.outcome, match::MatchOutcome::Complete) << report.reason;
     EXPECT_EQ(report.best.size(), 64u);
     for (const match::Found& found : report.best)
         EXPECT_NE(StandInTone::Of({found.sound.sound, found.sound.supplement}).volume, 0);
@@ -249,13 +249,13 @@ TEST(MatchSearch, stoppedKeepsTheRoundsHeardAndRefusesABankWithoutSounds) {
             running.Stop();
     };
     const match::MatchReport stopped = running.Run(*start, calls);
-    EXPECT_EQ(stopped.outcome, match::MatchOutcome::kStopped);
+    EXPECT_EQ(stopped.outcome, match::MatchOutcome::Stopped);
     EXPECT_EQ(stopped.rounds.size(), 2u);
     EXPECT_FALSE(stopped.best.empty());
 
     const CAN1xEditDoc empty;
     const match::MatchReport none = search.Run(empty);
-    EXPECT_EQ(none.outcome, match::MatchOutcome::kFailed);
+    EXPECT_EQ(none.outcome, match::MatchOutcome::Failed);
     EXPECT_NE(none.reason.find("empty"), std::string::npos) << none.reason;
 }
 

@@ -44,7 +44,7 @@ private slots:
 
     // Each wait runs on the event loop; a silent voice is asked for twice.
     void aSilentVoiceIsAskedForOnceMoreThenFails() {
-        synth_->StandIn().SetFault(4, Fault::kSilent);
+        synth_->StandIn().SetFault(4, Fault::Silent);
         BankReception reception(synth_->input, synth_->output, 2, 30);
         QSignalSpy finished(&reception, &BankReception::Finished);
         reception.Start();
@@ -57,7 +57,7 @@ private slots:
     }
 
     void aDamagedAnswerOrAFailedRequestStopsIt() {
-        synth_->StandIn().SetFault(9, Fault::kWrongVoice);
+        synth_->StandIn().SetFault(9, Fault::WrongVoice);
         BankReception reception(synth_->input, synth_->output, 2);
         QSignalSpy finished(&reception, &BankReception::Finished);
         reception.Start();

@@ -5,7 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <QAction>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <QDir>
 #include <QFile>

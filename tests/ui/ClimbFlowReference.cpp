@@ -3,7 +3,7 @@
 // as A, B and C, climb, pick children 1 and 2 as A and B, climb, undo,
 // save to OUT.
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <iostream>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/Mutation.h"
+#include "breeding/mutation/Mutation.h"
+#include "breeding/session/BreedingSession.h"
 #include "sound/ParameterTable.h"
 #include "ui/soundpage/OffspringMap.h"
 

@@ -3,7 +3,7 @@
 // be read, and prints nothing when there is no file.
 
 #include "bank/ListEntry.h"
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
 
 #include <iostream>
 #include <optional>

@@ -7,8 +7,8 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
+#include "breeding/session/BreedingSession.h"
 #include "ui/shared/NativeText.h"
 
 #include <QDir>

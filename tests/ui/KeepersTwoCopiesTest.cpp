@@ -5,7 +5,7 @@
 // it.
 
 #include "TestBanks.h"
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
 #include "ui/shared/NativeText.h"
 
 #include <QDir>

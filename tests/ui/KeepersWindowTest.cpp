@@ -9,7 +9,7 @@
 #include "FakeServices.h"
 #include "TestBanks.h"
 #include "WindowTestSupport.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "midi/SynthLink.h"
 #include "sysex/VoiceDump.h"
 #include "ui/midi/MidiMenu.h"

@@ -2,7 +2,7 @@
 // the session from the same actions: load BANK1 and BANK2, generate, use
 // the offspring as first bank, generate, undo, generate again, save to OUT.
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <iostream>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
-#include "breeding/KeepersFile.h"
+#include "breeding/keepers/KeepersFile.h"
 #include "ui/keepers/KeepersWindow.h"
 #include "ui/shared/NativeText.h"
 

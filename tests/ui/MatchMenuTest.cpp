@@ -9,7 +9,7 @@
 #include "StandInTone.h"
 #include "TestBanks.h"
 #include "bank/BankFormat.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "match/Target.h"
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"

@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "TestBanks.h"
 #include "audio/SoundPlayer.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "preview/Analysis.h"
 #include "preview/PlaybackGain.h"
 #include "preview/PreviewCache.h"
@@ -44,7 +44,7 @@ const QString kFakePort = QStringLiteral("Fake: synth");
 constexpr int kRate = 16000;
 
 // What the stand-in makes of the n-th sound it plays.
-enum class Render { kTone, kSilence, kLikeFirst };
+enum class Render { Tone, Silence, LikeFirst };
 
 // Renders each sound as a decaying tone whose pitch and colour come from its
 // bytes, so that children differ; it can be told to make some silent or
@@ -78,14 +78,14 @@ public:
             shared_->released.wait(lock, [this] { return shared_->release; });
         }
         const auto found = shared_->renders.find(number);
-        const Render render = found != shared_->renders.end() ? found->second : Render::kTone;
+        const Render render = found != shared_->renders.end() ? found->second : Render::Tone;
         const auto frames =
             static_cast<std::size_t>((settings.holdSeconds + settings.tailSeconds) * kRate);
         heard = {kRate, 1, std::vector<float>(frames)};
-        const unsigned seed = render == Render::kLikeFirst ? first_ : Seed(voice);
+        const unsigned seed = render == Render::LikeFirst ? first_ : Seed(voice);
         if (number == 0)
             first_ = seed;
-        if (render != Render::kSilence)
+        if (render != Render::Silence)
             for (std::size_t i = 0; i < frames; ++i) {
                 const double t = static_cast<double>(i) / kRate;
                 const double hz = 110.0 * std::exp2((seed % 48) / 12.0);
@@ -213,7 +213,7 @@ private slots:
     }
 
     void flags_showBesideTheNamesAndTheDudsAreMarkedToDrop() {
-        synth->renders = {{5, Render::kSilence}, {9, Render::kLikeFirst}};
+        synth->renders = {{5, Render::Silence}, {9, Render::LikeFirst}};
         Mutate();
         RecordOffspring();
         WaitForNotes();
@@ -323,7 +323,7 @@ private slots:
     // that renders as another stands on it, and only children with a
     // preview have a dot.
     void mapBySound_standsChildrenThatSoundAlikeTogether() {
-        synth->renders = {{9, Render::kLikeFirst}};
+        synth->renders = {{9, Render::LikeFirst}};
         synth->waitBefore = 20;
         Mutate();
         RecordAndStopInside();

@@ -152,7 +152,7 @@ private slots:
     void receiveOneVoice_thatFailsSaysSoAndChangesNothing() {
         LoadRed();
         const QStringList before = EntryTexts(*List(1));
-        synth->StandIn().SetFault(9, SynthStandIn::Fault::kBadChecksum);
+        synth->StandIn().SetFault(9, SynthStandIn::Fault::BadChecksum);
         services->voiceAnswers = {10};
         Item("ReceiveVoice1")->trigger();
         QTRY_COMPARE(services->messages.size(), 1);
@@ -168,14 +168,14 @@ private slots:
     void receive_thatFailsChangesNoListAndSaysWhichVoice_data() {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("said");
-        QTest::newRow("bad checksum") << int(SynthStandIn::Fault::kBadChecksum)
+        QTest::newRow("bad checksum") << int(SynthStandIn::Fault::BadChecksum)
                                       << "voice 7: the answer is refused at byte "
                                          "1951: checksum";
         QTest::newRow("wrong voice")
-            << int(SynthStandIn::Fault::kWrongVoice)
+            << int(SynthStandIn::Fault::WrongVoice)
             << "voice 7: the answer is refused at byte 7: address 11 07 00 where 11 06 00 was "
                "asked for";
-        QTest::newRow("wrong length") << int(SynthStandIn::Fault::kShort)
+        QTest::newRow("wrong length") << int(SynthStandIn::Fault::Short)
                                       << "voice 7: the answer is refused at byte 4: user voice "
                                          "11 06 00 holds 1941 data bytes, not 1942";
     }
@@ -200,7 +200,7 @@ private slots:
 
     void receive_thatIsStoppedChangesNoList() {
         // Voice 3 never answers; the receive waits for it until stopped.
-        synth->StandIn().SetFault(2, SynthStandIn::Fault::kSilent);
+        synth->StandIn().SetFault(2, SynthStandIn::Fault::Silent);
         Item("ReceiveBank2")->trigger();
         const auto progress = services->progresses.front();
         QTRY_COMPARE(progress->values.size(), 2);

@@ -1,10 +1,10 @@
 #include "ui/keepers/KeepersStore.h"
 
 #include "bank/Reason.h"
-#include "breeding/BreedingSession.h"
-#include "breeding/KeepersFile.h"
-#include "breeding/KeepersFileWriter.h"
-#include "breeding/KeepersMerge.h"
+#include "breeding/keepers/KeepersFile.h"
+#include "breeding/keepers/KeepersFileWriter.h"
+#include "breeding/keepers/KeepersMerge.h"
+#include "breeding/session/BreedingSession.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/PlatformServices.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "breeding/Keepers.h"
-#include "breeding/Notifier.h"
+#include "breeding/keepers/Keepers.h"
+#include "breeding/session/Notifier.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "ui/keepers/KeepersWindow.h"
 
 #include "bank/ListEntry.h"
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "ui/midi/MidiMenu.h"
 #include "ui/shared/Fonts.h"
 #include "ui/shared/KeyboardLanding.h"

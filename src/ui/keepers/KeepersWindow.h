@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/Notifier.h"
+#include "breeding/session/Notifier.h"
 
 #include <QString>
 #include <QWidget>

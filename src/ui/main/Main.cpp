@@ -45,7 +45,7 @@ bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::st
 TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
-      match_(services, previews_) {
+      match_(services, previews_), soundPage_(services, *this, SoundPageSources()) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
@@ -185,6 +185,7 @@ void TfrmMain::FormActivate() {
     session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
     steering_.Start(*session_);
     StartKeepers();
+    soundPage_.Start(*session_);
     components_->rbClassic->setChecked(true);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
@@ -217,6 +218,7 @@ void TfrmMain::FormClose() {
         return;
     StopKeepers();
     steering_.Stop();
+    soundPage_.Stop();
     sessionFollowing_.End();
     session_.reset();
     services_.WriteLastDir(lastDir);

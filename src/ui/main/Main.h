@@ -1,10 +1,11 @@
 #pragma once
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 #include "ui/main/SessionList.h"
 #include "ui/match/MatchMenu.h"
 #include "ui/midi/MidiMenu.h"
 #include "ui/previews/PreviewMenu.h"
+#include "ui/soundpage/SoundPageFollower.h"
 #include "ui/steering/SteeringMenu.h"
 
 #include <QButtonGroup>
@@ -31,8 +32,6 @@ class KeepersStore;
 class PlatformServices;
 class TfrmAbout;
 class TfrmKeepers;
-class TfrmSound;
-struct ShownSound;
 
 // The main window: the four steps across its top, the three lists that show
 // the breeding session behind them, and the remembered folder.
@@ -138,26 +137,13 @@ private:
     void ShowEmptyPositions();
     void TellIfForeign(BankList list, const QString& path);
 
-    // "Show s&ound..." (Ctrl+I): the sound page and its offspring map, made
-    // on first use, show the sound selected last in a list or in the keepers
-    // window (MainSoundPage.cpp).
-    enum class SoundSource { First, Second, Offspring, Keepers };
-    static SoundSource SourceOf(BankList list);
+    // "Show s&ound..." (Ctrl+I): the sound page, which soundPage_ holds
+    // (MainSoundPage.cpp). The window gives it the actions that reach the
+    // page and what the previews and the keepers window know, and selects
+    // in the offspring list a child chosen on its map.
+    SoundPageFollower::Sources SoundPageSources();
     void ConnectSoundPage();
-    void ShowSoundPage();
-    void SoundSelected(SoundSource source);
-    void ShowChosenSound();
-    void ShowChosenSoundLater();
-    void FillSoundPage();
-    void ShowOffspringMap();
-    std::optional<ShownSound> ChosenSound() const;
-    std::optional<ShownSound> MutationParent() const;
     void MapChildChosen(int child);
-    // The sound page's locks: into the session's options, and saved or
-    // loaded as a set by name.
-    void SetLocks(const ParameterSet& locks);
-    void SaveLocks();
-    void LoadLocks();
 
     // The "&MIDI" menu.
     void Settings1Click();
@@ -185,10 +171,6 @@ private:
     void PlayWithParentClick();
     void MarkDudsClick();
     void ShowPreviewNotes();
-    // The sound page shows the preview of the sound chosen in a list, and
-    // its map, "By sound", places the children by their previews.
-    void ShowChosenPreview();
-    void ShowMapBySound();
     // The keepers window's list plays its previews by the same keys.
     void ConnectKeepersPreviews();
     // The list a preview item acts on: the one with the focus, or that had
@@ -288,13 +270,9 @@ private:
     // What "Match a recording by ear..." does; declared after the menus it uses.
     MatchMenu match_;
 
-    // What the sound page follows, and what its map shows.
-    SoundSource soundSource_ = SoundSource::First;
-    std::unique_ptr<TfrmSound> soundPage_;
-    std::shared_ptr<const OffspringOrigins> mappedOrigins_;
-    int keepersChanges_ = 0;
-    int mappedKeepersChanges_ = -1;
-    bool soundPageDue_ = false;
+    // The sound page, what it follows and what its map shows; the window
+    // tells it what the user selected. Declared after the previews it asks.
+    SoundPageFollower soundPage_;
 
     // Both hold the session and the MIDI menu: declared after them, they go
     // before them.

@@ -59,7 +59,7 @@ void TfrmMain::ConnectBreedingHandlers() {
              // their parent, whatever list was selected in last.
              if (RefusedEmptyChoice(true) || !s.Mutate(components_->chkbPitch->isChecked()))
                  return false;
-             soundSource_ = SoundSource::Offspring;
+             soundPage_.Follow(BankList::Offspring);
              return true;
          }},
         {components_->PickA1, MarkPick(0)},

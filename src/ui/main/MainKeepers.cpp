@@ -86,7 +86,7 @@ void TfrmMain::ShowKeepers() {
         keepersWindow_->addActions({components_->Undo1, components_->Redo1});
         // The sound page follows a keeper selected there.
         connect(keepersWindow_.get(), &TfrmKeepers::KeeperSelected, this,
-                [this] { SoundSelected(SoundSource::Keepers); });
+                [this] { soundPage_.SelectKeeper(); });
         ConnectKeepersPreviews();
     }
     keepersWindow_->ShowKeepers();

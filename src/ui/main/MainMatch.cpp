@@ -67,7 +67,7 @@ void TfrmMain::ListNearest() {
     if (nearest == nullptr)
         return;
     if (Perform([nearest](BreedingSession& s) { return s.ListAsRound(*nearest); }))
-        soundSource_ = SoundSource::Offspring;
+        soundPage_.Follow(BankList::Offspring);
 }
 
 QString TfrmMain::DistanceNote(const CAN1xEditDoc& bank, int slot) const {

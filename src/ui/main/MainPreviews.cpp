@@ -5,7 +5,6 @@
 #include "ui/keepers/KeepersWindow.h"
 #include "ui/main/Main.h"
 #include "ui/shared/PlatformServices.h"
-#include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
 #include <QAction>
@@ -65,7 +64,7 @@ void TfrmMain::SetUpPreviews() {
     item("MarkDuds1", QStringLiteral("Mark &duds to drop"), &TfrmMain::MarkDudsClick);
     connect(&previews_, &PreviewMenu::PreviewsChanged, this, [this] {
         ShowPreviewNotes();
-        ShowChosenSoundLater();
+        soundPage_.ShowLater();
     });
 }
 
@@ -162,45 +161,6 @@ void TfrmMain::ShowPreviewNotes() {
                 },
                 [&round](int slot) { return PreviewFlagWords(round, slot); });
         }
-}
-
-void TfrmMain::ShowChosenPreview() {
-    const std::optional<BankList> list =
-        soundSource_ == SoundSource::First       ? std::optional(BankList::First)
-        : soundSource_ == SoundSource::Second    ? std::optional(BankList::Second)
-        : soundSource_ == SoundSource::Offspring ? std::optional(BankList::Offspring)
-                                                 : std::nullopt;
-    const CAN1xEditDoc* bank = list ? session_->Listed(*list) : nullptr;
-    const int position = list ? session_->Selected(*list) : kNoSelection;
-    if (bank == nullptr || position == kNoSelection) {
-        soundPage_->ShowPreview(nullptr, QString());
-        return;
-    }
-    const int slot = session_->SlotAt(*list, position);
-    const PreviewRound& round = previews_.RoundOf(*bank);
-    soundPage_->ShowPreview(round.Has(slot) ? round.previews[static_cast<std::size_t>(slot)]
-                                            : nullptr,
-                            PreviewFigures(round, slot));
-}
-
-void TfrmMain::ShowMapBySound() {
-    if (!soundPage_)
-        return;
-    OffspringMap& map = soundPage_->Map();
-    const CAN1xEditDoc* children = IsSetUp() ? session_->Listed(BankList::Offspring) : nullptr;
-    if (!soundPage_->MapBySound() || children == nullptr) {
-        map.ShowByParameters();
-        return;
-    }
-    const PreviewRound& round = previews_.RoundOf(*children);
-    std::vector<std::optional<QPointF>> places(static_cast<std::size_t>(map.Count()));
-    for (int position = 0; position < map.Count(); ++position) {
-        const auto slot = static_cast<std::size_t>(session_->SlotAt(BankList::Offspring, position));
-        if (slot < round.analysis.map.size() && round.analysis.map[slot])
-            places[static_cast<std::size_t>(position)] =
-                QPointF(round.analysis.map[slot]->x, round.analysis.map[slot]->y);
-    }
-    map.ShowBySound(std::move(places));
 }
 
 void TfrmMain::ConnectKeepersPreviews() {

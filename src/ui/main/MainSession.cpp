@@ -3,7 +3,6 @@
 
 #include "ui/main/Main.h"
 #include "ui/shared/ListRows.h"
-#include "ui/soundpage/SoundPage.h"
 #include "ui_Main.h"
 
 namespace an1x::ui {
@@ -24,19 +23,12 @@ void TfrmMain::FollowSession() {
 }
 
 // A selection comes from the window's own lists, which show it already, and
-// a control from its own items. Marks show beside the offspring and on the
-// map.
+// a control from its own items. Marks show beside the offspring.
 void TfrmMain::ShowChange(const SessionChange& change) {
-    if (change.keepers)
-        ++keepersChanges_; // the offspring map rings the keepers
     if (change.step || change.marks)
         ShowSession();
     else if (change.keepers)
         EnableBreedingItems();
-    if (change.step || change.keepers || change.marks)
-        ShowChosenSoundLater();
-    if (change.controls && soundPage_)
-        soundPage_->ShowLocks(session_->Options().Locked());
 }
 
 void TfrmMain::ShowSession() {
@@ -50,7 +42,7 @@ void TfrmMain::ShowSession() {
     // sound always has.
     for (const SessionList* list : newlySelected) {
         AuditionSelected(*list);
-        soundSource_ = SourceOf(list->List());
+        soundPage_.Follow(list->List());
     }
     ShowEmptyPositions();
     ShowPreviewNotes();
@@ -66,7 +58,7 @@ void TfrmMain::ListBoxClick(SessionList& list) {
         if (const CAN1xEditDoc* bank = session_->Listed(list.List()))
             previews_.Selected(this, *bank, session_->SlotAt(list.List(), position));
     EnableItems();
-    SoundSelected(SourceOf(list.List()));
+    soundPage_.Select(list.List());
 }
 
 void TfrmMain::AuditionSelected(const SessionList& list) {

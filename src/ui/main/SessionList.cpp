@@ -1,5 +1,6 @@
 #include "ui/main/SessionList.h"
 
+#include "ui/shared/ChildMark.h"
 #include "ui/shared/ListRows.h"
 
 #include <QListWidget>
@@ -15,13 +16,6 @@ namespace {
 const QString kMarkGap = QStringLiteral(" ");
 
 } // namespace
-
-QString MarkOf(const BreedingSession& session, int position) {
-    if (const int pick = session.PickAt(position); pick != kNoSelection)
-        return QString(QChar(u'A' + pick));
-    const bool dropped = position >= 0 && session.Drops()[static_cast<std::size_t>(position)];
-    return dropped ? QStringLiteral("x") : QString();
-}
 
 void SessionList::ShowMarks(const BreedingSession& session) {
     if (list_ != BankList::Offspring || session.Listed(list_) == nullptr)

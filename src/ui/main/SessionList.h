@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,10 +9,6 @@
 class QListWidget;
 
 namespace an1x::ui {
-
-// The user's mark on a child of the offspring list: "A", "B" or "C" for a
-// pick, "x" for one to drop, empty for none.
-QString MarkOf(const BreedingSession& session, int position);
 
 // One of the main window's lists showing what the session holds for it: the
 // bank through its order, and the selection. It refills only when the bank

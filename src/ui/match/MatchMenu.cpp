@@ -43,13 +43,13 @@ QString Outcome(const match::MatchReport& report, const MatchQuestion& asked) {
                   .arg(Distance(report.best.front().distance))
                   .arg(report.best.size());
     switch (report.outcome) {
-    case match::MatchOutcome::kComplete:
+    case match::MatchOutcome::Complete:
         return QStringLiteral("All %1 rounds heard.").arg(heard) + listed;
-    case match::MatchOutcome::kReached:
+    case match::MatchOutcome::Reached:
         return QStringLiteral("A sound came near enough in round %1.").arg(heard) + listed;
-    case match::MatchOutcome::kStopped:
+    case match::MatchOutcome::Stopped:
         return QStringLiteral("Stopped after round %1.").arg(heard) + listed;
-    case match::MatchOutcome::kFailed:
+    case match::MatchOutcome::Failed:
         break;
     }
     static_cast<void>(asked);
@@ -219,7 +219,7 @@ void MatchMenu::Finished(const match::MatchReport& report) {
     found_ = report.best;
     nearest_ = match::NearestBank(search->start, found_);
     emit NearestFound();
-    if (report.outcome == match::MatchOutcome::kFailed)
+    if (report.outcome == match::MatchOutcome::Failed)
         services_.ShowMessage(from_, QStringLiteral("Matching stopped: %1 The nearest sounds "
                                                     "found so far are listed.")
                                          .arg(QString::fromStdString(report.reason)));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bank/CAN1xEditDoc.h"
-#include "breeding/BreedingOptions.h"
-#include "breeding/ClimbRound.h"
+#include "breeding/climbing/ClimbRound.h"
+#include "breeding/options/BreedingOptions.h"
 #include "match/MatchSearch.h"
 
 #include <QObject>

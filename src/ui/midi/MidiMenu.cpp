@@ -376,12 +376,12 @@ bool MidiMenu::SaveBank(QWidget* from, const VoicesToSend& voices, const QString
     const sysex::SysexVoices sysex{CurrentSettings().device, 0, voices.count};
     std::string reason;
     switch (sysex::SaveBankFile(voices.bank, ToFileSystemPath(path), sysex, reason)) {
-    case sysex::SaveOutcome::kSaved:
+    case sysex::SaveOutcome::Saved:
         return true;
-    case sysex::SaveOutcome::kCannotSendAsSysex:
+    case sysex::SaveOutcome::CannotSendAsSysex:
         services_.ShowMessage(from, QString::fromLocal8Bit(sysex::CannotSendAsSysex(reason)));
         return false;
-    case sysex::SaveOutcome::kFileError:
+    case sysex::SaveOutcome::FileError:
         break;
     }
     ShowFileError(services_, from, FileAction::Write, path, reason);

@@ -218,7 +218,7 @@ void PreviewMenu::Finished(const audio::RecordingReport& report) {
     ForgetRounds();
     emit RecordingChanged(false);
     emit PreviewsChanged();
-    if (report.outcome == audio::RecordingOutcome::kFailed)
+    if (report.outcome == audio::RecordingOutcome::Failed)
         services_.ShowMessage(recordFrom_,
                               QStringLiteral("Recording previews of %1 stopped: %2 The %3 "
                                              "previews recorded before are kept.")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingRun.h"
+#include "breeding/crossing/BreedingRun.h"
 
 class QListWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/Mutation.h"
+#include "breeding/mutation/Mutation.h"
 #include "midi/MidiSettings.h"
 #include "ui/shared/MatchQuestion.h"
 #include "ui/shared/PreviewSettings.h"

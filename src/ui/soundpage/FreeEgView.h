@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/OffspringOrigins.h"
+#include "breeding/crossing/OffspringOrigins.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "breeding/BreedingOptions.h"
-#include "breeding/OffspringOrigins.h"
+#include "breeding/crossing/OffspringOrigins.h"
+#include "breeding/options/BreedingOptions.h"
 #include "sound/Parameter.h"
 
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/OffspringOrigins.h"
+#include "breeding/crossing/OffspringOrigins.h"
 #include "ui/soundpage/OffspringMap.h"
 #include "ui/soundpage/ParameterModel.h"
 #include "ui/soundpage/PreviewView.h"

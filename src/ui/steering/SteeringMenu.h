@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breeding/BreedingSession.h"
+#include "breeding/session/BreedingSession.h"
 
 #include <QObject>
 #include <QString>
