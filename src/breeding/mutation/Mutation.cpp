@@ -315,8 +315,9 @@ static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& param
                                                parameter.min != 0 || parameter.max != 0xFF));
 }));
 
-// No follower leads another, and a plan's runs of followers of one leader,
-// at most one for each follower, are told apart by the bits of a word.
+// No follower leads another, and a plan's followers, and so its runs of
+// followers of one leader, are told apart by the bits of a word.
+constexpr std::size_t kMostFollowers = 64;
 static_assert([] {
     std::size_t followers = 0;
     for (const Parameter& parameter : sound::kParameters) {
@@ -326,7 +327,7 @@ static_assert([] {
             sound::LeaderIndexOf(sound::kParameters[static_cast<std::size_t>(leader)]) >= 0)
             return false;
     }
-    return followers <= 64;
+    return followers <= kMostFollowers;
 }());
 
 // The tracks lie next to each other in the table, so that the units of a
@@ -472,18 +473,21 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
                   RandomSource& random) {
     const std::span<const MutationPlan::Follower> each = followers.followers;
     const Range* const ranges = TheFollowerRanges().ranges.data();
-    // Drawn from a copy, which can stay in a register: as far as the
-    // compiler knows, a byte written to the child may be the source's.
-    RandomSource draws = random;
-    // Which leaders moved, found first without a branch on each, which
-    // would be mispredicted about every other time in a wild mutation: as
-    // no follower leads, fitting one changes no leader.
+    // First which leaders moved, then which of their followers lie outside
+    // their ranges, as the bits of a word, without a branch on each, which
+    // would be mispredicted about every other time in a wild mutation (half
+    // the followers were moved into the ranges their leaders' new values
+    // give). As no follower leads, fitting one changes neither a leader nor
+    // another's range, so that all can be looked at before any is fitted.
     const std::span<const MutationPlan::Leading> leadings = followers.leadings;
     std::uint64_t moved = 0;
     for (std::size_t k = 0; k < leadings.size(); ++k) {
         const bool changed = child.Sound()[leadings[k].leaderOffset] != leadings[k].leaderValue;
         moved |= std::uint64_t{all || changed ? 1u : 0u} << k;
     }
+    // Where each follower's range lies among the ranges; read for the bits set.
+    std::array<std::uint32_t, kMostFollowers> fitted;
+    std::uint64_t outside = 0;
     for (; moved != 0; moved &= moved - 1) {
         const MutationPlan::Leading& leading =
             leadings[static_cast<std::size_t>(std::countr_zero(moved))];
@@ -492,12 +496,22 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
         // the list's values.
         const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
                                            std::uint32_t{leading.values});
-        for (const MutationPlan::Follower& follower : each.subspan(leading.first, leading.count)) {
-            const Range range = ranges[follower.firstRange + row];
-            if (range.used && Outside(Load(child, follower.place), range))
-                Store(child, follower.place,
-                      range.min + Below(draws.R31(), range.max - range.min + 1));
+        for (std::size_t k = leading.first; k < leading.first + leading.count; ++k) {
+            fitted[k] = each[k].firstRange + row;
+            const Range range = ranges[fitted[k]];
+            const int value = Load(child, each[k].place);
+            const bool leaves = range.used & ((value < range.min) | (value > range.max));
+            outside |= std::uint64_t{leaves ? 1u : 0u} << k;
         }
+    }
+    // Then each of those takes any value in its range, in table order.
+    // Drawn from a copy, which can stay in a register: as far as the
+    // compiler knows, a byte written to the child may be the source's.
+    RandomSource draws = random;
+    for (; outside != 0; outside &= outside - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(outside));
+        const Range range = ranges[fitted[k]];
+        Store(child, each[k].place, range.min + Below(draws.R31(), range.max - range.min + 1));
     }
     random = draws;
 }
