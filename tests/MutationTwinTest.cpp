@@ -10,28 +10,6 @@ namespace {
 
 using test::TestSound;
 
-// A legal sound with some bytes anywhere, so that values outside their
-// ranges (and leaders the synth does not know) are mutated too.
-TestSound ParentFor(std::uint32_t seed) {
-    TestSound made = TestSound::InRange(seed);
-    std::mt19937 draws(seed);
-    for (int i = 0; i < 12; ++i) {
-        const auto offset =
-            std::uniform_int_distribution<std::size_t>(10, made.sound.size() - 1)(draws);
-        made.sound[offset] = static_cast<Byte>(draws() % 2 == 0 ? draws() % 128 : 255);
-    }
-    return made;
-}
-
-BreedingOptions OptionsFor(std::mt19937& draws) {
-    BreedingOptions options;
-    for (const SoundSection section : kSoundSections)
-        options.SetKept(section, draws() % 6 == 0);
-    for (std::size_t group = 0; group < sound::kGroupCount; ++group)
-        options.SetGroupKept(static_cast<sound::Group>(group), draws() % 8 == 0);
-    return options;
-}
-
 // Every strength of the menu, the ends and some at random.
 std::vector<MutationStrength> Strengths(std::mt19937& draws) {
     std::vector<MutationStrength> strengths{kGentle, kMedium, kWild, {0, 50}, {100, 0}, {100, 100}};
@@ -43,8 +21,10 @@ std::vector<MutationStrength> Strengths(std::mt19937& draws) {
 TEST(MutationPlan, mutatesExactlyAsThePlainMutationOverManySeedsAndOptions) {
     std::mt19937 draws(2027);
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        const TestSound parent = seed % 3 == 0 ? TestSound::InRange(seed) : ParentFor(seed);
-        const BreedingOptions options = seed % 4 == 0 ? BreedingOptions{} : OptionsFor(draws);
+        const TestSound parent =
+            seed % 3 == 0 ? TestSound::InRange(seed) : TestSound::WithStrayBytes(seed);
+        const BreedingOptions options =
+            seed % 4 == 0 ? BreedingOptions{} : test::SomeKeptParts(draws);
         for (const MutationStrength& strength : Strengths(draws)) {
             for (const bool adjustPitch : {true, false}) {
                 RandomSource fastRandom(seed);

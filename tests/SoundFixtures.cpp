@@ -36,6 +36,26 @@ TestSound TestSound::Lowest(Byte mode) {
     return made;
 }
 
+TestSound TestSound::WithStrayBytes(std::uint32_t seed) {
+    TestSound made = InRange(seed);
+    std::mt19937 draws(seed);
+    for (int i = 0; i < 12; ++i) {
+        const auto offset =
+            std::uniform_int_distribution<std::size_t>(10, made.sound.size() - 1)(draws);
+        made.sound[offset] = static_cast<Byte>(draws() % 2 == 0 ? draws() % 128 : 255);
+    }
+    return made;
+}
+
+BreedingOptions SomeKeptParts(std::mt19937& draws) {
+    BreedingOptions options;
+    for (const SoundSection section : kSoundSections)
+        options.SetKept(section, draws() % 6 == 0);
+    for (std::size_t group = 0; group < sound::kGroupCount; ++group)
+        options.SetGroupKept(static_cast<sound::Group>(group), draws() % 8 == 0);
+    return options;
+}
+
 TestSound TestSound::InRange(std::uint32_t seed) {
     std::mt19937 pick(seed);
     TestSound made = Lowest();

@@ -5,7 +5,7 @@
 // distances (and Undo), stopping it, the recording and the nearest played
 // one after the other at one loudness, and the refusals.
 
-#include "MainWindowFixture.h"
+#include "StandInSynthFixture.h"
 #include "StandInTone.h"
 #include "TestBanks.h"
 #include "bank/BankFormat.h"
@@ -22,9 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 using namespace an1x;
 using namespace an1x::ui;
@@ -32,34 +29,19 @@ using namespace an1x::ui::test;
 
 namespace {
 
-const QString kFakePort = QStringLiteral("Fake: synth");
 // Long enough for every search of these tests, on the slowest machine.
 constexpr int kSearchTimeoutMs = 120000;
 
-// The stand-in renderer that can be told to wait before a given sound until
-// released, so that a search can be stopped while it plays.
+// The stand-in renderer, held at the fixture's gate.
 class WaitingRenderer : public audio::SoundPlayer {
 public:
-    struct Shared {
-        std::atomic<int> played = 0;
-        int waitBefore = -1;
-        std::atomic<bool> waiting = false;
-        std::mutex mutex;
-        std::condition_variable released;
-        bool release = false;
-    };
-
-    explicit WaitingRenderer(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    explicit WaitingRenderer(std::shared_ptr<PlayerGate> gate) : gate_(std::move(gate)) {}
 
     bool Ready(std::string& reason) override { return renderer_.Ready(reason); }
     bool Play(const sysex::Voice& voice, const preview::RecordingSettings& settings,
               preview::Preview& heard, std::string& reason) override {
-        if (shared_->played == shared_->waitBefore) {
-            shared_->waiting = true;
-            std::unique_lock lock(shared_->mutex);
-            shared_->released.wait(lock, [this] { return shared_->release; });
-        }
-        ++shared_->played;
+        gate_->Enter();
+        gate_->Leave();
         return renderer_.Play(voice, settings, heard, reason);
     }
     double SecondsPerSound(const preview::RecordingSettings& settings) const override {
@@ -67,7 +49,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<PlayerGate> gate_;
     an1x::test::StandInRenderer renderer_;
 };
 
@@ -84,23 +66,15 @@ std::optional<double> ShownDistance(const QString& entry) {
 
 } // namespace
 
-class MatchMenuTest : public MainWindowFixture {
+class MatchMenuTest : public StandInSynthFixture {
     Q_OBJECT
 
 private:
     QString bank;
     QString target;
-    std::unique_ptr<QTemporaryDir> cache;
-    std::shared_ptr<WaitingRenderer::Shared> synth;
 
-    void PrepareServices(FakeServices& fake) override {
-        fake.storedMidi = {kFakePort, 1, 0};
-        fake.storedPreview.recording.holdSeconds = 0.4;
-        fake.storedPreview.recording.tailSeconds = 0.2;
-        cache = std::make_unique<QTemporaryDir>();
-        fake.previewFolder = cache->path();
-        synth = std::make_shared<WaitingRenderer::Shared>();
-        fake.makePlayer = [shared = synth] { return std::make_unique<WaitingRenderer>(shared); };
+    std::unique_ptr<audio::SoundPlayer> MakePlayer() override {
+        return std::make_unique<WaitingRenderer>(synth);
     }
 
     MatchWindow* Shown() { return window->findChild<MatchWindow*>(QStringLiteral("MatchWindow")); }
@@ -185,7 +159,7 @@ private slots:
         WaitForTheEnd();
         QVERIFY2(Outcome().startsWith(QStringLiteral("All 3 rounds heard.")),
                  qPrintable(Outcome()));
-        QCOMPARE(synth->played.load(), 4 * 128);
+        QCOMPARE(synth->Played(), 4 * 128);
         QVERIFY(services->messages.isEmpty());
 
         // The plot: the sounds started from and each round, the nearest
@@ -223,14 +197,14 @@ private slots:
     void match_aSecondTimeHearsNothingAgain() {
         StartMatch(1);
         WaitForTheEnd();
-        const int played = synth->played.load();
+        const int played = synth->Played();
         // From the same sounds again: the same round, heard before.
         Item("Undo1")->trigger();
         StartMatch(1);
         QTRY_VERIFY_WITH_TIMEOUT(Outcome().startsWith(QStringLiteral("All 1 rounds")) &&
                                      Item("MatchRecording1")->isEnabled(),
                                  kSearchTimeoutMs);
-        QCOMPARE(synth->played.load(), played);
+        QCOMPARE(synth->Played(), played);
     }
 
     void stop_endsTheSearchAndKeepsWhatWasFound() {
@@ -241,7 +215,7 @@ private slots:
         QVERIFY(window->Session()->Generated());
         synth->waitBefore = 128 + 5;
         StartMatch(5);
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), kSearchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(synth->Waiting(), kSearchTimeoutMs);
         QVERIFY(!Item("MatchRecording1")->isEnabled());
         // The synth is taken meanwhile: a recording of previews is refused.
         services->confirmAnswers.append(true);
@@ -249,14 +223,10 @@ private slots:
         QCOMPARE(services->messages.size(), 1);
         QVERIFY(services->messages.last().contains(QStringLiteral("recorded already")));
         Shown()->findChild<QPushButton*>(QStringLiteral("MatchStop"))->click();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
+        synth->Release();
         WaitForTheEnd();
         QVERIFY2(Outcome().startsWith(QStringLiteral("Stopped")), qPrintable(Outcome()));
-        QVERIFY(synth->played.load() <= 128 + 6);
+        QVERIFY(synth->Played() <= 128 + 6);
         // The sounds heard, nearest first, are listed.
         QVERIFY(window->Session()->Generated());
         QVERIFY(ShownDistance(EntryTexts(*List(3)).first()).has_value());
@@ -315,7 +285,7 @@ private slots:
         Item("MatchRecording1")->trigger();
         QCOMPARE(services->matchQuestions.size(), 1);
         QVERIFY(Shown() == nullptr);
-        QCOMPARE(synth->played.load(), 0);
+        QCOMPARE(synth->Played(), 0);
     }
 
     void refusals_noBankToStartFrom() {

@@ -5,7 +5,7 @@
 // and stopping a preview, comparing a child with its parent, the sound
 // page's pictures, and the clear word when there is no audio device.
 
-#include "MainWindowFixture.h"
+#include "StandInSynthFixture.h"
 #include "TestBanks.h"
 #include "audio/SoundPlayer.h"
 #include "breeding/session/BreedingSession.h"
@@ -22,10 +22,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
+#include <map>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -40,45 +39,27 @@ using namespace an1x::ui::test;
 
 namespace {
 
-const QString kFakePort = QStringLiteral("Fake: synth");
 constexpr int kRate = 16000;
 
 // What the stand-in makes of the n-th sound it plays.
 enum class Render { Tone, Silence, LikeFirst };
+using Renders = std::map<int, Render>;
 
 // Renders each sound as a decaying tone whose pitch and colour come from its
 // bytes, so that children differ; it can be told to make some silent or
-// exactly like the first sound played, and to wait before a given sound
-// until released.
+// exactly like the first sound played.
 class StandInPlayer : public audio::SoundPlayer {
 public:
-    struct Shared {
-        std::map<int, Render> renders;
-        std::atomic<int> played = 0;
-        // Before the sound of this number (counted from 0) it waits for
-        // `released`.
-        int waitBefore = -1;
-        // Set once it waits there.
-        std::atomic<bool> waiting = false;
-        std::mutex mutex;
-        std::condition_variable released;
-        bool release = false;
-    };
-
-    explicit StandInPlayer(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    StandInPlayer(std::shared_ptr<PlayerGate> gate, std::shared_ptr<const Renders> renders)
+        : gate_(std::move(gate)), renders_(std::move(renders)) {}
 
     bool Ready(std::string&) override { return true; }
 
     bool Play(const sysex::Voice& voice, const preview::RecordingSettings& settings,
               preview::Preview& heard, std::string&) override {
-        const int number = shared_->played;
-        if (number == shared_->waitBefore) {
-            shared_->waiting = true;
-            std::unique_lock lock(shared_->mutex);
-            shared_->released.wait(lock, [this] { return shared_->release; });
-        }
-        const auto found = shared_->renders.find(number);
-        const Render render = found != shared_->renders.end() ? found->second : Render::Tone;
+        const int number = gate_->Enter();
+        const auto found = renders_->find(number);
+        const Render render = found != renders_->end() ? found->second : Render::Tone;
         const auto frames =
             static_cast<std::size_t>((settings.holdSeconds + settings.tailSeconds) * kRate);
         heard = {kRate, 1, std::vector<float>(frames)};
@@ -94,7 +75,7 @@ public:
                 heard.samples[i] = static_cast<float>(
                     0.4 * std::exp(-3.0 * t) * (std::sin(phase) + bright * std::sin(3.0 * phase)));
             }
-        ++shared_->played;
+        gate_->Leave();
         return true;
     }
 
@@ -110,28 +91,28 @@ private:
         return seed;
     }
 
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<PlayerGate> gate_;
+    std::shared_ptr<const Renders> renders_;
     unsigned first_ = 0;
 };
 
 } // namespace
 
-class PreviewMenuTest : public MainWindowFixture {
+class PreviewMenuTest : public StandInSynthFixture {
     Q_OBJECT
 
 private:
     QString bank;
-    std::unique_ptr<QTemporaryDir> cache;
-    std::shared_ptr<StandInPlayer::Shared> synth;
+    // What the stand-in makes of the sounds of the test, set before it plays.
+    std::shared_ptr<Renders> renders;
+
+    std::unique_ptr<audio::SoundPlayer> MakePlayer() override {
+        return std::make_unique<StandInPlayer>(synth, renders);
+    }
 
     void PrepareServices(FakeServices& fake) override {
-        fake.storedMidi = {kFakePort, 1, 0};
-        fake.storedPreview.recording.holdSeconds = 0.4;
-        fake.storedPreview.recording.tailSeconds = 0.2;
-        cache = std::make_unique<QTemporaryDir>();
-        fake.previewFolder = cache->path();
-        synth = std::make_shared<StandInPlayer::Shared>();
-        fake.makePlayer = [shared = synth] { return std::make_unique<StandInPlayer>(shared); };
+        StandInSynthFixture::PrepareServices(fake);
+        renders = std::make_shared<Renders>();
     }
 
     void Mutate() {
@@ -158,13 +139,9 @@ private:
     void RecordAndStopInside() {
         services->confirmAnswers.append(true);
         Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(synth->Waiting(), 30000);
         services->progresses.back()->cancel();
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
+        synth->Release();
         QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 30000);
     }
 
@@ -202,18 +179,18 @@ private slots:
         QVERIFY(progress->texts.first().contains(QStringLiteral("about")));
         QVERIFY(services->questions.last().contains(QStringLiteral("128 sounds")));
         QCOMPARE(CachedPreviews(), 128);
-        QCOMPARE(synth->played.load(), 128);
+        QCOMPARE(synth->Played(), 128);
         WaitForNotes();
         for (const QString& entry : EntryTexts(*List(3)))
             QVERIFY2(entry.contains(u'\u266a'), qPrintable(entry));
         // What was recorded once is not played again.
         RecordOffspring();
-        QCOMPARE(synth->played.load(), 128);
+        QCOMPARE(synth->Played(), 128);
         QVERIFY(services->messages.isEmpty());
     }
 
     void flags_showBesideTheNamesAndTheDudsAreMarkedToDrop() {
-        synth->renders = {{5, Render::Silence}, {9, Render::LikeFirst}};
+        *renders = {{5, Render::Silence}, {9, Render::LikeFirst}};
         Mutate();
         RecordOffspring();
         WaitForNotes();
@@ -240,7 +217,7 @@ private slots:
         synth->waitBefore = 3;
         Mutate();
         RecordAndStopInside();
-        QCOMPARE(synth->played.load(), 4);
+        QCOMPARE(synth->Played(), 4);
         QCOMPARE(CachedPreviews(), 4);
     }
 
@@ -251,18 +228,14 @@ private slots:
         Mutate();
         services->confirmAnswers.append(true);
         Item("RecordOffspring1")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(synth->waiting.load(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(synth->Waiting(), 30000);
         const qsizetype said = services->messages.size();
         Item("Audition1")->trigger();
         QVERIFY(!Item("Audition1")->isChecked());
         QCOMPARE(services->messages.size(), said + 1);
         QVERIFY2(services->messages.back().contains("recording previews"),
                  qPrintable(services->messages.back()));
-        {
-            const std::lock_guard lock(synth->mutex);
-            synth->release = true;
-        }
-        synth->released.notify_all();
+        synth->Release();
         QTRY_VERIFY_WITH_TIMEOUT(!services->progresses.back()->open, 60000);
         Item("Audition1")->trigger();
         QVERIFY(Item("Audition1")->isChecked());
@@ -323,7 +296,7 @@ private slots:
     // that renders as another stands on it, and only children with a
     // preview have a dot.
     void mapBySound_standsChildrenThatSoundAlikeTogether() {
-        synth->renders = {{9, Render::LikeFirst}};
+        *renders = {{9, Render::LikeFirst}};
         synth->waitBefore = 20;
         Mutate();
         RecordAndStopInside();

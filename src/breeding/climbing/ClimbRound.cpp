@@ -58,7 +58,8 @@ class RoundMaker {
 public:
     RoundMaker(const ClimbPicks& picks, const BreedingOptions& options,
                const ClimbControls& controls, RandomSource& random)
-        : picks_(picks), options_(options), controls_(controls), random_(random) {}
+        : picks_(picks), options_(options), controls_(controls), random_(random),
+          layout_(options, controls.adjustPitch) {}
 
     void Make(const Recipe& recipe, const MutationStrength& strength, SoundCopy& child) {
         switch (recipe.op) {
@@ -68,12 +69,10 @@ public:
         case RecipeOp::Away:
             Planned(recipe.x, recipe.y, Direction::Away).Make(random_, child);
             break;
-        case RecipeOp::TowardsPair: {
-            SoundCopy between;
-            Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between);
-            Recombination(Source(recipe.x), between, Direction::Towards).Make(random_, child);
+        case RecipeOp::TowardsPair:
+            Planned(recipe.y, recipe.z, Direction::Towards).Make(random_, between_);
+            PlannedWith(recipe.x, between_).Make(random_, child);
             break;
-        }
         case RecipeOp::Mutation:
             child = Of(recipe.x);
             break;
@@ -101,7 +100,7 @@ private:
     const RecipeSource& Source(Pick x) {
         std::unique_ptr<RecipeSource>& source = sources_[static_cast<std::size_t>(x)];
         if (!source)
-            source = std::make_unique<RecipeSource>(Of(x), options_, controls_.adjustPitch);
+            source = std::make_unique<RecipeSource>(Of(x), layout_);
         return *source;
     }
 
@@ -122,14 +121,27 @@ private:
         return *planned;
     }
 
+    // X with a sound made for one child: planned anew each time, in the
+    // room the last plan took.
+    const Recombination& PlannedWith(Pick x, const SoundCopy& y) {
+        if (planWith_)
+            planWith_->Replan(Source(x), y, Direction::Towards);
+        else
+            planWith_.emplace(Source(x), y, Direction::Towards);
+        return *planWith_;
+    }
+
     const ClimbPicks& picks_;
     const BreedingOptions& options_;
     const ClimbControls& controls_;
     RandomSource& random_;
+    const RecipeSource::Layout layout_; // the picks' candidates, alike for all
     std::array<std::unique_ptr<RecipeSource>, kPicks> sources_; // by Pick
     std::array<std::unique_ptr<LightMutation>, kPicks> mutations_;
     // By X, Y and direction.
     std::array<std::unique_ptr<Recombination>, kPicks * kPicks * 2> planned_;
+    std::optional<Recombination> planWith_;
+    SoundCopy between_; // Y+Z of X+(Y+Z)
 };
 
 // The sounds of a round so far, and its picks, by fingerprint, so that a
@@ -148,10 +160,12 @@ public:
         for (const auto& [print, pick] : picks_)
             if (print == fingerprint && SameSound(*pick, sound))
                 return true;
-        for (std::size_t slot = 0; slot < children_.size(); ++slot) {
-            const int at = static_cast<int>(slot);
-            if (children_[slot] == fingerprint &&
-                SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
+        // Most children match no fingerprint: the search runs through them
+        // as fast as it may, and stops only at one that does.
+        for (auto child = std::find(children_.begin(), children_.end(), fingerprint);
+             child != children_.end(); child = std::find(child + 1, children_.end(), fingerprint)) {
+            const auto at = static_cast<int>(child - children_.begin());
+            if (SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
                 return true;
         }
         return false;
@@ -319,6 +333,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
         kept[static_cast<std::size_t>(slot)] = Shared(parent);
     }
     const auto count = static_cast<std::uint32_t>(left.size());
+    const RecipeSource::Layout layout(options, controls.adjustPitch);
     std::map<int, std::unique_ptr<RecipeSource>> sources;
     std::map<int, std::unique_ptr<LightMutation>> mutations;
     std::map<std::pair<int, int>, std::unique_ptr<Recombination>> planned;
@@ -335,8 +350,7 @@ bool Constrict(CAN1xEditDoc& round, const DropSet& drop, int percent,
             if (!pair) {
                 std::unique_ptr<RecipeSource>& source = sources[x];
                 if (!source)
-                    source = std::make_unique<RecipeSource>(*origin.first, options,
-                                                            controls.adjustPitch);
+                    source = std::make_unique<RecipeSource>(*origin.first, layout);
                 pair = std::make_unique<Recombination>(*source, *kept[static_cast<std::size_t>(y)],
                                                        Direction::Towards);
             }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace an1x {
 namespace {
@@ -57,54 +58,92 @@ void MoveTrack(const Byte* __restrict from, const Byte* __restrict to, Byte* __r
     }
 }
 
-} // namespace
-
-Recombination::Place Recombination::PlaceOf(std::size_t offset) {
-    return offset < bankfile::kSoundSize
-               ? Place{0, static_cast<std::uint16_t>(offset)}
-               : Place{1, static_cast<std::uint16_t>(offset - bankfile::kSoundSize)};
+// The sound's two records end to end, and back.
+RecipeSource::Bytes Joined(const SoundCopy& sound) {
+    RecipeSource::Bytes bytes;
+    const auto supplement = std::copy(sound.sound.begin(), sound.sound.end(), bytes.begin());
+    std::copy(sound.supplement.begin(), sound.supplement.end(), supplement);
+    return bytes;
 }
 
-RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
-    : x_(x) {
-    const sound::SoundView view(x_.sound, x_.supplement);
-    // Where each parameter stands among the candidates, for its followers.
+void Split(const RecipeSource::Bytes& bytes, SoundCopy& sound) {
+    const auto supplement = bytes.begin() + static_cast<std::ptrdiff_t>(bankfile::kSoundSize);
+    std::copy(bytes.begin(), supplement, sound.sound.begin());
+    std::copy(supplement, bytes.end(), sound.supplement.begin());
+}
+
+// Whether a parameter's bytes are the same in both: a number or a list in
+// place, a track through memcmp.
+bool Same(const Byte* x, const Byte* y, std::size_t size) {
+    if (size <= 2)
+        return x[0] == y[0] && x[size - 1] == y[size - 1];
+    return std::memcmp(x, y, size) == 0;
+}
+
+int ValueAt(const Byte* bytes, std::size_t size) {
+    return size == 2 ? sound::JoinPair(bytes[0], bytes[1]) : int{bytes[0]};
+}
+
+} // namespace
+
+RecipeSource::Layout::Layout(const BreedingOptions& options, bool adjustPitch) {
+    // Where each list stands among the candidate lists, for its followers.
     std::array<std::int16_t, sound::kParameters.size()> place;
     place.fill(kNoCandidate);
-    candidates_.reserve(sound::kParameters.size());
+    for (auto* candidates : {&lists_, &numbers_})
+        candidates->reserve(sound::kParameters.size());
+    numberIndexes_.reserve(sound::kParameters.size());
     for (std::size_t i = 0; i < sound::kParameters.size(); ++i) {
         const Parameter& parameter = sound::kParameters[i];
         if (Fixed(parameter, options))
             continue;
-        Candidate candidate{parameter.offset,
-                            static_cast<std::uint8_t>(parameter.size),
-                            parameter.kind,
-                            0,
-                            0,
-                            kNoCandidate,
-                            static_cast<std::int16_t>(parameter.min),
-                            static_cast<std::int16_t>(parameter.max),
-                            true,
-                            adjustPitch && IsCoarsePitch(parameter)};
+        if (parameter.kind == Kind::List)
+            place[i] = static_cast<std::int16_t>(lists_.size());
+        if (parameter.kind == Kind::Number)
+            numberIndexes_.push_back(static_cast<std::uint16_t>(i));
+        Candidate& candidate = (parameter.kind == Kind::List     ? lists_
+                                : parameter.kind == Kind::Points ? tracks_
+                                                                 : numbers_)
+                                   .emplace_back();
+        candidate.offset = parameter.offset;
+        candidate.size = static_cast<std::uint8_t>(parameter.size);
+        candidate.leaderSize = 0;
+        candidate.leader = kNoCandidate;
+        candidate.min = static_cast<std::int16_t>(parameter.min);
+        candidate.max = static_cast<std::int16_t>(parameter.max);
+        candidate.value = 0;
+        candidate.drawn = false;
+        candidate.octaves = adjustPitch && IsCoarsePitch(parameter);
         if (const int index = sound::LeaderIndexOf(parameter); index != sound::detail::kNoIndex) {
             const Parameter& leader = sound::kParameters[static_cast<std::size_t>(index)];
             candidate.leaderOffset = leader.offset;
             candidate.leaderSize = static_cast<std::uint8_t>(leader.size);
             candidate.leader = place[static_cast<std::size_t>(index)];
         }
-        if (parameter.kind == Kind::Number) {
-            const ValueRange range = LegalRange(parameter, view);
-            candidate.min = static_cast<std::int16_t>(range.min);
-            candidate.max = static_cast<std::int16_t>(range.max);
-            candidate.used = range.used;
-        }
-        place[i] = static_cast<std::int16_t>(candidates_.size());
-        candidates_.push_back(candidate);
     }
 }
 
+RecipeSource::RecipeSource(const SoundCopy& x, const Layout& layout)
+    : x_(x), bytes_(Joined(x)), lists_(layout.lists_), numbers_(layout.numbers_),
+      tracks_(layout.tracks_) {
+    const sound::SoundView view(x_.sound, x_.supplement);
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+        const Parameter& parameter = sound::kParameters[layout.numberIndexes_[k]];
+        const ValueRange range = LegalRange(parameter, view);
+        Candidate& number = numbers_[k];
+        const Byte* bytes = bytes_.data() + number.offset;
+        number.min = static_cast<std::int16_t>(range.min);
+        number.max = static_cast<std::int16_t>(range.max);
+        number.value = ValueAt(bytes, parameter.size);
+        number.drawn = range.used && (parameter.size != 2 || sound::IsSevenBit(bytes[1]));
+    }
+}
+
+RecipeSource::RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch)
+    : RecipeSource(x, Layout(options, adjustPitch)) {}
+
 Recombination::Recombination(const RecipeSource& x, const SoundCopy& y, Direction direction)
-    : x_(x.X()), y_(PairedWith(x.X(), y)) {
+    : x_(x.X()), y_(PairedWith(x.X(), y)), xBytes_(x.bytes_), yBytes_(Joined(y_)) {
     Plan(x, direction);
 }
 
@@ -112,121 +151,137 @@ Recombination::Recombination(const SoundCopy& x, const SoundCopy& y, Direction d
                              const BreedingOptions& options, bool adjustPitch)
     : Recombination(RecipeSource(x, options, adjustPitch), y, direction) {}
 
+void Recombination::Replan(const RecipeSource& x, const SoundCopy& y, Direction direction) {
+    x_ = x.X();
+    y_ = PairedWith(x_, y);
+    xBytes_ = x.bytes_;
+    yBytes_ = Joined(y_);
+    lists_.clear();
+    follows_.clear();
+    singles_.clear();
+    pairs_.clear();
+    octaves_.clear();
+    tracks_.clear();
+    Plan(x, direction);
+}
+
 void Recombination::Plan(const RecipeSource& source, Direction direction) {
     const bool towards = direction == Direction::Towards;
     sign_ = towards ? 1 : -1;
     fractions_ = kWhole * (towards ? kTowardsQuarters : kAwayQuarters) / 4 + 1;
-    const sound::SoundView x(x_.sound, x_.supplement);
-    const sound::SoundView y(y_.sound, y_.supplement);
-    const auto same = [&x, &y](std::size_t offset, std::size_t size) {
-        for (std::size_t k = offset; k < offset + size; ++k)
-            if (x.At(k) != y.At(k))
-                return false;
-        return true;
-    };
-    const auto value = [](const sound::SoundView& sound, std::size_t offset, std::size_t size) {
-        return size == 2 ? sound::JoinPair(sound.At(offset), sound.At(offset + 1))
-                         : int{sound.At(offset)};
-    };
+    // How far a number's draw reaches, in quarters of the way to Y.
+    const int quarters = towards ? kTowardsQuarters : -kAwayQuarters;
+    // Each candidate's bytes are compared where they lie, X's value read
+    // once for the pick: a round plans a dozen pairs and one more a child
+    // of X+(Y+Z), so that these loops run thousands of times a round.
+    const Byte* xs = xBytes_.data();
+    const Byte* ys = yBytes_.data();
     // The ListStep of each candidate list that may come from Y; kNoStep
     // where the child's list is surely X's.
     std::array<std::uint16_t, sound::kParameters.size()> listStep;
-    listStep.fill(kNoStep);
-    const std::vector<RecipeSource::Candidate>& candidates = source.candidates_;
-    for (auto* steps : {&singles_, &pairs_})
-        steps->reserve(candidates.size());
-    lists_.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const RecipeSource::Candidate& c = candidates[i];
-        if (same(c.offset, c.size))
-            continue;
-        // Where the types differ, the parameter means what its type makes
-        // it mean: it goes with its list.
-        if (c.leaderSize != 0 && !same(c.leaderOffset, c.leaderSize)) {
-            if (c.leader != RecipeSource::kNoCandidate &&
-                listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
-                follows_.push_back({PlaceOf(c.offset),
-                                    c.size,
-                                    {y.At(c.offset), y.At(c.offset + c.size - 1u)},
-                                    listStep[static_cast<std::size_t>(c.leader)]});
-            continue;
-        }
-        if (c.kind == Kind::List) {
-            if (towards) {
-                listStep[i] = static_cast<std::uint16_t>(lists_.size());
-                lists_.push_back({PlaceOf(c.offset), x.At(c.offset), y.At(c.offset)});
-            }
-        } else if (c.kind == Kind::Points) {
-            tracks_.push_back({c.offset, c.size, c.min, c.max});
-        } else if (c.used && (c.size != 2 || (sound::IsSevenBit(x.At(c.offset + 1u)) &&
-                                              sound::IsSevenBit(y.At(c.offset + 1u))))) {
-            // A parameter its types leave unused in the child stays X's.
-            const int a = value(x, c.offset, c.size);
-            const int b = value(y, c.offset, c.size);
-            const int far = std::clamp(towards ? a + (b - a) * kTowardsQuarters / 4
-                                               : a - (b - a) * kAwayQuarters / 4,
-                                       int{c.min}, int{c.max});
-            if (c.octaves) {
-                PlanOctaves(PlaceOf(c.offset), a, far, c.min, c.max);
-                continue;
-            }
-            // X's own value may lie outside the range: the draw stays inside.
-            const int low = std::clamp(std::min(a, far), int{c.min}, int{c.max});
-            const int high = std::clamp(std::max(a, far), int{c.min}, int{c.max});
-            (c.size == 2 ? pairs_ : singles_)
-                .push_back({PlaceOf(c.offset), low, static_cast<std::uint32_t>(high - low + 1)});
+    // Whether a candidate is drawn in its own right: it differs in Y and
+    // the list that decides what it means does not. Where the list differs,
+    // the parameter means what its list makes it mean: it goes with it.
+    const auto ownStep = [&](const RecipeSource::Candidate& c) {
+        const Byte* y = ys + c.offset;
+        if (Same(xs + c.offset, y, c.size))
+            return false;
+        if (c.leaderSize == 0 || Same(xs + c.leaderOffset, ys + c.leaderOffset, c.leaderSize))
+            return true;
+        if (c.leader != RecipeSource::kNoCandidate &&
+            listStep[static_cast<std::size_t>(c.leader)] != kNoStep)
+            follows_.push_back(
+                {c.offset,
+                 c.size,
+                 {{{xs[c.offset], xs[c.offset + c.size - 1u]}, {y[0], y[c.size - 1u]}}},
+                 listStep[static_cast<std::size_t>(c.leader)]});
+        return false;
+    };
+    // Lists first: they lead the others.
+    lists_.reserve(source.lists_.size());
+    for (std::size_t i = 0; i < source.lists_.size(); ++i) {
+        const RecipeSource::Candidate& c = source.lists_[i];
+        listStep[i] = kNoStep;
+        if (ownStep(c) && towards) {
+            listStep[i] = static_cast<std::uint16_t>(lists_.size());
+            lists_.push_back({c.offset, {xs[c.offset], ys[c.offset]}});
         }
     }
+    for (auto* steps : {&singles_, &pairs_})
+        steps->reserve(source.numbers_.size());
+    for (const RecipeSource::Candidate& c : source.numbers_) {
+        const Byte* y = ys + c.offset;
+        // A parameter its types leave unused in the child stays X's.
+        if (!ownStep(c) || !c.drawn || (c.size == 2 && !sound::IsSevenBit(y[1])))
+            continue;
+        // Division truncates alike on either side of 0: away is the same
+        // step as towards, negated.
+        const int a = c.value;
+        const int b = ValueAt(y, c.size);
+        const int far = std::clamp(a + (b - a) * quarters / 4, int{c.min}, int{c.max});
+        if (c.octaves) {
+            PlanOctaves(c.offset, a, far, c.min, c.max);
+            continue;
+        }
+        // X's own value may lie outside the range: the draw stays inside,
+        // where `far` lies.
+        const int low = std::max(std::min(a, far), int{c.min});
+        const int high = std::min(std::max(a, far), int{c.max});
+        (c.size == 2 ? pairs_ : singles_)
+            .push_back({c.offset, low, static_cast<std::uint32_t>(high - low + 1)});
+    }
+    for (const RecipeSource::Candidate& c : source.tracks_)
+        if (ownStep(c))
+            tracks_.push_back({c.offset, c.size, c.min, c.max});
 }
 
 void Recombination::Make(RandomSource& random, SoundCopy& child) const {
-    child = x_;
-    const std::array<Byte*, 2> parts = {child.sound.data(), child.supplement.data()};
-    const auto byteAt = [&parts](Place place) -> Byte& { return parts[place.part][place.at]; };
+    // Made end to end, and only then split into the child's two records:
+    // each step writes at its offset without asking which record it is in.
+    Bytes bytes = xBytes_;
     // One draw a list, then a number, one-byte ones first, then a track.
-    std::array<std::uint32_t, sound::kParameters.size()> draws;
-    random.ForEachR31(lists_.size(),
-                      [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
-    std::array<bool, sound::kParameters.size()> fromY;
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const ListStep& step = lists_[i];
-        fromY[i] = draws[i] < kFromYBelow;
-        byteAt(step.place) = fromY[i] ? step.y : step.x;
-    }
+    // Each list's item, and its followers' bytes, are taken by index rather
+    // than by a branch: a list takes Y's item at random, which no branch
+    // predicts.
+    std::array<std::uint8_t, sound::kParameters.size()> fromY;
+    random.ForEachR31(lists_.size(), [lists = lists_.data(), into = bytes.data(),
+                                      taken = fromY.data()](std::size_t k, std::uint32_t draw) {
+        taken[k] = draw < kFromYBelow ? 1 : 0;
+        into[lists[k].at] = lists[k].items[taken[k]];
+    });
     for (const FollowStep& step : follows_)
-        if (fromY[step.list])
-            for (std::size_t k = 0; k < step.size; ++k)
-                parts[step.place.part][step.place.at + k] = step.y[k];
+        for (std::size_t k = 0; k < step.size; ++k)
+            bytes[step.at + k] = step.bytes[fromY[step.list]][k];
     // The most of them, written as they are drawn.
-    random.ForEachR31(
-        singles_.size(), [singles = singles_.data(), parts](std::size_t k, std::uint32_t draw) {
-            const NumberStep& step = singles[k];
-            parts[step.place.part][step.place.at] =
-                static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
-        });
+    random.ForEachR31(singles_.size(), [singles = singles_.data(),
+                                        into = bytes.data()](std::size_t k, std::uint32_t draw) {
+        const NumberStep& step = singles[k];
+        into[step.at] = static_cast<Byte>(step.low + static_cast<int>(Scaled(draw, step.values)));
+    });
+    std::array<std::uint32_t, sound::kParameters.size()> draws;
     random.ForEachR31(pairs_.size() + octaves_.size() + tracks_.size(),
                       [&draws](std::size_t k, std::uint32_t draw) { draws[k] = draw; });
     const std::uint32_t* next = draws.data();
     for (const NumberStep& step : pairs_) {
         const int value = step.low + static_cast<int>(Scaled(*next++, step.values));
         const sound::PairBytes pair = sound::SplitPair(value);
-        Byte* bytes = &byteAt(step.place);
-        bytes[0] = pair.high;
-        bytes[1] = pair.low;
+        bytes[step.at] = pair.high;
+        bytes[step.at + 1u] = pair.low;
     }
     for (const NumberStep& step : octaves_)
-        byteAt(step.place) =
+        bytes[step.at] =
             static_cast<Byte>(step.low + kOctave * static_cast<int>(Scaled(*next++, step.values)));
     for (const TrackStep& step : tracks_) {
         // Every point moved by the same fraction of its distance to Y.
         const int fraction =
             sign_ * static_cast<int>(Scaled(*next++, static_cast<std::uint32_t>(fractions_)));
-        MoveTrack(x_.sound.data() + step.offset, y_.sound.data() + step.offset,
-                  child.sound.data() + step.offset, step.size, fraction, step.min, step.max);
+        MoveTrack(xBytes_.data() + step.offset, yBytes_.data() + step.offset,
+                  bytes.data() + step.offset, step.size, fraction, step.min, step.max);
     }
+    Split(bytes, child);
 }
 
-void Recombination::PlanOctaves(Place place, int x, int far, int min, int max) {
+void Recombination::PlanOctaves(std::uint16_t at, int x, int far, int min, int max) {
     // The nearest whole octave to the far end, within the range.
     const int distance = far - x;
     int octaves = (std::abs(distance) + kOctave / 2) / kOctave;
@@ -236,7 +291,7 @@ void Recombination::PlanOctaves(Place place, int x, int far, int min, int max) {
     while (x + octaves * kOctave < min)
         ++octaves;
     if (octaves != 0)
-        octaves_.push_back({place, x + std::min(octaves, 0) * kOctave,
+        octaves_.push_back({at, x + std::min(octaves, 0) * kOctave,
                             static_cast<std::uint32_t>(std::abs(octaves) + 1)});
 }
 

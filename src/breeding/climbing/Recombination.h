@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/BankFormat.h"
 #include "breeding/crossing/OffspringOrigins.h"
 #include "breeding/options/BreedingOptions.h"
 #include "breeding/random/RandomSource.h"
@@ -34,10 +35,33 @@ inline constexpr int kAwayQuarters = 3;
 // from X's by whole octaves only, so that the intervals between X's
 // oscillators survive.
 class RecipeSource {
+    struct Candidate;
+
 public:
+    // The candidates of any sound under the same options, before X's values
+    // and ranges are read: what the picks of a round share, worked out once
+    // for all of them.
+    class Layout {
+    public:
+        Layout(const BreedingOptions& options, bool adjustPitch);
+
+    private:
+        friend class RecipeSource;
+        std::vector<Candidate> lists_;
+        std::vector<Candidate> numbers_;
+        std::vector<Candidate> tracks_;
+        std::vector<std::uint16_t> numberIndexes_; // each number's index in the table
+    };
+
+    RecipeSource(const SoundCopy& x, const Layout& layout);
     RecipeSource(const SoundCopy& x, const BreedingOptions& options, bool adjustPitch = false);
 
     const SoundCopy& X() const { return x_; }
+
+    // A sound's record and supplement end to end, each byte at the offset
+    // the parameter table gives it, so that a plan and a child read and
+    // write every parameter alike, wherever it lies.
+    using Bytes = std::array<Byte, bankfile::kBytesPerSound>;
 
 private:
     friend class Recombination;
@@ -45,21 +69,30 @@ private:
     struct Candidate {
         std::uint16_t offset;
         std::uint8_t size;
-        sound::Kind kind;
         // The list whose value decides what it means (leaderSize 0 for
-        // none), and its place among the candidates, or kNoCandidate where
-        // it is X's in every child.
+        // none), and its place among the candidate lists, or kNoCandidate
+        // where it is X's in every child.
         std::uint16_t leaderOffset;
         std::uint8_t leaderSize;
         std::int16_t leader;
         std::int16_t min;
         std::int16_t max;
-        bool used;    // its types give it a meaning in X
+        // X's value of a number, and whether it may be drawn as one: its
+        // types give it a meaning in X, and a pair's low byte holds seven
+        // bits.
+        std::int32_t value;
+        bool drawn;
         bool octaves; // a coarse pitch that moves by whole octaves
     };
 
     SoundCopy x_;
-    std::vector<Candidate> candidates_;
+    Bytes bytes_; // X's
+    // The candidates by kind, each in table order, so that a plan's loop
+    // over each takes the same branches candidate after candidate: the
+    // lists (which lead the others), the numbers and the free EG tracks.
+    std::vector<Candidate> lists_;
+    std::vector<Candidate> numbers_;
+    std::vector<Candidate> tracks_;
 };
 
 // Children of X and Y by whole parameters: a two-byte number as one value,
@@ -80,6 +113,10 @@ public:
     Recombination(const SoundCopy& x, const SoundCopy& y, Direction direction,
                   const BreedingOptions& options, bool adjustPitch = false);
 
+    // Plans X with another Y in place of this pair, keeping the room its
+    // steps took: a round plans X+(Y+Z) anew for each child, since Y+Z is.
+    void Replan(const RecipeSource& x, const SoundCopy& y, Direction direction);
+
     void Make(RandomSource& random, SoundCopy& child) const;
 
     const SoundCopy& X() const { return x_; }
@@ -87,28 +124,22 @@ public:
     const SoundCopy& PairedY() const { return y_; }
 
 private:
-    // Where a step writes in the child: a byte of its sound record (part 0)
-    // or of its supplement (part 1).
-    struct Place {
-        std::uint8_t part;
-        std::uint16_t at;
-    };
-    // A list, one byte, that takes Y's item now and then.
+    using Bytes = RecipeSource::Bytes;
+    // A list, one byte at `at`, that takes Y's item now and then.
     struct ListStep {
-        Place place;
-        Byte x;
-        Byte y;
+        std::uint16_t at;
+        std::array<Byte, 2> items; // X's, then Y's
     };
     // A parameter that goes with its list: Y's bytes where the list is Y's.
     struct FollowStep {
-        Place place;
+        std::uint16_t at;
         std::uint8_t size;
-        std::array<Byte, 2> y;
-        std::uint16_t list; // the ListStep it follows
+        std::array<std::array<Byte, 2>, 2> bytes; // X's, then Y's
+        std::uint16_t list;                       // the ListStep it follows
     };
     // A number drawn from `values` values from `low` on.
     struct NumberStep {
-        Place place;
+        std::uint16_t at;
         std::int32_t low;
         std::uint32_t values;
     };
@@ -119,13 +150,14 @@ private:
         std::int16_t max;
     };
 
-    static Place PlaceOf(std::size_t offset);
     void Plan(const RecipeSource& source, Direction direction);
     // A coarse pitch of X's value `x` whose draw reaches `far`.
-    void PlanOctaves(Place place, int x, int far, int min, int max);
+    void PlanOctaves(std::uint16_t at, int x, int far, int min, int max);
 
     SoundCopy x_;
     SoundCopy y_;
+    Bytes xBytes_;
+    Bytes yBytes_;
     int sign_ = 1;
     int fractions_ = 0; // how many fractions a track's draw chooses from
     std::vector<ListStep> lists_;

@@ -1,6 +1,5 @@
 #include "breeding/mutation/LightMutation.h"
 
-#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 
 #include <algorithm>
@@ -12,18 +11,6 @@ namespace {
 constexpr int kPercent = 100;
 // The plan's own strength, which Apply replaces with the child's.
 constexpr MutationStrength kPlanned{kPercent, kPercent};
-
-} // namespace
-
-ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound) {
-    // Most parameters mean the same in every sound: their own range, at once.
-    if (parameter.meanings.empty())
-        return {parameter.min, parameter.max};
-    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
-    return {meaning.min, meaning.max, meaning.used};
-}
-
-namespace {
 
 // A value past an end of [min, max] mirrored back into it as often as it
 // takes, each end counting once on each side, as a mutation's step folds.
@@ -81,6 +68,13 @@ int AudibleMoves(const SoundCopy& fromCopy, const SoundCopy& toCopy, int enough)
                          : 0;
             break;
         case sound::Kind::Points: {
+            // A track lies whole in the sound record, and a light mutation
+            // mostly leaves it as it was: compared whole first.
+            const auto track = static_cast<std::ptrdiff_t>(parameter.offset);
+            if (std::equal(fromCopy.sound.begin() + track,
+                           fromCopy.sound.begin() + track + parameter.size,
+                           toCopy.sound.begin() + track))
+                break;
             const int step = AudibleStep(parameter.min, parameter.max);
             for (std::size_t k = parameter.offset; k < parameter.End(); ++k)
                 if (std::abs(from.At(k) - to.At(k)) >= step) {

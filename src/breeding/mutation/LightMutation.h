@@ -5,6 +5,7 @@
 #include "breeding/options/BreedingOptions.h"
 #include "breeding/random/RandomSource.h"
 #include "sound/Parameter.h"
+#include "sound/ParameterMeaning.h"
 #include "sound/ParameterTable.h"
 #include "sound/SoundView.h"
 
@@ -23,7 +24,16 @@ struct ValueRange {
     int max;
     bool used = true;
 };
-ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound);
+// Inline, so that the caller holds the range in registers: returned from a
+// call, its flag is written alone and read back with the two numbers, a
+// stall that costs more than finding the range.
+inline ValueRange LegalRange(const sound::Parameter& parameter, const sound::SoundView& sound) {
+    // Most parameters mean the same in every sound: their own range, at once.
+    if (parameter.meanings.empty())
+        return {parameter.min, parameter.max};
+    const sound::Meaning meaning = sound::MeaningIn(sound, parameter);
+    return {meaning.min, meaning.max, meaning.used};
+}
 
 // `sound` with each value outside the range its own types give folded back
 // into it, as a mutation folds a step past an end, and each character of

@@ -1,7 +1,5 @@
 #include "ui/main/Main.h"
 
-#include "midi/SynthLink.h"
-#include "sysex/BankFile.h"
 #include "ui/about/About.h"
 #include "ui/keepers/KeepersStore.h"
 #include "ui/keepers/KeepersWindow.h"
@@ -33,19 +31,16 @@ constexpr QSize kClientSize(770, 502);
 
 enum FlavorItem { kClassic = 0, kChemical = 1 };
 
-// How the window reads a bank file, for every way a list gets one: a SysEx
-// file or an .an1 file, told apart by its first byte. A pipe is refused, as
-// the window must not wait for a writer that may never come.
-bool ReadBankFile(CAN1xEditDoc& bank, const std::filesystem::path& path, std::string& reason) {
-    return sysex::LoadRegularBankFile(bank, path, reason);
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), components_(std::make_unique<Ui::TfrmMain>()), services_(services),
       midiMenu_(services), steering_(services, *this), previews_(services, midiMenu_),
-      match_(services, previews_), soundPage_(services, *this, SoundPageSources()) {
+      previewItems_(services, previews_, *this, [this] { return FocusedList(); }),
+      match_(services, previews_), notes_(services, *this), breedingItems_(notes_),
+      loader_(services, *this, lastDir, midiMenu_, notes_),
+      unsaved_(services, *this, lastDir, midiMenu_),
+      soundPage_(services, *this, SoundPageSources()) {
     // The window's font before its controls, so that each measures its text
     // once, in the font it shows.
     setFont(WindowFont());
@@ -143,9 +138,9 @@ void TfrmMain::ConnectHandlers() {
         new SelectsWhereKeyboardLands(list.Widget());
     }
     connect(new BankDropTarget(*components_->ListBox1), &BankDropTarget::BankDropped, this,
-            [this](const QString& path) { LoadBank(BankList::First, path); });
+            [this](const QString& path) { loader_.OpenDropped(BankList::First, path); });
     connect(new BankDropTarget(*components_->ListBox2), &BankDropTarget::BankDropped, this,
-            [this](const QString& path) { LoadBank(BankList::Second, path); });
+            [this](const QString& path) { loader_.OpenDropped(BankList::Second, path); });
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -173,7 +168,7 @@ void TfrmMain::SetUpOnce() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!OffspringMayClose() || !KeepersMayClose()) {
+    if (!unsaved_.MayClose()) {
         event->ignore();
         return;
     }
@@ -182,33 +177,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormActivate() {
-    session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue, ReadBankFile);
+    session_ = std::make_unique<BreedingSession>(RandomSource::kDefaultStartValue,
+                                                 ListLoader::ReadBankFile);
     steering_.Start(*session_);
+    previewItems_.Start(*session_);
+    loader_.Start(*session_);
     StartKeepers();
     soundPage_.Start(*session_);
     components_->rbClassic->setChecked(true);
     // A stored value of the wrong type throws out of this handler: the
     // exception box shows it, and the folder stays empty.
-    lastDir = services_.ReadLastDir();
-    OpenStartBanks();
-}
-
-void TfrmMain::OpenStartBanks() {
-    const QStringList banks = std::exchange(startBanks_, {});
-    const BankList lists[] = {BankList::First, BankList::Second};
-    for (qsizetype i = 0; i < banks.size() && i < std::ssize(lists); ++i)
-        LoadBank(lists[i], banks[i], BankOrigin::NamedAtStart);
-    if (banks.size() <= std::ssize(lists))
-        return;
-    QStringList leftOut;
-    for (const QString& bank : banks.sliced(std::ssize(lists)))
-        leftOut.append(QDir::toNativeSeparators(bank));
-    services_.ShowMessage(this,
-                          QStringLiteral("Only the first two banks named were opened, into "
-                                         "the first and the second list. These were left "
-                                         "out:\n\n%1")
-                              .arg(leftOut.join(QLatin1Char('\n'))),
-                          QString(), PlatformServices::MessageKind::Information);
+    lastDir.Set(services_.ReadLastDir());
+    loader_.OpenNamedAtStart(std::exchange(startBanks_, {}));
 }
 
 void TfrmMain::FormClose() {
@@ -217,69 +197,26 @@ void TfrmMain::FormClose() {
     if (!IsSetUp())
         return;
     StopKeepers();
+    previewItems_.Stop();
+    loader_.Stop();
     steering_.Stop();
     soundPage_.Stop();
     sessionFollowing_.End();
     session_.reset();
-    services_.WriteLastDir(lastDir);
+    services_.WriteLastDir(lastDir.Folder());
 }
 
 void TfrmMain::Button1Click() {
-    OpenChosenBank(BankList::First);
+    loader_.OpenChosen(BankList::First);
 }
 
 void TfrmMain::Button2Click() {
-    OpenChosenBank(BankList::Second);
-}
-
-void TfrmMain::OpenChosenBank(BankList list) {
-    if (!IsSetUp())
-        return;
-    const QString typed = services_.GetOpenFileName(this, lastDir);
-    if (typed.isEmpty())
-        return;
-    const TypedBankName name = BankFileNamed(typed);
-    if (!LoadBank(list, name.path, BankOrigin::Typed) || name.alsoThere.isEmpty())
-        return;
-    services_.ShowMessage(
-        this,
-        QStringLiteral("Opened %1, the name typed with \".%2\" added. The file %3, named as "
-                       "typed, is there too and was not opened; to open it, give it a name "
-                       "that ends in \".%2\" or \".syx\".")
-            .arg(QDir::toNativeSeparators(name.path), QLatin1String(kBankFileSuffix),
-                 QDir::toNativeSeparators(name.alsoThere)),
-        QString(), PlatformServices::MessageKind::Information);
-}
-
-bool TfrmMain::LoadBank(BankList list, const QString& path, BankOrigin origin) {
-    const std::filesystem::path file = ToFileSystemPath(path);
-    if (!PerformLoad(
-            [&](BreedingSession& s, std::string& reason) { return s.LoadBank(list, file, reason); },
-            origin == BankOrigin::Dropped ? QString() : path))
-        return false;
-    RememberFolderOf(path);
-    TellIfForeign(list, path);
-    return true;
-}
-
-// The first bank's file is read into the offspring document too. When only
-// that second reading fails, the load goes on and the box says why that
-// reading failed, as a failed load's box does.
-bool TfrmMain::PerformLoad(const SessionLoad& load, const QString& namedFile) {
-    std::string reason;
-    const bool loaded = Perform([&](BreedingSession& s) { return load(s, reason); });
-    if (reason.empty())
-        return loaded;
-    if (namedFile.isEmpty())
-        ShowFileError(services_, this, reason);
-    else
-        ShowFileError(services_, this, FileAction::Read, namedFile, reason);
-    return loaded;
+    loader_.OpenChosen(BankList::Second);
 }
 
 void TfrmMain::btnDoItClick() {
     const bool adjustPitch = components_->chkbPitch->isChecked();
-    if (RefusedEmptyChoice(false))
+    if (IsSetUp() && notes_.RefusedEmptyChoice(*session_, false))
         return;
     Perform([&](BreedingSession& s) { return s.Generate(adjustPitch); });
 }
@@ -287,51 +224,7 @@ void TfrmMain::btnDoItClick() {
 void TfrmMain::Button3Click() {
     // A save that failed or was cancelled has said so, or needs nothing said.
     if (IsSetUp() && session_->Generated())
-        static_cast<void>(SaveOffspring());
-}
-
-bool TfrmMain::SaveOffspring() {
-    const QString path = services_.GetSaveFileName(this, lastDir);
-    if (path.isEmpty())
-        return false;
-    // The children the offspring list shows, even when a first bank loaded
-    // since has replaced the document the next run breeds into; SysEx for a
-    // name ending in ".syx", a bank file for any other.
-    if (!midiMenu_.SaveBank(this, OffspringVoices(), path))
-        return false;
-    savedChildren_ = session_->Bank(BankList::Offspring).Contents().sounds;
-    RememberFolderOf(path);
-    return true;
-}
-
-// Undo and Redo can bring back children saved before, which need no asking.
-bool TfrmMain::OffspringUnsaved() const {
-    return IsSetUp() && session_->Generated() &&
-           savedChildren_ != session_->Bank(BankList::Offspring).Contents().sounds;
-}
-
-bool TfrmMain::OffspringMayClose() {
-    if (!OffspringUnsaved())
-        return true;
-    const QString text =
-        QStringLiteral("The %1 children in the offspring list were not saved, so they are lost "
-                       "when the program closes.\n\nSave them as a bank file first?")
-            .arg(midi::kBankVoices);
-    return MayCloseAfterAsking(text, [this] { return SaveOffspring(); });
-}
-
-bool TfrmMain::MayCloseAfterAsking(const QString& text, const std::function<bool()>& save) {
-    switch (services_.AskToSave(this, text, QStringLiteral("Save as Bank..."),
-                                QStringLiteral("Close Anyway"))) {
-    case PlatformServices::SaveAnswer::Discard:
-        return true;
-    case PlatformServices::SaveAnswer::Cancel:
-        return false;
-    case PlatformServices::SaveAnswer::Save:
-        break;
-    }
-    // Closes only once it is saved; a failed save has said why.
-    return save();
+        static_cast<void>(unsaved_.SaveOffspring());
 }
 
 // Made on first use: its picture costs the start more than anything else
@@ -361,10 +254,6 @@ void TfrmMain::ButtonDisperse1Click() {
 
 void TfrmMain::ButtonDisperse2Click() {
     Perform([](BreedingSession& s) { return s.Disperse(BankList::Second); });
-}
-
-void TfrmMain::RememberFolderOf(const QString& path) {
-    lastDir = FolderPart(QDir::toNativeSeparators(path));
 }
 
 } // namespace an1x::ui

@@ -10,11 +10,14 @@
 #include "ui/match/MatchWindow.h"
 #include "ui/previews/PreviewMenu.h"
 #include "ui/shared/FileErrorBox.h"
+#include "ui/shared/ListName.h"
 #include "ui/shared/NativeText.h"
 #include "ui/shared/Placement.h"
 #include "ui/shared/PlatformServices.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,6 +26,13 @@ namespace {
 
 QString Distance(double distance) {
     return QString::number(distance, 'f', 4);
+}
+
+bool HoldsAnySound(const CAN1xEditDoc& bank) {
+    for (int slot = 0; slot < static_cast<int>(bankfile::kSlotCount); ++slot)
+        if (HoldsSound(bank, slot))
+            return true;
+    return false;
 }
 
 int SoundsIn(const CAN1xEditDoc& bank) {
@@ -88,6 +98,38 @@ MatchMenu::~MatchMenu() {
         search_->search.Stop();
         worker_.join();
     }
+}
+
+QAction* MatchMenu::AddTo(QMenu& menu, QWidget& window) {
+    menu.addSeparator();
+    QAction* matchItem = menu.addAction(QStringLiteral("Match a recording b&y ear..."));
+    matchItem->setObjectName(QStringLiteral("MatchRecording1"));
+    QAction* playItem = menu.addAction(QStringLiteral("Play recording, then nearest"));
+    playItem->setObjectName(QStringLiteral("PlayMatch1"));
+    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    playItem->setEnabled(false);
+    connect(playItem, &QAction::triggered, this,
+            [this, from = &window] { PlayRecordingThenNearest(from); });
+    connect(this, &MatchMenu::RunningChanged, matchItem,
+            [matchItem](bool running) { matchItem->setEnabled(!running); });
+    connect(this, &MatchMenu::NearestFound, playItem,
+            [this, playItem] { playItem->setEnabled(CanPlay()); });
+    return matchItem;
+}
+
+void MatchMenu::MatchFrom(QWidget* from, const QString& folder, const BreedingSession& session,
+                          bool adjustPitch) {
+    const bool fromOffspring =
+        session.Generated() && HoldsAnySound(session.Bank(BankList::Offspring));
+    const BankList start = fromOffspring ? BankList::Offspring : BankList::First;
+    if (!session.Loaded(start)) {
+        services_.ShowMessage(from, QStringLiteral("Open a bank, or breed a round, first: the "
+                                                   "search starts from its sounds."));
+        return;
+    }
+    Match(from, folder, session.Bank(start),
+          fromOffspring ? ListName(BankList::Offspring) : QStringLiteral("the first bank"),
+          session.Options(), ClimbControls{adjustPitch, session.GetJumpSize()});
 }
 
 void MatchMenu::Match(QWidget* from, const QString& folder, const CAN1xEditDoc& start,
@@ -232,6 +274,14 @@ std::optional<double> MatchMenu::DistanceOf(const SoundRecord& sound) const {
     if (found == found_.end())
         return std::nullopt;
     return found->distance;
+}
+
+QString MatchMenu::DistanceNote(const BreedingSession& session, const CAN1xEditDoc& bank,
+                                int slot) const {
+    if (&bank != session.Listed(BankList::Offspring) || !HoldsSound(bank, slot))
+        return QString();
+    const std::optional<double> distance = DistanceOf(bank.Sound(slot));
+    return distance ? Distance(*distance) : QString();
 }
 
 void MatchMenu::PlayRecordingThenNearest(QWidget* from) {

@@ -3,6 +3,7 @@
 #include "bank/CAN1xEditDoc.h"
 #include "breeding/climbing/ClimbRound.h"
 #include "breeding/options/BreedingOptions.h"
+#include "breeding/session/BreedingSession.h"
 #include "match/MatchSearch.h"
 
 #include <QObject>
@@ -13,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace an1x::ui {
@@ -36,12 +39,20 @@ public:
     MatchMenu(PlatformServices& services, PreviewMenu& previews, QObject* parent = nullptr);
     ~MatchMenu() override;
 
+    // Adds "Match a recording b&y ear..." and "Play recording, then nearest"
+    // (Ctrl+Shift+T) to the end of `menu`, after a separator. The first is
+    // disabled while a search runs and returned for the window to connect;
+    // the second plays over `window` once a search has found something.
+    QAction* AddTo(QMenu& menu, QWidget& window);
+
     // Asks for a recording (the dialog opened in `folder`) and how many
-    // rounds, then searches from the sounds of `start` (`name`, lower case:
-    // "the offspring bank"), each round bred with `options` and climbed
-    // with `controls`. Does nothing while a search runs.
-    void Match(QWidget* from, const QString& folder, const CAN1xEditDoc& start, const QString& name,
-               const BreedingOptions& options, const ClimbControls& controls);
+    // rounds, then searches from the offspring list's sounds, or the first
+    // list's where it holds none, each round bred with the session's options
+    // and climbed with its jump size and `adjustPitch`. With neither list
+    // loaded, a box says to open or breed one first. Does nothing while a
+    // search runs.
+    void MatchFrom(QWidget* from, const QString& folder, const BreedingSession& session,
+                   bool adjustPitch);
     bool Running() const { return worker_.joinable(); }
     // Ends the search after the sound being played; what it found stays.
     void Stop();
@@ -52,6 +63,9 @@ public:
     // How far `sound` lay from the last search's recording, where that
     // search heard it.
     std::optional<double> DistanceOf(const SoundRecord& sound) const;
+    // What a list entry of `bank` shows of that after its name: the distance
+    // of a sound of the offspring list the search heard; empty for others.
+    QString DistanceNote(const BreedingSession& session, const CAN1xEditDoc& bank, int slot) const;
     // Plays the last search's recording, then the nearest sound it found,
     // each matched in loudness.
     void PlayRecordingThenNearest(QWidget* from);
@@ -68,6 +82,10 @@ signals:
 
 private:
     struct Search;
+    // Searches from the sounds of `start` (`name`, lower case: "the
+    // offspring bank").
+    void Match(QWidget* from, const QString& folder, const CAN1xEditDoc& start, const QString& name,
+               const BreedingOptions& options, const ClimbControls& controls);
     void Progressed(const match::MatchProgress& progress);
     void RoundDone(const match::RoundFigures& figures);
     void Finished(const match::MatchReport& report);
