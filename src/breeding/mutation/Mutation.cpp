@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace an1x {
 namespace {
@@ -31,16 +33,12 @@ struct Range {
     bool used = true; // an unused parameter means nothing and stays as it is
 };
 
-const Parameter& ParameterOf(const MutationPlan::Unit& unit) {
-    return sound::kParameters[unit.parameter];
-}
-
-Move MoveOf(const Parameter& parameter, bool adjustPitch) {
+Move MoveOf(const Parameter& parameter, bool coarsePitch, bool adjustPitch) {
     if (parameter.kind == Kind::Points)
         return Move::Shape;
     if (parameter.kind == Kind::List)
         return Move::List;
-    return adjustPitch && IsCoarsePitch(parameter) ? Move::Octaves : Move::Number;
+    return adjustPitch && coarsePitch ? Move::Octaves : Move::Number;
 }
 
 // How far a number may step: `depth` of its range, at least 1.
@@ -81,14 +79,19 @@ int TurnedBack(const Step& step, int candidate) {
 // and an out-of-range value's are the whole range, so neither folds nor
 // turns back; a number's are the steps of 1 to its reach either way. All
 // take the same path, so that the kinds of move, mixed at random, cost no
-// mispredicted branch.
-int Moved(const Step& step, std::uint32_t draw) {
+// mispredicted branch. Counted as the candidates are: in values, or for a
+// coarse pitch in octaves (Moved). Always inlined: it is most of a move.
+[[gnu::always_inline]] inline int MovedCount(const Step& step, std::uint32_t draw) {
     int candidate = step.first + Below(draw, step.count);
     candidate += candidate >= step.skip ? 1 : 0;
-    int moved = Fold(candidate, step.low, step.high);
+    const int moved = Fold(candidate, step.low, step.high);
     if (moved == step.own) [[unlikely]]
-        moved = TurnedBack(step, candidate);
-    return step.base + step.scale * moved;
+        return TurnedBack(step, candidate);
+    return moved;
+}
+
+int Moved(const Step& step, std::uint32_t draw) {
+    return step.base + step.scale * MovedCount(step, draw);
 }
 
 // Each follower's legal range under each value its leader may take, from
@@ -254,8 +257,6 @@ void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high)
     const auto climb = static_cast<std::int16_t>(rise);
     const auto below = static_cast<std::int16_t>(2 * low - 1);
     const auto above = static_cast<std::int16_t>(2 * high + 1);
-    const auto bottom = static_cast<std::int16_t>(low);
-    const auto top = static_cast<std::int16_t>(high);
     for (std::size_t t = 0; t < kShapeSpan; ++t) {
         // An arithmetic shift: the step rounds down on either side of 0.
         const auto part =
@@ -263,24 +264,24 @@ void MoveSegment(Byte* __restrict points, int from, int rise, int low, int high)
         const auto offset = static_cast<std::int16_t>(
             start + part + static_cast<std::int16_t>(climb & kHalfWeights.lowered[t]));
         const auto value = static_cast<std::int16_t>(points[t] + offset);
-        // Fold, in 16 bits.
-        const auto inside = value < bottom ? static_cast<std::int16_t>(below - value) : value;
-        points[t] =
-            static_cast<Byte>(value > top ? static_cast<std::int16_t>(above - value) : inside);
+        // Fold, in 16 bits, as the larger of the value and its mirror at
+        // the bottom, then the smaller of that and its mirror at the top:
+        // the same as Fold's choices where one mirror is enough, in the
+        // lanes' own maximum and minimum rather than in masks.
+        const auto raised = std::max(value, static_cast<std::int16_t>(below - value));
+        points[t] = static_cast<Byte>(std::min(raised, static_cast<std::int16_t>(above - raised)));
     }
 }
 
-// Adds a smooth curve through the control points' offsets to the track, in
-// whole numbers so that every platform breeds the same bytes. Not inlined,
-// so that the moves of single values, many more, stay short.
-[[gnu::noinline]] void MoveShape(sound::MutableSoundView& child, const Parameter& track,
-                                 const Step& step, const std::uint32_t* draws) {
+// Adds a smooth curve through the control points' offsets to the track at
+// `points`, in whole numbers so that every platform breeds the same bytes.
+// Not inlined, so that the moves of single values, many more, stay short.
+[[gnu::noinline]] void MoveShape(Byte* points, const Step& step, const std::uint32_t* draws) {
     std::array<int, kShapeControls> controls{};
     for (int& control : controls)
         control = step.first + Below(*draws++, step.count);
     if (std::ranges::all_of(controls, [](int control) { return control == 0; }))
         controls[kShapeControls / 2] = -step.first; // a chosen track always changes
-    Byte* points = &child.At(track.offset);         // a track lies whole in the sound record
     for (int segment = 0; segment + 1 < kShapeControls; ++segment) {
         const int from = controls[static_cast<std::size_t>(segment)];
         const int rise = controls[static_cast<std::size_t>(segment) + 1] - from;
@@ -298,80 +299,146 @@ constexpr std::size_t kTrackCount = static_cast<std::size_t>(std::ranges::count_
     sound::kParameters, [](const Parameter& parameter) { return parameter.kind == Kind::Points; }));
 constexpr std::size_t kMostDraws = sound::kParameters.size() + kTrackCount * (kShapeControls - 1);
 
-// Whether some parameter's range depends on the value of parameter `index`.
-bool Leads(std::size_t index) {
-    static const std::vector<bool> leaders = [] {
-        std::vector<bool> made(sound::kParameters.size());
-        for (const Parameter& parameter : sound::kParameters)
-            if (const int leader = sound::LeaderIndexOf(parameter); leader >= 0)
-                made[static_cast<std::size_t>(leader)] = true;
-        return made;
-    }();
-    return leaders[index];
+// What the moves below take for granted of the table: a follower's step is
+// picked by its leader's one byte in the sound record, no value lies across
+// the two records, and a track lies whole in the sound record with a range
+// of its own in every sound, that of a byte, so that each of its points
+// lies in it and one mirror folds any point moved.
+static_assert(std::ranges::none_of(sound::kParameters, [](const Parameter& parameter) {
+    const int leader = sound::LeaderIndexOf(parameter);
+    const bool inSound = parameter.End() <= sound::kSupplementOffset;
+    return (leader >= 0 && sound::kParameters[static_cast<std::size_t>(leader)].size != 1) ||
+           (leader >= 0 && sound::kParameters[static_cast<std::size_t>(leader)].End() >
+                               sound::kSupplementOffset) ||
+           (!inSound && parameter.offset < sound::kSupplementOffset) ||
+           (parameter.kind == Kind::Points && (!inSound || !parameter.meanings.empty() ||
+                                               parameter.min != 0 || parameter.max != 0xFF));
+}));
+
+// No follower leads another, and a plan's followers, and so its runs of
+// followers of one leader, are told apart by the bits of a word.
+constexpr std::size_t kMostFollowers = 64;
+static_assert([] {
+    std::size_t followers = 0;
+    for (const Parameter& parameter : sound::kParameters) {
+        const int leader = sound::LeaderIndexOf(parameter);
+        followers += leader >= 0 ? 1 : 0;
+        if (leader >= 0 &&
+            sound::LeaderIndexOf(sound::kParameters[static_cast<std::size_t>(leader)]) >= 0)
+            return false;
+    }
+    return followers <= kMostFollowers;
+}());
+
+// The tracks lie next to each other in the table, so that the units of a
+// plan that are tracks do too.
+static_assert([] {
+    const auto isTrack = [](const Parameter& parameter) { return parameter.kind == Kind::Points; };
+    const auto first = std::ranges::find_if(sound::kParameters, isTrack);
+    const auto last = std::ranges::find_if_not(first, sound::kParameters.end(), isTrack);
+    return std::ranges::none_of(last, sound::kParameters.end(), isTrack);
+}());
+
+using Place = MutationPlan::Place;
+
+Place PlaceOf(const Parameter& parameter) {
+    const bool pair = parameter.size == 2;
+    const bool supplement = parameter.offset >= sound::kSupplementOffset;
+    const std::size_t start = supplement ? sound::kSupplementOffset : 0;
+    return {static_cast<std::uint16_t>(parameter.offset - start),
+            static_cast<std::uint16_t>(parameter.End() - 1 - start),
+            static_cast<std::uint8_t>(supplement ? 1 : 0),
+            static_cast<std::uint8_t>(pair ? sound::kPairBits : 0),
+            static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF)};
 }
 
-int DrawsFor(Move move) {
-    return move == Move::Shape ? kShapeControls : 1;
+// What making a plan asks of each parameter of the table, the same for
+// every plan, worked out once for all of them: a plan asks it of every
+// parameter, and a climbing round makes several plans.
+struct Facts {
+    std::int16_t leader; // sound::LeaderIndexOf
+    bool neverMutated;   // NeverMutated
+    bool coarsePitch;    // IsCoarsePitch
+    bool leads;          // some parameter's range depends on its value
+    Place place;
+    std::uint32_t firstRange; // its row of FollowerRanges
+};
+
+const std::vector<Facts>& TheFacts() {
+    static const std::vector<Facts> made = [] {
+        std::vector<Facts> facts(sound::kParameters.size());
+        for (std::size_t index = 0; index < facts.size(); ++index) {
+            const Parameter& parameter = sound::kParameters[index];
+            facts[index] = {static_cast<std::int16_t>(sound::LeaderIndexOf(parameter)),
+                            NeverMutated(parameter),
+                            IsCoarsePitch(parameter),
+                            false,
+                            PlaceOf(parameter),
+                            TheFollowerRanges().rows[index].first};
+        }
+        for (std::size_t index = 0; index < facts.size(); ++index)
+            if (const int leader = facts[index].leader; leader >= 0)
+                facts[static_cast<std::size_t>(leader)].leads = true;
+        return facts;
+    }();
+    return made;
 }
+
+// A child's two records by Place::record: a store picks its record with one
+// load, where asking the view compares each offset with the record's end.
+// A third, a scratch record, takes the first moves of the units Mutate
+// moves later (Unit::later).
+constexpr std::uint8_t kScratchRecord = 2;
+struct Records {
+    Records(sound::MutableSoundView child, Byte* scratch)
+        : at{&child.At(0), &child.At(sound::kSupplementOffset), scratch} {}
+    Byte* Sound() const { return at[0]; }
+    std::array<Byte*, 3> at;
+};
 
 // Two writes for every value, so that storing takes no branch: a single
-// byte is written twice over.
-void Store(sound::MutableSoundView& child, const MutationPlan::Unit& unit, int value) {
-    child.At(unit.offset) = static_cast<Byte>(value >> unit.highShift);
-    child.At(unit.lowOffset) = static_cast<Byte>(value & unit.lowMask);
+// byte is written twice over. In `record`, which is the place's but where
+// Mutate's first pass sends a move to scratch.
+void Store(const Records& records, Place place, std::uint8_t record, int value) {
+    Byte* const bytes = records.at[record];
+    bytes[place.offset] = static_cast<Byte>(value >> place.highShift);
+    bytes[place.lowOffset] = static_cast<Byte>(value & place.lowMask);
 }
 
-void ApplyStep(const MutationPlan::Unit& unit, const Step& step, sound::MutableSoundView& child,
+void Store(const Records& records, Place place, int value) {
+    Store(records, place, place.record, value);
+}
+
+// A value, read where Store writes it. A single byte is read twice over,
+// so that reading takes no branch.
+int Load(const Records& records, Place place) {
+    const Byte* const bytes = records.at[place.record];
+    const int low = bytes[place.lowOffset];
+    return (bytes[place.offset] << place.highShift) + (place.highShift == 0 ? 0 : low);
+}
+
+// A step that leaves the value as it is (scale 0): a follower's under a
+// leader value that leaves it unused, where it stays as it is.
+constexpr Step kUnused{
+    .own = 0, .first = 0, .count = 0, .skip = 0, .low = 0, .high = 0, .scale = 0};
+
+void ApplyStep(const MutationPlan::Unit& unit, const Step& step, const Records& child,
                const std::uint32_t* draws) {
     if (unit.move == Move::Shape)
-        MoveShape(child, ParameterOf(unit), step, draws);
+        MoveShape(child.Sound() + unit.place.offset, step, draws);
     else
-        Store(child, unit, Moved(step, *draws));
-}
-
-// A track, or a unit whose range depends on a leader: that one asks for its
-// range in the child when the child's leader has moved, and otherwise keeps
-// the parent's. Not inlined, so that the path every other value takes
-// stays short.
-[[gnu::noinline]] void ApplyRare(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
-                                 int depth, const std::uint32_t* draws) {
-    const int leaderValue =
-        unit.leader < 0
-            ? 0
-            : child.View().Value(sound::kParameters[static_cast<std::size_t>(unit.leader)]);
-    if (unit.leader < 0 || leaderValue == unit.leaderValue) {
-        ApplyStep(unit, unit.step, child, draws);
-        return;
-    }
-    const Range range = RangeUnder(unit.parameter, leaderValue);
-    if (range.used)
-        ApplyStep(unit, StepFor(unit.move, unit.value, range, depth), child, draws);
-}
-
-// Most units are neither: a number, octaves or a list in the parent's range.
-void Apply(const MutationPlan::Unit& unit, sound::MutableSoundView& child, int depth,
-           const std::uint32_t* draws) {
-    if (unit.leader >= 0 || unit.move == Move::Shape) [[unlikely]]
-        ApplyRare(unit, child, depth, draws);
-    else
-        Store(child, unit, Moved(unit.step, *draws));
-}
-
-// A unit's value, read where Store writes it.
-int Load(const sound::SoundView& sound, const MutationPlan::Unit& unit) {
-    const int high = sound.At(unit.offset) << unit.highShift;
-    return unit.highShift == 0 ? high : high + sound.At(unit.lowOffset);
+        Store(child, unit.place, Moved(step, *draws));
 }
 
 // A sound varied in place moves from its own value, at `depth` of `range`,
 // the one its own types give; a parameter they give a single value stays
 // as it is. Its values are not the parent's, so neither are its steps:
 // each is worked out here, by the rules Mutate's are.
-void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSoundView& child,
-             int depth, const std::uint32_t* draws) {
+void MoveOwn(const MutationPlan::Unit& unit, int min, int max, const Records& child, int depth,
+             const std::uint32_t* draws) {
     if (min == max)
         return;
-    const int value = unit.move == Move::Shape ? 0 : Load(child.View(), unit);
+    const int value = unit.move == Move::Shape ? 0 : Load(child, unit.place);
     ApplyStep(unit, StepFor(unit.move, value, {min, max}, depth), child, draws);
 }
 
@@ -380,11 +447,11 @@ void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSou
 // The parent's range is passed on as two numbers, not as a Range, whose
 // flag written alone and read back with its neighbours would cost more
 // than the move.
-[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, sound::MutableSoundView& child,
-                                int depth, const std::uint32_t* draws) {
+[[gnu::noinline]] void ApplyOwn(const MutationPlan::Unit& unit, const Records& child, int depth,
+                                const std::uint32_t* draws) {
     if (unit.ownLeader >= 0) {
         const Parameter& leader = sound::kParameters[static_cast<std::size_t>(unit.ownLeader)];
-        const int leaderValue = child.View().Value(leader);
+        const int leaderValue = child.Sound()[leader.offset];
         if (leaderValue != unit.leaderValue) {
             const Range range = RangeUnder(unit.parameter, leaderValue);
             if (range.used)
@@ -395,54 +462,117 @@ void MoveOwn(const MutationPlan::Unit& unit, int min, int max, sound::MutableSou
     MoveOwn(unit, unit.min, unit.max, child, depth, draws);
 }
 
-// Brings each of `followers` that lies outside the range a leader value of
-// `leaderValue` gives it into that range, at any value in it.
-void Fit(sound::MutableSoundView& child, std::span<const std::uint16_t> followers, int leaderValue,
-         RandomSource& random) {
-    for (const std::uint16_t follower : followers) {
-        const Parameter& parameter = sound::kParameters[follower];
-        const Range range = RangeUnder(follower, leaderValue);
-        const int value = child.View().Value(parameter);
-        if (range.used && Outside(value, range))
-            child.SetValue(parameter, range.min + Below(random.R31(), range.max - range.min + 1));
-    }
-}
-
 // A parameter whose leader changed may have left the range the child's own
-// types give it: it takes a legal value then. A sound varied in place, whose
-// leaders may have held other values than the parent's before it moved, has
-// every follower looked at (`all`).
-void FitFollowers(sound::MutableSoundView& child, const MutationPlan::Followers& followers,
-                  bool all, RandomSource& random) {
-    const std::span<const std::uint16_t> indexes = followers.indexes;
-    for (const MutationPlan::Leading& leading : followers.leadings) {
-        const int leaderValue = child.View().Value(sound::kParameters[leading.leader]);
-        if (all || leaderValue != leading.leaderValue)
-            Fit(child, indexes.subspan(leading.first, leading.count), leaderValue, random);
+// types give it: it takes a legal value then, any in that range. A sound
+// varied in place, whose leaders may have held other values than the
+// parent's before it moved, has every follower looked at (`all`). The
+// followers of one leader share the row of their ranges, and a follower
+// knows where its value lies, so that neither the table of parameters nor
+// that of their meanings is looked at here.
+void FitFollowers(const Records& child, const MutationPlan::Followers& followers, bool all,
+                  RandomSource& random) {
+    const std::span<const MutationPlan::Follower> each = followers.followers;
+    const Range* const ranges = TheFollowerRanges().ranges.data();
+    // First which leaders moved, then which of their followers lie outside
+    // their ranges, as the bits of a word, without a branch on each, which
+    // would be mispredicted about every other time in a wild mutation (half
+    // the followers were moved into the ranges their leaders' new values
+    // give). As no follower leads, fitting one changes neither a leader nor
+    // another's range, so that all can be looked at before any is fitted.
+    const std::span<const MutationPlan::Leading> leadings = followers.leadings;
+    std::uint64_t moved = 0;
+    for (std::size_t k = 0; k < leadings.size(); ++k) {
+        const bool changed = child.Sound()[leadings[k].leaderOffset] != leadings[k].leaderValue;
+        moved |= std::uint64_t{all || changed ? 1u : 0u} << k;
     }
+    // Where each follower's range lies among the ranges; read for the bits set.
+    std::array<std::uint32_t, kMostFollowers> fitted;
+    std::uint64_t outside = 0;
+    for (; moved != 0; moved &= moved - 1) {
+        const MutationPlan::Leading& leading =
+            leadings[static_cast<std::size_t>(std::countr_zero(moved))];
+        const int leaderValue = child.Sound()[leading.leaderOffset];
+        // A value outside the list takes each follower's own range, after
+        // the list's values.
+        const std::uint32_t row = std::min(static_cast<std::uint32_t>(leaderValue - leading.lowest),
+                                           std::uint32_t{leading.values});
+        for (std::size_t k = leading.first; k < leading.first + leading.count; ++k) {
+            fitted[k] = each[k].firstRange + row;
+            const Range range = ranges[fitted[k]];
+            const int value = Load(child, each[k].place);
+            const bool leaves = range.used & ((value < range.min) | (value > range.max));
+            outside |= std::uint64_t{leaves ? 1u : 0u} << k;
+        }
+    }
+    // Then each of those takes any value in its range, in table order.
+    // Drawn from a copy, which can stay in a register: as far as the
+    // compiler knows, a byte written to the child may be the source's.
+    RandomSource draws = random;
+    for (; outside != 0; outside &= outside - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(outside));
+        const Range range = ranges[fitted[k]];
+        Store(child, each[k].place, range.min + Below(draws.R31(), range.max - range.min + 1));
+    }
+    random = draws;
 }
 
 // Fills in `unit` where it lies, for parameter `index` moving by `move`
 // from `value` in `range`: a whole Unit made aside and copied in costs more
 // than working out the rest of a plan, as its small fields are read back
 // as wide ones before they have been written.
-void FillUnit(MutationPlan::Unit& unit, std::size_t index, Move move, int value, Range range,
-              int depth) {
-    const Parameter& parameter = sound::kParameters[index];
-    const bool pair = parameter.size == 2;
-    unit.parameter = static_cast<std::uint16_t>(index);
-    unit.offset = parameter.offset;
-    unit.lowOffset = static_cast<std::uint16_t>(parameter.End() - 1);
-    unit.highShift = static_cast<std::uint8_t>(pair ? sound::kPairBits : 0);
-    unit.lowMask = static_cast<std::uint8_t>(pair ? sound::kPairRadix - 1 : 0xFF);
-    unit.move = move;
-    unit.value = value;
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, const Facts& facts, Move move, int value,
+              Range range, int depth) {
     unit.step = StepFor(move, value, range, depth);
-    unit.leads = Leads(index);
-    unit.ownLeader = static_cast<std::int16_t>(sound::LeaderIndexOf(parameter));
-    unit.min = range.min;
-    unit.max = range.max;
+    unit.place = facts.place;
+    unit.later = false;
+    unit.firstRecord = unit.place.record;
+    unit.draws = static_cast<std::uint8_t>(move == Move::Shape ? kShapeControls : 1);
+    unit.move = move;
+    unit.parameter = static_cast<std::uint16_t>(index);
+    unit.leaderOffset = 0;
+    unit.firstStep = 0;
+    unit.leaderSteps = 0;
+    unit.lowestLeader = 0;
+    unit.leads = facts.leads;
+    unit.ownLeader = facts.leader;
+    unit.min = static_cast<std::int16_t>(range.min);
+    unit.max = static_cast<std::int16_t>(range.max);
 }
+
+// The most steps of units moved later a plan holds: for each parameter
+// whose range a list decides, one for each value of the list and one more,
+// and one for each coarse pitch, in both scenes.
+constexpr std::size_t kMostLeaderSteps = [] {
+    std::size_t steps = 2 * std::size(kPitchOffsets);
+    for (const Parameter& parameter : sound::kParameters)
+        if (const int leader = sound::LeaderIndexOf(parameter);
+            leader >= 0 && !parameter.meanings.empty()) {
+            const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+            steps += static_cast<std::size_t>(list.max - list.min) + 2;
+        }
+    return steps;
+}();
+
+static_assert(sizeof(MutationPlan::Unit) <= 64);
+
+// How many of `sorted` lie below `value`, by halving: the comparison moves
+// the start of the half looked at, without a branch, as it would be
+// mispredicted half the time.
+std::size_t FirstNotBelow(std::span<const std::uint16_t> sorted, std::size_t value) {
+    if (sorted.empty())
+        return 0;
+    const std::uint16_t* first = sorted.data();
+    std::size_t length = sorted.size();
+    while (length > 1) {
+        const std::size_t half = length / 2;
+        first += first[half] < value ? half : 0;
+        length -= half;
+    }
+    return static_cast<std::size_t>(first - sorted.data()) + (*first < value ? 1 : 0);
+}
+
+// The scratch record's size: a unit's offsets lie within a record.
+constexpr std::size_t kScratchSize = std::max(bankfile::kSoundSize, bankfile::kSupplementSize);
 
 // A name with its trailing digits and spaces taken off.
 std::string WithoutNumber(std::string name) {
@@ -461,6 +591,30 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
         return prefix + number;
     return prefix + separator + number;
 }
+
+// The names of a parent's children (ChildName), with what is the same for
+// all of them worked out once: the parent's name without its trailing
+// spaces, and that without its number.
+class ChildNames {
+public:
+    explicit ChildNames(std::string parentName) : trimmed_(std::move(parentName)) {
+        while (!trimmed_.empty() && trimmed_.back() == ' ')
+            trimmed_.pop_back();
+        stem_ = WithoutNumber(trimmed_);
+    }
+
+    std::string Of(int number) const {
+        const std::string digits = std::to_string(number);
+        for (const char separator : {' ', '-'})
+            if (std::string name = Numbered(stem_, separator, digits); name != trimmed_)
+                return name;
+        return Numbered(stem_, '.', digits);
+    }
+
+private:
+    std::string trimmed_;
+    std::string stem_;
+};
 
 } // namespace
 
@@ -495,14 +649,19 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
+    leaderSteps_.reserve(kMostLeaderSteps);
     for (Followers* followers : {&followers_, &allFollowers_})
-        followers->indexes.reserve(sound::kParameters.size());
+        followers->followers.reserve(sound::kParameters.size());
+    const std::vector<Facts>& facts = TheFacts();
+    // Options at their defaults keep nothing, which need not be asked of
+    // each parameter.
+    const bool keepsNone = options.IsDefault();
     for (std::size_t index = 0; index < sound::kParameters.size(); ++index) {
         const Parameter& parameter = sound::kParameters[index];
-        if (NeverMutated(parameter) || options.KeepsParameter(parameter))
+        if (facts[index].neverMutated || (!keepsNone && options.KeepsParameter(parameter)))
             continue;
-        const int leaderIndex = MovingLeaderOf(index, parent, isUnit);
-        const int listIndex = sound::LeaderIndexOf(parameter);
+        const int listIndex = facts[index].leader;
+        const int leaderIndex = MovingLeaderOf(index, listIndex, parent, isUnit);
         const auto leaderValue = static_cast<std::int16_t>(
             listIndex < 0 ? 0
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
@@ -512,21 +671,46 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
             listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
         if (range.min == range.max)
             continue;
-        const Move move = MoveOf(parameter, adjustPitch);
-        tracks_ += move == Move::Shape ? 1 : 0;
+        const Move move = MoveOf(parameter, facts[index].coarsePitch, adjustPitch);
+        if (move == Move::Shape && tracks_++ == 0)
+            firstTrack_ = units_.size();
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         isUnit[index] = true;
         Unit& unit = units_.emplace_back();
-        FillUnit(unit, index, move, value, range, depth_);
-        unit.leader = static_cast<std::int16_t>(parameter.meanings.empty() ? -1 : leaderIndex);
+        FillUnit(unit, index, facts[index], move, value, range, depth_);
         unit.leaderValue = leaderValue;
+        if (leaderIndex >= 0 && !parameter.meanings.empty())
+            AddLeaderSteps(unit, leaderIndex, value);
+        else if (move == Move::Octaves)
+            MoveLater(unit);
     }
 }
 
-int MutationPlan::MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+void MutationPlan::MoveLater(Unit& unit) {
+    unit.later = true;
+    unit.firstRecord = kScratchRecord;
+    unit.firstStep = static_cast<std::uint16_t>(leaderSteps_.size());
+    leaderSteps_.push_back(unit.step);
+}
+
+void MutationPlan::AddLeaderSteps(Unit& unit, int leader, int value) {
+    const Parameter& list = sound::kParameters[static_cast<std::size_t>(leader)];
+    unit.later = true;
+    unit.firstRecord = kScratchRecord;
+    unit.leaderOffset = list.offset;
+    unit.firstStep = static_cast<std::uint16_t>(leaderSteps_.size());
+    unit.leaderSteps = static_cast<std::uint16_t>(list.max - list.min + 1);
+    unit.lowestLeader = static_cast<std::int16_t>(list.min);
+    // The ranges RangeUnder gives under each of the list's values.
+    const FollowerRanges& ranges = TheFollowerRanges();
+    const FollowerRanges::Row& row = ranges.rows[unit.parameter];
+    for (const Range& range : std::span(ranges.ranges).subspan(row.first, unit.leaderSteps))
+        leaderSteps_.push_back(range.used ? StepFor(unit.move, value, range, depth_) : kUnused);
+    leaderSteps_.push_back(unit.step);
+}
+
+int MutationPlan::MovingLeaderOf(std::size_t index, int leader, const sound::SoundView& parent,
                                  const std::vector<bool>& isUnit) {
-    const Parameter& parameter = sound::kParameters[index];
-    const int leader = sound::LeaderIndexOf(parameter);
     // Units come in table order, and a leader before its followers.
     if (leader < 0 || !isUnit[static_cast<std::size_t>(leader)])
         return -1;
@@ -540,10 +724,13 @@ void MutationPlan::Follow(Followers& followers, int leader, const sound::SoundVi
     std::vector<Leading>& leadings = followers.leadings;
     // A run of followers of one leader in table order, so that followers
     // are fitted, and draw for it, in table order.
-    if (leadings.empty() || leadings.back().leader != leader)
-        leadings.push_back({static_cast<std::uint16_t>(leader), parent.Value(list),
-                            static_cast<std::uint16_t>(followers.indexes.size()), 0});
-    followers.indexes.push_back(static_cast<std::uint16_t>(index));
+    if (leadings.empty() || leadings.back().leaderOffset != list.offset)
+        leadings.push_back({list.offset, static_cast<std::int16_t>(parent.Value(list)),
+                            static_cast<std::int16_t>(list.min),
+                            static_cast<std::uint16_t>(list.max - list.min + 1),
+                            static_cast<std::uint16_t>(followers.followers.size()), 0});
+    const Facts& facts = TheFacts()[index];
+    followers.followers.push_back({facts.firstRange, facts.place});
     ++leadings.back().count;
 }
 
@@ -584,21 +771,83 @@ void MutationPlan::Vary(sound::MutableSoundView child, bool own, std::uint32_t c
     count -= count > 0 && chosen[count - 1] == units ? 1 : 0;
     const std::size_t draws = count + tracks_ * (kShapeControls - 1);
     random.ForEachR31(draws, [&moves](std::size_t k, std::uint32_t draw) { moves[k] = draw; });
-    const std::uint32_t* next = moves.data();
+    const std::span<const std::uint16_t> picked(chosen.data(), count);
+    if (own) {
+        // Only a leader's move can take a follower out of its range.
+        if (MoveFromOwn(child, picked, depth, moves.data()))
+            FitFollowers(Records(child, nullptr), allFollowers_, true, random);
+        return;
+    }
+    MoveFromParent(child, picked, moves.data());
+    // Fitting looks at the leaders' values, which only a leader's move
+    // changes, so that with no leader moved it changes nothing.
+    FitFollowers(Records(child, nullptr), followers_, false, random);
+}
+
+void MutationPlan::MoveFromParent(sound::MutableSoundView child,
+                                  std::span<const std::uint16_t> chosen,
+                                  const std::uint32_t* draws) const {
+    // Where the units moved after the others lie among the chosen, in order.
+    std::array<std::uint16_t, sound::kParameters.size()> later; // only `laters` are read
+    std::size_t laters = 0;
+    std::array<Byte, kScratchSize> scratch;
+    // Read once: a byte written to the child may, as far as the compiler
+    // knows, be any of the plan's, so that it would read them again at
+    // every move.
+    const Records records(child, scratch.data());
+    const Unit* const units = units_.data();
+    // The chosen tracks, which lie next to each other as in the table, take
+    // several draws each: the units before them and those after them are
+    // two runs of one draw a unit, the second `skipped` draws further on.
+    const std::size_t tracksFrom = FirstNotBelow(chosen, firstTrack_);
+    const std::size_t tracksTo = FirstNotBelow(chosen, firstTrack_ + tracks_);
+    const std::size_t skipped = (tracksTo - tracksFrom) * (kShapeControls - 1);
+    // Every unit of a run takes one path, without a branch, as the
+    // followers of moving leaders come at random among the chosen units,
+    // and a branch for them would often be mispredicted; that path counts
+    // in values, as all but the coarse pitches do. The followers and the
+    // pitches are noted and moved after the others, which their moves
+    // cannot change: a follower after its leader has moved, by the step
+    // under the leader's value in the child.
+    const auto moveRun = [&](std::size_t from, std::size_t to, const std::uint32_t* runDraws) {
+        for (std::size_t i = from; i < to; ++i) {
+            const Unit& unit = units[chosen[i]];
+            Store(records, unit.place, unit.firstRecord, MovedCount(unit.step, runDraws[i]));
+            later[laters] = static_cast<std::uint16_t>(i);
+            laters += unit.later ? 1 : 0;
+        }
+    };
+    moveRun(0, tracksFrom, draws);
+    const std::uint32_t* trackDraws = draws + tracksFrom;
+    for (const std::uint16_t track : chosen.subspan(tracksFrom, tracksTo - tracksFrom)) {
+        MoveShape(records.Sound() + units[track].place.offset, units[track].step, trackDraws);
+        trackDraws += kShapeControls;
+    }
+    moveRun(tracksTo, chosen.size(), draws + skipped);
+    const Step* const leaderSteps = leaderSteps_.data();
+    for (const std::uint16_t i : std::span(later.data(), laters)) {
+        const Unit& unit = units[chosen[i]];
+        const std::uint32_t draw = draws[i + (i < tracksTo ? 0 : skipped)];
+        const std::uint32_t row = std::min(
+            static_cast<std::uint32_t>(records.Sound()[unit.leaderOffset] - unit.lowestLeader),
+            std::uint32_t{unit.leaderSteps});
+        const Step& step = leaderSteps[unit.firstStep + row];
+        if (step.scale != 0)
+            Store(records, unit.place, unit.place.record, Moved(step, draw));
+    }
+}
+
+bool MutationPlan::MoveFromOwn(sound::MutableSoundView child, std::span<const std::uint16_t> chosen,
+                               int depth, const std::uint32_t* draws) const {
+    const Records records(child, nullptr);
     bool leaderMoved = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = units_[chosen[i]];
-        if (own) [[unlikely]]
-            ApplyOwn(unit, child, depth, next);
-        else
-            Apply(unit, child, depth, next);
-        next += DrawsFor(unit.move);
+    for (const std::uint16_t chosenUnit : chosen) {
+        const Unit& unit = units_[chosenUnit];
+        ApplyOwn(unit, records, depth, draws);
+        draws += unit.draws;
         leaderMoved = leaderMoved || unit.leads;
     }
-    // Only a leader's move can take a follower out of its range.
-    if (leaderMoved) {
-        FitFollowers(child, own ? allFollowers_ : followers_, own, random);
-    }
+    return leaderMoved;
 }
 
 void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
@@ -608,15 +857,7 @@ void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
 }
 
 std::string ChildName(const std::string& parentName, int number) {
-    std::string trimmed = parentName;
-    while (!trimmed.empty() && trimmed.back() == ' ')
-        trimmed.pop_back();
-    const std::string stem = WithoutNumber(trimmed);
-    const std::string digits = std::to_string(number);
-    for (const char separator : {' ', '-'})
-        if (std::string name = Numbered(stem, separator, digits); name != trimmed)
-            return name;
-    return Numbered(stem, '.', digits);
+    return ChildNames(parentName).Of(number);
 }
 
 void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
@@ -625,7 +866,7 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
     const SoundRecord& parentSound = bank.Sound(slot);
     const SupplementRecord& parentSupplement = bank.Supplement(slot);
     const sound::SoundView parent(parentSound, parentSupplement);
-    const std::string parentName = parent.Name();
+    const ChildNames names(parent.Name());
     const MutationPlan plan(parent, strength, options, adjustPitch);
     for (int child = 0; child < static_cast<int>(bankfile::kSlotCount); ++child) {
         SoundRecord& sound = offspring.Sound(child);
@@ -634,7 +875,7 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
         supplement = parentSupplement;
         plan.Mutate({sound, supplement}, random);
         if (!options.Keeps(SoundSection::Name)) {
-            std::string name = ChildName(parentName, child + 1);
+            std::string name = names.Of(child + 1);
             name.resize(bankfile::kNameSize, ' ');
             std::copy(name.begin(), name.end(), sound.begin());
         }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -110,47 +111,73 @@ public:
         int base = 0;
         int scale = 1;
     };
-    // One parameter a mutation may choose, with what its move needs.
-    struct Unit {
-        std::uint16_t parameter; // its index in the table
-        // Where its value lies, read from the table once, so that a move
-        // need not look there: a pair's high byte at `offset` (its value
-        // shifted by `highShift`), then `lowMask` of it at `lowOffset`; a
-        // single byte is both.
+    // Where a value lies, read from the table once, so that a move need not
+    // look there: in `record` (0 for the sound record, 1 for the
+    // supplement), a pair's high byte at `offset` (its value shifted by
+    // `highShift`), then `lowMask` of it at `lowOffset`; a single byte is
+    // both. Offsets count from the start of that record.
+    struct Place {
         std::uint16_t offset;
         std::uint16_t lowOffset;
+        std::uint8_t record;
         std::uint8_t highShift;
         std::uint8_t lowMask;
-        Move move;
-        int value; // the parent's
+    };
+    // One parameter a mutation may choose, with what its move needs.
+    struct Unit {
         // Its move under the parent's range.
         Step step;
-        // The table index of the list whose value decides its range, or -1
-        // where its range is the parent's in every child (no list decides
-        // it, or the mutation never changes the one that does).
-        std::int16_t leader;
-        // The value in the parent of the list that decides its range, where
-        // one does.
-        std::int16_t leaderValue;
+        Place place;
+        // Mutate moves a follower of a moving leader, and a coarse pitch
+        // moving by octaves, after the others (`later`), and writes its
+        // first move, which it takes like any other unit so that its path
+        // has no branch, to a scratch record (`firstRecord`, else its
+        // place's).
+        bool later;
+        std::uint8_t firstRecord;
+        std::uint8_t draws; // the draws its move takes
+        Move move;
+        std::uint16_t parameter; // its index in the table
+        // A unit moved later has a step for each value of its leader's list
+        // from `lowestLeader` on, `leaderSteps` of MutationPlan's steps
+        // from `firstStep` on, and then the parent's, for a leader value
+        // outside the list, which only the parent's own can be; the list's
+        // value in the child, at `leaderOffset` in the sound record, picks
+        // one. A coarse pitch has only the parent's.
+        std::uint16_t leaderOffset;
+        std::uint16_t firstStep;
+        std::uint16_t leaderSteps;
+        std::int16_t lowestLeader;
         bool leads; // another's range depends on its value
         // For a sound varied in place, whose leaders may hold other values:
         // the table index of the list that decides its range, or -1 where
         // none does; its range is the parent's [min, max] where that list
-        // holds the parent's value.
+        // holds the parent's value, `leaderValue`.
         std::int16_t ownLeader;
-        int min;
-        int max;
+        std::int16_t leaderValue;
+        // Sixteen bits, as every range is, so that a unit takes one line of
+        // the cache.
+        std::int16_t min;
+        std::int16_t max;
     };
 
+    // A follower to be brought into its range: where its value lies, and
+    // where its ranges under its leader's values start in the table of them
+    // all that mutation keeps.
+    struct Follower {
+        std::uint32_t firstRange;
+        Place place;
+    };
     // A list that the mutation may change, and parameters next to each
     // other in the table whose range its value may decide (its followers):
     // when it moved in a child, each of them that lies outside the range
     // the child's own value gives is brought into it.
     struct Leading {
-        std::uint16_t leader; // its index in the table
-        int leaderValue;      // the parent's
-        // Its followers' table indexes: `count` of Followers::indexes from
-        // `first` on.
+        std::uint16_t leaderOffset; // a list is a single byte
+        std::int16_t leaderValue;   // the parent's
+        std::int16_t lowest;        // the list's lowest value
+        std::uint16_t values;       // how many it has
+        // Its followers: `count` of Followers::followers from `first` on.
         std::uint16_t first;
         std::uint16_t count;
     };
@@ -158,24 +185,38 @@ public:
     // all of them in one list so that a plan allocates once for them.
     struct Followers {
         std::vector<Leading> leadings;
-        std::vector<std::uint16_t> indexes;
+        std::vector<Follower> followers;
     };
 
 private:
-    // The list that decides the range of the parameter at `index` where the
-    // mutation may change that list, or -1; with its followers noted.
-    int MovingLeaderOf(std::size_t index, const sound::SoundView& parent,
+    // `leader`, the list that decides the range of the parameter at `index`,
+    // where the mutation may change that list, else -1; with its followers
+    // noted.
+    int MovingLeaderOf(std::size_t index, int leader, const sound::SoundView& parent,
                        const std::vector<bool>& isUnit);
     // Notes the parameter at `index` as a follower of `leader`.
     static void Follow(Followers& followers, int leader, const sound::SoundView& parent,
                        std::size_t index);
+    // Gives `unit`, moving from `value`, whose range the list at table
+    // index `leader` decides, its steps under each value of that list.
+    void AddLeaderSteps(Unit& unit, int leader, int value);
+    // Has Mutate move `unit` after the others, by its own step.
+    void MoveLater(Unit& unit);
     static std::uint32_t ChoiceThreshold(int rate);
     // Mutate's work, from the sound's own values where `own`, else from the
     // parent's.
     void Vary(sound::MutableSoundView child, bool own, std::uint32_t choiceThreshold, int depth,
               RandomSource& random) const;
+    // The chosen units' moves from the parent's values, and from the
+    // sound's own; the latter says whether a leader moved.
+    void MoveFromParent(sound::MutableSoundView child, std::span<const std::uint16_t> chosen,
+                        const std::uint32_t* draws) const;
+    bool MoveFromOwn(sound::MutableSoundView child, std::span<const std::uint16_t> chosen,
+                     int depth, const std::uint32_t* draws) const;
 
     std::vector<Unit> units_;
+    // The steps of the followers of moving leaders (Unit::firstStep).
+    std::vector<Step> leaderSteps_;
     Followers followers_;
     // The same for every parameter the mutation may change that has a
     // leader, whether or not the mutation may change that leader: a sound
@@ -184,6 +225,7 @@ private:
     Followers allFollowers_;
     std::uint32_t choiceThreshold_; // half a draw below it chooses its unit
     std::size_t tracks_ = 0;        // free EG tracks among the units
+    std::size_t firstTrack_ = 0;    // the first of them; the rest follow it
     int depth_;
 };
 

@@ -18,10 +18,4 @@ std::uint32_t RandomSource::R15() {
     return (low >> 16) & 0x7FFFu;
 }
 
-std::uint32_t RandomSource::R31() {
-    constexpr Jump kOne = R31Steps(1);
-    state_ = kOne.From(state_);
-    return R31Value(state_);
-}
-
 } // namespace an1x

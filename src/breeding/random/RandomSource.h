@@ -20,8 +20,13 @@ public:
 
     // 15 bits from a 32-bit step of the low word; the high word is untouched.
     std::uint32_t R15();
-    // 31 bits from a 64-bit step of the whole state.
-    std::uint32_t R31();
+    // 31 bits from a 64-bit step of the whole state. Inline, as some
+    // loops draw one at a time (a mutation fitting followers into their
+    // ranges), where a call would keep the state in memory between draws.
+    std::uint32_t R31() {
+        state_ = R31Steps(1).From(state_);
+        return R31Value(state_);
+    }
 
     // Hands the next `count` R31 values to use(index, value), in order, and
     // leaves the state where `count` calls of R31 would. Each R31 step waits
