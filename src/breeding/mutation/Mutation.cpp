@@ -462,6 +462,44 @@ void MoveOwn(const MutationPlan::Unit& unit, int min, int max, const Records& ch
     MoveOwn(unit, unit.min, unit.max, child, depth, draws);
 }
 
+// `ifTrue` where `condition` holds, else `ifFalse`, without a branch: the
+// compiler may choose one where the condition is as random as a move's.
+inline int Select(bool condition, int ifTrue, int ifFalse) {
+    const int mask = -static_cast<int>(condition);
+    return (ifTrue & mask) | (ifFalse & ~mask);
+}
+
+// The most common move of a sound varied in place, a number or a list
+// within the parent's range (its leader, if any, holds the parent's value),
+// worked out as StepFor and MoveOwn would, but inline and with selects
+// rather than branches: the chosen units come as a random mix of numbers
+// and lists, a number's value in or out of its range, which branches would
+// often mispredict. Returns false, having changed nothing, for any other
+// move, which ApplyOwn makes.
+[[gnu::always_inline]] inline bool MoveOwnSimply(const MutationPlan::OwnMove& unit,
+                                                 const Records& child, int depth,
+                                                 std::uint32_t draw) {
+    const bool leaderMoved =
+        unit.hasLeader & (child.Sound()[unit.leaderOffset] != unit.leaderValue);
+    if (leaderMoved | !unit.common)
+        return false;
+    const int value = Load(child, unit.place);
+    const int min = unit.min;
+    const int max = unit.max;
+    const int width = max - min;
+    const int reach = Select(width * depth < kPercent, 1, width * depth / kPercent); // Reach
+    const bool outside = (value < min) | (value > max);
+    // AnyIn where the value lies outside, else ItemStep or NumberStep.
+    const Step step{.own = value,
+                    .first = Select(outside | unit.list, min, value - reach),
+                    .count = Select(outside, width + 1, Select(unit.list, width, 2 * reach)),
+                    .skip = Select(outside, max + 1, value),
+                    .low = min,
+                    .high = max};
+    Store(child, unit.place, MovedCount(step, draw));
+    return true;
+}
+
 // A parameter whose leader changed may have left the range the child's own
 // types give it: it takes a legal value then, any in that range. A sound
 // varied in place, whose leaders may have held other values than the
@@ -649,6 +687,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
       depth_(std::clamp(strength.depth, 0, kPercent)) {
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
+    ownMoves_.reserve(sound::kParameters.size());
     leaderSteps_.reserve(kMostLeaderSteps);
     for (Followers* followers : {&followers_, &allFollowers_})
         followers->followers.reserve(sound::kParameters.size());
@@ -679,6 +718,13 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         Unit& unit = units_.emplace_back();
         FillUnit(unit, index, facts[index], move, value, range, depth_);
         unit.leaderValue = leaderValue;
+        ownMoves_.push_back(
+            {unit.place, unit.min, unit.max,
+             static_cast<std::uint16_t>(
+                 listIndex < 0 ? 0
+                               : sound::kParameters[static_cast<std::size_t>(listIndex)].offset),
+             leaderValue, move == Move::Number || move == Move::List, move == Move::List,
+             listIndex >= 0, unit.leads});
         if (leaderIndex >= 0 && !parameter.meanings.empty())
             AddLeaderSteps(unit, leaderIndex, value);
         else if (move == Move::Octaves)
@@ -840,12 +886,16 @@ void MutationPlan::MoveFromParent(sound::MutableSoundView child,
 bool MutationPlan::MoveFromOwn(sound::MutableSoundView child, std::span<const std::uint16_t> chosen,
                                int depth, const std::uint32_t* draws) const {
     const Records records(child, nullptr);
+    const OwnMove* const ownMoves = ownMoves_.data();
     bool leaderMoved = false;
     for (const std::uint16_t chosenUnit : chosen) {
-        const Unit& unit = units_[chosenUnit];
-        ApplyOwn(unit, records, depth, draws);
-        draws += unit.draws;
-        leaderMoved = leaderMoved || unit.leads;
+        const OwnMove& move = ownMoves[chosenUnit];
+        if (!MoveOwnSimply(move, records, depth, *draws)) [[unlikely]] {
+            ApplyOwn(units_[chosenUnit], records, depth, draws);
+            draws += units_[chosenUnit].draws - 1;
+        }
+        ++draws;
+        leaderMoved |= move.leads;
     }
     return leaderMoved;
 }

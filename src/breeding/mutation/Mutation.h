@@ -143,7 +143,8 @@ public:
         // from `firstStep` on, and then the parent's, for a leader value
         // outside the list, which only the parent's own can be; the list's
         // value in the child, at `leaderOffset` in the sound record, picks
-        // one. A coarse pitch has only the parent's.
+        // one. A coarse pitch has only the parent's. Any unit whose range a
+        // list decides has that list's offset there (ownLeader), else 0.
         std::uint16_t leaderOffset;
         std::uint16_t firstStep;
         std::uint16_t leaderSteps;
@@ -159,6 +160,25 @@ public:
         // the cache.
         std::int16_t min;
         std::int16_t max;
+    };
+
+    // What a sound varied in place reads of a unit for its most common
+    // move (a number or a list whose range is the parent's), apart from the
+    // rest, so that the chosen units' moves read a few lines of the cache
+    // rather than one a unit: a plan's units fill more lines than a round's
+    // light mutations find room for.
+    struct OwnMove {
+        Place place;
+        std::int16_t min; // the parent's range
+        std::int16_t max;
+        // The list that decides its range, if any (hasLeader), at
+        // `leaderOffset` in the sound record, and the parent's value of it.
+        std::uint16_t leaderOffset;
+        std::int16_t leaderValue;
+        bool common; // a number or a list, not a coarse pitch by octaves or a track
+        bool list;
+        bool hasLeader;
+        bool leads; // another's range depends on its value
     };
 
     // A follower to be brought into its range: where its value lies, and
@@ -215,6 +235,7 @@ private:
                      int depth, const std::uint32_t* draws) const;
 
     std::vector<Unit> units_;
+    std::vector<OwnMove> ownMoves_; // by unit
     // The steps of the followers of moving leaders (Unit::firstStep).
     std::vector<Step> leaderSteps_;
     Followers followers_;
