@@ -9,9 +9,11 @@
 #include "sound/SoundView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <utility>
 
 namespace an1x {
@@ -144,40 +146,77 @@ private:
     SoundCopy between_; // Y+Z of X+(Y+Z)
 };
 
-// The sounds of a round so far, and its picks, by fingerprint, so that a
-// child the same as one of them is seen at once: the picks as they are, the
-// children where the round holds them.
+// A cheap print of a sound but for its name, for a round's duplicate
+// check alone: the sum of its bytes taken as words of eight. Sounds that
+// differ share it only where their differences cancel out, which costs no
+// more than a comparison of the two; mixing every word, as Fingerprint
+// does, costs more than all of those a round makes.
+std::uint64_t RoundPrint(const SoundCopy& sound) {
+    std::uint64_t sum = 0;
+    const auto add = [&sum](std::span<const Byte> bytes) {
+        std::size_t k = 0;
+        for (; k + sizeof sum <= bytes.size(); k += sizeof sum) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + k, sizeof word);
+            sum += word;
+        }
+        for (; k < bytes.size(); ++k)
+            sum += std::uint64_t{bytes[k]} << (8 * (k % sizeof sum));
+    };
+    add(std::span(sound.sound).subspan(bankfile::kNameSize));
+    add(std::span(sound.supplement));
+    return sum;
+}
+
+// The sounds of a round so far, and its picks, by print, so that a child
+// the same as one of them is seen at once: the picks as they are, the
+// children where the round holds them, in a table of twice as many places
+// as a round has children, looked up by the print's top bits.
 class RoundMembers {
 public:
     RoundMembers(const ClimbPicks& picks, const CAN1xEditDoc& round) : round_(round) {
         for (const SoundCopy& pick : picks.chosen)
-            picks_.emplace_back(Fingerprint(pick), &pick);
+            picks_.emplace_back(RoundPrint(pick), &pick);
         if (picks.previous)
-            picks_.emplace_back(Fingerprint(*picks.previous), &*picks.previous);
+            picks_.emplace_back(RoundPrint(*picks.previous), &*picks.previous);
     }
 
-    bool Holds(const SoundCopy& sound, std::uint64_t fingerprint) const {
-        for (const auto& [print, pick] : picks_)
-            if (print == fingerprint && SameSound(*pick, sound))
+    bool Holds(const SoundCopy& sound, std::uint64_t print) const {
+        for (const auto& [pickPrint, pick] : picks_)
+            if (pickPrint == print && SameSound(*pick, sound))
                 return true;
-        // Most children match no fingerprint: the search runs through them
-        // as fast as it may, and stops only at one that does.
-        for (auto child = std::find(children_.begin(), children_.end(), fingerprint);
-             child != children_.end(); child = std::find(child + 1, children_.end(), fingerprint)) {
-            const auto at = static_cast<int>(child - children_.begin());
-            if (SameSound({round_.Sound(at), round_.Supplement(at)}, sound))
+        for (std::size_t at = PlaceOf(print); places_[at].slot != 0; at = (at + 1) % kPlaces) {
+            const int slot = places_[at].slot - 1;
+            if (places_[at].print == print &&
+                SameSound({round_.Sound(slot), round_.Supplement(slot)}, sound))
                 return true;
         }
         return false;
     }
 
     // The next child, stored in the round.
-    void AddChild(std::uint64_t fingerprint) { children_.push_back(fingerprint); }
+    void AddChild(std::uint64_t print) {
+        std::size_t at = PlaceOf(print);
+        while (places_[at].slot != 0)
+            at = (at + 1) % kPlaces;
+        places_[at] = {print, ++children_};
+    }
 
 private:
+    static constexpr std::size_t kPlaces = 2 * bankfile::kSlotCount;
+    struct Place {
+        std::uint64_t print = 0;
+        int slot = 0; // from 1; 0 for an empty place
+    };
+    static std::size_t PlaceOf(std::uint64_t print) {
+        constexpr std::uint64_t kMix = 0x9E37'79B9'7F4A'7C15u;
+        return static_cast<std::size_t>((print * kMix) >> 56) % kPlaces;
+    }
+
     const CAN1xEditDoc& round_;
     std::vector<std::pair<std::uint64_t, const SoundCopy*>> picks_;
-    std::vector<std::uint64_t> children_; // by slot
+    std::array<Place, kPlaces> places_{};
+    int children_ = 0;
 };
 
 // A name of the sound's own, trimmed of the spaces it is padded with.
@@ -185,8 +224,8 @@ std::string NameOf(const SoundCopy& sound) {
     return sound::SoundView(sound.sound, sound.supplement).Name();
 }
 
-void Rename(SoundRecord& sound, const std::string& pickName, int number) {
-    std::string name = ChildName(pickName, number);
+void Rename(SoundRecord& sound, const ChildNames& names, int number) {
+    std::string name = names.Of(number);
     name.resize(bankfile::kNameSize, ' ');
     std::copy(name.begin(), name.end(), sound.begin());
 }
@@ -255,9 +294,9 @@ std::optional<RoundRecipes> ClimbRound(const ClimbPicks& given, const BreedingOp
     const ClimbPicks picks = Prepared(given);
     const std::array<Recipe, kRecipesPerBlock> recipes =
         RecipesFor(picks.chosen.size(), picks.previous.has_value());
-    std::array<std::string, kPicks> names;
-    for (std::size_t k = 0; k < picks.chosen.size(); ++k)
-        names[k] = NameOf(picks.chosen[k]);
+    std::vector<ChildNames> names; // by Pick
+    for (const SoundCopy& pick : picks.chosen)
+        names.emplace_back(NameOf(pick));
     RoundMaker maker(picks, options, controls, random);
     RoundMembers members(picks, offspring);
     SoundCopy child;
@@ -270,16 +309,16 @@ std::optional<RoundRecipes> ClimbRound(const ClimbPicks& given, const BreedingOp
             const int percent = Scaled(
                 std::max(1, kBlockStrengths[block] * recipe.scale / kFullScale), controls.jump);
             const MutationStrength strength{percent, std::max(percent, kLeastDepth)};
-            std::uint64_t fingerprint = 0;
+            std::uint64_t print = 0;
             for (int draw = 0; draw < kMostRedraws; ++draw) {
                 maker.Make(recipe, strength, child);
                 if (block == 0)
                     maker.MakeAudible(recipe.x, child, strength);
-                fingerprint = Fingerprint(child);
-                if (!members.Holds(child, fingerprint))
+                print = RoundPrint(child);
+                if (!members.Holds(child, print))
                     break;
             }
-            members.AddChild(fingerprint);
+            members.AddChild(print);
             if (!options.Keeps(SoundSection::Name))
                 Rename(child.sound, names[static_cast<std::size_t>(recipe.x)],
                        static_cast<int>(slot) + 1);

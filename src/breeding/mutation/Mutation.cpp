@@ -630,30 +630,6 @@ std::string Numbered(const std::string& stem, char separator, const std::string&
     return prefix + separator + number;
 }
 
-// The names of a parent's children (ChildName), with what is the same for
-// all of them worked out once: the parent's name without its trailing
-// spaces, and that without its number.
-class ChildNames {
-public:
-    explicit ChildNames(std::string parentName) : trimmed_(std::move(parentName)) {
-        while (!trimmed_.empty() && trimmed_.back() == ' ')
-            trimmed_.pop_back();
-        stem_ = WithoutNumber(trimmed_);
-    }
-
-    std::string Of(int number) const {
-        const std::string digits = std::to_string(number);
-        for (const char separator : {' ', '-'})
-            if (std::string name = Numbered(stem_, separator, digits); name != trimmed_)
-                return name;
-        return Numbered(stem_, '.', digits);
-    }
-
-private:
-    std::string trimmed_;
-    std::string stem_;
-};
-
 } // namespace
 
 bool IsCoarsePitch(const Parameter& parameter) {
@@ -904,6 +880,20 @@ void MutateSound(const sound::SoundView& parent, sound::MutableSoundView child,
                  const MutationStrength& strength, const BreedingOptions& options, bool adjustPitch,
                  RandomSource& random) {
     MutationPlan(parent, strength, options, adjustPitch).Mutate(child, random);
+}
+
+ChildNames::ChildNames(std::string parentName) : trimmed_(std::move(parentName)) {
+    while (!trimmed_.empty() && trimmed_.back() == ' ')
+        trimmed_.pop_back();
+    stem_ = WithoutNumber(trimmed_);
+}
+
+std::string ChildNames::Of(int number) const {
+    const std::string digits = std::to_string(number);
+    for (const char separator : {' ', '-'})
+        if (std::string name = Numbered(stem_, separator, digits); name != trimmed_)
+            return name;
+    return Numbered(stem_, '.', digits);
 }
 
 std::string ChildName(const std::string& parentName, int number) {

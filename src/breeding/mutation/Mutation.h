@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -270,5 +271,18 @@ void MutateRun(const CAN1xEditDoc& bank, int slot, CAN1xEditDoc& offspring,
 // names differ from each other; the one that would be the parent's own
 // name takes a dash ("Strings-2").
 std::string ChildName(const std::string& parentName, int number);
+
+// The names of a parent's children (ChildName), with what is the same for
+// all of them worked out once: the parent's name without its trailing
+// spaces, and that without its number.
+class ChildNames {
+public:
+    explicit ChildNames(std::string parentName);
+    std::string Of(int number) const;
+
+private:
+    std::string trimmed_;
+    std::string stem_;
+};
 
 } // namespace an1x
