@@ -90,7 +90,8 @@ int AudibleMoves(const SoundCopy& fromCopy, const SoundCopy& toCopy, int enough)
 
 LightMutation::LightMutation(const SoundCopy& grownFrom, const BreedingOptions& options,
                              bool adjustPitch)
-    : plan_({grownFrom.sound, grownFrom.supplement}, kPlanned, options, adjustPitch) {}
+    : plan_({grownFrom.sound, grownFrom.supplement}, kPlanned, options, adjustPitch,
+            MutationPlan::Use::VaryInPlace) {}
 
 void LightMutation::Apply(sound::MutableSoundView sound, int percent, RandomSource& random) const {
     Apply(sound, {percent, percent}, random);

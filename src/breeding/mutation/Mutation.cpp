@@ -554,13 +554,12 @@ void FitFollowers(const Records& child, const MutationPlan::Followers& followers
     random = draws;
 }
 
-// Fills in `unit` where it lies, for parameter `index` moving by `move`
-// from `value` in `range`: a whole Unit made aside and copied in costs more
-// than working out the rest of a plan, as its small fields are read back
-// as wide ones before they have been written.
-void FillUnit(MutationPlan::Unit& unit, std::size_t index, const Facts& facts, Move move, int value,
-              Range range, int depth) {
-    unit.step = StepFor(move, value, range, depth);
+// Fills in `unit` where it lies, but for its step, for parameter `index`
+// moving by `move` in `range`: a whole Unit made aside and copied in costs
+// more than working out the rest of a plan, as its small fields are read
+// back as wide ones before they have been written.
+void FillUnit(MutationPlan::Unit& unit, std::size_t index, const Facts& facts, Move move,
+              Range range) {
     unit.place = facts.place;
     unit.later = false;
     unit.firstRecord = unit.place.record;
@@ -658,13 +657,14 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength) {
 }
 
 MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
-                           const BreedingOptions& options, bool adjustPitch)
+                           const BreedingOptions& options, bool adjustPitch, Use use)
     : choiceThreshold_(ChoiceThreshold(strength.rate)),
       depth_(std::clamp(strength.depth, 0, kPercent)) {
+    const bool mutates = use == Use::Mutate;
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
     ownMoves_.reserve(sound::kParameters.size());
-    leaderSteps_.reserve(kMostLeaderSteps);
+    leaderSteps_.reserve(mutates ? kMostLeaderSteps : 0);
     for (Followers* followers : {&followers_, &allFollowers_})
         followers->followers.reserve(sound::kParameters.size());
     const std::vector<Facts>& facts = TheFacts();
@@ -676,7 +676,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         if (facts[index].neverMutated || (!keepsNone && options.KeepsParameter(parameter)))
             continue;
         const int listIndex = facts[index].leader;
-        const int leaderIndex = MovingLeaderOf(index, listIndex, parent, isUnit);
+        const int leaderIndex = mutates ? MovingLeaderOf(index, listIndex, parent, isUnit) : -1;
         const auto leaderValue = static_cast<std::int16_t>(
             listIndex < 0 ? 0
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
@@ -689,10 +689,9 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         const Move move = MoveOf(parameter, facts[index].coarsePitch, adjustPitch);
         if (move == Move::Shape && tracks_++ == 0)
             firstTrack_ = units_.size();
-        const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         isUnit[index] = true;
         Unit& unit = units_.emplace_back();
-        FillUnit(unit, index, facts[index], move, value, range, depth_);
+        FillUnit(unit, index, facts[index], move, range);
         unit.leaderValue = leaderValue;
         ownMoves_.push_back(
             {unit.place, unit.min, unit.max,
@@ -701,6 +700,10 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
                                : sound::kParameters[static_cast<std::size_t>(listIndex)].offset),
              leaderValue, move == Move::Number || move == Move::List, move == Move::List,
              listIndex >= 0, unit.leads});
+        if (!mutates)
+            continue;
+        const int value = move == Move::Shape ? 0 : parent.Value(parameter);
+        unit.step = StepFor(move, value, range, depth_);
         if (leaderIndex >= 0 && !parameter.meanings.empty())
             AddLeaderSteps(unit, leaderIndex, value);
         else if (move == Move::Octaves)

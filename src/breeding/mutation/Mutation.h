@@ -77,10 +77,16 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength);
 //   folded into the range.
 class MutationPlan {
 public:
-    MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
-                 const BreedingOptions& options, bool adjustPitch);
+    // What a plan serves: Mutate (and VaryInPlace), or VaryInPlace alone,
+    // which needs none of the steps Mutate works out from the parent's
+    // values, so that a climbing round's light mutations skip them.
+    enum class Use : std::uint8_t { Mutate, VaryInPlace };
 
-    // Turns `child`, a copy of the parent, into one variation of it.
+    MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
+                 const BreedingOptions& options, bool adjustPitch, Use use = Use::Mutate);
+
+    // Turns `child`, a copy of the parent, into one variation of it; not
+    // for a plan made for VaryInPlace alone.
     void Mutate(sound::MutableSoundView child, RandomSource& random) const;
     // Turns `sound` into a variation of itself by the same rules at
     // `strength`: for sounds bred from the parent that share its kept parts
