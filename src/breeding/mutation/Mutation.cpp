@@ -693,13 +693,16 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         Unit& unit = units_.emplace_back();
         FillUnit(unit, index, facts[index], move, range);
         unit.leaderValue = leaderValue;
+        // From the facts and the range rather than from the unit just
+        // filled in, whose small fields read back as wide ones would wait.
         ownMoves_.push_back(
-            {unit.place, unit.min, unit.max,
+            {facts[index].place, static_cast<std::int16_t>(range.min),
+             static_cast<std::int16_t>(range.max),
              static_cast<std::uint16_t>(
                  listIndex < 0 ? 0
                                : sound::kParameters[static_cast<std::size_t>(listIndex)].offset),
              leaderValue, move == Move::Number || move == Move::List, move == Move::List,
-             listIndex >= 0, unit.leads});
+             listIndex >= 0, facts[index].leads});
         if (!mutates)
             continue;
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
