@@ -17,6 +17,11 @@ BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=
 
 # Each build folder is configured by a preset of CMakePresets.json (dev,
 # release, asan, tsan, fuzz), which holds its flags; the folder may be moved.
+# Each takes the static aubio of scripts/native-aubio before Debian's, whose
+# FFmpeg would double the programs' start; where it cannot be built, it says
+# so and Debian's serves.
+PRESET = aubio=$$(scripts/native-aubio || true) && \
+	PKG_CONFIG_PATH=$$aubio$${PKG_CONFIG_PATH:+:$$PKG_CONFIG_PATH} cmake --preset
 
 # `make sanitize`: every test built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (and the library's own bounds checks).
@@ -62,7 +67,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake --preset dev -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(PRESET) dev -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -79,7 +84,7 @@ tidy: build
 # The core's benchmarks, then the main window's (offscreen).
 bench:
 	@scripts/install-deps bench
-	cmake --preset release -B $(RELEASE_DIR)
+	$(PRESET) release -B $(RELEASE_DIR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-bench an1x-window-bench
 	$(RELEASE_DIR)/bin/an1x-bench $(BENCH_ARGS)
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/an1x-window-bench $(BENCH_ARGS)
@@ -94,7 +99,7 @@ bench:
 # `make match-bench`: the rounds the search toward a recording needs against
 # a plain genetic search of the same budget, on the stand-in's renderer.
 match-bench:
-	cmake --preset release -B $(RELEASE_DIR)
+	$(PRESET) release -B $(RELEASE_DIR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-match-bench
 	$(RELEASE_DIR)/bin/an1x-match-bench
 
@@ -102,13 +107,13 @@ match-bench:
 # window of the same size, under Xvfb (bench/measure-startup.sh).
 startup:
 	@scripts/install-deps startup
-	cmake --preset release -B $(RELEASE_DIR)
+	$(PRESET) release -B $(RELEASE_DIR)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target an1x-splicor an1x-startup-probe \
 		an1x-empty-window
 	bench/measure-startup.sh $(RELEASE_DIR)
 
 sanitize: deps
-	cmake --preset asan -B $(SANITIZE_DIR)
+	$(PRESET) asan -B $(SANITIZE_DIR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$(CURDIR)/tests/sanitizers/asan.supp \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
@@ -116,13 +121,13 @@ sanitize: deps
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 tsan: deps
-	cmake --preset tsan -B $(TSAN_DIR)
+	$(PRESET) tsan -B $(TSAN_DIR)
 	cmake --build $(TSAN_DIR) -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS)
 
 fuzz:
 	@scripts/install-deps fuzz
-	cmake --preset fuzz -B $(FUZZ_DIR)
+	$(PRESET) fuzz -B $(FUZZ_DIR)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target an1x-fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR)/bin -max_total_time=$(FUZZ_SECONDS)
 

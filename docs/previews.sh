@@ -3,7 +3,8 @@
 # page of its first child, with the preview's waveform and spectrogram) from
 # the real program: the previews' keyboard flow (tests/ui/previews_flow.sh)
 # runs it under Xvfb with openbox on previews made in code, and its shot of
-# the page is cut to the two windows.
+# the page is kept whole: the page stands the screen's height beside the
+# main window.
 #
 # Needs a build (`make test` or `make run`) and, beyond the build's own
 # packages, xvfb, openbox, xdotool and imagemagick. Run it from anywhere:
@@ -16,5 +17,5 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 tests/ui/previews_flow.sh build/bin/an1x-splicor build/bin/demo_previews build/bin/an1x-breed \
     examples "$shots"
-convert "$shots/sound_page.png" -crop 1280x710+0+190 +repage "$picture"
+convert "$shots/sound_page.png" -trim +repage "$picture"
 echo "docs/previews.sh: wrote $picture"

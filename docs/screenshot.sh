@@ -49,23 +49,25 @@ row_y() { echo $((56 + 2 + $1 * 14 + 7)); }
 load 32 76 examples/demo-keys-and-pads.an1
 load 384 76 examples/demo-bass-and-leads.an1
 click 100 "$(row_y 4)"  # "Amber Pad"
-click 280 "$(row_y 10)" # "Sharp Lead"
+click 280 "$(row_y 10)" # "Hard Lead"
 # "Keep from first parent" > "Free EG", "Breeding amount" > "50 %" and "Cross
-# whole parameters": the steering items are the menu's last four, and Up from
-# its first item wraps round to them.
-xdotool key --delay 300 alt+b Up Up Up Up Right f
+# whole parameters": Up from the menu's first item wraps round to its last,
+# "Match a recording by ear..." (the disabled item after it is passed by),
+# then the jump size, the mutation strength and the three before them.
+xdotool key --delay 300 alt+b Up Up Up Up Up Up Right f
 sleep 0.5
-xdotool key --delay 300 alt+b Up Up Up Right Down Down Return
+xdotool key --delay 300 alt+b Up Up Up Up Up Right Down Down Return
 sleep 0.5
-xdotool key --delay 300 alt+b Up Up Return
+xdotool key --delay 300 alt+b Up Up Up Up Return
 sleep 0.5
 click 480 280           # generate
 click 640 "$(row_y 6)"  # a child worth keeping
 xdotool key ctrl+k
-# The menu bar's first title, "Breeding", and its mutation strength submenu,
-# then the whole window with the menus over it, cut from the screen.
-xdotool key --delay 300 alt+b Up Right
+# The "Breeding" menu and its mutation strength submenu, then the window
+# with the menus over it, cut from the screen: the menu reaches below the
+# window, and the screen's black around them is trimmed away.
+xdotool key --delay 300 alt+b Up Up Up Right
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+import -window root -crop "${WIDTH}x$((768 - Y))+${X}+${Y}" +repage -trim +repage "$output"
 echo "wrote $output"

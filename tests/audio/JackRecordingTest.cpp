@@ -192,20 +192,15 @@ private slots:
     // is played again, and its preview is the sound's, whole.
     void aNoteTheInputLostPartOfIsPlayedAgain() {
         StartSynth({"--stall-first-note", "200"});
-        midi::RtMidiOutput output("an1x-test");
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Input, kStandInInput), 5000);
-        QCOMPARE(output.Open(kStandInMidi), std::string());
-        AudioCapture capture;
+        const auto synth = OpenStandIn();
+        QVERIFY(synth);
         std::string reason;
-        QVERIFY2(capture.Open(kStandInInput, 1, 1, reason), reason.c_str());
-        SynthPlayer player(output, capture,
-                           {.device = kDevice, .noteChannel = kChannel, .pauseMs = 0});
-        QVERIFY2(player.Ready(reason), reason.c_str());
+        QVERIFY2(synth->player.Ready(reason), reason.c_str());
         const auto bank = ToneBank(14, {kPlain});
-        const std::int64_t gaps = capture.Gaps();
+        const std::int64_t gaps = synth->capture.Gaps();
         preview::Preview heard;
-        QVERIFY2(player.Play(VoiceAt(*bank, 0), kNote, heard, reason), reason.c_str());
-        QVERIFY2(capture.Gaps() > gaps, "the stall lost no input: the test proves nothing");
+        QVERIFY2(synth->player.Play(VoiceAt(*bank, 0), kNote, heard, reason), reason.c_str());
+        QVERIFY2(synth->capture.Gaps() > gaps, "the stall lost no input: the test proves nothing");
         const preview::Preview render = test::RenderStandIn(VoiceAt(*bank, 0), kNote);
         const double mismatch = Mismatch(heard.samples, render.samples,
                                          static_cast<std::size_t>(kNote.holdSeconds * 48000));
@@ -215,16 +210,10 @@ private slots:
     // Stopped from its progress, the loop keeps what it recorded.
     void aStoppedRunKeepsWhatWasRecorded() {
         StartSynth({});
-        midi::RtMidiOutput output("an1x-test");
-        QTRY_VERIFY_WITH_TIMEOUT(Offers(Direction::Input, kStandInInput), 5000);
-        QCOMPARE(output.Open(kStandInMidi), std::string());
-        AudioCapture capture;
-        std::string reason;
-        QVERIFY2(capture.Open(kStandInInput, 1, 1, reason), reason.c_str());
-        SynthPlayer player(output, capture,
-                           {.device = kDevice, .noteChannel = kChannel, .pauseMs = 0});
+        const auto synth = OpenStandIn();
+        QVERIFY(synth);
         test::MemoryStore store;
-        RecordingLoop loop(player, store);
+        RecordingLoop loop(synth->player, store);
         const auto bank = ToneBank(12, {kPlain, kPlain, kPlain, kPlain});
         const std::vector<int> positions{0, 1, 2, 3};
         const RecordingReport report = loop.Run(*bank, positions, kNote,
@@ -368,6 +357,33 @@ private slots:
     }
 
 private:
+    // The stand-in's MIDI input and audio output, and a player on them.
+    struct StandInPath {
+        midi::RtMidiOutput output{"an1x-test"};
+        AudioCapture capture;
+        SynthPlayer player{
+            output, capture, {.device = kDevice, .noteChannel = kChannel, .pauseMs = 0}};
+    };
+    // The path to the stand-in started last, or none (with the test failed)
+    // where its ports do not open.
+    static std::unique_ptr<StandInPath> OpenStandIn() {
+        if (!QTest::qWaitFor([] { return Offers(Direction::Input, kStandInInput); }, 5000)) {
+            QTest::qFail("the stand-in's audio output never showed", __FILE__, __LINE__);
+            return nullptr;
+        }
+        auto path = std::make_unique<StandInPath>();
+        std::string reason;
+        if (const std::string failure = path->output.Open(kStandInMidi); !failure.empty()) {
+            QTest::qFail(failure.c_str(), __FILE__, __LINE__);
+            return nullptr;
+        }
+        if (!path->capture.Open(kStandInInput, 1, 1, reason)) {
+            QTest::qFail(reason.c_str(), __FILE__, __LINE__);
+            return nullptr;
+        }
+        return path;
+    }
+
     QString SaveBank(CAN1xEditDoc& bank, const char* name) {
         std::string reason;
         const QString path = dir_.filePath(name);

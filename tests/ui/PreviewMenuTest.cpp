@@ -342,6 +342,11 @@ private slots:
         QVERIFY(services->messages.isEmpty());
         QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!services->speaker.playing);
+        // Once their round is read, the keepers show their notes and flags
+        // as the lists do.
+        QTRY_VERIFY_WITH_TIMEOUT(EntryTexts(*list).at(0).contains(u'\u266a'), 60000);
+        QVERIFY(EntryTexts(*list).at(1).contains(u'\u266a'));
+        QVERIFY(!list->item(0)->toolTip().isEmpty());
     }
 
     void noAudioDevice_saysSoAndSendsNothing() {

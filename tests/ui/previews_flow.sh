@@ -77,6 +77,12 @@ for _ in $(seq 100); do
 done
 main_window_active || fail "the box did not give the keyboard back"
 
+# A kept child shows its preview's note in the keepers window too.
+xdotool key --delay 200 ctrl+k ctrl+shift+k
+wait_for_window "Keepers" shown
+sleep 1
+shot keepers
+
 # The session's end (the program ended with the X server) is no part of
 # this flow.
 echo "previews_flow: the round showed its previews, and playing without a device said so"

@@ -128,17 +128,32 @@ void TfrmKeepers::Refresh() {
     const int row = std::max(rowAfterEdit_.value_or(SelectedPosition(list)), 0);
     const Keepers& keepers = session_.GetKeepers();
     keepersBank_ = keepers.Empty() ? CAN1xEditDoc() : keepers.ToBank();
-    const QStringList entries = KeeperEntries(keepersBank_, keepers.Size());
+    entries_ = KeeperEntries(keepersBank_, keepers.Size());
     {
         // Filling the list is no choice of the user's.
         const QSignalBlocker quiet(list);
         list.clear();
-        list.addItems(entries);
-        if (!entries.isEmpty())
-            SelectPosition(list, std::min(row, static_cast<int>(entries.size()) - 1));
+        list.addItems(entries_);
+        ShowNotes();
+        if (!entries_.isEmpty())
+            SelectPosition(list, std::min(row, static_cast<int>(entries_.size()) - 1));
     }
     components_->LabelCount->setText(CountText(session_.GetKeepers().Size()));
     EnableButtons();
+}
+
+void TfrmKeepers::ShowNotesBy(Notes notes) {
+    notes_ = std::move(notes);
+    ShowNotes();
+}
+
+void TfrmKeepers::ShowNotes() {
+    QListWidget& list = *components_->ListBoxKeepers;
+    for (int row = 0; row < list.count() && row < entries_.size(); ++row) {
+        const QString note = notes_.note ? notes_.note(keepersBank_, row) : QString();
+        list.item(row)->setText(note.isEmpty() ? entries_[row] : entries_[row] + ' ' + note);
+        list.item(row)->setToolTip(notes_.tip ? notes_.tip(keepersBank_, row) : QString());
+    }
 }
 
 void TfrmKeepers::EnableButtons() {

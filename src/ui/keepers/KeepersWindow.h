@@ -4,6 +4,7 @@
 #include "breeding/session/Notifier.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -45,6 +46,16 @@ public:
     // `folder` gives it, `remember` learns each path saved to.
     void ShareFolder(std::function<QString()> folder,
                      std::function<void(const QString& path)> remember);
+
+    // What the list shows after a keeper's entry and as its tooltip (a
+    // preview's note and flags), given by whoever knows of them for a slot
+    // of the keepers' bank; nothing by default. Shown again on ShowNotes.
+    struct Notes {
+        std::function<QString(const CAN1xEditDoc& bank, int slot)> note;
+        std::function<QString(const CAN1xEditDoc& bank, int slot)> tip;
+    };
+    void ShowNotesBy(Notes notes);
+    void ShowNotes();
 
     // Shows the window in front, or brings it there.
     void ShowKeepers();
@@ -90,6 +101,9 @@ private:
     CAN1xEditDoc keepersBank_;
     std::function<QString()> folder_;
     std::function<void(const QString&)> rememberFolderOf_;
+    Notes notes_;
+    // The keepers' entries as the list shows them before their notes.
+    QStringList entries_;
     // The row a refresh selects while this window changes the keepers;
     // otherwise a refresh keeps the selected row where it can.
     std::optional<int> rowAfterEdit_;

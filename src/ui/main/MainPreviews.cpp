@@ -3,6 +3,7 @@
 
 #include "ui/keepers/KeepersWindow.h"
 #include "ui/main/Main.h"
+#include "ui/previews/PreviewRound.h"
 #include "ui/shared/PlatformServices.h"
 #include "ui_Main.h"
 
@@ -15,6 +16,8 @@ void TfrmMain::SetUpPreviews() {
     previewItems_.AddTo(*menuBar(), components_->About1->menuAction());
     connect(&previews_, &PreviewMenu::PreviewsChanged, this, [this] {
         ShowPreviewNotes();
+        if (keepersWindow_)
+            keepersWindow_->ShowNotes();
         soundPage_.ShowLater();
     });
 }
@@ -46,6 +49,11 @@ void TfrmMain::ShowPreviewNotes() {
 void TfrmMain::ConnectKeepersPreviews() {
     TfrmKeepers& keepers = *keepersWindow_;
     previewItems_.AddToKeepers(keepers, [&keepers] { return keepers.SelectedKeeper(); });
+    keepers.ShowNotesBy(
+        {.note = [this](const CAN1xEditDoc& bank,
+                        int slot) { return PreviewNote(previews_.RoundOf(bank), slot); },
+         .tip = [this](const CAN1xEditDoc& bank,
+                       int slot) { return PreviewFlagWords(previews_.RoundOf(bank), slot); }});
     connect(&keepers, &TfrmKeepers::KeeperSelected, this,
             [this, &keepers] { previewItems_.KeeperSelected(keepers, keepers.SelectedKeeper()); });
 }
