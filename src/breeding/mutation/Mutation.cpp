@@ -663,10 +663,9 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
     const bool mutates = use == Use::Mutate;
     std::vector<bool> isUnit(sound::kParameters.size()); // by table index
     units_.reserve(sound::kParameters.size());
-    ownMoves_.reserve(sound::kParameters.size());
+    ownMoves_.reserve(mutates ? 0 : sound::kParameters.size());
     leaderSteps_.reserve(mutates ? kMostLeaderSteps : 0);
-    for (Followers* followers : {&followers_, &allFollowers_})
-        followers->followers.reserve(sound::kParameters.size());
+    (mutates ? followers_ : allFollowers_).followers.reserve(sound::kParameters.size());
     const std::vector<Facts>& facts = TheFacts();
     // Options at their defaults keep nothing, which need not be asked of
     // each parameter.
@@ -680,7 +679,7 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         const auto leaderValue = static_cast<std::int16_t>(
             listIndex < 0 ? 0
                           : parent.Value(sound::kParameters[static_cast<std::size_t>(listIndex)]));
-        if (listIndex >= 0)
+        if (listIndex >= 0 && !mutates)
             Follow(allFollowers_, listIndex, parent, index);
         const Range range =
             listIndex < 0 ? Range{parameter.min, parameter.max} : RangeUnder(index, leaderValue);
@@ -693,18 +692,20 @@ MutationPlan::MutationPlan(const sound::SoundView& parent, const MutationStrengt
         Unit& unit = units_.emplace_back();
         FillUnit(unit, index, facts[index], move, range);
         unit.leaderValue = leaderValue;
-        // From the facts and the range rather than from the unit just
-        // filled in, whose small fields read back as wide ones would wait.
-        ownMoves_.push_back(
-            {facts[index].place, static_cast<std::int16_t>(range.min),
-             static_cast<std::int16_t>(range.max),
-             static_cast<std::uint16_t>(
-                 listIndex < 0 ? 0
-                               : sound::kParameters[static_cast<std::size_t>(listIndex)].offset),
-             leaderValue, move == Move::Number || move == Move::List, move == Move::List,
-             listIndex >= 0, facts[index].leads});
-        if (!mutates)
+        if (!mutates) {
+            // From the facts and the range rather than from the unit just
+            // filled in, whose small fields read back as wide ones would wait.
+            ownMoves_.push_back(
+                {facts[index].place, static_cast<std::int16_t>(range.min),
+                 static_cast<std::int16_t>(range.max),
+                 static_cast<std::uint16_t>(
+                     listIndex < 0
+                         ? 0
+                         : sound::kParameters[static_cast<std::size_t>(listIndex)].offset),
+                 leaderValue, move == Move::Number || move == Move::List, move == Move::List,
+                 listIndex >= 0, facts[index].leads});
             continue;
+        }
         const int value = move == Move::Shape ? 0 : parent.Value(parameter);
         unit.step = StepFor(move, value, range, depth_);
         if (leaderIndex >= 0 && !parameter.meanings.empty())

@@ -77,22 +77,24 @@ std::optional<std::string_view> StrengthName(const MutationStrength& strength);
 //   folded into the range.
 class MutationPlan {
 public:
-    // What a plan serves: Mutate (and VaryInPlace), or VaryInPlace alone,
-    // which needs none of the steps Mutate works out from the parent's
-    // values, so that a climbing round's light mutations skip them.
+    // What a plan serves, which works out only what that needs: Mutate,
+    // from the parent's values, or VaryInPlace, from the sound's own, so
+    // that neither a run of mutations nor a climbing round's light
+    // mutations pay for the other's tables.
     enum class Use : std::uint8_t { Mutate, VaryInPlace };
 
     MutationPlan(const sound::SoundView& parent, const MutationStrength& strength,
                  const BreedingOptions& options, bool adjustPitch, Use use = Use::Mutate);
 
-    // Turns `child`, a copy of the parent, into one variation of it; not
-    // for a plan made for VaryInPlace alone.
+    // Turns `child`, a copy of the parent, into one variation of it (a
+    // plan for Use::Mutate).
     void Mutate(sound::MutableSoundView child, RandomSource& random) const;
     // Turns `sound` into a variation of itself by the same rules at
     // `strength`: for sounds bred from the parent that share its kept parts
     // (a climbing round's children), so that one plan serves them all. Each
     // move starts from the sound's own value, within the range its own types
-    // give; a parameter they give a single value stays as it is.
+    // give; a parameter they give a single value stays as it is (a plan
+    // for Use::VaryInPlace).
     void VaryInPlace(sound::MutableSoundView sound, const MutationStrength& strength,
                      RandomSource& random) const;
 
