@@ -487,7 +487,7 @@ inline int Select(bool condition, int ifTrue, int ifFalse) {
     const int min = unit.min;
     const int max = unit.max;
     const int width = max - min;
-    const int reach = Select(width * depth < kPercent, 1, width * depth / kPercent); // Reach
+    const int reach = Select(width * depth < kPercent, 1, width * depth / kPercent); // as Reach
     const bool outside = (value < min) | (value > max);
     // AnyIn where the value lies outside, else ItemStep or NumberStep.
     const Step step{.own = value,
