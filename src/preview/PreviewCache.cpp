@@ -39,27 +39,31 @@ std::string Milliseconds(double seconds) {
     return std::to_string(std::llround(seconds * 1000.0));
 }
 
-bool IsPreviewFile(const fs::path& path) {
-    // As UTF-8: another file of any name may lie in the folder, and on
-    // Windows a narrow string of its name may not be possible.
+// A file's name as UTF-8: another file of any name may lie in the folder,
+// and on Windows a narrow string of its name may not be possible.
+std::string NameOf(const fs::path& path) {
     const std::u8string wide = path.filename().u8string();
-    const std::string name(wide.begin(), wide.end());
+    return {wide.begin(), wide.end()};
+}
+
+// "KEY.flac": the key's 16 hex digits and the ending.
+bool IsPreviewName(std::string_view name) {
     return name.size() == kKeyDigits + kExtension.size() && name.ends_with(kExtension) &&
            name.find_first_not_of("0123456789abcdef") == kKeyDigits;
+}
+
+bool IsPreviewFile(const fs::path& path) {
+    return IsPreviewName(NameOf(path));
 }
 
 // A write of a preview that never ended: ".KEY.flac.tmp-N", the name a
 // whole-file write gives its temporary file. A program killed while it
 // wrote (or a machine that lost power) leaves one behind for good.
 bool IsPreviewWrite(const fs::path& path) {
-    const std::u8string wide = path.filename().u8string();
-    const std::string name(wide.begin(), wide.end());
-    const std::string_view prefix = std::string_view(name).substr(0, 1 + kKeyDigits);
-    const std::size_t ending = 1 + kKeyDigits + kExtension.size();
-    return name.size() > ending && name.front() == '.' &&
-           prefix.find_first_not_of("0123456789abcdef", 1) == std::string_view::npos &&
-           name.compare(1 + kKeyDigits, kExtension.size(), kExtension) == 0 &&
-           name.compare(ending, 5, ".tmp-") == 0;
+    const std::string name = NameOf(path);
+    const std::size_t ending = name.find(".tmp-");
+    return name.starts_with('.') && ending != std::string::npos &&
+           IsPreviewName(std::string_view(name).substr(1, ending - 1));
 }
 
 // A write takes seconds; one this old was left by a program that stopped.
