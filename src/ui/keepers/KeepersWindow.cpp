@@ -149,10 +149,13 @@ void TfrmKeepers::ShowNotesBy(Notes notes) {
 
 void TfrmKeepers::ShowNotes() {
     QListWidget& list = *components_->ListBoxKeepers;
-    for (int row = 0; row < list.count() && row < entries_.size(); ++row) {
-        const QString note = notes_.note ? notes_.note(keepersBank_, row) : QString();
-        list.item(row)->setText(note.isEmpty() ? entries_[row] : entries_[row] + ' ' + note);
-        list.item(row)->setToolTip(notes_.tip ? notes_.tip(keepersBank_, row) : QString());
+    const int rows = std::min(list.count(), static_cast<int>(entries_.size()));
+    const std::vector<Note> notes = notes_ ? notes_(keepersBank_, rows) : std::vector<Note>();
+    for (int row = 0; row < rows; ++row) {
+        const Note note = row < std::ssize(notes) ? notes[row] : Note{};
+        list.item(row)->setText(note.text.isEmpty() ? entries_[row]
+                                                    : entries_[row] + ' ' + note.text);
+        list.item(row)->setToolTip(note.tip);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class TfrmKeepers;
@@ -48,12 +49,14 @@ public:
                      std::function<void(const QString& path)> remember);
 
     // What the list shows after a keeper's entry and as its tooltip (a
-    // preview's note and flags), given by whoever knows of them for a slot
-    // of the keepers' bank; nothing by default. Shown again on ShowNotes.
-    struct Notes {
-        std::function<QString(const CAN1xEditDoc& bank, int slot)> note;
-        std::function<QString(const CAN1xEditDoc& bank, int slot)> tip;
+    // preview's note and flags), given for the first `count` slots of the
+    // keepers' bank at once by whoever knows of them; nothing by default.
+    // Shown again on ShowNotes.
+    struct Note {
+        QString text;
+        QString tip;
     };
+    using Notes = std::function<std::vector<Note>(const CAN1xEditDoc& bank, int count)>;
     void ShowNotesBy(Notes notes);
     void ShowNotes();
 

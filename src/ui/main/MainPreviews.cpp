@@ -49,11 +49,13 @@ void TfrmMain::ShowPreviewNotes() {
 void TfrmMain::ConnectKeepersPreviews() {
     TfrmKeepers& keepers = *keepersWindow_;
     previewItems_.AddToKeepers(keepers, [&keepers] { return keepers.SelectedKeeper(); });
-    keepers.ShowNotesBy(
-        {.note = [this](const CAN1xEditDoc& bank,
-                        int slot) { return PreviewNote(previews_.RoundOf(bank), slot); },
-         .tip = [this](const CAN1xEditDoc& bank,
-                       int slot) { return PreviewFlagWords(previews_.RoundOf(bank), slot); }});
+    keepers.ShowNotesBy([this](const CAN1xEditDoc& bank, int count) {
+        const PreviewRound& round = previews_.RoundOf(bank);
+        std::vector<TfrmKeepers::Note> notes;
+        for (int slot = 0; slot < count; ++slot)
+            notes.push_back({PreviewNote(round, slot), PreviewFlagWords(round, slot)});
+        return notes;
+    });
     connect(&keepers, &TfrmKeepers::KeeperSelected, this,
             [this, &keepers] { previewItems_.KeeperSelected(keepers, keepers.SelectedKeeper()); });
 }
